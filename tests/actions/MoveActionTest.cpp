@@ -115,6 +115,32 @@ TEST_F(MoveActionTest, EachKindStartsAndEndsItsWalkWithItsOwnSteps)
     }
 }
 
+// What: the drone's own walk. Actions: the began, waypoint and ended factories for a drone.
+// Expected: its move loop with no fade, its voice on it and its stop of following; its own
+// waypoint, flying there turning toward the point; its loop stopped with a 1.5 s fade.
+TEST_F(MoveActionTest, TheDroneWalksOnItsOwnWithItsLoopAndVoice)
+{
+    auto* drone = dynamic_cast<Entities::NodeOrbdrone*>(
+        units.Spawn<Entities::Orbdrone>(*app, content.Named<Entities::OrbdroneDataBase>("Orbdrone_Default"), "Drone",
+                                        grid->GetNode(6, 2), cindral));
+    ASSERT_NE(drone, nullptr);
+    ASSERT_NE(drone->GetSfxMoveEvent(), nullptr);
+    const Built began = Through<A::ActionINodeSkillableMoveBeganFactory>(drone);
+    EXPECT_EQ(began.kind, "ActionNodeOrbdroneMoveBegan");
+    EXPECT_EQ(began.steps,
+              (Steps{"StepFmodEventInstanceStart",
+                     "StepFmodEventPlayOneShotAttached event:/SFX/Character/Orbdrone_fight/M_sfx_Orbdrone_Start_Deplacement_Voix on Drone",
+                     "StepNodeOrbdroneStopFollow"}));
+    const Built moved = Through<A::ActionINodeSkillableMoveFactory>(drone, grid->GetNode(7, 2)->Position(), 3.0f);
+    EXPECT_EQ(moved.kind, "ActionNodeOrbdroneMove");
+    const auto moves = lanes.Of<Timelines::StepINodeMove>();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(static_cast<const Timelines::StepINodeMove&>(*moves.front().step).GetLookAt());
+    const Built ended = Through<A::ActionINodeSkillableMoveEndedFactory>(drone);
+    EXPECT_EQ(ended.kind, "ActionNodeOrbdroneMoveEnded");
+    EXPECT_EQ(ended.steps, Steps{"StepFmodEventInstanceStop"});
+}
+
 // What: one waypoint and one push, and a speed that would never arrive. Actions: the warrior
 // walks to a cell at 2.5, is pushed to another at 8, then walks and is pushed at 0.
 // Expected: the walk's move step turns toward the point, the push's does not; at speed 0 the
