@@ -71,9 +71,7 @@ TaskSkillAttackSingleTargetChainConeAreaExecute::~TaskSkillAttackSingleTargetCha
 
 bool TaskSkillAttackSingleTargetChainConeAreaExecute::CanAttack() const
 {
-    if (!TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() || !defaultTargetDestroyableInfo) return false;
-    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
-    return target && Config::SearchINodeDestroyableConstraints::Targetable(target);
+    return TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() && MainTargetTargetable();
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::StartAttack()
@@ -111,11 +109,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Atta
         co_return;
     }
 
-    auto turn = std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), LOOK_AT_SPEED,
-                                                             Brasswick::Engine::Ease::InSine);
-    turn->SetIsTarget();
-    AppendStep(turn, layer);
-    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
+    TurnTowardOwner(target, layer);
 
     const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
     if (!hitInfo->HasHit()) {

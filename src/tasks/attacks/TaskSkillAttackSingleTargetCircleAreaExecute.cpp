@@ -55,9 +55,7 @@ TaskSkillAttackSingleTargetCircleAreaExecute::~TaskSkillAttackSingleTargetCircle
 
 bool TaskSkillAttackSingleTargetCircleAreaExecute::CanAttack() const
 {
-    if (!TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() || !defaultTargetDestroyableInfo) return false;
-    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
-    return target && Config::SearchINodeDestroyableConstraints::Targetable(target);
+    return TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() && MainTargetTargetable();
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetCircleAreaExecute::StartAttack()

@@ -60,9 +60,7 @@ TaskSkillAttackSingleTargetExecute::~TaskSkillAttackSingleTargetExecute() = defa
 
 bool TaskSkillAttackSingleTargetExecute::CanAttack() const
 {
-    if (!TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() || !defaultTargetDestroyableInfo) return false;
-    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
-    return target && Config::SearchINodeDestroyableConstraints::Targetable(target);
+    return TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() && MainTargetTargetable();
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::StartAttack()
@@ -92,12 +90,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Attack()
         co_return;
     }
 
-    // Marked as the attack's target: a rotating turret under fire keeps its aim.
-    auto turn = std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), LOOK_AT_SPEED,
-                                                             Brasswick::Engine::Ease::InSine);
-    turn->SetIsTarget();
-    AppendStep(turn, layer);
-    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
+    TurnTowardOwner(target, layer);
 
     const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
     if (!hitInfo->HasHit()) {

@@ -7,6 +7,8 @@
 #include "helpers/NodeName.h"
 #include "platform/core/Log.h"
 #include "grid/IHitInfo.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
+#include "blackbox/StepWaitLastStepLayer.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
@@ -479,6 +481,28 @@ std::optional<Brasswick::Engine::RaycastHit> TaskINodeSkillableSkillTargetDestro
     }
     if (!nearest) return std::nullopt;
     return *nearest;
+}
+
+namespace {
+// Degrees per second of a target turning toward its attacker.
+constexpr float kTurnSpeed = 360.0f;
+} // namespace
+
+bool TaskINodeSkillableSkillTargetDestroyableExecute::MainTargetTargetable() const
+{
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo ? defaultTargetDestroyableInfo->GetTarget() : nullptr;
+    return target && Config::SearchINodeDestroyableConstraints::Targetable(target);
+}
+
+void TaskINodeSkillableSkillTargetDestroyableExecute::TurnTowardOwner(Entities::INodeDestroyable* target, LAYER layer)
+{
+    // Marked as the attack's target: a rotating turret under fire keeps its aim.
+    auto turn = std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), kTurnSpeed, Brasswick::Engine::Ease::InSine);
+    turn->SetIsTarget();
+    AppendStep(turn, layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT,
+                                                                        Blackbox::Timelines::TimelineConfig::SUB_LAYER::DEFAULT),
+               layer);
 }
 
 namespace {

@@ -108,6 +108,13 @@ protected:
     // Run after the counter-attacks while the owner lives; nothing here.
     virtual Brasswick::Engine::Routine AfterCounterAttack();
 
+    // The main target result exists and its unit can still be targeted (a killed unit that can
+    // be revived can; one that cannot, a fallen commander or no unit at all cannot).
+    bool MainTargetTargetable() const;
+    // On the lane: the target turns toward the owner (marked as the attack's target), then waits
+    // for what the default lane holds.
+    void TurnTowardOwner(Entities::INodeDestroyable* target, LAYER layer);
+
     // The attack action of the skill, added to this task, staging the main target toward the
     // destination (none: at the target) with the hit, on the task's own lane.
     void QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo);
