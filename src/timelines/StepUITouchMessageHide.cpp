@@ -1,0 +1,13 @@
+#include "timelines/StepUITouchMessageHide.h"
+
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UITouchMessage.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUITouchMessageHide::Start()
+{
+    if (auto* widget = UI::UIManager::GetUI<UI::UITouchMessage>()) widget->Hide();
+}
+
+} // namespace Cindral::Dungeon::Timelines
