@@ -2,8 +2,8 @@
 
 #include "data/EquipmentI2LocDynamicValue.h"
 #include "data/IEquipment.h"
+#include "data/I2LocValueList.h"
 #include "platform/serialization/Archive.h"
-#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Attacks {
 
@@ -45,7 +45,7 @@ void EquipmentI2LocItem::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("term", term);
     archive.Field("termParams", termParams);
-    Saves::SaveChecks::Items(archive, "dynamicParams", dynamicParams);
+    Data::I2LocValueList<EquipmentI2LocDynamicValue>::Field(archive, "dynamicParams", dynamicParams);
 }
 
 } // namespace Cindral::Dungeon::Attacks

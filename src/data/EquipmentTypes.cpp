@@ -23,6 +23,7 @@
 #include "data/EquipmentI2LocItem.h"
 #include "data/EquipmentI2LocOwnerBuffableKinds.h"
 #include "data/EquipmentInstance.h"
+#include "data/I2LocValueList.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -69,11 +70,19 @@ using EquipmentTexts = DataTypes::Family<
     Attacks::EquipmentI2LocOwnerBuffableUpdateHpMax,
     Attacks::EquipmentI2LocOwnerBuffablPhysicalDamage>;
 
+// The item text values that content names by class inside a description line.
+template <class... T>
+void RegisterValueClasses(DataTypes::Family<Attacks::EquipmentI2LocItem, T...>*)
+{
+    (I2LocValueList<Attacks::EquipmentI2LocDynamicValue>::Register<T>(Blackbox::BlackboxText::TypeName(typeid(T))), ...);
+}
+
 } // namespace
 
 bool DataTypes::RegisterEquipmentContent(Brasswick::Engine::ContentRegistry& content)
 {
     const bool ok = Equipments::RegisterContent(content);
+    RegisterValueClasses(static_cast<EquipmentTexts*>(nullptr));
     return EquipmentTexts::RegisterContent(content) && ok;
 }
 
@@ -81,6 +90,7 @@ void DataTypes::RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Equipments::RegisterSaved(types);
     EquipmentTexts::RegisterSaved(types);
+    RegisterValueClasses(static_cast<EquipmentTexts*>(nullptr));
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -2,8 +2,8 @@
 
 #include "data/ISkill.h"
 #include "data/SkillI2LocDynamicValue.h"
+#include "data/I2LocValueList.h"
 #include "platform/serialization/Archive.h"
-#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Attacks {
 
@@ -48,7 +48,7 @@ void SkillI2LocItem::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("term", term);
     archive.Field("termParams", termParams);
-    Saves::SaveChecks::Items(archive, "dynamicParams", dynamicParams);
+    Data::I2LocValueList<SkillI2LocDynamicValue>::Field(archive, "dynamicParams", dynamicParams);
 }
 
 } // namespace Cindral::Dungeon::Attacks

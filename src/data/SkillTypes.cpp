@@ -57,6 +57,7 @@
 #include "data/SkillReinforcementInfo.h"
 #include "data/SkillSwapInfo.h"
 #include "data/SkillKyrathiRestorationProtocolInfo.h"
+#include "data/I2LocValueList.h"
 #include "data/SkillI2LocItem.h"
 // The values skill texts read from their skill.
 #include "data/SkillI2LocAttributeKinds.h"
@@ -218,6 +219,13 @@ using SkillTargetChecks = DataTypes::Family<SkillAssistInfo, SkillCleanseInfo, S
                                             SkillReinforcementInfo, SkillSwapInfo,
                                             SkillKyrathiRestorationProtocolInfo>;
 
+// The skill text values that content names by class inside a description line.
+template <class... T>
+void RegisterValueClasses(DataTypes::Family<T...>*)
+{
+    (I2LocValueList<Attacks::SkillI2LocDynamicValue>::Register<T>(Blackbox::BlackboxText::TypeName(typeid(T))), ...);
+}
+
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
@@ -227,6 +235,7 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     ok = SkillSlots::RegisterContent(content) && ok;
     ok = SkillTexts::RegisterContent(content) && ok;
     ok = SkillTextValues::RegisterContent(content) && ok;
+    RegisterValueClasses(static_cast<SkillTextValues*>(nullptr));
     ok = SkillStats::RegisterContent(content) && ok;
     // The check kinds of single skills.
     ok = SkillExecuteChecks::RegisterContent(content) && ok;
@@ -241,6 +250,7 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     SkillSlots::RegisterSaved(types);
     SkillTexts::RegisterSaved(types);
     SkillTextValues::RegisterSaved(types);
+    RegisterValueClasses(static_cast<SkillTextValues*>(nullptr));
     SkillStats::RegisterSaved(types);
     // The check kinds of single skills.
     SkillExecuteChecks::RegisterSaved(types);

@@ -155,6 +155,7 @@
 #include "hub/CanticleI2LocTaskHeal.h"
 #include "hub/CanticleI2LocTaskReduiceVessant.h"
 #include "hub/SkillI2LocCanticleDescription.h"
+#include "data/I2LocValueList.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -254,6 +255,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<CanticleI2LocTaskHeal>("CanticleI2LocTaskHeal") && ok;
     ok = registry.RegisterRecordType<CanticleI2LocTaskReduiceVessant>("CanticleI2LocTaskReduiceVessant") && ok;
     ok = registry.RegisterRecordType<SkillI2LocCanticleDescription>("SkillI2LocCanticleDescription") && ok;
+    Dungeon::Data::I2LocValueList<Dungeon::Attacks::SkillI2LocDynamicValue>::Register<SkillI2LocCanticleDescription>(
+        "SkillI2LocCanticleDescription");
     return ok;
 }
 

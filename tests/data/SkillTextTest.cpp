@@ -1,5 +1,6 @@
 #include "helpers/QueryStandIns.h"
 #include "support/BareSkill.h"
+#include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
 
 #include "data/AttributeCritical.h"
@@ -286,6 +287,32 @@ TEST_F(SkillTextTest, ACanticleListInASkillDescriptionLoadsAndFillsItsPlaceholde
     ASSERT_EQ(params.size(), 1u);
     EXPECT_EQ(params[0].Name, "CANTICLES");
     EXPECT_EQ(params[0].Value, "Repairs 17 health points\nLasts 2 turn\n");
+}
+
+// What is tested: a value class the game does not know, in a skill file. Actions: load a skill
+// whose line names one between two known values. Expected: one load error naming the file and
+// the class; the skill still loads, its line keeping the two known values in order.
+TEST(SkillTextContentTest, AnUnknownValueClassIsOneErrorAndTheRestOfTheLineLoads)
+{
+    DefinitionFolder folder;
+    folder.WriteSkill("misspelt", R"("description": {"$type": "SkillBehaviourDescription", "skillDescriptions": [
+        {"$type": "SkillI2LocItem", "term": "Skill/HalvanniRangerSurgeSwordDescription", "dynamicParams": [
+            {"$type": "SkillI2LocTargetInfoRange", "paramName": 8, "targetInfoIndex": 1},
+            {"$type": "SkillI2LocOwnerBufableShield", "paramName": 1},
+            {"$type": "SkillI2LocTargetInfoValue", "paramName": 3}]}]})");
+    folder.Load();
+    ASSERT_EQ(folder.result.errors.size(), 1u);
+    EXPECT_NE(folder.result.errors[0].find("misspelt.json"), std::string::npos) << folder.result.errors[0];
+    EXPECT_NE(folder.result.errors[0].find("SkillI2LocOwnerBufableShield"), std::string::npos) << folder.result.errors[0];
+    const auto asset = folder.registry.FindByName<Data::Skill>("misspelt");
+    ASSERT_NE(asset, nullptr);
+    const auto* line = dynamic_cast<const SkillI2LocItem*>(asset->description->skillDescriptions.at(0).get());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->dynamicParams.size(), 2u);
+    const auto* range = dynamic_cast<const SkillI2LocTargetInfoRange*>(line->dynamicParams[0].get());
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->targetInfoIndex, 1);
+    EXPECT_EQ(line->dynamicParams[1]->paramName, PARAM::DAMAGE);
 }
 
 // A damage or heal value whose current range the test sets.

@@ -185,7 +185,8 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
             if (dropped[i]) continue;
             std::vector<std::string> missing;
             std::vector<std::string> held;
-            const SerializeResult read = serializer.ReadFields(c.document, *c.asset, resolver, missing, &held);
+            std::vector<std::string> faults;
+            const SerializeResult read = serializer.ReadFields(c.document, *c.asset, resolver, missing, &held, &faults);
             if (!read.ok) {
                 report(c.file + ": " + read.error);
                 dropped[i] = true;
@@ -200,6 +201,7 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
                 continue;
             }
             for (std::string& message : missing) unresolved.push_back(c.file + ": " + message);
+            for (std::string& message : faults) unresolved.push_back(c.file + ": " + message);
             for (std::string& message : held) warnings.push_back(c.file + ": " + message);
         }
         if (!anyFailed) break;

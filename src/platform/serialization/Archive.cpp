@@ -191,6 +191,17 @@ void Archive::Warn(std::string_view message)
     }
 }
 
+void Archive::Error(std::string_view message)
+{
+    const std::string path = state->Path();
+    std::string text = path.empty() ? std::string(message) : path + ": " + std::string(message);
+    if (state->errors) {
+        state->errors->push_back(std::move(text));
+    } else {
+        Log::Error(text);
+    }
+}
+
 void Archive::Fail(std::string_view message)
 {
     const std::string path = state->Path();

@@ -89,6 +89,10 @@ public:
     // Notes a value the record holds in another form than it was given (a documented clamp),
     // naming the current field path; reading goes on. Content loads report these with the file.
     void Warn(std::string_view message);
+    // Notes a fault in what is read that the record passes over (it leaves the faulty part
+    // out), naming the current field path; reading goes on. Content loads report these as
+    // errors with the file, and the asset still loads.
+    void Error(std::string_view message);
 
     // Stops reading or writing with an error naming the current field path.
     [[noreturn]] void Fail(std::string_view message);

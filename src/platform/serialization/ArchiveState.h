@@ -69,6 +69,8 @@ struct Archive::State {
     std::vector<std::string>* unresolved = nullptr;
     // Values a record took in a held form, each with its field path; null: they go to the log.
     std::vector<std::string>* warnings = nullptr;
+    // Faults a record passed over so the rest could be read (Archive::Error); null: the log.
+    std::vector<std::string>* errors = nullptr;
 
     bool NonFiniteAllowed() const { return copying || limits.nonFiniteNumbers; }
 

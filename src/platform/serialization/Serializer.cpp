@@ -150,7 +150,8 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
 
 SerializeResult Serializer::ReadFields(json& object, Serializable& target, const AssetResolver& resolver,
                                        std::vector<std::string>& unresolved,
-                                       std::vector<std::string>* warnings) const
+                                       std::vector<std::string>* warnings,
+                                       std::vector<std::string>* errors) const
 {
     JsonDocument document;
     if (SerializeResult outcome = Guarded([&] { document.Assign(object); }); !outcome.ok) return outcome;
@@ -161,6 +162,7 @@ SerializeResult Serializer::ReadFields(json& object, Serializable& target, const
     state->resolver = resolver;
     state->unresolved = &unresolved;
     state->warnings = warnings;
+    state->errors = errors;
     Archive archive(false, std::move(state));
     return Guarded([&] {
         archive.BeginRecord();

@@ -72,10 +72,12 @@ public:
     // Reads the fields of `object` into `target` (then its after-read hook). Content assets are
     // given as GUID texts and looked up through `resolver`; a GUID that does not resolve leaves
     // its field null and is reported in `unresolved` with the field path, and reading goes on.
-    // Values the records held in another form (Archive::Warn) go to `warnings` when given.
+    // Values the records held in another form (Archive::Warn) go to `warnings` when given, and
+    // faults they passed over (Archive::Error) to `errors`.
     SerializeResult ReadFields(nlohmann::json& object, Serializable& target, const AssetResolver& resolver,
                                std::vector<std::string>& unresolved,
-                               std::vector<std::string>* warnings = nullptr) const;
+                               std::vector<std::string>* warnings = nullptr,
+                               std::vector<std::string>* errors = nullptr) const;
 
 private:
     using Body = std::function<void(Archive&)>;
