@@ -117,9 +117,6 @@ protected:
     bool Update(float) override { return isDestinationReached || !this->item; }
     void End() override
     {
-        // Ended once: by the container's completion, which the timeline's own end then follows.
-        if (ended) return;
-        ended = true;
         T* container = this->item.Get();
         if (events) events->onCompleted.Remove(onCompleted);
         if (eventNameComplete) Raise(*eventNameComplete);
@@ -159,7 +156,6 @@ private:
     std::optional<std::string> eventNameDestinationReach;
     std::optional<std::string> eventNameComplete;
     bool isDestinationReached = false;
-    bool ended = false;
     std::function<void(T*)> updateCallback;
     bool stopAtEnd = false;
     std::optional<glm::vec3> scale;

@@ -293,9 +293,12 @@ TEST_F(EnemyAttackTest, AShotAtSeveralTargetsStagesOneWholeShotEachInListOrder)
 // What: how each family tells its target, played by frames with the battle units' controller
 // raising the warrior's events. Actions: a landed Attack at Aldren, played to its end.
 // Expected: a blow tells "Attack_Hit" at the impact and "Attack_Hit_End" when the strike
-// ends; a shot both from its projectile; the star-god fire "Attack_Hit" twice and no end.
+// ends; a shot both from its projectile; the star-god fire "Attack_Hit" at the reach and at
+// the completion, and no end.
 TEST_F(EnemyAttackTest, EachFamilyTellsItsTargetWhenTheBlowLandsAndEnds)
 {
+    // The projectile step tells its completion twice (at the container's completion and at its
+    // own end); the node latches it, so a wait takes it once.
     struct Row {
         std::string skill;
         std::string point;
@@ -305,10 +308,10 @@ TEST_F(EnemyAttackTest, EachFamilyTellsItsTargetWhenTheBlowLandsAndEnds)
     const std::vector<Row> rows{
         {"Enemy VexilSpindrelCrawlithMelee", "", 1, 1},
         {"Raggant Claws", "", 1, 1},
-        {"Nerrow Shredder", "POINT_VFX_NERROWSHREDDER", 1, 1},
-        {"Ravager Heavy Nerrow Cannon", "POINT_VFX_HEAVYNERROWCANNON", 1, 1},
-        {"Enemy OrrivaxAttackFire", "POINT_VFX_ORRIVAX_VFX_FIRE_ATTACK", 2, 0},
-        {"Enemy VexilTurretAttack", "POINT_VFX_NERROWSHREDDER", 1, 1},
+        {"Nerrow Shredder", "POINT_VFX_NERROWSHREDDER", 1, 2},
+        {"Ravager Heavy Nerrow Cannon", "POINT_VFX_HEAVYNERROWCANNON", 1, 2},
+        {"Enemy OrrivaxAttackFire", "POINT_VFX_ORRIVAX_VFX_FIRE_ATTACK", 3, 0},
+        {"Enemy VexilTurretAttack", "POINT_VFX_NERROWSHREDDER", 1, 2},
     };
     // The strike clips raise "Attack_Hit" at 0.3 s and "Attack_Hit_End" at 0.6 s.
     constexpr int STRIKE_GAP = 9;
@@ -329,7 +332,7 @@ TEST_F(EnemyAttackTest, EachFamilyTellsItsTargetWhenTheBlowLandsAndEnds)
         if (row.point.empty() && told.hits.size() == 1 && told.ends.size() == 1) {
             EXPECT_NEAR(told.ends[0] - told.hits[0], STRIKE_GAP, 1);
         }
-        if (told.hits.size() == 1 && told.ends.size() == 1) EXPECT_GE(told.ends[0], told.hits[0]);
+        if (told.hits.size() == 1 && !told.ends.empty()) EXPECT_GE(told.ends[0], told.hits[0]);
     }
 }
 

@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace SingleTargetAimTests {
-namespace {
+namespace ChainAimTests {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -380,5 +380,5 @@ TEST_F(ChainAimTest, TheAiPathBuildsTheExecutionWithoutDisplays)
     EXPECT_TRUE(kept.empty());
 }
 
-} // namespace
+} // namespace ChainAimTests
 } // namespace SingleTargetAimTests
