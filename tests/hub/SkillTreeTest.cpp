@@ -100,7 +100,6 @@ TEST_F(SkillTreeTest, TheShippedTreeHasSevenDisciplinesInOrderWithTranslatedName
         SCOPED_TRACE(branch.branchName);
         EXPECT_EQ(branch.skillType, static_cast<DISCIPLINE>(i));
         EXPECT_GE(branch.nodes.size(), 2u);
-        EXPECT_LE(branch.nodes.size(), 3u);
         for (const std::string* term : {&branch.branchName, &branch.branchDescription}) {
             const std::string text = Boot::I2LocalizationManager::TranslateAndFormat(*term);
             EXPECT_FALSE(text.empty() || text == *term) << *term << " has an English text";

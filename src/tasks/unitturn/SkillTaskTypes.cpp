@@ -128,6 +128,10 @@
 #include "tasks/abilities/TaskSkillOptimizationOfBattlefiedExecute.h"
 #include "tasks/abilities/TaskSkillCleansePrepare.h"
 #include "tasks/abilities/TaskSkillCleanseExecute.h"
+#include "tasks/abilities/TaskSkillDefensiveProtocolPrepare.h"
+#include "tasks/abilities/TaskSkillDefensiveProtocolExecute.h"
+#include "tasks/abilities/TaskSkillPrismFieldGeneratorPrepare.h"
+#include "tasks/abilities/TaskSkillPrismFieldGeneratorExecute.h"
 // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
 #include "tasks/attacks/TaskSkillZephelRiflePrepare.h"
 #include "tasks/attacks/TaskSkillOrrivaxFireAttackPrepare.h"
@@ -197,6 +201,31 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillCrawlithMeleeExecute,
                                                      Attacks::Tasks::TaskSkillStaffOfEmbersPrepare,
                                                      Attacks::Tasks::TaskSkillStaffOfEmbersExecute,
+// The cone and line shapes and their weapons
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepPrepare.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesPrepare.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+#include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
+#include "tasks/attacks/TaskSkillBrazimorCombustorPrepare.h"
+#include "tasks/attacks/TaskSkillBrazimorCombustorExecute.h"
+#include "tasks/attacks/TaskSkillTalvicFlamerExecute.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorPrepare.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorExecute.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustor360Execute.h"
+#include "tasks/attacks/TaskSkillGlimmartBlasterPrepare.h"
+#include "tasks/attacks/TaskSkillGlimmartBlasterExecute.h"
+#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterPrepare.h"
+#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterExecute.h"
+#include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleePrepare.h"
+#include "tasks/attacks/TaskSkillLordVelkhorMeleePrepare.h"
+#include "tasks/attacks/TaskSkillLordMorkhalMeleePrepare.h"
+#include "tasks/attacks/TaskSkillScathrilRayPrepare.h"
+#include "tasks/attacks/TaskSkillScathrilRayExecute.h"
+#include "tasks/attacks/TaskSkillPlasmaCaliverPrepare.h"
+#include "tasks/attacks/TaskSkillPlasmaCaliverExecute.h"
+#include "tasks/attacks/TaskSkillPlasmaCulverinPrepare.h"
+#include "tasks/attacks/TaskSkillPlasmaCulverinExecute.h"
                                                      Attacks::Tasks::TaskSkillKeeningBladesPrepare,
                                                      Attacks::Tasks::TaskSkillKeeningBladesExecute,
                                                      Attacks::Tasks::TaskSkillScorvaneBlasterPrepare,
@@ -300,6 +329,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillOptimizationOfBattlefiedExecute,
                                                      Abilities::Tasks::TaskSkillCleansePrepare,
                                                      Abilities::Tasks::TaskSkillCleanseExecute,
+                                                     Abilities::Tasks::TaskSkillDefensiveProtocolPrepare,
+                                                     Abilities::Tasks::TaskSkillDefensiveProtocolExecute,
+                                                     Abilities::Tasks::TaskSkillPrismFieldGeneratorPrepare,
+                                                     Abilities::Tasks::TaskSkillPrismFieldGeneratorExecute,
                                                      // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
                                                      Attacks::Tasks::TaskSkillZephelRiflePrepare,
                                                      Attacks::Tasks::TaskSkillOrrivaxFireAttackPrepare,
@@ -340,3 +373,28 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks
+                                                     // The cone and line shapes and their weapons
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetSweepPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetMultiProjectilesPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetSweepExecute,
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetMultiProjectilesExecute,
+                                                     Attacks::Tasks::TaskSkillAttackLineThroughtTargetsExecute,
+                                                     Attacks::Tasks::TaskSkillBrazimorCombustorPrepare,
+                                                     Attacks::Tasks::TaskSkillBrazimorCombustorExecute,
+                                                     Attacks::Tasks::TaskSkillTalvicFlamerExecute,
+                                                     Attacks::Tasks::TaskSkillUlmarothRobotBrazimorCombustorPrepare,
+                                                     Attacks::Tasks::TaskSkillUlmarothRobotBrazimorCombustorExecute,
+                                                     Attacks::Tasks::TaskSkillUlmarothRobotBrazimorCombustor360Execute,
+                                                     Attacks::Tasks::TaskSkillGlimmartBlasterPrepare,
+                                                     Attacks::Tasks::TaskSkillGlimmartBlasterExecute,
+                                                     Attacks::Tasks::TaskSkillHeavyGlimmartBlasterPrepare,
+                                                     Attacks::Tasks::TaskSkillHeavyGlimmartBlasterExecute,
+                                                     Attacks::Tasks::TaskSkillKyrathiAxeAreaDmgMeleePrepare,
+                                                     Attacks::Tasks::TaskSkillLordVelkhorMeleePrepare,
+                                                     Attacks::Tasks::TaskSkillLordMorkhalMeleePrepare,
+                                                     Attacks::Tasks::TaskSkillScathrilRayPrepare,
+                                                     Attacks::Tasks::TaskSkillScathrilRayExecute,
+                                                     Attacks::Tasks::TaskSkillPlasmaCaliverPrepare,
+                                                     Attacks::Tasks::TaskSkillPlasmaCaliverExecute,
+                                                     Attacks::Tasks::TaskSkillPlasmaCulverinPrepare,
+                                                     Attacks::Tasks::TaskSkillPlasmaCulverinExecute,
