@@ -26,6 +26,8 @@
 #include "data/SkillBehaviourVessant.h"
 #include "grid/AreaRangeCone.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
 
 #include <initializer_list>
@@ -93,6 +95,15 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
         const auto* second = target && target->targetInfos.size() > 1 ? target->targetInfos[1].get() : nullptr;
         if (!second || !dynamic_cast<const Grids::AreaRangeCone*>(second->GetAreaRange())) {
             archive.Fail("target.targetInfos[1].areaRange: a chain or circle aim needs a cone as its second rule");
+        }
+    }
+    // A cone aim and a sweep open their cone with the first rule.
+    if (archive.ReadsContentFile() && task &&
+        (dynamic_cast<const Attacks::Tasks::TaskSkillAttackConeAreaTargetsPrepare*>(task->prepare.get()) ||
+         dynamic_cast<const Attacks::Tasks::TaskSkillAttackConeAreaTargetSweepExecute*>(task->executeAttack.get()))) {
+        const auto* first = target && !target->targetInfos.empty() ? target->targetInfos[0].get() : nullptr;
+        if (!first || !dynamic_cast<const Grids::AreaRangeCone*>(first->GetAreaRange())) {
+            archive.Fail("target.targetInfos[0].areaRange: a cone aim or a sweep needs a cone as its first rule");
         }
     }
 }

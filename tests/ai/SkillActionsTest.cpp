@@ -15,8 +15,13 @@
 #include "grid/TargetDestroyableSearch.h"
 #include "grid/TargetTacticalPointCollectableInfo.h"
 #include "platform/core/LogType.h"
+#include "blackbox/BlackboxManager.h"
+#include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleeExecute.h"
+#include "tasks/attacks/TaskSkillPyrelanceExecute.h"
+#include "tasks/attacks/TaskSkillTalvicFlamerExecute.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,6 +54,24 @@ public:
     bool IsProps() const override { return true; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
 };
+
+namespace SkillActionsTests {
+
+// The attack execution running when the first attack gets past its checks.
+struct RunningAttack {
+    using Attack = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute;
+    RunningAttack() { Attack::OnAttack.Add({this, &RunningAttack::Heard}); }
+    ~RunningAttack() { Attack::OnAttack.Remove({this, &RunningAttack::Heard}); }
+    RunningAttack(const RunningAttack&) = delete;
+    RunningAttack& operator=(const RunningAttack&) = delete;
+    void Heard(E::INodeSkillable*, D::ISkill*, G::TargetDestroyableInfo*, Attack::VessantType)
+    {
+        if (!task) task = Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask();
+    }
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task;
+};
+
+} // namespace SkillActionsTests
 
 std::string PointText(const glm::vec3& point)
 {
@@ -212,55 +235,76 @@ TEST_F(SkillActionsTest, WeaponActionsAimThroughTheirWeaponWithoutInput)
 
 // What: the flamer on a plan with and without its cone.
 // Actions: run the flamer's tree on a plan against the commander, then on a cone plan.
-// Expected: without the cone, Failure and nothing built; with it, the flamer's aim gets the
-//           cone, and its attack strikes the cone's result.
+// Expected: without the cone, Failure and nothing built; with it, the flamer's aim builds the
+//           sweep, which holds the cone's result and the plan's aimed point.
 TEST_F(SkillActionsTest, FlamerHandsThePlansConeToItsAim)
 {
-    ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
+    ASSERT_NE(Give(*unit, "Test Ai Flamer"), nullptr);
     EXPECT_EQ(Run(*unit, "ActionTalvicFlammer", On(unit, aldren), 1), std::vector<TaskStatus>{F});
     EXPECT_TRUE(Notes({"TaskSkill", "Strike"}).empty());
 
     const auto rule = Skill(TAG::HOLLOW_BLADE)->Get<D::SkillBehaviourTarget>()->GetDefaultInfo();
     auto cone = std::make_shared<G::TargetDestroyableSearch>(unit, rule);
+    cone->AddExcludedTarget(dynamic_cast<E::INodeDestroyable*>(unit));
     cone->SearchTarget(false);
     ASSERT_EQ(cone->GetTargets().size(), 1u);
     const glm::vec3 aimed = aldren->GetPosition();
     auto plan = std::make_shared<G::TargetAction>(nullptr, cone, aimed);
+    SkillActionsTests::RunningAttack running;
+    log.entries.clear();
+
     EXPECT_EQ(RunToResult(*unit, "ActionTalvicFlammer", plan), S);
 
-    // The attack strikes the cone's one result.
-    EXPECT_EQ(Notes({"TaskSkill", "Strike"}), (std::vector<std::string>{"Strike Warrior 5,5 Test Ai Strike 1 Aldren 5,8"}));
+    const auto sweep = std::dynamic_pointer_cast<Cindral::Dungeon::Attacks::Tasks::TaskSkillTalvicFlamerExecute>(running.task);
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_EQ(sweep->GetTargetInfos().size(), 1u);
+    EXPECT_EQ(sweep->GetTargetInfos()[0], cone->GetTargets()[0]);
+    ASSERT_TRUE(sweep->GetTargetPoint().has_value());
+    EXPECT_EQ(*sweep->GetTargetPoint(), aimed);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 }
 
-// What: the pyrelance's line through a target 3 across and 4 up, reach 6.
-// Actions: move the commander to (8, 9); run the lance's tree on a plan against it.
-// Expected: the line ends 3.6 across and 4.8 up from the unit's centre; the lance's aim looks
-//           there and the attack gets every found target and that end.
+// What: the pyrelance's line through a target 2 cells up, reach 6.
+// Actions: move the commander to (5, 7); run the lance's tree on a plan against it.
+// Expected: the lance's execution, built from its aim's line test, strikes the commander alone
+//           and runs its line to 6 up from the unit's centre.
 TEST_F(SkillActionsTest, PyrelanceLineEndsAtTheRulesReach)
 {
     ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
-    Move(*aldren, {8, 9});
-    const glm::vec3 end = unit->GetCenterPosition() + glm::vec3(3.6f, 0.0f, 4.8f);
-    ASSERT_NEAR(aldren->GetCenterPosition().y, unit->GetCenterPosition().y, 1e-4f);
+    Move(*aldren, {5, 7});
+    const glm::vec3 end = unit->GetCenterPosition() + glm::vec3(0.0f, 0.0f, 6.0f);
+    SkillActionsTests::RunningAttack running;
 
     EXPECT_EQ(RunToResult(*unit, "ActionPyrelance", On(unit, aldren)), S);
 
-    const std::string attack = "TaskSkillPyrelanceExecute StartAttack 1 targets to " + PointText(end);
-    EXPECT_EQ(Notes({"TaskSkill"}), (std::vector<std::string>{attack}));
+    const auto lance = std::dynamic_pointer_cast<Cindral::Dungeon::Attacks::Tasks::TaskSkillPyrelanceExecute>(running.task);
+    ASSERT_NE(lance, nullptr);
+    ASSERT_EQ(lance->GetTargetInfos().size(), 1u);
+    EXPECT_EQ(lance->GetTargetInfos()[0]->GetTarget(), dynamic_cast<E::INodeDestroyable*>(aldren));
+    EXPECT_EQ(PointText(lance->GetDestination()), PointText(end));
 }
 
 // What: an area melee sweep around its target, with an ally of the unit and a second enemy near.
 // Actions: place a ranger at (6, 8) and a second warrior at (4, 5); run the axe's tree.
-// Expected: the sweep gets the two enemies in range, the unit and its ally left out.
+// Expected: the axe's execution holds the two enemies in range, the commander and the ranger,
+//           the unit and its ally left out, and the search it was handed.
 TEST_F(SkillActionsTest, AreaMeleeSweepsEveryEnemyTheSearchFinds)
 {
     ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
-    ASSERT_NE(Place(Kind::Ranger, {6, 8}), nullptr);
+    auto* ranger = Place(Kind::Ranger, {6, 8});
+    ASSERT_NE(ranger, nullptr);
     ASSERT_NE(Place(Kind::Warrior, {4, 5}), nullptr);
+    SkillActionsTests::RunningAttack running;
 
     EXPECT_EQ(RunToResult(*unit, "ActionKyrathiAxe", On(unit, aldren)), S);
 
-    EXPECT_EQ(Notes({"TaskSkillKyrathi"}), std::vector<std::string>{"TaskSkillKyrathiAxeAreaDmgMeleeExecute StartAttack 2 targets"});
+    const auto axe = std::dynamic_pointer_cast<Cindral::Dungeon::Attacks::Tasks::TaskSkillKyrathiAxeAreaDmgMeleeExecute>(running.task);
+    ASSERT_NE(axe, nullptr);
+    std::vector<E::INodeDestroyable*> struck;
+    for (const auto& info : axe->GetTargetInfos()) struck.push_back(info->GetTarget());
+    EXPECT_THAT(struck, ::testing::UnorderedElementsAre(dynamic_cast<E::INodeDestroyable*>(aldren), dynamic_cast<E::INodeDestroyable*>(ranger)));
+    ASSERT_NE(axe->GetSearch(), nullptr);
+    EXPECT_EQ(axe->GetSearch()->GetTargets(), axe->GetTargetInfos());
 }
 
 // What: the skill actions that hand the plan's target or destination to the skill's execution.

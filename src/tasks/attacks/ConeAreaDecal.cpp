@@ -53,12 +53,22 @@ void ConeAreaDecal::Show(Brasswick::Rendering::UnlitConeObject& cone, const glm:
 {
     Brasswick::Engine::GameObject* object = cone.GetGameObject();
     object->SetActive(true);
-    Brasswick::Engine::Transform& transform = object->GetTransform();
-    transform.SetPosition(origin);
+    object->GetTransform().SetPosition(origin);
+    Turn(cone, lookAt);
+    Size(cone, area);
+}
+
+void ConeAreaDecal::Turn(Brasswick::Rendering::UnlitConeObject& cone, const glm::vec3& lookAt)
+{
+    Brasswick::Engine::Transform& transform = cone.GetGameObject()->GetTransform();
     transform.LookAt(lookAt, glm::vec3(0.0f, 1.0f, 0.0f));
     glm::vec3 euler = transform.LocalEulerAngles();
     euler.y += YAW_OFFSET;
     transform.SetLocalEulerAngles(euler);
+}
+
+void ConeAreaDecal::Size(Brasswick::Rendering::UnlitConeObject& cone, const Grids::AreaRange* area)
+{
     const auto* coneArea = dynamic_cast<const Grids::AreaRangeCone*>(area);
     cone.SetAngle(coneArea ? coneArea->GetAngle() : 0.0f);
     cone.SetHeight(area && area->HasYConstraint() ? area->GetYConstraint().Max() - area->GetYConstraint().Min() : DEFAULT_HEIGHT);

@@ -25,6 +25,11 @@ public:
     // its vertical band (10 without one) and twice as long as its reach.
     static void Show(Brasswick::Rendering::UnlitConeObject& cone, const glm::vec3& origin, const glm::vec3& lookAt,
                      const Grids::AreaRange* area);
+    // Turned toward the look-at point with the world's up, then a quarter turn back about the
+    // vertical: the cone opens along its local X axis.
+    static void Turn(Brasswick::Rendering::UnlitConeObject& cone, const glm::vec3& lookAt);
+    // Opened and sized from the area, as Show does.
+    static void Size(Brasswick::Rendering::UnlitConeObject& cone, const Grids::AreaRange* area);
     static void Hide(Brasswick::Rendering::UnlitConeObject& cone);
     // The decal's scene object destroyed.
     static void Destroy(Brasswick::Rendering::UnlitConeObject* cone);

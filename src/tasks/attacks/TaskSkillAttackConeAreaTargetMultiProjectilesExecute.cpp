@@ -1,11 +1,14 @@
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
 
-#include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionINodeAttack.h"
+#include "blackbox/StepWaitLastStepLayer.h"
+#include "grid/GridNode.h"
 #include "grid/TargetDestroyableSearch.h"
+#include "tasks/attacks/FreeCells.h"
 
-#include <string>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
@@ -13,7 +16,7 @@ TaskSkillAttackConeAreaTargetMultiProjectilesExecute::TaskSkillAttackConeAreaTar
 
 TaskSkillAttackConeAreaTargetMultiProjectilesExecute::TaskSkillAttackConeAreaTargetMultiProjectilesExecute(
     Entities::INodeSkillable* owner, Data::ISkill* skill)
-    : TaskINodeSkillableSkillTargetDestroyableExecute(owner, skill)
+    : TaskSkillAttackProjectilesExecute(owner, skill)
 {
 }
 
@@ -24,11 +27,20 @@ void TaskSkillAttackConeAreaTargetMultiProjectilesExecute::SetSearch(std::shared
     search = std::move(value);
 }
 
-Brasswick::Engine::Routine TaskSkillAttackConeAreaTargetMultiProjectilesExecute::StartAttack()
+void TaskSkillAttackConeAreaTargetMultiProjectilesExecute::ExtraProjectiles(Actions::ActionINodeAttack& action)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
-                                 + std::to_string(GetTargetInfos().size()) + " targets");
-    co_return;
+    const int most = GetMaxProjectilesOnEmptyNodes();
+    if (most < 1 || !search) return;
+    const std::vector<Grids::GridNode*> cells = FreeCells::Shuffled(search->GetNodes());
+    const int count = std::min(static_cast<int>(cells.size()), most);
+    for (int k = 0; k < count; ++k) {
+        const LAYER lane = Blackbox::Timelines::TimelineConfig::GetInteractiveLayer(k);
+        action.SetStepLayer(lane);
+        AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT,
+                                                                            Blackbox::Timelines::TimelineConfig::SUB_LAYER::DEFAULT),
+                   lane);
+        action.Attack(cells[static_cast<std::size_t>(k)]->Position());
+    }
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+#include "tasks/attacks/TaskSkillAttackProjectilesExecute.h"
 
 #include <memory>
 
@@ -10,21 +10,27 @@ class TargetDestroyableSearch;
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// An attack on every target of an area, with the search that found them. Here: the attack
-// base's frame around a strike that only notes itself ("<class> StartAttack <n> targets"), with
-// no projectile and no hit.
-class TaskSkillAttackConeAreaTargetMultiProjectilesExecute
-    : public UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute {
+// A volley into a cone: one staggered shot per unit, then up to GetMaxProjectilesOnEmptyNodes
+// shots at free cells of the cone's search, shot k on interactive lane k once the default lane
+// has played. With a stagger of 0 and no extra shot it is an area blow that strikes every unit
+// in front of the attacker at once.
+class TaskSkillAttackConeAreaTargetMultiProjectilesExecute : public TaskSkillAttackProjectilesExecute {
 public:
+    static constexpr int DEFAULT_MAX_EMPTY_NODE_SHOTS = 10;
+
     TaskSkillAttackConeAreaTargetMultiProjectilesExecute();
     TaskSkillAttackConeAreaTargetMultiProjectilesExecute(Entities::INodeSkillable* owner, Data::ISkill* skill);
     ~TaskSkillAttackConeAreaTargetMultiProjectilesExecute() override;
 
+    // Stores the search whose cells the extra shots take; nothing else.
     void SetSearch(std::shared_ptr<Grids::TargetDestroyableSearch> value);
     const std::shared_ptr<Grids::TargetDestroyableSearch>& GetSearch() const { return search; }
 
+    // The most shots at free cells after the targets'.
+    virtual int GetMaxProjectilesOnEmptyNodes() const { return DEFAULT_MAX_EMPTY_NODE_SHOTS; }
+
 protected:
-    Brasswick::Engine::Routine StartAttack() override;
+    void ExtraProjectiles(Actions::ActionINodeAttack& action) override;
 
 private:
     std::shared_ptr<Grids::TargetDestroyableSearch> search;

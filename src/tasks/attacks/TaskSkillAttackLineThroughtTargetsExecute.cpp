@@ -1,10 +1,6 @@
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
 
-#include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
-#include "tasks/attacks/AttackStandInText.h"
-
-#include <string>
+#include "actions/ActionINodeAttack.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
@@ -12,18 +8,15 @@ TaskSkillAttackLineThroughtTargetsExecute::TaskSkillAttackLineThroughtTargetsExe
 
 TaskSkillAttackLineThroughtTargetsExecute::TaskSkillAttackLineThroughtTargetsExecute(Entities::INodeSkillable* owner,
                                                                                      Data::ISkill* skill)
-    : TaskINodeSkillableSkillTargetDestroyableExecute(owner, skill)
+    : TaskSkillAttackProjectilesExecute(owner, skill)
 {
 }
 
 TaskSkillAttackLineThroughtTargetsExecute::~TaskSkillAttackLineThroughtTargetsExecute() = default;
 
-Brasswick::Engine::Routine TaskSkillAttackLineThroughtTargetsExecute::StartAttack()
+void TaskSkillAttackLineThroughtTargetsExecute::PrepareAction(Actions::ActionINodeAttack& action)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
-                                 + std::to_string(GetTargetInfos().size()) + " targets to "
-                                 + AttackStandInText::Point(destination));
-    co_return;
+    action.SetCustomDesination(destination);
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+#include "tasks/attacks/TaskSkillAttackProjectilesExecute.h"
 
 #include <glm/vec3.hpp>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// An attack along a line to an end point through every target given. Here: the attack base's
-// frame around a strike that only notes itself ("<class> StartAttack <n> targets to (x, y, z)"),
-// with no hit and no choreography along the line.
-class TaskSkillAttackLineThroughtTargetsExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute {
+// A beam or heavy bolt along a line through every unit given, in the order the line met them:
+// the volley's staggered shots, the weapon's projectile running to the line's end point
+// (the attack action's custom destination), and no extra shot.
+class TaskSkillAttackLineThroughtTargetsExecute : public TaskSkillAttackProjectilesExecute {
 public:
     TaskSkillAttackLineThroughtTargetsExecute();
     TaskSkillAttackLineThroughtTargetsExecute(Entities::INodeSkillable* owner, Data::ISkill* skill);
     ~TaskSkillAttackLineThroughtTargetsExecute() override;
 
+    // Stores the line's end point; nothing else.
     void SetDestination(const glm::vec3& endPoint) { destination = endPoint; }
     const glm::vec3& GetDestination() const { return destination; }
 
 protected:
-    Brasswick::Engine::Routine StartAttack() override;
+    void PrepareAction(Actions::ActionINodeAttack& action) override;
 
 private:
     glm::vec3 destination{0.0f};

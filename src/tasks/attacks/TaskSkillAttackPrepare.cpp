@@ -1,6 +1,8 @@
 #include "tasks/attacks/TaskSkillAttackPrepare.h"
 
 #include "blackbox/BlackboxManager.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
 #include "entities/Faction.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeDestroyableExtensions.h"
@@ -9,7 +11,9 @@
 #include "entities/INodeSkillableExtension.h"
 #include "entities/Player.h"
 #include "framework/camera/CameraContainer.h"
+#include "framework/input/InputEnum.h"
 #include "framework/input/InputManager.h"
+#include "framework/input/InputProvider.h"
 #include "framework/sound/FmodExtensions.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "grid/TargetUnavailableNoLineOfSight.h"
@@ -35,6 +39,7 @@
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterINodeDestroyable.h"
+#include "ui/input/InputInterpreterMouse.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
 
 #include <cmath>
@@ -98,6 +103,35 @@ TaskSkillAttackPrepare::TaskSkillAttackPrepare(Entities::INodeSkillable* owner, 
 TaskSkillAttackPrepare::~TaskSkillAttackPrepare()
 {
     SubscribeInput(false);
+    SubscribeFloorClick(false);
+}
+
+void TaskSkillAttackPrepare::SubscribeFloorClick(bool add)
+{
+    if (add == clickSubscribed) return;
+    auto* mouse = SkillInterpreter<UI::InputInterpreterMouse>();
+    const Brasswick::Delegates::Delegate<glm::vec2> clicked{this, &TaskSkillAttackPrepare::OnLeftClickUpAsButton};
+    if (mouse) {
+        if (add) {
+            mouse->OnLeftClickUpAsButton.Add(clicked);
+        } else {
+            mouse->OnLeftClickUpAsButton.Remove(clicked);
+        }
+    }
+    clickSubscribed = add;
+}
+
+bool TaskSkillAttackPrepare::FloorPoint(glm::vec2 screenPosition, glm::vec3& point)
+{
+    Brasswick::Camera::CameraContainer* camera = Battle::BattleManager::ContainerCamera();
+    if (!camera) return false;
+    point = camera->ScreenToWorldPointFloor(screenPosition, true);
+    return true;
+}
+
+void TaskSkillAttackPrepare::RaiseCancelTouch()
+{
+    Brasswick::Input::InputProvider::TriggerInputAction(Brasswick::Input::InputEnum::RAW::CANCEL_TOUCH, true);
 }
 
 void TaskSkillAttackPrepare::SubscribeInput(bool add)
@@ -260,6 +294,12 @@ Entities::INodeDestroyable* TaskSkillAttackPrepare::NearestToCamera(const std::v
 Brasswick::Engine::Routine TaskSkillAttackPrepare::SkillEnd(Entities::INodeSkillable* owner, Data::ISkill* skill)
 {
     co_yield Blackbox::BlackboxManager::Execute(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(owner, skill));
+}
+
+std::string TaskSkillAttackPrepare::SkillName(const Data::ISkill* skill)
+{
+    const auto asset = skill ? skill->GetRefSkill() : nullptr;
+    return asset ? asset->name : std::string("(no skill)");
 }
 
 std::string TaskSkillAttackPrepare::Term(const char* term, std::initializer_list<Brasswick::Engine::FormatArgument> args)

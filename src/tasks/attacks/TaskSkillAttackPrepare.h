@@ -4,6 +4,9 @@
 #include "platform/localization/FormatArgument.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,8 +38,11 @@ public:
     // (the attack started on the routine stack), the touch cancel while validation is offered
     // (the hover withdrawn and the button hidden).
     void OnSelected(Entities::INodeDestroyable* node);
-    void Validate();
+    virtual void Validate();
     void DoCancel() override;
+    // A click or tap released as a button press, at a screen position: nothing here; the aims
+    // that turn around their unit aim at the floor point under it.
+    virtual void OnLeftClickUpAsButton(glm::vec2 /*screenPosition*/) {}
 
     virtual void OnHovered(Entities::INodeDestroyable* node) = 0;
     virtual void Select(Entities::INodeDestroyable* node) = 0;
@@ -48,6 +54,13 @@ protected:
 
     // Listens to the skill-control context's unit picks and validate button, or stops.
     void SubscribeInput(bool add);
+    // Listens to the skill-control context's released clicks (OnLeftClickUpAsButton), or stops.
+    void SubscribeFloorClick(bool add);
+    // The floor point under the screen position, from the battle's camera rig with its ground
+    // check; none without a rig.
+    static bool FloorPoint(glm::vec2 screenPosition, glm::vec3& point);
+    // The raw touch cancel, raised as over the interface: the unit-control loop cancels the skill.
+    static void RaiseCancelTouch();
 
     // The two lines and the marker of a unit whose line of sight is blocked; nothing for another
     // refusal.
@@ -72,11 +85,14 @@ protected:
     // The skill end as its own routine, its arguments taken when called: it runs after the aim
     // may be gone.
     static Brasswick::Engine::Routine SkillEnd(Entities::INodeSkillable* owner, Data::ISkill* skill);
+    // The skill asset's name, as errors give it.
+    static std::string SkillName(const Data::ISkill* skill);
     // A term's translation formatted with the arguments.
     static std::string Term(const char* term, std::initializer_list<Brasswick::Engine::FormatArgument> args = {});
 
 private:
     bool inputSubscribed = false;
+    bool clickSubscribed = false;
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -27,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Ease.h"
+#include "tasks/attacks/FreeCells.h"
 #include "tasks/unitturn/TaskINodeDestroyableDisintegrate.h"
 #include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
 #include "timelines/StepINodeAnimateStateFactory.h"
@@ -202,19 +203,7 @@ void TaskSkillAttackSingleTargetChainConeAreaExecute::StrayBolts(glm::vec3 hitPo
     const int most = GetMaxProjectilesOnEmptyNodes();
     if (most <= 0 || !search) return;
     const auto& nodes = search->GetNodes();
-    std::vector<Grids::GridNode*> cells(nodes.begin(), nodes.end());
-    // The set's own order follows the cells' addresses; ordered by place first, the shuffle
-    // gives the same cells for the same draws.
-    std::sort(cells.begin(), cells.end(), [](const Grids::GridNode* a, const Grids::GridNode* b) {
-        const glm::vec3 p = a->Position();
-        const glm::vec3 q = b->Position();
-        return std::tie(p.x, p.z, p.y) < std::tie(q.x, q.z, q.y);
-    });
-    Brasswick::Utils::ListExtensions::Shuffle(cells);
-    for (Entities::INodeDestroyable* unit : Config::SearchINodeDestroyableFactory::GetAllActive()) {
-        if (!unit) continue;
-        for (Grids::GridNode* taken : unit->GetGridNodes()) cells.erase(std::remove(cells.begin(), cells.end(), taken), cells.end());
-    }
+    const std::vector<Grids::GridNode*> cells = FreeCells::Shuffled(nodes);
     const int count = std::min({static_cast<int>(nodes.size()), static_cast<int>(cells.size()), most});
     Entities::Node* main = NodeOf(defaultTargetDestroyableInfo->GetTarget());
     for (int k = 0; k < count; ++k) {

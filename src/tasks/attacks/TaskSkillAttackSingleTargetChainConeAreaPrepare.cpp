@@ -68,12 +68,6 @@ bool Gamepad()
     return Controller::GetControllerType() == Controller::CONTROLLER_TYPE::GAMEPAD;
 }
 
-std::string SkillName(const Data::ISkill* skill)
-{
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    return asset ? asset->name : std::string("(no skill)");
-}
-
 } // namespace
 
 TaskSkillAttackSingleTargetChainConeAreaPrepare::TaskSkillAttackSingleTargetChainConeAreaPrepare() = default;

@@ -95,12 +95,6 @@ const Data::SkillBehaviourTask* TaskBehaviour(const Data::ISkill* skill)
     return skill ? skill->Get<Data::SkillBehaviourTask>().get() : nullptr;
 }
 
-std::string SkillName(const Data::ISkill* skill)
-{
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    return asset ? asset->name : std::string("(no skill)");
-}
-
 } // namespace
 
 TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare() = default;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+#include "tasks/attacks/TaskSkillAreaMeleeExecute.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// This melee sweep, on the area attack.
-class TaskSkillKyrathiAxeAreaDmgMeleeExecute : public TaskSkillAttackConeAreaTargetMultiProjectilesExecute {
+// The axe's area blow: every unit of its cone at once. The AI makes it with a cone search of its own.
+class TaskSkillKyrathiAxeAreaDmgMeleeExecute : public TaskSkillAreaMeleeExecute {
 public:
     TaskSkillKyrathiAxeAreaDmgMeleeExecute() = default;
-    TaskSkillKyrathiAxeAreaDmgMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackConeAreaTargetMultiProjectilesExecute(owner, skill) {}
+    TaskSkillKyrathiAxeAreaDmgMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAreaMeleeExecute(owner, skill) {}
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

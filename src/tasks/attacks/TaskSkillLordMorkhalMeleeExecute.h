@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+#include "tasks/attacks/TaskSkillAreaMeleeExecute.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// This melee sweep, on the area attack.
-class TaskSkillLordMorkhalMeleeExecute : public TaskSkillAttackConeAreaTargetMultiProjectilesExecute {
+// This lord's area blow: every unit of its cone at once. The AI makes it with a cone search of its own.
+class TaskSkillLordMorkhalMeleeExecute : public TaskSkillAreaMeleeExecute {
 public:
     TaskSkillLordMorkhalMeleeExecute() = default;
-    TaskSkillLordMorkhalMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackConeAreaTargetMultiProjectilesExecute(owner, skill) {}
+    TaskSkillLordMorkhalMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAreaMeleeExecute(owner, skill) {}
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

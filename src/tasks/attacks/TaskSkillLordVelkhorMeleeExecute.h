@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+#include "tasks/attacks/TaskSkillAreaMeleeExecute.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// This melee sweep, on the area attack.
-class TaskSkillLordVelkhorMeleeExecute : public TaskSkillAttackConeAreaTargetMultiProjectilesExecute {
+// This lord's area blow: every unit of its cone at once. The AI makes it with a cone search of its own.
+class TaskSkillLordVelkhorMeleeExecute : public TaskSkillAreaMeleeExecute {
 public:
     TaskSkillLordVelkhorMeleeExecute() = default;
-    TaskSkillLordVelkhorMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackConeAreaTargetMultiProjectilesExecute(owner, skill) {}
+    TaskSkillLordVelkhorMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAreaMeleeExecute(owner, skill) {}
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

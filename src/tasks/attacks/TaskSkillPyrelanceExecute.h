@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The pyrelance's attack, on the line attack.
+// The Pyrelance's shot along its line.
 class TaskSkillPyrelanceExecute : public TaskSkillAttackLineThroughtTargetsExecute {
 public:
     TaskSkillPyrelanceExecute() = default;

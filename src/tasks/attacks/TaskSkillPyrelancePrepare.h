@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The pyrelance's aiming, on the line aim.
+// The Pyrelance's aiming, on the line aim, 0.2 wide. The AI uses its line test.
 class TaskSkillPyrelancePrepare : public TaskSkillAttackLineThroughtTargetsPrepare {
 public:
     TaskSkillPyrelancePrepare() = default;

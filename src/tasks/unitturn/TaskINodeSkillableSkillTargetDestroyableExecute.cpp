@@ -510,12 +510,19 @@ namespace {
 constexpr float kMissLookDistance = 100.0f;
 } // namespace
 
-void TaskINodeSkillableSkillTargetDestroyableExecute::QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo)
+std::shared_ptr<Actions::ActionINodeAttack> TaskINodeSkillableSkillTargetDestroyableExecute::AddAttackAction()
 {
     auto targets = std::make_shared<std::vector<TargetInfoPtr>>(targetDestroyableInfos);
     const auto attack = std::make_shared<Actions::ActionINodeAttackFactory>(item, targets, GetSkill())->GetAttack();
-    if (!attack || !defaultTargetDestroyableInfo) return;
-    AddAction(attack);
+    if (attack) AddAction(attack);
+    return attack;
+}
+
+void TaskINodeSkillableSkillTargetDestroyableExecute::QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo)
+{
+    if (!defaultTargetDestroyableInfo) return;
+    const auto attack = AddAttackAction();
+    if (!attack) return;
     Actions::ActionINodeAttack::Destinations destinations;
     if (destination) destinations = std::vector<std::optional<glm::vec3>>{*destination};
     attack->DefaultAttack({defaultTargetDestroyableInfo}, destinations, hitInfo);
@@ -523,7 +530,11 @@ void TaskINodeSkillableSkillTargetDestroyableExecute::QueueAttackAction(std::opt
 
 glm::vec3 TaskINodeSkillableSkillTargetDestroyableExecute::MissPoint()
 {
-    const Grids::TargetDestroyableInfo& info = *defaultTargetDestroyableInfo;
+    return MissPoint(*defaultTargetDestroyableInfo);
+}
+
+glm::vec3 TaskINodeSkillableSkillTargetDestroyableExecute::MissPoint(const Grids::TargetDestroyableInfo& info)
+{
     Brasswick::Engine::Ray ray;
     const auto points = item->GetSearchPoints();
     const Brasswick::Engine::GameObject* first = points.empty() ? nullptr : points.front();

@@ -19,6 +19,9 @@
 namespace Brasswick::Engine {
 struct Ray;
 }
+namespace Cindral::Dungeon::Actions {
+class ActionINodeAttack;
+}
 namespace Cindral::Dungeon::Entities {
 class INodeBuffable;
 class INodeDestroyable;
@@ -115,12 +118,17 @@ protected:
     // for what the default lane holds.
     void TurnTowardOwner(Entities::INodeDestroyable* target, LAYER layer);
 
+    // The attack action of the skill on every target, added to this task; null (with the
+    // factory's warning) when the skill's template is no attack.
+    std::shared_ptr<Actions::ActionINodeAttack> AddAttackAction();
     // The attack action of the skill, added to this task, staging the main target toward the
     // destination (none: at the target) with the hit, on the task's own lane.
     void QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo);
     // Where a shot at the main target that does not land ends: the first wall along the line
     // within the look distance, else a little past the rule's reach.
     glm::vec3 MissPoint();
+    // The same for a shot at any one target result.
+    glm::vec3 MissPoint(const Grids::TargetDestroyableInfo& info);
 
     // How far past the rule's reach a shot that misses still flies.
     static constexpr float MISS_BEYOND_RANGE = 2.0f;
