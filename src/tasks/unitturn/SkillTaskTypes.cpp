@@ -132,6 +132,12 @@
 #include "tasks/abilities/TaskSkillDefensiveProtocolExecute.h"
 #include "tasks/abilities/TaskSkillPrismFieldGeneratorPrepare.h"
 #include "tasks/abilities/TaskSkillPrismFieldGeneratorExecute.h"
+#include "tasks/abilities/TaskSkillBlessPrepare.h"
+#include "tasks/abilities/TaskSkillBlessExecute.h"
+#include "tasks/abilities/TaskSkillBlessAllPrepare.h"
+#include "tasks/abilities/TaskSkillBlessAllExecute.h"
+#include "tasks/abilities/TaskSkillFleshProtocolsPrepare.h"
+#include "tasks/abilities/TaskSkillFleshProtocolsExecute.h"
 // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
 #include "tasks/attacks/TaskSkillZephelRiflePrepare.h"
 #include "tasks/attacks/TaskSkillOrrivaxFireAttackPrepare.h"
@@ -333,6 +339,12 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillDefensiveProtocolExecute,
                                                      Abilities::Tasks::TaskSkillPrismFieldGeneratorPrepare,
                                                      Abilities::Tasks::TaskSkillPrismFieldGeneratorExecute,
+                                                     Abilities::Tasks::TaskSkillBlessPrepare,
+                                                     Abilities::Tasks::TaskSkillBlessExecute,
+                                                     Abilities::Tasks::TaskSkillBlessAllPrepare,
+                                                     Abilities::Tasks::TaskSkillBlessAllExecute,
+                                                     Abilities::Tasks::TaskSkillFleshProtocolsPrepare,
+                                                     Abilities::Tasks::TaskSkillFleshProtocolsExecute,
                                                      // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
                                                      Attacks::Tasks::TaskSkillZephelRiflePrepare,
                                                      Attacks::Tasks::TaskSkillOrrivaxFireAttackPrepare,

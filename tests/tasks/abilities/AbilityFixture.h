@@ -10,6 +10,8 @@
 
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
 #include "data/SkillData.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
@@ -131,6 +133,30 @@ protected:
         auto* unit = dynamic_cast<Entities::INodeControllable*>(Spawn<Entities::Drudge>(found, name, x, z, cindral));
         Activate(unit);
         return unit;
+    }
+    // A troop's life comes from the player's records, which the fixture has none of: the unit
+    // gets a full life of its own, as one without counts as dead.
+    static void GiveLife(Entities::INode* unit, int health = 8)
+    {
+        auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(unit);
+        if (!destroyable || !destroyable->GetLife()) return;
+        destroyable->GetLife()->SetMax(Entities::EntityLife::TYPE::HEALTH, health);
+        destroyable->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, health);
+    }
+    // An item of the content carried by Aldren, its skills in his set and enabled.
+    std::shared_ptr<Data::EquipmentInstance> Carry(const std::string& name)
+    {
+        auto asset = content.Named<Data::Equipment>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return nullptr;
+        auto item = std::make_shared<Data::EquipmentInstance>(asset, false);
+        item->Initialize(commander);
+        commander->Record().equipments.Add(item);
+        for (const auto& skill : item->GetAdditionalSkills()) {
+            commander->Record().skills.Add(skill);
+            commander->Record().skills.Enable(skill);
+        }
+        return item;
     }
     static void Wound(Entities::INodeDestroyable& unit, int missing)
     {
