@@ -38,13 +38,16 @@ ArmorGainText ArmorGainText::Read(const Data::ISkill* skill)
 
 std::shared_ptr<Timelines::StepHUDINodeTextInfoShow> ArmorGainText::Text(Entities::INode* unit, float duration) const
 {
+    return Lines(unit, duration, buffArmorPhys ? std::optional<int>(buffArmorPhys->armorMelee) : std::nullopt,
+                 buffArmorEner ? std::optional<int>(buffArmorEner->armorEnergical) : std::nullopt);
+}
+
+std::shared_ptr<Timelines::StepHUDINodeTextInfoShow> ArmorGainText::Lines(Entities::INode* unit, float duration,
+                                                                          std::optional<int> physical, std::optional<int> energy)
+{
     auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(unit, duration);
-    if (buffArmorPhys) {
-        text->SetLine1(AbilitySteps::Term(kTermPhysical, {buffArmorPhys->armorMelee}), Entities::ColorConstant::armorPhysical);
-    }
-    if (buffArmorEner) {
-        text->SetLine2(AbilitySteps::Term(kTermEnergy, {buffArmorEner->armorEnergical}), Entities::ColorConstant::armorEnergetic);
-    }
+    if (physical) text->SetLine1(AbilitySteps::Term(kTermPhysical, {*physical}), Entities::ColorConstant::armorPhysical);
+    if (energy) text->SetLine2(AbilitySteps::Term(kTermEnergy, {*energy}), Entities::ColorConstant::armorEnergetic);
     return text;
 }
 

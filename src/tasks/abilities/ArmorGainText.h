@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace Cindral::Dungeon::Data {
 class BuffUpdateArmorEnergicalMax;
@@ -25,6 +26,10 @@ public:
 
     // Line 1 the physical gain, line 2 the energy gain, each in its armour colour.
     std::shared_ptr<Timelines::StepHUDINodeTextInfoShow> Text(Entities::INode* unit, float duration) const;
+    // The same two lines for gains read elsewhere (a taunt's armour); a gain of none leaves its
+    // line empty.
+    static std::shared_ptr<Timelines::StepHUDINodeTextInfoShow> Lines(Entities::INode* unit, float duration,
+                                                                      std::optional<int> physical, std::optional<int> energy);
 
     std::shared_ptr<Data::BuffUpdateArmorEnergicalMax> buffArmorEner;
     std::shared_ptr<Data::BuffUpdateArmorPhysicalMax> buffArmorPhys;

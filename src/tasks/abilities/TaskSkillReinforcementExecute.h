@@ -1,34 +1,37 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
 
-#include <functional>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
 class INodePlayable;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Abilities::Tasks {
 
-// A commander's reinforcement skill: the deployment for reinforcement of the skill's units on
-// every walkable cell of the ground grid, free, one unit at most, handing the placed units to
-// the skill's callback; the turn entries it creates take the initiative of the current turn
-// entry when that entry is a unit's. The skill does not choose its units, cost or cooldown: it
-// is given the units and the callback.
-class TaskSkillReinforcementExecute : public Blackbox::Tasks::Task {
+// A commander's reinforcement: one troop of the mission's squad that is neither in the battle
+// nor dead is placed by the deployment on any walkable cell of the ground grid, for free, its
+// turn entry taking the initiative of the unit whose turn it is. Paid only when a troop came
+// in; with no troop to call, the forbidden-action effect and nothing paid. It ends the skill.
+class TaskSkillReinforcementExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute {
 public:
     using Units = std::vector<Entities::INodePlayable*>;
-    using OnEnd = std::function<void(const Units&)>;
 
-    TaskSkillReinforcementExecute(Units units, OnEnd onEnd) : units(std::move(units)), onEnd(std::move(onEnd)) {}
+    TaskSkillReinforcementExecute() = default;
+    TaskSkillReinforcementExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskINodeSkillableSkillExecute(owner, skill) {}
+    // The target is not kept: the troop and its cell are the player's choice in the deployment.
+    TaskSkillReinforcementExecute(Entities::INodeSkillable* owner, Data::ISkill* skill, Entities::INodeDestroyable* /*target*/)
+        : TaskINodeSkillableSkillExecute(owner, skill)
+    {
+    }
+
+    // The squad's troops that can come in, in the squad's order.
+    static Units GetPlayables();
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Units units;
-    OnEnd onEnd;
 };
 
 } // namespace Cindral::Dungeon::Abilities::Tasks

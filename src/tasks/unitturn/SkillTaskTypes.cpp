@@ -132,6 +132,13 @@
 #include "tasks/abilities/TaskSkillDefensiveProtocolExecute.h"
 #include "tasks/abilities/TaskSkillPrismFieldGeneratorPrepare.h"
 #include "tasks/abilities/TaskSkillPrismFieldGeneratorExecute.h"
+#include "tasks/abilities/TaskSkillProvocationPrepare.h"
+#include "tasks/abilities/TaskSkillProvocationExecute.h"
+#include "tasks/abilities/TaskSkillSpotLightPrepare.h"
+#include "tasks/abilities/TaskSkillSpotLightExecute.h"
+#include "tasks/abilities/TaskSkillSpotLightSingleTargetPrepare.h"
+#include "tasks/abilities/TaskSkillSpotLightSingleTargetExecute.h"
+#include "tasks/abilities/TaskSkillReinforcementExecute.h"
 #include "tasks/abilities/TaskSkillBlessPrepare.h"
 #include "tasks/abilities/TaskSkillBlessExecute.h"
 #include "tasks/abilities/TaskSkillBlessAllPrepare.h"
@@ -339,6 +346,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillDefensiveProtocolExecute,
                                                      Abilities::Tasks::TaskSkillPrismFieldGeneratorPrepare,
                                                      Abilities::Tasks::TaskSkillPrismFieldGeneratorExecute,
+                                                     Abilities::Tasks::TaskSkillProvocationPrepare,
+                                                     Abilities::Tasks::TaskSkillProvocationExecute,
+                                                     Abilities::Tasks::TaskSkillSpotLightPrepare,
+                                                     Abilities::Tasks::TaskSkillSpotLightExecute,
+                                                     Abilities::Tasks::TaskSkillSpotLightSingleTargetPrepare,
+                                                     Abilities::Tasks::TaskSkillSpotLightSingleTargetExecute,
+                                                     Abilities::Tasks::TaskSkillReinforcementExecute,
                                                      Abilities::Tasks::TaskSkillBlessPrepare,
                                                      Abilities::Tasks::TaskSkillBlessExecute,
                                                      Abilities::Tasks::TaskSkillBlessAllPrepare,

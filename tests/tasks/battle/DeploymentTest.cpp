@@ -27,6 +27,11 @@
 #include "grid/GridNode.h"
 #include "helpers/SearchIAreaSpawnFactory.h"
 #include "hub/ObjectiveGoToPosition.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourTacticalPointCost.h"
+#include "data/SkillContainer.h"
+#include "data/SkillData.h"
+#include "data/SkillInstance.h"
 #include "tasks/abilities/TaskSkillReinforcementExecute.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -120,6 +125,29 @@ protected:
     }
 
     int& Points() { return DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint; }
+    // The mission's squad, in order.
+    static void Squad(const std::vector<E::INodePlayable*>& squad)
+    {
+        DungeonManager::cindralPlayables.clear();
+        for (E::INodePlayable* unit : squad) DungeonManager::AddCindralPlayable(unit);
+    }
+    // The shipped skill, learnt by Aldren for this fight.
+    Cindral::Dungeon::Data::ISkill* Learn(const char* name)
+    {
+        const auto asset = content.Named<Cindral::Dungeon::Data::Skill>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return nullptr;
+        auto skill = std::make_shared<Cindral::Dungeon::Data::SkillInstance>(asset, false);
+        skill->Initialize(nullptr, aldren);
+        aldren->GetSkills().Add(skill);
+        aldren->GetSkills().Enable(skill);
+        return skill.get();
+    }
+    static int Cost(const Cindral::Dungeon::Data::ISkill* skill)
+    {
+        const auto cost = skill->Get<Cindral::Dungeon::Data::SkillBehaviourTacticalPointCost>();
+        return cost ? cost->GetCost() : 0;
+    }
 
     template <class T>
     static T* Input()
@@ -274,11 +302,13 @@ TEST_F(DeploymentTest, PlacementSequencePreviewsRefusesAndPaysOnlyWhatStays)
     EXPECT_EQ(StandInNotes::Notes({"hook spawn"}), Texts{"hook spawn Troop B"}) << "one spawn pass, over the troop placed";
 }
 
-// What is tested: the reinforcement skill (every walkable cell, free, limit 1, the current unit
-// entry's initiative, its callback) and a second start press.
-// Expected: the first troop lands for nothing; the second gets the one-troop message; moving the
-// first again works; start calls the callback once even when pressed twice, and the troop's new
-// entry has the initiative of the unit whose turn it is.
+// What is tested: the reinforcement skill used by Aldren with both reserve troops waiting
+// (every walkable cell, free, limit 1, the current unit entry's initiative) and a second start
+// press.
+// Expected: only the reserve troops offered; the first troop lands for nothing; the second gets
+// the one-troop message; moving the first again works; start ends the deployment once even
+// when pressed twice, the troop's new entry has the initiative of the unit whose turn it is,
+// and the skill is paid once: its cost, not the troop's.
 TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiative)
 {
     ASSERT_NE(Barrier({11, 3}), nullptr);
@@ -286,17 +316,14 @@ TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiat
     ASSERT_FALSE(current.empty());
     turnManager->SetTurnEntity(current.front());
     const int initiative = current.front()->GetInitiative(current.front()->GetNbExecution());
-    int calls = 0;
-    Deploy::Units delivered;
-    auto skill = std::make_shared<Cindral::Dungeon::Abilities::Tasks::TaskSkillReinforcementExecute>(
-        Deploy::Units{troopA, troopB}, [&](const Deploy::Units& placed) {
-            ++calls;
-            delivered = placed;
-        });
-    BlackboxManager::StartCleanTask(skill);
+    Cindral::Dungeon::Data::ISkill* reinforcement = Learn("Reinforcement");
+    ASSERT_NE(reinforcement, nullptr);
+    Squad({aldren, drudge, troopA, troopB});
+    BlackboxManager::StartCleanTask(std::make_shared<Cindral::Dungeon::Abilities::Tasks::TaskSkillReinforcementExecute>(aldren, reinforcement));
     Tick(kFrames);
     deploy = std::dynamic_pointer_cast<Deploy>(BlackboxManager::GetCurrentTask());
     ASSERT_NE(deploy, nullptr);
+    EXPECT_EQ(deploy->GetUnits(), (Deploy::Units{troopA, troopB})) << "the commander and the troop in battle are not offered";
     EXPECT_TRUE(deploy->IsFreeDeployment());
     EXPECT_EQ(deploy->GetLimitDeployment(), 1);
     EXPECT_EQ(deploy->GetAvailableGridNodes().count(At({11, 3})), 0u) << "the barrier cell is taken out of the given set";
@@ -315,12 +342,46 @@ TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiat
     EXPECT_EQ(troopA->GetGridNode(), At({13, 4})) << "the placed troop moves again";
     Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
     PressStart();
-    EXPECT_EQ(calls, 1) << "a second start press does nothing";
-    EXPECT_EQ(delivered, Deploy::Units{troopA});
+    EXPECT_TRUE(troopA->IsActive());
+    EXPECT_FALSE(troopB->IsActive());
     const auto entries = turnManager->GetTurnEntities(troopA);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front()->GetInitiative(0), initiative);
-    EXPECT_EQ(Points(), 5);
+    EXPECT_EQ(Points(), 5 - Cost(reinforcement)) << "the skill's cost, the troop placed for nothing";
+    EXPECT_EQ(reinforcement->GetData()->nbUseTotal, 1);
+}
+
+// What is tested: the reinforcement with nobody to call, and with a deployment closed with
+// nobody placed. Table of both. Expected: neither pays nor counts; with nobody to call there
+// is no deployment, only the forbidden-action flash, and Aldren's control comes back.
+TEST_F(DeploymentTest, AReinforcementThatBringsNoTroopIsNotPaid)
+{
+    Cindral::Dungeon::Data::ISkill* reinforcement = Learn("Reinforcement");
+    ASSERT_NE(reinforcement, nullptr);
+    struct Row {
+        const char* what;
+        std::vector<E::INodePlayable*> squad;
+    };
+    for (const Row& row : {Row{"no troop waiting", {aldren, drudge}}, Row{"nobody placed", {aldren, drudge, troopA}}}) {
+        SCOPED_TRACE(row.what);
+        Squad(row.squad);
+        lanes.Clear();
+        BlackboxManager::StartCleanTask(std::make_shared<Cindral::Dungeon::Abilities::Tasks::TaskSkillReinforcementExecute>(aldren, reinforcement));
+        Tick(kFrames);
+        deploy = std::dynamic_pointer_cast<Deploy>(BlackboxManager::GetCurrentTask());
+        if (row.squad.size() > 2) {
+            ASSERT_NE(deploy, nullptr);
+            PressStart();
+        } else {
+            EXPECT_EQ(deploy, nullptr);
+            EXPECT_EQ(lanes.TextsOf({"StepUIPostFXShow"}).size(), 1u) << "the forbidden-action flash";
+        }
+        EXPECT_EQ(Points(), 5);
+        EXPECT_EQ(reinforcement->GetData()->nbUseTotal, 0);
+        const auto current = BlackboxManager::GetCurrentTask();
+        EXPECT_TRUE(current && current->ToString().find("Control") != std::string::npos)
+            << "the turn goes on: " << (current ? current->ToString() : std::string("no task"));
+    }
 }
 
 // What is tested: a commander moved and the end callback's order.

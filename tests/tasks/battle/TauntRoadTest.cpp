@@ -1,0 +1,139 @@
+#include "BattleRoadFixture.h"
+
+#include "data/BuffAggro.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "helpers/SearchINodeSkillableConstraints.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRect.h"
+#include "tasks/abilities/TaskSkillProvocationPrepare.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepVFXPlay.h"
+#include "ui/battle/IBtnEquipment.h"
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIManager.h"
+#include "vfx/VFXAttackLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TauntRoadTests {
+namespace {
+
+namespace E = Cindral::Dungeon::Entities;
+namespace Engine = Brasswick::Engine;
+using Cindral::Dungeon::Abilities::Tasks::TaskSkillProvocationPrepare;
+using Cindral::Dungeon::UI::UIManager;
+using AttackLine = Cindral::Dungeon::Blackbox::Steps::StepVFXPlay<Cindral::Dungeon::Effects::VFXAttackLine>;
+
+// Aldren in the room's middle with both warriors two and three cells from him, the drudge
+// behind him: after their turn the warriors still stand in his provocation's reach.
+class TauntRoadTest : public BattleRoadFixture {
+protected:
+    Placement Cells() const override { return {{7, 8}, {5, 6}, {9, 8}, {7, 11}}; }
+
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        GiveInterfaceHud({aldren, warriorA, warriorB});
+        // The pointer reaches the interface through an event system, as in the mission scene.
+        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
+            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
+        }
+        app->Tick();
+    }
+
+    // A real mouse click at the centre of the interface object.
+    void ClickOn(const Engine::GameObject& object)
+    {
+        const Engine::UIRect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
+        const glm::vec2 at = rect.Min() + rect.Size() * 0.5f;
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
+        Tick();
+        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
+        Tick(2);
+    }
+    // Aldren's button on the skill bar for the skill named so; null when the bar has none.
+    static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)
+    {
+        auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
+        if (!bar) return nullptr;
+        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetBtnEquipmentsSkills()) {
+            const Cindral::Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
+            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return button;
+        }
+        return nullptr;
+    }
+    std::vector<std::string> Names(const std::vector<std::shared_ptr<Cindral::Dungeon::Grids::TargetDestroyableInfo>>& found) const
+    {
+        std::vector<std::string> names;
+        for (const auto& info : found) names.push_back(info->GetTarget()->Get()->GetGameObject()->Name());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// What is tested: the provocation as the player uses it at Aldren's control, with both warriors
+// in reach.
+// Actions: at Aldren's control a click on Provocation in his skill bar; once the aim shows, a
+// click on the use button; photographed while the threat lines are drawn.
+// Expected: the aim finds both warriors; after the use Aldren holds the taunt, his armour text
+// shows, a threat line runs from each warrior to him and both warriors are forced toward him;
+// battle-taunt-headless.png written (the taunt area, the armour text, the threat lines).
+TEST_F(TauntRoadTest, AldrenProvokesBothWarriors)
+{
+    StartLoop();
+    ASSERT_TRUE(UntilControlOf(aldren));
+    Cindral::Dungeon::UI::IBtnEquipment* button = BarButton("Provocation");
+    ASSERT_NE(button, nullptr) << "Aldren carries the provocation";
+    ClickOn(*button->GetGameObject());
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillProvocationPrepare>(false) != nullptr; }, 120));
+    const auto aim = BlackboxManager::GetSubTask<TaskSkillProvocationPrepare>(false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    ASSERT_NE(aim->GetSearch(), nullptr);
+    EXPECT_EQ(Names(aim->GetSearch()->GetTargets()), (std::vector<std::string>{"Warrior A", "Warrior B"}));
+
+    // The use button as the skill's information panel puts it up for a skill used from its aim.
+    auto* touch = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnTouch>();
+    ASSERT_NE(touch, nullptr);
+    touch->ShowBtnUse(button->GetSkill(), true);
+    Tick();
+    Engine::GameObject* use = touch->GetGameObject()->FindChild("BtnUse");
+    ASSERT_NE(use, nullptr);
+    lanes.Clear();
+    ClickOn(*use);
+    ASSERT_TRUE(TickUntil([&] { return lanes.Of<AttackLine>().size() >= 2; }, 600)) << "the threat lines";
+    Tick(20);
+    Capture("battle-taunt-headless.png");
+
+    bool armour = false;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>()) {
+        const auto* text = entry.As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>();
+        armour = armour || (text->GetNodeName() == "Aldren" && text->GetLine1().find("physical armour") != std::string::npos);
+    }
+    EXPECT_TRUE(armour) << "the armour text over Aldren";
+    const auto& held = aldren->GetBuffs().GetList();
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(),
+                            [](const auto& buff) { return std::dynamic_pointer_cast<Cindral::Dungeon::Data::BuffAggro>(buff) != nullptr; }));
+    for (E::NodeVexilWarrior* warrior : {warriorA, warriorB}) {
+        EXPECT_EQ(Cindral::Config::SearchINodeSkillableConstraints::GetAggroTarget(warrior), static_cast<E::INodeDestroyable*>(aldren))
+            << warrior->GetGameObject()->Name();
+    }
+    ASSERT_TRUE(UntilControlOf(aldren)) << "the turn goes on after the skill";
+}
+
+} // namespace
+} // namespace TauntRoadTests
