@@ -180,6 +180,31 @@
 #include "tasks/attacks/TaskSkillLordMorkhalMeleeExecute.h"
 #include "tasks/attacks/TaskSkillLordVelkhorMeleeExecute.h"
 #include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleeExecute.h"
+// The cone and line shapes and their weapons
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepPrepare.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesPrepare.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+#include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
+#include "tasks/attacks/TaskSkillBrazimorCombustorPrepare.h"
+#include "tasks/attacks/TaskSkillBrazimorCombustorExecute.h"
+#include "tasks/attacks/TaskSkillTalvicFlamerExecute.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorPrepare.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorExecute.h"
+#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustor360Execute.h"
+#include "tasks/attacks/TaskSkillGlimmartBlasterPrepare.h"
+#include "tasks/attacks/TaskSkillGlimmartBlasterExecute.h"
+#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterPrepare.h"
+#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterExecute.h"
+#include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleePrepare.h"
+#include "tasks/attacks/TaskSkillLordVelkhorMeleePrepare.h"
+#include "tasks/attacks/TaskSkillLordMorkhalMeleePrepare.h"
+#include "tasks/attacks/TaskSkillScathrilRayPrepare.h"
+#include "tasks/attacks/TaskSkillScathrilRayExecute.h"
+#include "tasks/attacks/TaskSkillPlasmaCaliverPrepare.h"
+#include "tasks/attacks/TaskSkillPlasmaCaliverExecute.h"
+#include "tasks/attacks/TaskSkillPlasmaCulverinPrepare.h"
+#include "tasks/attacks/TaskSkillPlasmaCulverinExecute.h"
 #include "tasks/abilities/TaskSkillStudyOfPainExecute.h"
 #include "tasks/enemy/TaskSkillLordTeleport.h"
 
@@ -214,31 +239,6 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillCrawlithMeleeExecute,
                                                      Attacks::Tasks::TaskSkillStaffOfEmbersPrepare,
                                                      Attacks::Tasks::TaskSkillStaffOfEmbersExecute,
-// The cone and line shapes and their weapons
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepPrepare.h"
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesPrepare.h"
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
-#include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
-#include "tasks/attacks/TaskSkillBrazimorCombustorPrepare.h"
-#include "tasks/attacks/TaskSkillBrazimorCombustorExecute.h"
-#include "tasks/attacks/TaskSkillTalvicFlamerExecute.h"
-#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorPrepare.h"
-#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustorExecute.h"
-#include "tasks/attacks/TaskSkillUlmarothRobotBrazimorCombustor360Execute.h"
-#include "tasks/attacks/TaskSkillGlimmartBlasterPrepare.h"
-#include "tasks/attacks/TaskSkillGlimmartBlasterExecute.h"
-#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterPrepare.h"
-#include "tasks/attacks/TaskSkillHeavyGlimmartBlasterExecute.h"
-#include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleePrepare.h"
-#include "tasks/attacks/TaskSkillLordVelkhorMeleePrepare.h"
-#include "tasks/attacks/TaskSkillLordMorkhalMeleePrepare.h"
-#include "tasks/attacks/TaskSkillScathrilRayPrepare.h"
-#include "tasks/attacks/TaskSkillScathrilRayExecute.h"
-#include "tasks/attacks/TaskSkillPlasmaCaliverPrepare.h"
-#include "tasks/attacks/TaskSkillPlasmaCaliverExecute.h"
-#include "tasks/attacks/TaskSkillPlasmaCulverinPrepare.h"
-#include "tasks/attacks/TaskSkillPlasmaCulverinExecute.h"
                                                      Attacks::Tasks::TaskSkillKeeningBladesPrepare,
                                                      Attacks::Tasks::TaskSkillKeeningBladesExecute,
                                                      Attacks::Tasks::TaskSkillScorvaneBlasterPrepare,
@@ -393,12 +393,6 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillLordMorkhalMeleeExecute,
                                                      Attacks::Tasks::TaskSkillLordVelkhorMeleeExecute,
                                                      Attacks::Tasks::TaskSkillKyrathiAxeAreaDmgMeleeExecute,
-                                                     Abilities::Tasks::TaskSkillStudyOfPainExecute,
-                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
-    return table;
-}
-
-} // namespace Cindral::Dungeon::UnitTurn::Tasks
                                                      // The cone and line shapes and their weapons
                                                      Attacks::Tasks::TaskSkillAttackConeAreaTargetSweepPrepare,
                                                      Attacks::Tasks::TaskSkillAttackConeAreaTargetMultiProjectilesPrepare,
@@ -424,3 +418,9 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillPlasmaCaliverExecute,
                                                      Attacks::Tasks::TaskSkillPlasmaCulverinPrepare,
                                                      Attacks::Tasks::TaskSkillPlasmaCulverinExecute,
+                                                     Abilities::Tasks::TaskSkillStudyOfPainExecute,
+                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
+    return table;
+}
+
+} // namespace Cindral::Dungeon::UnitTurn::Tasks
