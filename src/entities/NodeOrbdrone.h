@@ -41,6 +41,8 @@ class NodeOrbdrone : public NodeAttachment,
                      public virtual INodeSaveable {
 public:
     static constexpr const char* kMoveSoundPath = "event:/SFX/Character/Orbdrone_fight/M_sfx_Orbdrone_Start_Deplacement_moteur";
+    // The drone scanning or striking what it reached.
+    static constexpr const char* kScanSoundPath = "event:/SFX/Character/Orbdrone_fight/M_sfx_Orbdrone_Scanne";
     // The glide's smoothing time, and how fast the drone turns (a fraction per second).
     static constexpr float kSmoothTime = 0.1f;
     static constexpr float kTurnRate = 6.0f;

@@ -88,8 +88,13 @@ std::string BuffEffectSteps::Term(const char* term, int figure)
 Brasswick::Engine::Routine BuffEffectSteps::FlatHealthHit(Blackbox::Tasks::Task& task, Entities::INodeBuffable* holder, int damage,
                                                           bool ignoreOtherBuff)
 {
-    auto* source = dynamic_cast<Entities::INodeSkillable*>(holder);
-    auto* target = dynamic_cast<Entities::INodeDestroyable*>(holder);
+    return FlatHealthHit(task, dynamic_cast<Entities::INodeSkillable*>(holder), dynamic_cast<Entities::INodeDestroyable*>(holder),
+                         damage, ignoreOtherBuff);
+}
+
+Brasswick::Engine::Routine BuffEffectSteps::FlatHealthHit(Blackbox::Tasks::Task& task, Entities::INodeSkillable* source,
+                                                          Entities::INodeDestroyable* target, int damage, bool ignoreOtherBuff)
+{
     if (!source || !target) co_return;
     auto info = std::make_shared<Grids::TargetDestroyableInfo>(source, target);
     info->OverrideDamages({std::make_shared<Grids::HitInfoDamage>(damage, damage, Grids::DamageConstant::DAMAGE_TYPE::HEALTH)});
@@ -97,7 +102,7 @@ Brasswick::Engine::Routine BuffEffectSteps::FlatHealthHit(Blackbox::Tasks::Task&
     hit->SetIgnoreOtherBuff(ignoreOtherBuff);
     using EVENT = Entities::NodeConfig::EVENT;
     co_yield task.Execute(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableHitFactory>(
-        target, dynamic_cast<Entities::INodePlayer*>(holder), std::move(hit), nullptr, EVENT::None,
+        target, dynamic_cast<Entities::INodePlayer*>(source), std::move(hit), nullptr, EVENT::None,
         UnitTurn::Tasks::TaskINodeSkillableHitFactory::HitCallback{}, EVENT::None));
 }
 

@@ -14,6 +14,8 @@ class Task;
 namespace Cindral::Dungeon::Entities {
 class INode;
 class INodeBuffable;
+class INodeDestroyable;
+class INodeSkillable;
 } // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Buffs::Tasks {
@@ -47,6 +49,9 @@ public:
     // armour-breaking buffs do not join in. Nothing when the holder cannot use skills or be hurt.
     static Brasswick::Engine::Routine FlatHealthHit(Blackbox::Tasks::Task& task, Entities::INodeBuffable* holder, int damage,
                                                     bool ignoreOtherBuff = false);
+    // The same hit dealt by `source` (the killer) to `target`.
+    static Brasswick::Engine::Routine FlatHealthHit(Blackbox::Tasks::Task& task, Entities::INodeSkillable* source,
+                                                    Entities::INodeDestroyable* target, int damage, bool ignoreOtherBuff = false);
 
     // How a buff hurting its holder over time looks: the text on line 2 for 1.5 s, its colour,
     // the effect and the sound.

@@ -5,17 +5,19 @@
 #include <functional>
 
 namespace Cindral::Dungeon::Entities {
+class INodeBuffable;
 class Node;
 class NodeOrbdrone;
 }
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Sends a drone to follow a node: leaves the node it followed (its unfollow routine, noted
-// "TaskNodeOrbdroneFollowSet unfollow <node>"), takes the next free follow point of the new
-// node (counted before the change), runs the caller's routine when given, then joins the new
-// node (its follow routine, noted "TaskNodeOrbdroneFollowSet follow <node>") when it changed.
-// The two routines withdraw and apply no drone effect.
+// Sends a drone to follow a node (or nothing). When the drone leaves another node, that node
+// first gives back what the owner's drone buffs lent it; the drone then takes the next free
+// follow point of the new node (counted before the change), the caller's routine runs when
+// given, and, when the followed node changed, the owner's drone buffs act on the new node: a
+// hit (or disintegration of a corpse) on a foe, modifiers for a troop, a damage modifier and
+// armour maxima for another unit of the player's side.
 class TaskNodeOrbdroneFollowSet : public Blackbox::Tasks::Task {
 public:
     using CustomRoutine = std::function<Brasswick::Engine::Routine()>;
@@ -29,6 +31,12 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    // What the owner's drone buffs lent the node, taken back.
+    void Withdraw(Entities::Node* previous, Entities::INodeBuffable* owner);
+    // The owner's drone buffs acting on the newly followed node.
+    Brasswick::Engine::Routine Apply(Entities::INodeBuffable* owner);
+    void PlayScanSound();
+
     Entities::NodeOrbdrone* drone;
     Entities::Node* node;
     CustomRoutine customRoutine;

@@ -2,6 +2,8 @@
 
 #include "entities/INodeControllable.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodeInteractive.h"
+#include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodePlayable.h"
 #include "framework/Delegates/Delegate.h"
 #include "framework/input/InputContext.h"
@@ -113,5 +115,7 @@ void InputInterpreterComponent<T>::DisableDependencies()
 template class InputInterpreterComponent<Entities::INodeControllable>;
 template class InputInterpreterComponent<Entities::INodePlayable>;
 template class InputInterpreterComponent<Entities::INodeDestroyable>;
+template class InputInterpreterComponent<Entities::INodeInteractive>;
+template class InputInterpreterComponent<Entities::INodeOrbdroneFollowable>;
 
 } // namespace Cindral::Dungeon::UI

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/input/InputInterpreter.h"
-#include "ui/input/InputInterpreterMouse.h"
+#include "ui/input/InputInterpreterComponent.h"
 
-#include <vector>
+namespace Cindral::Dungeon::Entities {
+class INodeInteractive;
+}
 
 namespace Cindral::Dungeon::UI {
 
-// The pick of an interactive object under the pointer or the gamepad cursor. It reads the pointer
-// through the mouse interpreter.
-class InputInterpreterINodeInteractive : public Brasswick::Input::InputInterpreter {
-public:
-    void CleanEvents() override {}
-    void SetupBindings() override {}
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
-};
+// The pointing at and picking of interactive objects under the pointer or the gamepad cursor,
+// found by a ray of the main camera through the context's mouse interpreter.
+class InputInterpreterINodeInteractive : public InputInterpreterComponent<Entities::INodeInteractive> {};
 
 } // namespace Cindral::Dungeon::UI

@@ -1,24 +1,15 @@
 #pragma once
 
-#include "framework/input/InputInterpreter.h"
-#include "ui/input/InputInterpreterMouse.h"
+#include "ui/input/InputInterpreterComponent.h"
 
-#include <vector>
+namespace Cindral::Dungeon::Entities {
+class INodeOrbdroneFollowable;
+}
 
 namespace Cindral::Dungeon::UI {
 
-// The pick of an object the drone can follow, under the pointer or the gamepad cursor. It reads the
-// pointer through the mouse interpreter.
-class InputInterpreterINodeOrbdroneFollowable : public Brasswick::Input::InputInterpreter {
-public:
-    void CleanEvents() override {}
-    void SetupBindings() override {}
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
-};
+// The pointing at and picking of what a drone can follow, under the pointer or the gamepad
+// cursor; the drone's aim restricts it to its candidates.
+class InputInterpreterINodeOrbdroneFollowable : public InputInterpreterComponent<Entities::INodeOrbdroneFollowable> {};
 
 } // namespace Cindral::Dungeon::UI

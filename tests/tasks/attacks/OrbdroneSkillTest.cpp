@@ -1,0 +1,310 @@
+#include "../battle/BattleRoadFixture.h"
+
+#include "data/AttributeDamage.h"
+#include "data/AttributeMovementRangeMax.h"
+#include "data/Buff.h"
+#include "data/BuffContainer.h"
+#include "data/BuffOrbdroneAttack.h"
+#include "data/BuffOrbdroneForgewrightBuff.h"
+#include "data/BuffOrbdroneTroopBuff.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillData.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeOrbdroneFollowable.h"
+#include "entities/INodeTacticalPointCollectable.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
+#include "entities/Orbdrone.h"
+#include "entities/OrbdroneDataBase.h"
+#include "data/EquipmentBehaviourOrbdroneData.h"
+#include "grid/GridPath.h"
+#include "helpers/SearchINodeTacticalPointCollectableFactory.h"
+#include "tasks/attacks/TaskSkillOrbdroneAttachExecute.h"
+#include "tasks/attacks/TaskSkillOrbdroneAttachPrepare.h"
+#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetExecute.h"
+#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetPrepare.h"
+#include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
+#include "tasks/unitturn/SkillTaskTypes.h"
+#include "timelines/StepHUDINodeHover.h"
+#include "timelines/StepHUDINodeSelectOrbdrone.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepUIBtnTouchValidateShow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrbdroneSkillTests {
+
+namespace E = Cindral::Dungeon::Entities;
+namespace D = Cindral::Dungeon::Data;
+using namespace Cindral::Dungeon::Attacks::Tasks;
+using Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollowSet;
+
+// The road battle with Aldren carrying the shipped drone cradle: its two drone skills in his set,
+// its drone spawned at him and following him as the battle's launch leaves it, and the drone
+// buffs of tests/content/testing/orbdrone at hand for the cases that give them to Aldren.
+class OrbdroneSkillFixture : public BattleRoadFixture {
+protected:
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "orbdrone");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+
+        const auto cradle = content.Named<D::Equipment>("Orbdrone Cradle");
+        ASSERT_NE(cradle, nullptr);
+        item = std::make_shared<D::EquipmentInstance>(cradle, false);
+        item->Initialize(aldren);
+        aldren->GetEquipments().Add(item);
+        for (const auto& skill : item->GetAdditionalSkills()) {
+            aldren->GetSkills().Add(skill);
+            aldren->GetSkills().Enable(skill);
+            const std::string name = skill->GetRefSkill()->name;
+            if (name == "Orbdrone Move Or Target") moveOrTarget = skill.get();
+            if (name == "Orbdrone Attach") attach = skill.get();
+        }
+        ASSERT_TRUE(moveOrTarget && attach) << "the cradle carries both drone skills";
+
+        drone = units.Spawn<E::Orbdrone>(*app, content.Named<E::OrbdroneDataBase>("Orbdrone_Default"), "Drone",
+                                         aldren->GetGridNode(), cindral);
+        ASSERT_NE(drone, nullptr);
+        // An identity, as every spawned node has in a battle: the item's record links it by it.
+        auto* id = drone->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>();
+        if (!id) id = drone->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
+        if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
+        drone->RefreshSearch();
+        drone->GetNodeOrbdroneData()->Owner(aldren);
+        item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(drone);
+        ASSERT_EQ(item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(), drone);
+        ASSERT_TRUE(RunToEnd(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+        ASSERT_EQ(drone->GetNodeOrbdroneData()->Follow(), aldren->Get());
+
+        for (E::INodeTacticalPointCollectable* source : Cindral::Config::SearchINodeTacticalPointCollectableFactory::GetAll()) {
+            if (!dynamic_cast<E::INodeControllable*>(source)) pylons.push_back(source);
+        }
+        ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
+        lanes.Clear();
+        StandInCalls::Clear();
+    }
+
+    // Aldren holds the drone buff of that test file.
+    template <class B>
+    void Give(const char* name)
+    {
+        const auto buff = content.Named<B>(name);
+        ASSERT_NE(buff, nullptr) << name;
+        aldren->GetBuffs().Add(buff->Clone());
+    }
+
+    // Runs the routine on the task manager's stack until it ends; false when it has not in 600 frames.
+    bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        return TickUntil([&] { return *done; }, 600);
+    }
+
+    // The aim's initialisation run on the task manager's stack, as a task starts, to its end.
+    static Brasswick::Engine::Routine Initialising(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskInitializable> aim,
+                                                   std::shared_ptr<bool> done)
+    {
+        co_yield aim->Initialize();
+        *done = true;
+    }
+    bool Initialise(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskInitializable> aim)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(Initialising(std::move(aim), done));
+        return TickUntil([&] { return *done; }, 300);
+    }
+
+    E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
+
+    std::shared_ptr<D::EquipmentInstance> item;
+    D::ISkill* moveOrTarget = nullptr;
+    D::ISkill* attach = nullptr;
+    E::NodeOrbdrone* drone = nullptr;
+    std::vector<E::INodeTacticalPointCollectable*> pylons;
+};
+
+// What is tested: every drone skill class comes from the closed task registry by its name.
+// Actions: create each of the six names. Expected: each gives an object of that class.
+TEST(OrbdroneSkillTypesTest, TheSixDroneTasksLoadByName)
+{
+    const auto& table = Cindral::Dungeon::UnitTurn::Tasks::SkillTaskTypes::Get();
+    for (const char* name : {"TaskSkillOrbdronePrepare", "TaskSkillOrbdroneExecute", "TaskSkillOrbdroneMoveOrTargetPrepare",
+                             "TaskSkillOrbdroneMoveOrTargetExecute", "TaskSkillOrbdroneAttachPrepare",
+                             "TaskSkillOrbdroneAttachExecute"}) {
+        SCOPED_TRACE(name);
+        const auto made = table.Create(name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*made)), name);
+    }
+}
+
+// A long flight takes 1.5 s; a short one goes at the drone's own speed.
+TEST(OrbdroneSkillTypesTest, TheAttachFlightSpeed)
+{
+    const struct {
+        float length, own, speed;
+    } cases[] = {{9.0f, 4.0f, 6.0f}, {3.0f, 4.0f, 4.0f}, {0.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(TaskSkillOrbdroneAttachExecute::FlightSpeed(c.length, c.own), c.speed) << c.length << " " << c.own;
+    }
+}
+
+// What is tested: the drone buffs acting on the node the drone joins and taken back when it leaves.
+// Actions: with one buff given to Aldren, send the drone to the drudge, then to warrior A, then back.
+// Expected: the troop buff lends the drudge its movement while followed and takes it back after;
+//   the commander buff gives the troop nothing; the attack buff hits warrior A for its damage.
+TEST_F(OrbdroneSkillFixture, TheFollowSetLendsAndTakesBackTheDroneBuffs)
+{
+    const float movement = drudge->GetAttributes().GetValue<D::AttributeMovementRangeMax>();
+    const float damage = drudge->GetAttributes().GetValue<D::AttributeDamage>();
+
+    Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, drudge->Get())));
+    EXPECT_EQ(Followed(), drudge->Get());
+    EXPECT_FLOAT_EQ(drudge->GetAttributes().GetValue<D::AttributeMovementRangeMax>(), movement + 1.5f);
+    EXPECT_FLOAT_EQ(drudge->GetAttributes().GetValue<D::AttributeDamage>(), damage + 1.0f);
+
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+    EXPECT_FLOAT_EQ(drudge->GetAttributes().GetValue<D::AttributeMovementRangeMax>(), movement) << "taken back";
+    EXPECT_FLOAT_EQ(drudge->GetAttributes().GetValue<D::AttributeDamage>(), damage);
+
+    // The commander buff reaches no troop.
+    Give<D::BuffOrbdroneForgewrightBuff>("OrbdroneTest_Forgewright");
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, drudge->Get())));
+    EXPECT_FLOAT_EQ(drudge->GetAttributes().GetValue<D::AttributeDamage>(), damage + 1.0f) << "the troop buff's only";
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+    EXPECT_GT(aldren->GetAttributes().GetValue<D::AttributeDamage>(), 0.0f);
+
+    // The attack buff strikes the foe the drone reaches.
+    Give<D::BuffOrbdroneAttack>("OrbdroneTest_Attack");
+    const int health = warriorA->GetLife()->Get(E::EntityLife::TYPE::HEALTH);
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, warriorA->Get())));
+    EXPECT_EQ(warriorA->GetLife()->Get(E::EntityLife::TYPE::HEALTH), health - 3);
+}
+
+// What is tested: the move-or-target aim and flight to an enemy.
+// Actions: initialise the aim, pick Aldren (the owner), then warrior A, validate the flight.
+// Expected: the owner is recorded but not hovered; warrior A gets a path ending at the flying cell
+//   nearest it, a hover and the validate button; the flight attaches the drone to it and reveals it.
+TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
+{
+    auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
+    ASSERT_TRUE(Initialise(aim));
+    ASSERT_NE(aim->fpath, nullptr);
+    EXPECT_FALSE(aim->forbiddenGridNodes.empty()) << "the barrier and the wall close cells";
+
+    aim->OnHovered(static_cast<E::INode*>(aldren));
+    EXPECT_EQ(aim->lastNodeHovered, static_cast<E::INode*>(aldren));
+    EXPECT_EQ(aim->path, nullptr) << "the owner's cell is refused";
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeHover>().empty());
+
+    aim->OnHovered(static_cast<E::INode*>(warriorA));
+    Tick();
+    ASSERT_NE(aim->path, nullptr);
+    ASSERT_NE(aim->hoveredNode, nullptr);
+    EXPECT_EQ(aim->lastNodeHovered, static_cast<E::INode*>(warriorA));
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeHover>().size(), 1u);
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow>().size(), 1u);
+
+    auto flight = std::make_shared<TaskSkillOrbdroneMoveOrTargetExecute>(aldren, moveOrTarget, aim->path, warriorA->Get());
+    ASSERT_TRUE(Run(flight));
+    EXPECT_EQ(Followed(), warriorA->Get());
+    EXPECT_TRUE(warriorA->GetHasBeenInMainLumivell()) << "a living scannable unit is revealed";
+
+    // A second aim leaves no marker of the first alive.
+    aim->Deactivate();
+    EXPECT_TRUE(aim->forbiddenGridNodes.empty());
+}
+
+// What is tested: the attach aim's candidates and its flight to an enemy and back.
+// Actions: initialise the aim with the troop buff, show warrior A, fly there.
+// Expected: the warriors and the drudge (through the troop buff), never Aldren whom the drone
+//   follows nor the pylons (no drone's to follow); the warrior's text holds the scan line; the
+//   drone reveals it and comes back to Aldren.
+TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
+{
+    Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    const auto& found = aim->nodeOrbdroneFollowables;
+    const auto at = [&](E::INode* node) {
+        return std::find(found.begin(), found.end(), dynamic_cast<E::INodeOrbdroneFollowable*>(node)) - found.begin();
+    };
+    const auto count = static_cast<long>(found.size());
+    EXPECT_EQ(at(aldren), count) << "the followed node is no candidate";
+    for (E::INodeTacticalPointCollectable* pylon : pylons) EXPECT_EQ(at(dynamic_cast<E::INode*>(pylon)), count);
+    ASSERT_LT(at(warriorA), count) << log.Text();
+    EXPECT_LT(at(warriorB), count);
+    ASSERT_LT(at(drudge), count) << "a troop, through the troop buff";
+    EXPECT_NE(aim->selectedTarget, nullptr);
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone>().size(), found.size());
+
+    aim->OnHovered(warriorA, false);
+    Tick();
+    ASSERT_NE(aim->path, nullptr);
+    const auto lines = aim->GetLines(warriorA);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().text, "Scan");
+
+    auto flight = std::make_shared<TaskSkillOrbdroneAttachExecute>(aldren, attach, aim->path, warriorA->Get());
+    ASSERT_TRUE(Run(flight));
+    EXPECT_TRUE(warriorA->GetHasBeenInMainLumivell()) << "revealed";
+    EXPECT_EQ(Followed(), aldren->Get()) << "back to the commander after an enemy";
+}
+
+// What is tested: a drone skill whose item links no drone.
+// Actions: unlink the drone from the cradle's record, run both executions and pick with the aim.
+// Expected: one error naming skill and item each time the drone is sought; nothing is paid;
+//   the aim records no path.
+TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
+{
+    item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(nullptr);
+    log.entries.clear();
+    const float used = attach->GetData()->nbUse;
+    ASSERT_TRUE(Run(std::make_shared<TaskSkillOrbdroneAttachExecute>(aldren, attach, std::make_shared<Cindral::Dungeon::Grids::GridPath>(),
+                                                                     pylons[0]->Get())));
+    ASSERT_TRUE(Run(std::make_shared<TaskSkillOrbdroneMoveOrTargetExecute>(aldren, moveOrTarget,
+                                                                           std::make_shared<Cindral::Dungeon::Grids::GridPath>(),
+                                                                           warriorA->Get())));
+    EXPECT_FLOAT_EQ(attach->GetData()->nbUse, used) << "nothing paid";
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Orbdrone Attach", "Orbdrone Cradle"}), 1) << log.Text();
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Orbdrone Move Or Target", "Orbdrone Cradle"}), 1) << log.Text();
+    EXPECT_EQ(Followed(), aldren->Get()) << "the drone stays";
+
+    auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
+    ASSERT_TRUE(Initialise(aim));
+    aim->OnHovered(static_cast<E::INode*>(warriorA));
+    EXPECT_EQ(aim->path, nullptr);
+}
+
+// What is tested: the attach aim as the player sees it on a warrior.
+// Actions: aim the attach skill, show warrior A with its text and flight path.
+// Expected: battle-drone-attach-headless.png written with the candidate markers, the path, the
+//   cursor and the scan text.
+TEST_F(OrbdroneSkillFixture, TheAttachAimOnAPylonIsPhotographed)
+{
+    GiveInterfaceHud({aldren, drudge, warriorA, warriorB});
+    StartLoop();
+    ASSERT_TRUE(UntilControlOf(aldren));
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    aim->OnHovered(warriorA, false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    ASSERT_NE(aim->path, nullptr);
+    Capture("battle-drone-attach-headless.png");
+}
+
+} // namespace OrbdroneSkillTests
