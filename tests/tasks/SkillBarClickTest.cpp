@@ -300,8 +300,9 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
         EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                     ::testing::Contains("TaskCanticleChoose " + canticles[0]->name + "," + canticles[1]->name +
                                         " use=false base=false commander=Aldren"));
-        EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
         PlayOut();
+        // Paid once the power has played.
+        EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
         EXPECT_THAT(Notes({"StepUISkillInfo"}), ::testing::Contains("StepUISkillInfoHide"));
         EXPECT_NE(Layer(), layer) << "the execution replaced the control layer";
     }

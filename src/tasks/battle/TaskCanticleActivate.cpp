@@ -13,7 +13,7 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-TaskCanticleActivate::TaskCanticleActivate(std::shared_ptr<Hub::Canticle> canticle) : TaskItem(std::move(canticle)) {}
+TaskCanticleActivate::TaskCanticleActivate(std::shared_ptr<Hub::Canticle> canticle, bool use) : TaskItem(std::move(canticle)), use(use) {}
 
 TaskCanticleActivate::~TaskCanticleActivate() = default;
 
@@ -25,6 +25,11 @@ Brasswick::Engine::Routine TaskCanticleActivate::Execute()
     }
     using TYPE = Entities::Faction::TYPE;
     using Exploration::DungeonManager;
+    if (use) {
+        auto& used = DungeonManager::canticlesUsed;
+        if (!used) used.emplace();
+        used->push_back(item);
+    }
     // The side-buff task warns about a missing side or buff.
     const Buffs::Tasks::TaskNodePlayerBuffAdd::Constraints constraints = item->targetConstraints.value_or(Hub::Canticle::Constraints{});
     for (const auto& buff : item->GetBuffs(TYPE::CINDRAL)) {

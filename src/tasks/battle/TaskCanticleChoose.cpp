@@ -4,7 +4,7 @@
 #include "entities/NodeForgewright.h"
 #include "helpers/NodeName.h"
 #include "hub/Canticle.h"
-#include "tasks/exploration/DungeonManager.h"
+#include "tasks/battle/TaskCanticleActivate.h"
 
 #include <string>
 
@@ -31,11 +31,7 @@ Brasswick::Engine::Routine TaskCanticleChoose::Execute()
     }
     if (onEnd) onEnd(false);
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCanticleChoose activate " + chosen->name);
-    if (use) {
-        auto& used = Exploration::DungeonManager::canticlesUsed;
-        if (!used) used.emplace();
-        used->push_back(chosen);
-    }
+    co_yield Task::Execute(std::make_shared<TaskCanticleActivate>(chosen, use));
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -18,8 +18,8 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // Offers a list of prayer powers and plays the one chosen; the end callback hears true when the
 // choice was closed without one. With the use flag, the power played counts as one of the
 // mission's used powers.
-// Here: no choice panel shows; the task takes the first power offered, or closes when none is
-// offered; it notes
+// Here: no choice panel shows; the task takes the first power offered and plays it, or closes
+// when none is offered; it notes
 // "TaskCanticleChoose <powers, comma-separated> use=<flag> base=<flag> commander=<name or none>",
 // then "TaskCanticleChoose closed" or "TaskCanticleChoose activate <power>".
 class TaskCanticleChoose : public Blackbox::Tasks::Task {

@@ -145,6 +145,18 @@
 #include "tasks/abilities/TaskSkillBlessAllExecute.h"
 #include "tasks/abilities/TaskSkillFleshProtocolsPrepare.h"
 #include "tasks/abilities/TaskSkillFleshProtocolsExecute.h"
+#include "tasks/abilities/TaskSkillRapidFirePrepare.h"
+#include "tasks/abilities/TaskSkillRapidFireExecute.h"
+#include "tasks/abilities/TaskSkillWeaponCostFreePrepare.h"
+#include "tasks/abilities/TaskSkillWeaponCostFreeExecute.h"
+#include "tasks/abilities/TaskSkillPlasmaPowerCellPrepare.h"
+#include "tasks/abilities/TaskSkillPlasmaPowerCellExecute.h"
+#include "tasks/abilities/TaskSkillElectricGeneratorPrepare.h"
+#include "tasks/abilities/TaskSkillElectricGeneratorExecute.h"
+#include "tasks/abilities/TaskSkillUlmarothAlgorithmPrepare.h"
+#include "tasks/abilities/TaskSkillUlmarothAlgorithmExecute.h"
+#include "tasks/abilities/TaskSkillOverzealousPrepare.h"
+#include "tasks/abilities/TaskSkillOverzealousExecute.h"
 // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
 #include "tasks/attacks/TaskSkillZephelRiflePrepare.h"
 #include "tasks/attacks/TaskSkillOrrivaxFireAttackPrepare.h"
@@ -359,6 +371,18 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillBlessAllExecute,
                                                      Abilities::Tasks::TaskSkillFleshProtocolsPrepare,
                                                      Abilities::Tasks::TaskSkillFleshProtocolsExecute,
+                                                     Abilities::Tasks::TaskSkillRapidFirePrepare,
+                                                     Abilities::Tasks::TaskSkillRapidFireExecute,
+                                                     Abilities::Tasks::TaskSkillWeaponCostFreePrepare,
+                                                     Abilities::Tasks::TaskSkillWeaponCostFreeExecute,
+                                                     Abilities::Tasks::TaskSkillPlasmaPowerCellPrepare,
+                                                     Abilities::Tasks::TaskSkillPlasmaPowerCellExecute,
+                                                     Abilities::Tasks::TaskSkillElectricGeneratorPrepare,
+                                                     Abilities::Tasks::TaskSkillElectricGeneratorExecute,
+                                                     Abilities::Tasks::TaskSkillUlmarothAlgorithmPrepare,
+                                                     Abilities::Tasks::TaskSkillUlmarothAlgorithmExecute,
+                                                     Abilities::Tasks::TaskSkillOverzealousPrepare,
+                                                     Abilities::Tasks::TaskSkillOverzealousExecute,
                                                      // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
                                                      Attacks::Tasks::TaskSkillZephelRiflePrepare,
                                                      Attacks::Tasks::TaskSkillOrrivaxFireAttackPrepare,
