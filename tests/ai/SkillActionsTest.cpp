@@ -209,10 +209,12 @@ TEST_F(SkillActionsTest, AttackRunsAFreshTaskOnThePlansOwnResult)
     const auto targeting = Skill(TAG::HOLLOW_BLADE)->Get<D::SkillBehaviourTarget>();
     EXPECT_EQ(info->GetResearcher(), targeting->GetDefaultInfo());
 
-    ASSERT_NE(Give(*unit, "Test Ai Study"), nullptr);
+    D::ISkill* study = Give(*unit, "Test Ai Study");
+    ASSERT_NE(study, nullptr);
     Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     EXPECT_EQ(Run(*unit, "ActionAttackUnknownClass", On(unit, aldren), 1), std::vector<TaskStatus>{F});
-    EXPECT_TRUE(StandInNotes::Notes({"Strike", "TaskSkillStudyOfPainExecute"}).empty());
+    EXPECT_TRUE(StandInNotes::Notes({"Strike"}).empty());
+    EXPECT_EQ(study->GetData()->nbUseTotal, 0) << "no study ran";
 }
 
 // What: the six weapon actions, one after another in a sequence, on the same plan.
@@ -309,8 +311,10 @@ TEST_F(SkillActionsTest, AreaMeleeSweepsEveryEnemyTheSearchFinds)
 
 // What: the skill actions that hand the plan's target or destination to the skill's execution.
 // Actions: give the warrior the study, the strike and the phase; run each row's tree on its plan.
-// Expected: the execution runs with the plan's source or the destination cell's position, or the
-//           action fails before anything runs when the execution is of the wrong kind.
+// Expected: the execution runs with the plan's source (the warrior collects nothing, so the study
+//           reads as its paid use; without a source it ends unpaid) or the destination cell's
+//           position, or the action fails before anything runs when the execution is of the
+//           wrong kind.
 TEST_F(SkillActionsTest, ExecutionsReceiveThePlansSourceOrDestination)
 {
     auto* source = scene->CreateGameObject("Source")->AddComponent<Source>();
@@ -318,32 +322,35 @@ TEST_F(SkillActionsTest, ExecutionsReceiveThePlansSourceOrDestination)
         nullptr, std::make_shared<G::TargetTacticalPointCollectableInfo>(nullptr, source, std::vector<glm::vec3>{}));
     const Plan onCell = Along({{5, 6}, {6, 7}});
     const std::string destination = PointText(At({6, 7})->Position());
-    for (const char* skill : {"Test Ai Study", "Test Ai Strike", "Test Ai Phase"}) ASSERT_NE(Give(*unit, skill), nullptr);
+    D::ISkill* study = Give(*unit, "Test Ai Study");
+    ASSERT_NE(study, nullptr);
+    for (const char* skill : {"Test Ai Strike", "Test Ai Phase"}) ASSERT_NE(Give(*unit, skill), nullptr);
     struct Row {
         const char* what;
         const char* tree;
         Plan plan;
         TaskStatus result;
         std::vector<std::string> notes;
+        int studies = 0;
     };
     const std::vector<Row> rows = {
-        {"a collectable execution gets the plan's source", "ActionCollect", onSource, S,
-         {"TaskSkillStudyOfPainExecute Warrior 5,5 Source"}},
-        {"an execution that takes no source", "ActionCollectWithStrike", onSource, F, {}},
-        {"the scanner builds its study on the plan's source", "ActionScanner", onSource, S,
-         {"TaskSkillStudyOfPainExecute Warrior 5,5 Source"}},
-        {"an executable runs without target", "ActionExecutable", nullptr, S,
-         {"TaskSkillStudyOfPainExecute Warrior 5,5 none"}},
+        {"an executable runs without target", "ActionExecutable", nullptr, S, {}},
         {"a teleport goes to the destination cell", "ActionTeleport", onCell, S,
          {"TaskSkillLordTeleport Warrior 5,5 " + destination}},
         {"a teleport without a plan", "ActionTeleport", nullptr, F, {}},
+        {"an execution that takes no source", "ActionCollectWithStrike", onSource, F, {}},
+        // The studies last: each pays one of the warrior's actions of the turn.
+        {"a collectable execution gets the plan's source", "ActionCollect", onSource, S, {}, 1},
+        {"the scanner builds its study on the plan's source", "ActionScanner", onSource, S, {}, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        const int usesBefore = study->GetData()->nbUseTotal;
 
         EXPECT_EQ(RunToResult(*unit, row.tree, row.plan), row.result);
         EXPECT_EQ(Notes({"TaskSkill", "Strike"}), row.notes);
+        EXPECT_EQ(study->GetData()->nbUseTotal - usesBefore, row.studies);
     }
 }
 

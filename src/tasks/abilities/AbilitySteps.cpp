@@ -1,5 +1,6 @@
 #include "tasks/abilities/AbilitySteps.h"
 
+#include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/Task.h"
@@ -23,6 +24,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "tasks/unitturn/TaskINodeDestroyableRepair.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepINodeAnimateStateFactory.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepVFXPlay.h"
@@ -75,6 +77,18 @@ AbilitySteps::Step AbilitySteps::LookAt(Entities::INode* node, glm::vec3 point, 
     if (isTarget) turn->SetIsTarget();
     if (instant) turn->SetInstant();
     return turn;
+}
+
+AbilitySteps::Step AbilitySteps::WhiteText(Entities::INode* node, float duration, std::string text)
+{
+    auto step = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, duration);
+    step->SetLine1(std::move(text), Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    return step;
+}
+
+AbilitySteps::Step AbilitySteps::CameraCentre(glm::vec3 point, float tolerance)
+{
+    return std::make_shared<Blackbox::Steps::StepCameraCenter>(Battle::BattleManager::ContainerCamera(), point, tolerance);
 }
 
 void AbilitySteps::PlayUseSound(const Data::ISkill* skill)

@@ -53,6 +53,10 @@ public:
     static Step EffectAtCentre(Effect effect, const Entities::INode* node);
     // Turns the unit toward the point at 360 degrees a second, easing in.
     static std::shared_ptr<Blackbox::Steps::IStep> LookAt(Entities::INode* node, glm::vec3 point, bool isTarget, bool instant);
+    // A floating text over the unit whose line 1 is the text, in white (-1: until hidden).
+    static Step WhiteText(Entities::INode* node, float duration, std::string text);
+    // The battle's camera rig moved to the point at its default speed, the lane waiting for it.
+    static Step CameraCentre(glm::vec3 point, float tolerance);
 
     // The skill asset's use sound, once, on the interface sounds' object.
     static void PlayUseSound(const Data::ISkill* skill);

@@ -1,25 +1,18 @@
 #include "tasks/abilities/TaskSkillStudyOfPainExecute.h"
 
-#include "blackbox/StandInCalls.h"
+#include "entities/INodeHacker.h"
 #include "entities/INodeSkillable.h"
 #include "entities/INodeTacticalPointCollectable.h"
-#include "platform/scene/Component.h"
 #include "grid/TargetTacticalPointCollectableInfo.h"
-#include "platform/scene/GameObject.h"
+#include "helpers/SearchINodeTacticalPointCollectableConstraints.h"
+#include "tasks/abilities/AbilitySteps.h"
+#include "tasks/abilities/CognitionGain.h"
+#include "tasks/buffs/TaskINodeTacticalPointCollect.h"
 
-#include <string>
+#include <algorithm>
 #include <utility>
 
 namespace Cindral::Dungeon::Abilities::Tasks {
-
-namespace {
-// The scene object's name of a unit or source, "none" without one.
-std::string NameOf(Entities::INode* node)
-{
-    const auto* component = dynamic_cast<Brasswick::Engine::Component*>(node);
-    return component && component->GetGameObject() ? component->GetGameObject()->Name() : std::string("none");
-}
-} // namespace
 
 TaskSkillStudyOfPainExecute::TaskSkillStudyOfPainExecute() = default;
 
@@ -39,9 +32,16 @@ void TaskSkillStudyOfPainExecute::AddTargetInfo(std::shared_ptr<Grids::TargetTac
 
 Brasswick::Engine::Routine TaskSkillStudyOfPainExecute::Execute()
 {
-    Entities::INode* source = targetCollectableInfo ? targetCollectableInfo->GetTarget() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillStudyOfPainExecute " + NameOf(item) + " " + NameOf(source));
-    co_return;
+    Entities::INodeTacticalPointCollectable* source = targetCollectableInfo ? targetCollectableInfo->GetTarget() : nullptr;
+    if (!source || !item) co_return;
+    co_yield TaskINodeSkillableSkillExecute::Execute();
+    // An owner that cannot collect has paid and gets nothing: nothing is drawn for it.
+    auto* collector = dynamic_cast<Entities::INodeHacker*>(item);
+    if (!collector) co_return;
+    const int drawn = CognitionGain::Draw(CognitionGain::RuleValues(GetSkill()));
+    const int amount = std::min(drawn, Config::SearchINodeTacticalPointCollectableConstraints::GetTacticalPointCollectable(collector, source));
+    AbilitySteps::PlayUseSound(GetSkill());
+    co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeTacticalPointCollect>(source, collector, amount));
 }
 
 } // namespace Cindral::Dungeon::Abilities::Tasks

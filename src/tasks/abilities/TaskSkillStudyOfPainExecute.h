@@ -11,9 +11,10 @@ class TargetTacticalPointCollectableInfo;
 
 namespace Cindral::Dungeon::Abilities::Tasks {
 
-// The owner studies a cognition source and gains its points. Here: it notes the call
-// ("TaskSkillStudyOfPainExecute <owner> <source>") and ends, giving no points and showing
-// nothing. A later AddTargetInfo replaces the target.
+// The owner studies a cognition source: paid first, then one draw in each of the rule's values,
+// summed, held to what the owner can collect from it this turn, is collected with the
+// collection's own presentation. An owner that cannot collect pays and gets nothing; without a
+// target it ends at once, unpaid. A later AddTargetInfo replaces the target.
 class TaskSkillStudyOfPainExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
                                     public virtual Enemy::Tasks::ITaskNodeSkillableSkillTargetCollectable {
 public:

@@ -227,6 +227,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
     static const auto table =
         Blackbox::ClassTable<ITaskNodeSkillable>::Of<TaskINodeSkillableSkill, TaskINodeSkillableSkillCanticleSelectPrepare,
                                                      TaskINodeSkillableSkillCanticleSelectExecute,
+#include "tasks/abilities/TaskSkillStudyOfPainPrepare.h"
+#include "tasks/abilities/TaskSkillTendrachCognitionPrepare.h"
+#include "tasks/abilities/TaskSkillTendrachCognitionExecute.h"
+#include "tasks/abilities/TaskSkillPactOfTheMachinePrepare.h"
+#include "tasks/abilities/TaskSkillPactOfTheMachineExecute.h"
+#include "tasks/abilities/TaskSkillMeleeProtocolPrepare.h"
+#include "tasks/abilities/TaskSkillMeleeProtocolExecute.h"
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetExecute,
                                                      // Unit control layer
                                                      TaskINodeSkillableSkillMovePrepare,
@@ -448,3 +455,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks
+                                                     Abilities::Tasks::TaskSkillStudyOfPainPrepare,
+                                                     Abilities::Tasks::TaskSkillTendrachCognitionPrepare,
+                                                     Abilities::Tasks::TaskSkillTendrachCognitionExecute,
+                                                     Abilities::Tasks::TaskSkillPactOfTheMachinePrepare,
+                                                     Abilities::Tasks::TaskSkillPactOfTheMachineExecute,
+                                                     Abilities::Tasks::TaskSkillMeleeProtocolPrepare,
+                                                     Abilities::Tasks::TaskSkillMeleeProtocolExecute,

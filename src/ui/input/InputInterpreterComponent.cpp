@@ -5,6 +5,7 @@
 #include "entities/INodeInteractive.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodePlayable.h"
+#include "entities/INodeTacticalPointCollectable.h"
 #include "framework/Delegates/Delegate.h"
 #include "framework/input/InputContext.h"
 #include "platform/render/Camera.h"
@@ -115,6 +116,7 @@ void InputInterpreterComponent<T>::DisableDependencies()
 template class InputInterpreterComponent<Entities::INodeControllable>;
 template class InputInterpreterComponent<Entities::INodePlayable>;
 template class InputInterpreterComponent<Entities::INodeDestroyable>;
+template class InputInterpreterComponent<Entities::INodeTacticalPointCollectable>;
 template class InputInterpreterComponent<Entities::INodeInteractive>;
 template class InputInterpreterComponent<Entities::INodeOrbdroneFollowable>;
 

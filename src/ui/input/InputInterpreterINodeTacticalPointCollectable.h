@@ -1,24 +1,16 @@
 #pragma once
 
-#include "framework/input/InputInterpreter.h"
-#include "ui/input/InputInterpreterMouse.h"
+#include "ui/input/InputInterpreterComponent.h"
 
-#include <vector>
+namespace Cindral::Dungeon::Entities {
+class INodeTacticalPointCollectable;
+}
 
 namespace Cindral::Dungeon::UI {
 
-// The pick of a collectable tactical point under the pointer or the gamepad cursor. It reads the
-// pointer through the mouse interpreter.
-class InputInterpreterINodeTacticalPointCollectable : public Brasswick::Input::InputInterpreter {
-public:
-    void CleanEvents() override {}
-    void SetupBindings() override {}
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
-};
+// The pointing at and picking of cognition sources under the pointer or the gamepad cursor
+// (the study of a source), through the context's mouse interpreter as for every world pick.
+class InputInterpreterINodeTacticalPointCollectable
+    : public InputInterpreterComponent<Entities::INodeTacticalPointCollectable> {};
 
 } // namespace Cindral::Dungeon::UI
