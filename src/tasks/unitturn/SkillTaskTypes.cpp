@@ -139,6 +139,8 @@
 #include "tasks/abilities/TaskSkillSpotLightSingleTargetPrepare.h"
 #include "tasks/abilities/TaskSkillSpotLightSingleTargetExecute.h"
 #include "tasks/abilities/TaskSkillReinforcementExecute.h"
+#include "tasks/abilities/TaskSkillOthrinTechPrepare.h"
+#include "tasks/abilities/TaskSkillOthrinTechExecute.h"
 #include "tasks/abilities/TaskSkillBlessPrepare.h"
 #include "tasks/abilities/TaskSkillBlessExecute.h"
 #include "tasks/abilities/TaskSkillBlessAllPrepare.h"
@@ -372,6 +374,8 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillSpotLightSingleTargetPrepare,
                                                      Abilities::Tasks::TaskSkillSpotLightSingleTargetExecute,
                                                      Abilities::Tasks::TaskSkillReinforcementExecute,
+                                                     Abilities::Tasks::TaskSkillOthrinTechPrepare,
+                                                     Abilities::Tasks::TaskSkillOthrinTechExecute,
                                                      Abilities::Tasks::TaskSkillBlessPrepare,
                                                      Abilities::Tasks::TaskSkillBlessExecute,
                                                      Abilities::Tasks::TaskSkillBlessAllPrepare,

@@ -307,4 +307,27 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOnAPylonIsPhotographed)
     Capture("battle-drone-attach-headless.png");
 }
 
+// What is tested: stepping through the attach candidates with a gamepad's shoulder buttons.
+// Actions: from the first candidate, press next once per candidate, then previous once.
+// Expected: next walks the set order and wraps to the first; previous from the first wraps to
+//   the last; a button other than the shoulders changes nothing.
+TEST_F(OrbdroneSkillFixture, TheShoulderButtonsWalkTheCandidatesAndWrap)
+{
+    using MAPPING = Cindral::Dungeon::UI::ControllerManager::CONTROLLER_MAPPING;
+    Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    const auto found = aim->nodeOrbdroneFollowables;
+    ASSERT_GE(found.size(), 2u);
+    aim->selectedTarget = found.front();
+    for (std::size_t step = 1; step <= found.size(); ++step) {
+        aim->OnDown(MAPPING::RIGHT_SHOULDER_1);
+        EXPECT_EQ(aim->selectedTarget, found[step % found.size()]) << step;
+    }
+    aim->OnDown(MAPPING::LEFT_SHOULDER_1);
+    EXPECT_EQ(aim->selectedTarget, found.back()) << "previous from the first wraps to the last";
+    aim->OnDown(MAPPING::ACTION_BOTTOM_ROW_1);
+    EXPECT_EQ(aim->selectedTarget, found.back());
+}
+
 } // namespace OrbdroneSkillTests
