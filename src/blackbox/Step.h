@@ -36,6 +36,7 @@ public:
     Step& SetWaitTime(float seconds);
     float GetWaitTime() const { return waitTime; }
     Step& SetCustomDuration(float seconds);
+    const std::optional<float>& GetCustomDuration() const { return customDuration; }
     Step& SetStepStarted(std::function<void()> callback);
     Step& SetStepEnded(std::function<void()> callback);
 

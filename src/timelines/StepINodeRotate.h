@@ -28,6 +28,9 @@ public:
                     Brasswick::Engine::Ease easing, Brasswick::Engine::RotateMode rotateMode);
 
     const glm::vec3& GetEulerAngles() const { return eulerAngles; }
+    float GetDegreesPerSeconds() const { return degreesPerSeconds; }
+    Brasswick::Engine::Ease GetEasing() const { return easing; }
+    Brasswick::Engine::RotateMode GetRotateMode() const { return rotateMode; }
 
 protected:
     void Start() override;
