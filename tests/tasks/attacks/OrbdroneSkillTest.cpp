@@ -4,6 +4,7 @@
 #include "data/AttributeMovementRangeMax.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/BuffDisableScan.h"
 #include "data/BuffOrbdroneAttack.h"
 #include "data/BuffOrbdroneForgewrightBuff.h"
 #include "data/BuffOrbdroneTroopBuff.h"
@@ -328,6 +329,45 @@ TEST_F(OrbdroneSkillFixture, TheShoulderButtonsWalkTheCandidatesAndWrap)
     EXPECT_EQ(aim->selectedTarget, found.back()) << "previous from the first wraps to the last";
     aim->OnDown(MAPPING::ACTION_BOTTOM_ROW_1);
     EXPECT_EQ(aim->selectedTarget, found.back());
+}
+
+// What is tested: who may be an attach candidate, by the commander's drone buffs and the sides.
+// Actions: initialise the aim once per case of the table.
+// Expected: enemies are candidates dead or alive, but not under a scan-disabling buff; a living
+//   unit of the player's side only through a buff that reaches it; a dead one never.
+TEST_F(OrbdroneSkillFixture, TheAttachCandidatesFollowTheBuffsAndTheSides)
+{
+    const struct {
+        const char* what;
+        const char* buff;
+        bool drudgeDead, cloakB, killA;
+        bool drudge, warriorA, warriorB;
+    } cases[] = {
+        {"no buff", nullptr, false, false, false, false, true, true},
+        {"the commander buff reaches any controllable ally", "OrbdroneTest_Forgewright", false, false, false, true, true, true},
+        {"a dead ally never", "OrbdroneTest_Forgewright", true, false, false, false, true, true},
+        {"a cloaked enemy is not scanned", nullptr, false, true, false, false, true, false},
+        {"a dead enemy still is", nullptr, false, false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& buffs = aldren->GetBuffs();
+        while (const auto held = buffs.Get<D::BuffOrbdroneForgewrightBuff>()) buffs.Remove(held);
+        if (c.buff) Give<D::BuffOrbdroneForgewrightBuff>(c.buff);
+        drudge->GetLife()->Set(E::EntityLife::TYPE::HEALTH, c.drudgeDead ? 0 : 8);
+        warriorA->GetLife()->Set(E::EntityLife::TYPE::HEALTH, c.killA ? 0 : warriorA->GetLife()->hpMax);
+        auto& enemy = warriorB->GetBuffs();
+        while (const auto held = enemy.Get<D::BuffDisableScan>()) enemy.Remove(held);
+        if (c.cloakB) enemy.Add(content.Named<D::BuffDisableScan>("BuffDisableScan_Cloak")->Clone());
+
+        auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+        ASSERT_TRUE(Initialise(aim));
+        const auto listed = [&](E::INode* node) { return aim->Contains(dynamic_cast<E::INodeOrbdroneFollowable*>(node)); };
+        EXPECT_EQ(listed(drudge), c.drudge);
+        EXPECT_EQ(listed(warriorA), c.warriorA);
+        EXPECT_EQ(listed(warriorB), c.warriorB);
+        EXPECT_FALSE(listed(aldren));
+    }
 }
 
 } // namespace OrbdroneSkillTests
