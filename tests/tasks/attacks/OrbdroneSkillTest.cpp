@@ -4,6 +4,7 @@
 #include "data/AttributeMovementRangeMax.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/BuffOrbdroneRepair.h"
 #include "data/BuffDisableScan.h"
 #include "data/BuffOrbdroneAttack.h"
 #include "data/BuffOrbdroneForgewrightBuff.h"
@@ -367,6 +368,45 @@ TEST_F(OrbdroneSkillFixture, TheAttachCandidatesFollowTheBuffsAndTheSides)
         EXPECT_EQ(listed(warriorA), c.warriorA);
         EXPECT_EQ(listed(warriorB), c.warriorB);
         EXPECT_FALSE(listed(aldren));
+    }
+}
+
+// What is tested: the lines of the attach aim's floating text, by candidate and drone buff.
+// Actions: give Aldren the case's buffs and read the lines over the case's unit.
+// Expected: an enemy is scanned, and struck with the attack buff; a troop gets the troop buff's
+//   three lines and nothing from the commander buff; another ally the commander buff's damage and
+//   the repair buff's two armour lines.
+TEST_F(OrbdroneSkillFixture, TheFloatingTextTellsWhatAttachingDoes)
+{
+    const struct {
+        const char* what;
+        std::vector<const char*> buffs;
+        E::INodeOrbdroneFollowable* unit;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"an enemy", {}, warriorA, {"Scan"}},
+        {"an enemy with the attack buff", {"OrbdroneTest_Attack"}, warriorA, {"Scan", "3 damage"}},
+        {"a troop with the commander buff", {"OrbdroneTest_Forgewright"}, drudge, {}},
+        {"a troop with the troop buff", {"OrbdroneTest_Troop"}, drudge, {"+1 damage", "+1.5 movement", "+10 critical chance"}},
+        {"a commander with the commander and repair buffs", {"OrbdroneTest_Forgewright", "OrbdroneTest_Repair"}, aldren,
+         {"+2 damage", "+2 physical armour", "+1 energy armour"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& buffs = aldren->GetBuffs();
+        while (!buffs.GetList().empty()) buffs.Remove(buffs.GetList().front());
+        // Each name is one of the four drone buffs of the test content.
+        for (const char* name : c.buffs) {
+            if (const auto typed = content.Named<D::BuffOrbdroneAttack>(name)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneTroopBuff>(name)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneForgewrightBuff>(name)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneRepair>(name)) buffs.Add(typed->Clone());
+        }
+        ASSERT_EQ(buffs.GetList().size(), c.buffs.size());
+        auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+        std::vector<std::string> texts;
+        for (const auto& line : aim->GetLines(c.unit)) texts.push_back(line.text);
+        EXPECT_EQ(texts, c.lines);
     }
 }
 
