@@ -1,5 +1,13 @@
 #include "tasks/attacks/SingleTargetExecuteFixture.h"
 
+#include "framework/Libraries/VFXLibrary.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "support/FixedRandom.h"
+#include "timelines/StepVFXPlay.h"
+#include "timelines/StepVFXProjectileContainerPlay.h"
+#include "vfx/VFX.h"
+#include "vfx/VFXProjectileContainer.h"
+
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesPrepare.h"
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
@@ -16,7 +24,10 @@ namespace ConeLineWeaponsTests {
 
 namespace T = Attacks::Tasks;
 
-class ConeLineWeaponsTest : public SingleTargetExecuteFixture {};
+class ConeLineWeaponsTest : public SingleTargetExecuteFixture {
+protected:
+    static void Health(Entities::INodeDestroyable& unit, int value) { unit.GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, value); }
+};
 
 template <class Base>
 std::shared_ptr<Base> Made(const std::string& name)
@@ -84,6 +95,42 @@ TEST_F(ConeLineWeaponsTest, EveryShapeAndWeaponClassLoadsByNameWithItsValues)
         ASSERT_NE(made, nullptr);
         EXPECT_FLOAT_EQ(made->WaitBetweenProjectiles(), 0.1f);
     }
+}
+
+// What: the Talvic flamer's sweep with the shipped effects. Actions: make the flamer's execution
+// by its name with the 90° sweep skill, give it the warrior, and fire it.
+// Expected: its flame from the effect library's talvicFlammerAttack for 90 / 40 + 0.5 s on the
+// default lane; the fire damage effect at the warrior's centre on the warrior's lane.
+TEST_F(ConeLineWeaponsTest, TheTalvicFlamerSweepsWithItsFlameAndBurnsWhatItHits)
+{
+    auto* effects = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
+    effects->talvicFlammerAttack = "Effects/VFX/talvicFlammerAttack";
+    effects->fireDamage = "Effects/VFX/fireDamage";
+    lanes.DescribeProjectiles<Effects::VFXProjectileContainer>();
+    auto* skill = Give(*drudge, "Test Sweep Flame 90");
+    ASSERT_NE(skill, nullptr);
+    const auto flamer = Made<T::TaskSkillAttackConeAreaTargetSweepExecute>("TaskSkillTalvicFlamerExecute");
+    ASSERT_NE(flamer, nullptr);
+    flamer->Setup(drudge, skill);
+    flamer->AddTargetInfo(Aim(drudge, skill, warrior));
+    Health(*warrior, 60);
+
+    Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+    ASSERT_TRUE(lanes.Run(*app, flamer, 1500));
+    Brasswick::Engine::Random::ResetSource();
+
+    using Flame = Blackbox::Steps::StepVFXProjectileContainerPlay<Effects::VFXProjectileContainer>;
+    const auto flames = lanes.Of<Flame>();
+    ASSERT_EQ(flames.size(), 1u);
+    EXPECT_EQ(flames[0].lane, LAYER::DEFAULT);
+    EXPECT_NE(flames[0].Text().find("talvicFlammerAttack"), std::string::npos) << flames[0].Text();
+    ASSERT_TRUE(flames[0].As<Flame>()->GetCustomDuration().has_value());
+    EXPECT_NEAR(*flames[0].As<Flame>()->GetCustomDuration(), 2.75f, 1e-4f);
+    std::vector<LAYER> burns;
+    for (const auto& entry : lanes.Of<Blackbox::Steps::StepVFXPlay<Effects::VFX>>()) {
+        if (entry.Text().find("fireDamage") != std::string::npos) burns.push_back(entry.lane);
+    }
+    EXPECT_EQ(burns, std::vector<LAYER>{Blackbox::Timelines::TimelineConfig::GetCharacterLayer(0)});
 }
 
 } // namespace ConeLineWeaponsTests
