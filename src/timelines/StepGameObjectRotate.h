@@ -27,6 +27,10 @@ public:
     // The local rotation instead of the world one.
     StepGameObjectRotate& SetLocal(bool value);
 
+    const glm::vec3& GetEulerAngles() const { return eulerAngles; }
+    float GetDegreesPerSeconds() const { return degreesPerSeconds; }
+    bool IsLocal() const { return isLocal; }
+
 protected:
     void Start() override;
     bool Update(float deltaTime) override;

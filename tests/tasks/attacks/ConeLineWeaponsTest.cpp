@@ -1,6 +1,11 @@
 #include "tasks/attacks/SingleTargetExecuteFixture.h"
 
+#include "entities/NodeUlmarothRobot.h"
+#include "entities/UlmarothRobot.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "framework/Libraries/VFXLibrary.h"
+#include "timelines/StepGameObjectRotate.h"
+#include "timelines/StepINodeRotate.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "support/FixedRandom.h"
 #include "timelines/StepVFXPlay.h"
@@ -131,6 +136,64 @@ TEST_F(ConeLineWeaponsTest, TheTalvicFlamerSweepsWithItsFlameAndBurnsWhatItHits)
         if (entry.Text().find("fireDamage") != std::string::npos) burns.push_back(entry.lane);
     }
     EXPECT_EQ(burns, std::vector<LAYER>{Blackbox::Timelines::TimelineConfig::GetCharacterLayer(0)});
+}
+
+// What: the battle robot's combustor. Actions: a robot on (2, 3) sweeps the warrior with the
+// robot's execution made by its name, its firing animation's event raised.
+// Expected: on the default lane its Attack_Range trigger at once and the wait for
+// VFX_Attack_Range first; its mount, not the robot, turns to the first edge and sweeps on
+// 300000, its X and Z kept; at the end the mount turns back to local (0, 0, 0) at 360°/s, then
+// the Attack_Range_End trigger at once.
+TEST_F(ConeLineWeaponsTest, TheRobotSweepsWithItsMountAndRestsIt)
+{
+    auto definition = content.Named<Entities::UlmarothRobotDataBase>("Troop_UlmarothRobot");
+    ASSERT_NE(definition, nullptr);
+    auto* robot = dynamic_cast<Entities::NodeUlmarothRobot*>(
+        units.Spawn<Entities::UlmarothRobot>(*app, definition, "Robot", grid->GetNode(2, 3), cindral));
+    ASSERT_NE(robot, nullptr);
+    robot->Record().isActive = true;
+    robot->RefreshSearch();
+    ASSERT_NE(robot->GetLife(), nullptr);
+    robot->GetLife()->SetMax(Entities::EntityLife::TYPE::HEALTH, 8);
+    robot->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 8);
+    Brasswick::Engine::GameObject* mount = robot->brazimorCombustor.Get();
+    ASSERT_NE(mount, nullptr);
+    auto* skill = Give(*robot, "Test Sweep Flame 90");
+    ASSERT_NE(skill, nullptr);
+    const auto sweep = Made<T::TaskSkillAttackConeAreaTargetSweepExecute>("TaskSkillUlmarothRobotBrazimorCombustorExecute");
+    ASSERT_NE(sweep, nullptr);
+    sweep->Setup(robot, skill);
+    sweep->AddTargetInfo(Aim(robot, skill, warrior));
+    Health(*warrior, 60);
+    robot->Get()->TriggerEvent("VFX_Attack_Range");
+    const glm::vec3 mountBefore = mount->GetTransform().EulerAngles();
+
+    Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+    ASSERT_TRUE(lanes.Run(*app, sweep, 1500));
+    Brasswick::Engine::Random::ResetSource();
+
+    const auto own = LaneOf(LAYER::DEFAULT, {"StepINodeAnimateState", "StepWaitForNodeEvent"});
+    ASSERT_GE(own.size(), 3u);
+    EXPECT_EQ(own[0], "StepINodeAnimateState Robot Attack_Range (instant)");
+    EXPECT_EQ(own[1], "StepWaitForNodeEvent Robot VFX_Attack_Range");
+    EXPECT_EQ(own.back(), "StepINodeAnimateState Robot Attack_Range_End (instant)");
+    using MountTurn = Blackbox::Steps::StepGameObjectRotate;
+    std::vector<const MountTurn*> onDefault;
+    std::vector<const MountTurn*> onSweep;
+    for (const auto& entry : lanes.Of<MountTurn>()) {
+        (entry.lane == LAYER::DEFAULT ? onDefault : onSweep).push_back(entry.As<MountTurn>());
+        EXPECT_TRUE(entry.lane == LAYER::DEFAULT || entry.lane == LAYER::INTERACTIVE_1);
+    }
+    ASSERT_EQ(onDefault.size(), 2u) << "the first edge, then the rest";
+    ASSERT_EQ(onSweep.size(), 1u);
+    EXPECT_FLOAT_EQ(onDefault[0]->GetEulerAngles().x, mountBefore.x);
+    EXPECT_FLOAT_EQ(onDefault[0]->GetEulerAngles().z, mountBefore.z);
+    EXPECT_FALSE(onDefault[0]->IsLocal());
+    EXPECT_FLOAT_EQ(onSweep[0]->GetDegreesPerSeconds(), 80.0f);
+    EXPECT_TRUE(onDefault[1]->IsLocal());
+    EXPECT_EQ(onDefault[1]->GetEulerAngles(), glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(onDefault[1]->GetDegreesPerSeconds(), 360.0f);
+    EXPECT_TRUE(lanes.Of<Timelines::StepINodeRotate>().empty()) << "the robot itself never turns";
 }
 
 } // namespace ConeLineWeaponsTests
