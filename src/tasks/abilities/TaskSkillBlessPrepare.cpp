@@ -12,9 +12,7 @@
 #include "tasks/abilities/AbilityInput.h"
 #include "tasks/abilities/AbilityReach.h"
 #include "tasks/abilities/TaskSkillBlessExecute.h"
-#include "timelines/StepHUDINodeHover.h"
 #include "timelines/StepHUDINodeSelect.h"
-#include "timelines/StepHUDINodeUnHover.h"
 #include "timelines/StepHUDINodeUnSelect.h"
 #include "timelines/StepHUDObjectHide.h"
 #include "ui/input/InputInterpreterINodeControllable.h"
@@ -70,7 +68,8 @@ void TaskSkillBlessPrepare::HideUI()
     AppendStep(std::make_shared<Timelines::StepHUDINodeSelect>(item));
     for (const auto& result : targetsInRange) AppendStep(std::make_shared<Timelines::StepHUDINodeUnSelect>(result->GetTarget()));
     AppendStep(std::make_shared<Timelines::StepHUDObjectHide>(kRepairId));
-    if (currentTarget) AppendStep(std::make_shared<Timelines::StepHUDINodeUnHover>(currentTarget));
+    Append(highlight.Clear());
+    currentTarget = nullptr;
     if (targetSearch) AppendStep(AbilityReach::HideCells(*targetSearch));
 }
 
@@ -86,13 +85,13 @@ bool TaskSkillBlessPrepare::IsResult(const Entities::INodeControllable* node) co
 
 void TaskSkillBlessPrepare::OnHovered(Entities::INodeControllable* node)
 {
-    if (currentTarget && currentTarget != node) {
-        AppendStep(std::make_shared<Timelines::StepHUDINodeUnHover>(currentTarget));
-        currentTarget = nullptr;
-    }
-    if (!node || !IsResult(node)) return;
-    currentTarget = node;
-    AppendStep(std::make_shared<Timelines::StepHUDINodeHover>(node));
+    Append(highlight.Hover(node, IsResult(node)));
+    currentTarget = highlight.Current() ? node : nullptr;
+}
+
+void TaskSkillBlessPrepare::Append(const HoverHighlight::Steps& steps)
+{
+    for (const auto& step : steps) AppendStep(step);
 }
 
 void TaskSkillBlessPrepare::OnSelected(Entities::INodeControllable* node)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/ITaskInitializable.h"
+#include "tasks/abilities/HoverHighlight.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 
 #include <memory>
@@ -42,10 +43,12 @@ public:
 private:
     bool IsResult(const Entities::INodeControllable* node) const;
     void Subscribe(bool add);
+    void Append(const HoverHighlight::Steps& steps);
 
     std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>> targetsInRange;
     std::shared_ptr<Grids::TargetDestroyableSearch> targetSearch;
     Entities::INodeControllable* currentTarget = nullptr;
+    HoverHighlight highlight;
     bool subscribed = false;
 };
 
