@@ -173,6 +173,29 @@ TEST_F(ConeExecuteTest, TheSweepTurnsEdgeToEdgeAtItsSpeedAfterItsPause)
     }
 }
 
+// What: an aimed point on the drudge's own centre (no horizontal aim). Actions: fire the 90°
+// sweep aimed there. Expected: both turns keep the current heading, and no angle is NaN.
+TEST_F(ConeExecuteTest, AnAimOnTheOwnersCentreKeepsTheHeading)
+{
+    auto* skill = Give(*drudge, "Test Sweep Flame 90");
+    ASSERT_NE(skill, nullptr);
+    const auto sweep = Built<Sweep>(skill, ConeSearch(skill));
+    ASSERT_NE(sweep, nullptr);
+    sweep->SetTargetPoint(drudge->GetCenterPosition());
+    const glm::vec3 heading = drudge->GetPivot()->GetTransform().EulerAngles();
+
+    ASSERT_TRUE(Fire(sweep));
+
+    std::vector<const Rotate*> turns = Rotations(LAYER::DEFAULT);
+    const auto sweeping = Rotations(LAYER::INTERACTIVE_1);
+    turns.insert(turns.end(), sweeping.begin(), sweeping.end());
+    ASSERT_EQ(turns.size(), 2u);
+    for (const Rotate* turn : turns) {
+        EXPECT_FALSE(std::isnan(turn->GetEulerAngles().y));
+        EXPECT_NEAR(Wrapped(turn->GetEulerAngles().y - heading.y), 0.0f, 1e-3f);
+    }
+}
+
 // What: each target of a sweep on its own lane, with its own roll. Actions: Near dodges 100;
 // fire the 90° sweep on the cone's two units.
 // Expected: each lane turns its unit at once toward the drudge; the warrior is hurt and holds the

@@ -4,6 +4,7 @@
 #include "framework/GameSystems/Contexts/GameContextNone.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/NodeName.h"
+#include "platform/core/LogType.h"
 #include "platform/render/Camera.h"
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
 #include "timelines/StepHUDINodeAimTarget.h"
@@ -117,6 +118,22 @@ TEST_F(LineAimTest, TheLineIsDrawnTurnedByClicksAndValidatedOnItsUnits)
     steps = After([&] { Buttons()->PressValidate(); });
     EXPECT_THAT(Described(steps, {kForbidden}), ElementsAre(kForbidden));
     EXPECT_EQ(BlackboxManager::GetSubTask<LineAim>(false), aim);
+}
+
+// What: a line aim over an execution of another shape. Actions: aim the mismatched lance at
+// Ahead and validate. Expected: one error naming the skill, the forbidden effect, no strike.
+TEST_F(LineAimTest, AnExecutionThatIsNoLineIsNamedAndNothingIsFired)
+{
+    const auto aim = Aim<LineAim>("Test Sight Line Mismatched");
+    ASSERT_NE(aim, nullptr);
+    ASSERT_EQ(aim->GetTargetInfos().size(), 1u);
+    log.entries.clear();
+    StandInCalls::Clear();
+    const auto steps = After([&] { Buttons()->PressValidate(); });
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Sight Line Mismatched", "not a line execution"}), 1);
+    EXPECT_THAT(Described(steps, {kForbidden}), ElementsAre(kForbidden));
+    EXPECT_THAT(Notes({"Strike"}), ::testing::IsEmpty());
 }
 
 } // namespace LineAimTests
