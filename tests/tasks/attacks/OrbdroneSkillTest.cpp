@@ -4,6 +4,7 @@
 #include "data/AttributeMovementRangeMax.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/BuffOrbdroneExtract.h"
 #include "data/BuffOrbdroneRepair.h"
 #include "data/BuffDisableScan.h"
 #include "data/BuffOrbdroneAttack.h"
@@ -18,7 +19,10 @@
 #include "entities/EntityLife.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodeTacticalPointCollectable.h"
+#include "entities/CognitionGauge.h"
 #include "entities/NodeOrbdrone.h"
+#include "entities/NodeTacticalPointVexilArchive.h"
+#include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeOrbdroneData.h"
 #include "entities/Orbdrone.h"
 #include "entities/OrbdroneDataBase.h"
@@ -407,6 +411,38 @@ TEST_F(OrbdroneSkillFixture, TheFloatingTextTellsWhatAttachingDoes)
         std::vector<std::string> texts;
         for (const auto& line : aim->GetLines(c.unit)) texts.push_back(line.text);
         EXPECT_EQ(texts, c.lines);
+    }
+}
+
+// What is tested: the cognition the move-or-target flight collects from a source of 3 points.
+// Actions: per case, set the gauge's free room and the extraction buff, fly to the pylon.
+// Expected: 1 point, or the whole source with the extraction buff, never more than the room.
+TEST_F(OrbdroneSkillFixture, TheFlightCollectsWithinTheGaugesRoom)
+{
+    auto* pylon = dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylons.front());
+    ASSERT_NE(pylon, nullptr);
+    E::NodePlayer* side = DungeonManager::GetCindral();
+    ASSERT_NE(side, nullptr);
+    const struct {
+        int room;
+        bool extract;
+        int collected;
+    } cases[] = {{5, false, 1}, {2, false, 1}, {0, false, 0}, {5, true, 3}, {2, true, 2}, {0, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room) + (c.extract ? " with extraction" : ""));
+        auto& buffs = aldren->GetBuffs();
+        while (const auto held = buffs.Get<D::BuffOrbdroneExtract>()) buffs.Remove(held);
+        if (c.extract) buffs.Add(content.Named<D::BuffOrbdroneExtract>("OrbdroneTest_Extract")->Clone());
+        pylon->GetNodeTacticalPointVexilArchiveData()->tacticalPoint = 3;
+        pylon->GetNodeTacticalPointVexilArchiveData()->isActive = true;
+        side->GetNodePlayerData()->tacticalPoint = E::CognitionGauge::GetSize() - c.room;
+        const int before = side->GetNodePlayerData()->tacticalPoint;
+        ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+        auto flight = std::make_shared<TaskSkillOrbdroneMoveOrTargetExecute>(aldren, moveOrTarget,
+                                                                             std::make_shared<Cindral::Dungeon::Grids::GridPath>(),
+                                                                             pylon->Get());
+        ASSERT_TRUE(Run(flight));
+        EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint - before, c.collected);
     }
 }
 
