@@ -165,6 +165,32 @@ TEST_F(InstantAbilityTest, RapidFireGivesTheBaseAttackAUseBackWithNoFloor)
     }
 }
 
+// What is tested: a rapid fire whose owner lacks what it refunds is one content error naming the
+// skill, leaves what is missing alone and is still paid. Table: no base attack at all (the
+// blade's strike disabled), then a base attack that belongs to no item (given on its own).
+TEST_F(InstantAbilityTest, RapidFireWithoutABaseAttackOrItsItemIsAContentErrorAndPaid)
+{
+    for (const auto& skill : std::vector(commander->Record().skills.GetAllSkills())) {
+        if (skill->GetEquipment()) commander->Record().skills.Disable(skill);
+    }
+    struct Case {
+        const char* name;
+        const char* missing;
+        bool looseAttack;
+    };
+    for (const Case& row : {Case{"no base attack", "no base attack", false}, Case{"an attack of no item", "belongs to no item", true}}) {
+        SCOPED_TRACE(row.name);
+        Data::ISkill* loose = row.looseAttack ? Give("Grudge Cut") : nullptr;
+        if (loose) loose->GetData()->nbUseTotal = 2;
+        log.entries.clear();
+        ASSERT_NE(Start<TaskSkillRapidFirePrepare>("Quick Reload"), nullptr);
+        ExecuteFromBar();
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Quick Reload", row.missing}), 1);
+        if (loose) EXPECT_EQ(loose->GetData()->nbUseTotal, 1) << "the skill's own counters are still lowered";
+        EXPECT_EQ(Uses(), 1);
+    }
+}
+
 // What is tested: the protocol reset makes a battle robot's protocol skills ready again and
 // leaves its other skills alone; on a unit that is no robot it changes nothing and is paid all
 // the same. Actions: aim at the robot (then at a drudge), pick it, validate. Expected: the
