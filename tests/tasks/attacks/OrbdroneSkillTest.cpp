@@ -38,6 +38,7 @@
 #include "timelines/StepHUDINodeHover.h"
 #include "timelines/StepHUDINodeSelectOrbdrone.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepHUDLineDraw.h"
 #include "timelines/StepUIBtnTouchValidateShow.h"
 
 #include <gtest/gtest.h>
@@ -444,6 +445,25 @@ TEST_F(OrbdroneSkillFixture, TheFlightCollectsWithinTheGaugesRoom)
         ASSERT_TRUE(Run(flight));
         EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint - before, c.collected);
     }
+}
+
+// What is tested: an attach aim once deactivated never shows its candidates or a path again.
+// Actions: initialise, deactivate, then ask for the markers and a candidate's display.
+// Expected: no marker step and no path line after the deactivation.
+TEST_F(OrbdroneSkillFixture, ADeactivatedAttachAimShowsNoMarkerNorPath)
+{
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    ASSERT_FALSE(aim->nodeOrbdroneFollowables.empty());
+    aim->Deactivate();
+    EXPECT_TRUE(aim->isDeactivated);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    lanes.Clear();
+    aim->ShowHUD();
+    aim->OnHovered(warriorA, false);
+    Tick(2);
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone>().empty());
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().empty());
 }
 
 } // namespace OrbdroneSkillTests
