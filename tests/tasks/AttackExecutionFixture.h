@@ -246,9 +246,9 @@ protected:
         return unit;
     }
 
-    // Makes the unit answer an attack on it with the sample study: it holds the study and the
-    // counter buff naming it, so its answer shows as the study's run
-    // ("TaskSkillStudyOfPainExecute <unit> none").
+    // Makes the unit answer an attack on it with the sample counter skill: it holds the skill and
+    // the counter buff naming it, so its answer shows as the noted run of the skill's stand-in
+    // execution ("TaskSkillLordTeleport <unit> (0.0, 0.0, 0.0)").
     template <class Unit>
     void AnswersWithStudy(Unit& unit)
     {
@@ -257,7 +257,7 @@ protected:
         ASSERT_NE(buff, nullptr);
         unit.GetBuffs().Add(buff);
     }
-    static std::string Answer(const std::string& unit) { return "TaskSkillStudyOfPainExecute " + unit + " none"; }
+    static std::string Answer(const std::string& unit) { return "TaskSkillLordTeleport " + unit + " (0.0, 0.0, 0.0)"; }
 
     // A target info of the attacker on the unit, aimed at its position.
     static std::shared_ptr<Grids::TargetDestroyableInfo> On(Entities::INodeSkillable* attacker, Entities::INodeDestroyable* target)

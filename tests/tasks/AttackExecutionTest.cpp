@@ -34,7 +34,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
-                                "TutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
+                                "TutorialPopup", "TaskSkillLordTeleport", "AfterCounterAttack",
                                 "TaskNodeVexilPropsDisintegrate"});
 }
 
@@ -355,7 +355,7 @@ TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(StandInNotes::Notes({"TutorialPopup"}), ElementsAre("TutorialPopup Story/TutoBattleKillCritical"));
-    EXPECT_THAT(StandInNotes::Notes({"TaskSkillStudyOfPainExecute"}), ElementsAre(Answer("Raider")));
+    EXPECT_THAT(StandInNotes::Notes({"TaskSkillLordTeleport"}), ElementsAre(Answer("Raider")));
     EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepNodeCleanTriggerEvents (none)", "StepNodeCleanTriggerEvents Raider",
                             "StepNodeCleanTriggerEvents Drudge"));
@@ -401,7 +401,7 @@ TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTarget
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskSkillStudyOfPainExecute"}), ElementsAreArray(row.counters));
+        EXPECT_THAT(StandInNotes::Notes({"TaskSkillLordTeleport"}), ElementsAreArray(row.counters));
         EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                     ElementsAre("StepNodeCleanTriggerEvents Warrior", "StepNodeCleanTriggerEvents Raider",
                                 "StepNodeCleanTriggerEvents Drudge"));

@@ -302,7 +302,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_FALSE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
     EXPECT_EQ(riposte->GetData()->nbUseInFight, 0) << "no use counted";
-    EXPECT_TRUE(Notes({"TaskSkillStudyOfPainExecute Drudge"}).empty()) << "no counter in return";
+    EXPECT_TRUE(Notes({"TaskSkillLordTeleport Drudge"}).empty()) << "no counter in return";
 
     {
         SCOPED_TRACE("a buff without charges");

@@ -14,13 +14,6 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 // Move execution and payment
 #include "tasks/unitturn/TaskINodeSkillableSkillMoveExecute.h"
-// The drone's skills
-#include "tasks/attacks/TaskSkillOrbdroneAttachExecute.h"
-#include "tasks/attacks/TaskSkillOrbdroneAttachPrepare.h"
-#include "tasks/attacks/TaskSkillOrbdroneExecute.h"
-#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetExecute.h"
-#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetPrepare.h"
-#include "tasks/attacks/TaskSkillOrbdronePrepare.h"
 // The single-target weapons
 #include "tasks/attacks/TaskSkillArmViceExecute.h"
 #include "tasks/attacks/TaskSkillArmVicePrepare.h"
@@ -227,6 +220,15 @@
 #include "tasks/attacks/TaskSkillPlasmaCulverinPrepare.h"
 #include "tasks/attacks/TaskSkillPlasmaCulverinExecute.h"
 #include "tasks/abilities/TaskSkillStudyOfPainExecute.h"
+#include "tasks/abilities/TaskSkillStudyOfPainPrepare.h"
+#include "tasks/abilities/TaskSkillTendrachCognitionPrepare.h"
+#include "tasks/abilities/TaskSkillTendrachCognitionExecute.h"
+#include "tasks/abilities/TaskSkillPactOfTheMachinePrepare.h"
+#include "tasks/abilities/TaskSkillPactOfTheMachineExecute.h"
+#include "tasks/abilities/TaskSkillMeleeProtocolPrepare.h"
+#include "tasks/abilities/TaskSkillMeleeProtocolExecute.h"
+#include "tasks/abilities/TaskSkillCommandFirePrepare.h"
+#include "tasks/abilities/TaskSkillCommandFireExecute.h"
 #include "tasks/enemy/TaskSkillLordTeleport.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
@@ -236,13 +238,6 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
     static const auto table =
         Blackbox::ClassTable<ITaskNodeSkillable>::Of<TaskINodeSkillableSkill, TaskINodeSkillableSkillCanticleSelectPrepare,
                                                      TaskINodeSkillableSkillCanticleSelectExecute,
-#include "tasks/abilities/TaskSkillStudyOfPainPrepare.h"
-#include "tasks/abilities/TaskSkillTendrachCognitionPrepare.h"
-#include "tasks/abilities/TaskSkillTendrachCognitionExecute.h"
-#include "tasks/abilities/TaskSkillPactOfTheMachinePrepare.h"
-#include "tasks/abilities/TaskSkillPactOfTheMachineExecute.h"
-#include "tasks/abilities/TaskSkillMeleeProtocolPrepare.h"
-#include "tasks/abilities/TaskSkillMeleeProtocolExecute.h"
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetExecute,
                                                      // Unit control layer
                                                      TaskINodeSkillableSkillMovePrepare,
@@ -347,13 +342,6 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillLordQuthranRangeExecute,
                                                      Attacks::Tasks::TaskSkillLordAshbaradMeleePrepare,
                                                      Attacks::Tasks::TaskSkillLordAshbaradMeleeExecute,
-                                                     // The drone's skills
-                                                     Attacks::Tasks::TaskSkillOrbdronePrepare,
-                                                     Attacks::Tasks::TaskSkillOrbdroneExecute,
-                                                     Attacks::Tasks::TaskSkillOrbdroneMoveOrTargetPrepare,
-                                                     Attacks::Tasks::TaskSkillOrbdroneMoveOrTargetExecute,
-                                                     Attacks::Tasks::TaskSkillOrbdroneAttachPrepare,
-                                                     Attacks::Tasks::TaskSkillOrbdroneAttachExecute,
                                                      // The abilities
                                                      Abilities::Tasks::TaskSkillStimulateOwnerPrepare,
                                                      Abilities::Tasks::TaskSkillStimulateOwnerExecute,
@@ -468,11 +456,6 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillPlasmaCulverinPrepare,
                                                      Attacks::Tasks::TaskSkillPlasmaCulverinExecute,
                                                      Abilities::Tasks::TaskSkillStudyOfPainExecute,
-                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
-    return table;
-}
-
-} // namespace Cindral::Dungeon::UnitTurn::Tasks
                                                      Abilities::Tasks::TaskSkillStudyOfPainPrepare,
                                                      Abilities::Tasks::TaskSkillTendrachCognitionPrepare,
                                                      Abilities::Tasks::TaskSkillTendrachCognitionExecute,
@@ -480,3 +463,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillPactOfTheMachineExecute,
                                                      Abilities::Tasks::TaskSkillMeleeProtocolPrepare,
                                                      Abilities::Tasks::TaskSkillMeleeProtocolExecute,
+                                                     Abilities::Tasks::TaskSkillCommandFirePrepare,
+                                                     Abilities::Tasks::TaskSkillCommandFireExecute,
+                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
+    return table;
+}
+
+} // namespace Cindral::Dungeon::UnitTurn::Tasks
