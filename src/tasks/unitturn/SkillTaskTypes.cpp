@@ -14,6 +14,13 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 // Move execution and payment
 #include "tasks/unitturn/TaskINodeSkillableSkillMoveExecute.h"
+// The drone's skills
+#include "tasks/attacks/TaskSkillOrbdroneAttachExecute.h"
+#include "tasks/attacks/TaskSkillOrbdroneAttachPrepare.h"
+#include "tasks/attacks/TaskSkillOrbdroneExecute.h"
+#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetExecute.h"
+#include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetPrepare.h"
+#include "tasks/attacks/TaskSkillOrbdronePrepare.h"
 // The single-target weapons
 #include "tasks/attacks/TaskSkillArmViceExecute.h"
 #include "tasks/attacks/TaskSkillArmVicePrepare.h"
@@ -342,6 +349,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillLordQuthranRangeExecute,
                                                      Attacks::Tasks::TaskSkillLordAshbaradMeleePrepare,
                                                      Attacks::Tasks::TaskSkillLordAshbaradMeleeExecute,
+                                                     // The drone's skills
+                                                     Attacks::Tasks::TaskSkillOrbdronePrepare,
+                                                     Attacks::Tasks::TaskSkillOrbdroneExecute,
+                                                     Attacks::Tasks::TaskSkillOrbdroneMoveOrTargetPrepare,
+                                                     Attacks::Tasks::TaskSkillOrbdroneMoveOrTargetExecute,
+                                                     Attacks::Tasks::TaskSkillOrbdroneAttachPrepare,
+                                                     Attacks::Tasks::TaskSkillOrbdroneAttachExecute,
                                                      // The abilities
                                                      Abilities::Tasks::TaskSkillStimulateOwnerPrepare,
                                                      Abilities::Tasks::TaskSkillStimulateOwnerExecute,
