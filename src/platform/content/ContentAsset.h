@@ -43,6 +43,10 @@ public:
     // Called once by the registry on each asset a load kept, after every reference resolved:
     // for checks of authored content that warn (a field read may run several times per load).
     virtual void OnLoaded() {}
+    // Called by the registry on each asset of its store as the registry goes away. Run-time
+    // objects an asset made from other definitions (copies of skills, units) own the store, so
+    // an asset that keeps such objects lets go of them here; else the store would hold itself.
+    virtual void OnUnloaded() {}
 
     // Whether a record that holds this asset writes a reference to it (the default) or the
     // asset in full, like any record. Kinds whose run-time copies are saved state (a unit's

@@ -43,6 +43,9 @@ ContentRegistry::ContentRegistry(TypeRegistry& types, ContentLimits limits, Seri
 ContentRegistry::~ContentRegistry()
 {
     if (current == this) current = nullptr;
+    for (const std::shared_ptr<ContentAsset>& asset : *store) {
+        if (asset) asset->OnUnloaded();
+    }
 }
 
 ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)

@@ -31,6 +31,8 @@ void TeamTest::OnLoaded()
     }
 }
 
+void TeamTest::OnUnloaded() { cindralEntitiesData.clear(); }
+
 std::shared_ptr<Entities::IEntityCindral> TeamTest::CopyEntity(const std::shared_ptr<Entities::IEntityCindral>& entity,
                                                                const Brasswick::Engine::Serializer& serializer,
                                                                std::string* error)

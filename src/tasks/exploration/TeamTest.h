@@ -35,6 +35,8 @@ public:
     // A team missing a unit or a canticle would start a different squad: dropped.
     bool RequiresResolvedReferences() const override { return true; }
     void OnLoaded() override;
+    // The entities own the content store through their skills: let go of them.
+    void OnUnloaded() override;
 
     // A deep copy through the serializer, independent of the team's own entity; null with the
     // cause in `error` when the entity cannot be copied.

@@ -202,5 +202,23 @@ TEST_F(TestStartTest, ProfileIdsListTheMissionAndBattleSlots)
     EXPECT_EQ(test->state, DungeonTest::STATE::LOAD_GAME);
 }
 
+// What is tested: the team's units, made when the team is read, do not keep the content alive.
+// Their skills' copies own the content store (Aldren's Provocation holds its taunt buff), and the
+// team holds the units: a ring that only the registry can break as it goes away.
+// Actions: load the shipped content, keep only a weak handle to the team, drop the registry.
+// Expected: the team is freed with the registry.
+TEST(TeamTestContentTest, TheTeamsUnitsLetTheContentGoWithTheRegistry)
+{
+    std::weak_ptr<TeamTest> held;
+    {
+        GameContent shipped(CINDRAL_SOURCE_CONTENT_DIR);
+        const auto team = shipped.Named<TeamTest>("TeamTest_Default");
+        ASSERT_NE(team, nullptr);
+        ASSERT_FALSE(team->cindralEntitiesData.empty());
+        held = team;
+    }
+    EXPECT_TRUE(held.expired()) << "the team's units keep the content store alive";
+}
+
 } // namespace
 } // namespace Cindral::Dungeon::Exploration
