@@ -270,7 +270,7 @@ TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
                              "ShipSkillReduceTroopDeploymentCost", "HalvanniRangerDataBase", "HalvanniVanguardDataBase",
                              "Player", "VexilWarriorDataBase", "VexilMiteDataBase", "DungeonEvent", "DungeonModifier",
                              "Buff", "BuffPlayer", "BuffPlayerOnly", "BuffPlayerReduceCognition",
-                             "BuffPlayerCognitionPerTurn", "BuffIconData"}) {
+                             "BuffPlayerCognitionPerTurn", "BuffIconData", "Skill"}) {
         for (const auto& asset : content.registry.AllOfType(type)) {
             const auto ref = database->GetRef(asset);
             ASSERT_NE(ref, nullptr);
