@@ -159,9 +159,10 @@ TEST_F(CampaignLoopRoadTest, ACommanderWhoseSkillIsMissingIsNamedAtLoadAndListed
     const std::string relative = "definitions/entities/Forgewright_Aldren.json";
     std::ifstream in(Content() / relative);
     nlohmann::json aldren = nlohmann::json::parse(in);
-    ASSERT_EQ(aldren["skills"].size(), 2u);
+    ASSERT_GE(aldren["skills"].size(), 2u);
     const std::string missing = "0badc0de-0000-4000-8000-00000000a1d0";
-    aldren["skills"][1] = missing;
+    // His first skill kept, the others one the content does not have.
+    aldren["skills"] = nlohmann::json::array({aldren["skills"][0], missing});
     WriteContent(relative, aldren.dump(2));
 
     ReadTheContentWithItsTrees();

@@ -157,7 +157,9 @@ TEST_F(SkillTreeRecordTest, FewerRecordsGetFreshOnesAndMoreAreNeverTrimmed)
     const auto& more = *Commander(1).skillTreeData->data;
     ASSERT_EQ(more.size(), 8u);
     EXPECT_EQ(more[7]->GetNodeData(0)->pointSpent, 1);
-    EXPECT_EQ(more[5]->data->size(), 3u);
+    // One more node record than the branch has nodes.
+    const std::size_t branchNodes = Tree(1)[5].nodes.size();
+    EXPECT_EQ(more[5]->data->size(), branchNodes + 1);
     EXPECT_EQ(Progress(Tree(1))[5][0].first, 1);
     EXPECT_FALSE(Tree(1)[5].IsFullUnlocked()) << "its record holds one more node than the branch";
     ASSERT_NE(more[2], nullptr) << "the damaged entry is a fresh record";
@@ -166,7 +168,7 @@ TEST_F(SkillTreeRecordTest, FewerRecordsGetFreshOnesAndMoreAreNeverTrimmed)
 
     SaveAndLoad();
     EXPECT_EQ(Commander(1).skillTreeData->data->size(), 8u);
-    EXPECT_EQ((*Commander(1).skillTreeData->data)[5]->data->size(), 3u);
+    EXPECT_EQ((*Commander(1).skillTreeData->data)[5]->data->size(), branchNodes + 1);
 }
 
 // A commander saved before the skill tree existed, or with an empty entry, loads with an

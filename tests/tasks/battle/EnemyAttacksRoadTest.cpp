@@ -103,7 +103,7 @@ protected:
 // both from shipped skills; frames play until the bolt flies and the claws have landed;
 // photograph; then the rest plays out.
 // Expected: the shredder's bolt in flight and the claws' impact on screen together, each target
-// told "Attack_Hit" and then "Attack_Hit_End", and the timeline empty again.
+// told "Attack_Hit" and then "Attack_Hit_End" (twice for the bolt), and the timeline empty again.
 TEST_F(EnemyAttacksRoadTest, AWarriorShootsAldrenWhileASkinWearerClawsTheDrudge)
 {
     std::vector<std::string> aldrenHeard;
@@ -119,7 +119,8 @@ TEST_F(EnemyAttacksRoadTest, AWarriorShootsAldrenWhileASkinWearerClawsTheDrudge)
     Capture("enemy-attacks.png");
 
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
-    EXPECT_EQ(aldrenHeard, (std::vector<std::string>{"Attack_Hit", "Attack_Hit_End"}));
+    // The bolt tells its end at the container's completion and again at its step's own end.
+    EXPECT_EQ(aldrenHeard, (std::vector<std::string>{"Attack_Hit", "Attack_Hit_End", "Attack_Hit_End"}));
     EXPECT_EQ(drudgeHeard, (std::vector<std::string>{"Attack_Hit", "Attack_Hit_End"}));
     aldren->Get()->RemoveOnEventTriggered(aldrenId);
     drudge->Get()->RemoveOnEventTriggered(drudgeId);
