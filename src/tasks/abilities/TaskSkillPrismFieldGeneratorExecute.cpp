@@ -35,7 +35,12 @@ Brasswick::Engine::Routine TaskSkillPrismFieldGeneratorExecute::ApplyBuffs()
         if (const auto* shield = dynamic_cast<const Data::BuffShield*>(buff.get())) {
             auto clone = std::dynamic_pointer_cast<Data::BuffShield>(shield->Clone());
             if (clone) clone->shieldAmount += bonus;
-            co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeBuffableAdd>(owner, clone ? clone : buff));
+            // Chosen before the yield: a conditional's temporary inside a co_yield expression is
+            // destroyed twice by this compiler, which frees the buff under the step that shows it.
+            std::shared_ptr<Data::Buff> given = buff;
+            if (clone) given = clone;
+            auto add = std::make_shared<Buffs::Tasks::TaskINodeBuffableAdd>(owner, given);
+            co_yield Task::Execute(add);
         } else {
             co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeBuffableAdd>(owner, buff));
         }
