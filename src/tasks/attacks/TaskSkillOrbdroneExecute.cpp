@@ -80,7 +80,10 @@ Brasswick::Engine::Routine TaskSkillOrbdroneExecute::BeginFlight(float& offsetY)
     offsetY = nodeOrbdrone->GetTransform()->Position().y;
     AddAction(std::make_shared<Actions::ActionINodeSkillableMoveBeganFactory>(nodeOrbdrone));
     const Brasswick::Engine::ObjectRef<Entities::NodeOrbdrone> drone(nodeOrbdrone);
-    co_yield std::make_shared<Brasswick::Engine::WaitUntil>([drone] { return !drone.Get() || !drone->IsFollow(); });
+    // Made before the yield: a lambda holding a handle, made inside a co_yield expression, is
+    // destroyed twice by this compiler, which frees the drone's lifetime handle early.
+    auto stopped = std::make_shared<Brasswick::Engine::WaitUntil>([drone] { return !drone.Get() || !drone->IsFollow(); });
+    co_yield stopped;
 }
 
 Brasswick::Engine::Routine TaskSkillOrbdroneExecute::EndFlight(Entities::Node* node, CustomRoutine work)

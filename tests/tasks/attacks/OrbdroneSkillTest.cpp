@@ -206,9 +206,7 @@ TEST_F(OrbdroneSkillFixture, TheFollowSetLendsAndTakesBackTheDroneBuffs)
 // Actions: initialise the aim, pick Aldren (the owner), then warrior A, validate the flight.
 // Expected: the owner is recorded but not hovered; warrior A gets a path ending at the flying cell
 //   nearest it, a hover and the validate button; the flight attaches the drone to it and reveals it.
-// Off for now: under the address sanitizer the flight's drone follow steps outlive the count of
-// the drone's lifetime handle at teardown (a use after free); to be mended before it runs again.
-TEST_F(OrbdroneSkillFixture, DISABLED_TheMoveOrTargetAimPicksAndFlies)
+TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 {
     auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
     ASSERT_TRUE(Initialise(aim));
@@ -243,9 +241,7 @@ TEST_F(OrbdroneSkillFixture, DISABLED_TheMoveOrTargetAimPicksAndFlies)
 // Expected: the warriors and the drudge (through the troop buff), never Aldren whom the drone
 //   follows nor the pylons (no drone's to follow); the warrior's text holds the scan line; the
 //   drone reveals it and comes back to Aldren.
-// Off for now: under the address sanitizer the flight's drone follow steps outlive the count of
-// the drone's lifetime handle at teardown (a use after free); to be mended before it runs again.
-TEST_F(OrbdroneSkillFixture, DISABLED_TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
+TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
     auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
@@ -422,9 +418,7 @@ TEST_F(OrbdroneSkillFixture, TheFloatingTextTellsWhatAttachingDoes)
 // What is tested: the cognition the move-or-target flight collects from a source of 3 points.
 // Actions: per case, set the gauge's free room and the extraction buff, fly to the pylon.
 // Expected: 1 point, or the whole source with the extraction buff, never more than the room.
-// Off for now: under the address sanitizer the flight's drone follow steps outlive the count of
-// the drone's lifetime handle at teardown (a use after free); to be mended before it runs again.
-TEST_F(OrbdroneSkillFixture, DISABLED_TheFlightCollectsWithinTheGaugesRoom)
+TEST_F(OrbdroneSkillFixture, TheFlightCollectsWithinTheGaugesRoom)
 {
     auto* pylon = dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylons.front());
     ASSERT_NE(pylon, nullptr);
