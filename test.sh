@@ -6,6 +6,12 @@ source cmake/deps.sh
 cindral_install_deps
 
 jobs=$(nproc)
+# A sanitised test file batch takes up to about 2.5 GB to compile and the game library more to
+# link: keep the jobs within the memory there is, or the kernel stops one of them.
+mem_gb=$(awk '/MemAvailable/ {print int($2 / 1048576)}' /proc/meminfo)
+cap=$(( mem_gb * 2 / 5 ))
+(( cap < 1 )) && cap=1
+(( jobs > cap )) && jobs=$cap
 # Line tables are all the sanitizers' stack traces need; full debug info made each test
 # executable's link take more than 5 GB.
 # The test files are compiled in batches (unity builds): what a test file costs is mostly the
