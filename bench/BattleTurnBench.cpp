@@ -70,6 +70,8 @@
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIVexilAwakening.h"
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +154,14 @@ struct BattleTurnStage : BattleBenchRoom {
         }
     }
 
+    // A new awakening level holds the battle on its panel until the player clicks it away, as
+    // the panel's click does here.
+    static void ContinueAwakening()
+    {
+        auto* panel = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIVexilAwakening>();
+        if (panel && panel->IsShown()) panel->Continue();
+    }
+
     // Frames until a player's control waits; false when none comes within the limit.
     bool ReachPlayerControl()
     {
@@ -168,6 +178,7 @@ struct BattleTurnStage : BattleBenchRoom {
         for (int frame = 0; frame < kFrameLimit; ++frame) {
             if (AiTurnPlays()) return true;
             if (PlayerControlWaits()) PressEndTurn();
+            ContinueAwakening();
             app->Tick();
         }
         return false;
@@ -175,12 +186,11 @@ struct BattleTurnStage : BattleBenchRoom {
 };
 
 // {units, room side}: the units grown on a room of 10 and of 20 cells a side, then the room
-// grown under 40 and under 80 units; {40, 20} is the shipped fight's size. (Five a side on
-// 20 x 20 is left out for now: there a round's end at times never hands the turn over.)
+// grown under 40 and under 80 units; {40, 20} is the shipped fight's size.
 void Sizes(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"units", "side"});
-    for (const auto& [units, side] : {std::pair{10, 10}, {20, 10}, {40, 10}, {40, 20}, {80, 20}, {40, 30},
+    for (const auto& [units, side] : {std::pair{10, 10}, {20, 10}, {10, 20}, {40, 10}, {40, 20}, {80, 20}, {40, 30},
                                       {40, 40}, {80, 40}}) {
         bench->Args({units, side});
     }
@@ -216,15 +226,10 @@ void BM_BattleAiTurn(benchmark::State& state)
     if (!stage.ReachPlayerControl()) return state.SkipWithError("the turn loop never reached a player's control");
     const double idle = IdleFrameSeconds(stage, 60);
     double frames = 0;
-    // A battle can be over, or its loop stop at a full turn's end, before ten warrior turns have
-    // come (seen on 20 x 20 with 40 units once other rooms were played before it in the same
-    // process): the turns that never came are counted apart and timed as nothing.
-    int stalled = 0;
     for (auto _ : state) {
-        if (stalled > 0 || !stage.ReachAiTurn()) {
-            ++stalled;
-            state.SetIterationTime(0.0);
-            continue;
+        if (!stage.ReachAiTurn()) {
+            state.SkipWithError("no warrior's turn came");
+            break;
         }
         // The turn is over once the loop's cycle is the current task again, or the order has
         // moved to another entry (the next cycle may have handed over within the frame).
@@ -234,6 +239,9 @@ void BM_BattleAiTurn(benchmark::State& state)
         int spanned = 0;
         double spent = 0;
         while (spanned < kFrameLimit) {
+            // A full turn's end within the warrior's turn may raise the awakening: its panel is
+            // clicked away outside the timed frame.
+            stage.ContinueAwakening();
             const auto start = Clock::now();
             stage.app->Tick();
             spent += Seconds(Clock::now() - start);
@@ -249,7 +257,6 @@ void BM_BattleAiTurn(benchmark::State& state)
     state.counters["framesPerTurn"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["idleFrameUs"] = idle * 1e6;
     state.counters["units"] = static_cast<double>(stage.fighters.size());
-    state.counters["stalledTurns"] = stalled;
 }
 BENCHMARK(BM_BattleAiTurn)->Apply(Sizes)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 
