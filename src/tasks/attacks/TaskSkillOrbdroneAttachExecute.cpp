@@ -84,15 +84,18 @@ Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::Execute()
     previousFollow = followed ? followed : owner->Get();
     co_yield Brasswick::Utils::CustomWaitForNextFrame();
 
-    co_yield Go(gridPath, follow.Get(), [this] { return CustomBehaviour(); });
+    // Made before the yield: this compiler destroys twice a function object made inside a
+    // co_yield expression.
+    const CustomRoutine atNode = [this] { return CustomBehaviour(); };
+    co_yield Go(gridPath, follow.Get(), atNode);
     co_yield GoBack();
 
     AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraCenter>(Battle::BattleManager::ContainerCamera(), owner->GetCenterPosition(), 0.0f));
 }
 
-Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::Go(std::shared_ptr<Grids::GridPath> flight, Entities::Node* node,
-                                                              CustomRoutine work)
+Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::Go(const std::shared_ptr<Grids::GridPath>& flight, Entities::Node* node,
+                                                              const CustomRoutine& work)
 {
     if (!nodeOrbdrone) co_return;
     float offsetY = 0.0f;
@@ -114,7 +117,7 @@ Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::Go(std::shared_ptr<Gr
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeChangePosition>(nodeOrbdrone, destination));
     if (!points.empty()) AppendStep(std::make_shared<Timelines::StepINodeMove>(nodeOrbdrone, std::move(points), speed, true));
 
-    co_yield EndFlight(node, std::move(work));
+    co_yield EndFlight(node, work);
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 }
 
@@ -138,7 +141,8 @@ Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::GoBack()
         Grids::GridPath::CalculatePath(nodeOrbdrone->GetTraversalProvider(), FlyingGrid(), start, FlyingCellOf(previousFollow.Get())));
     back->RemoveFirst();
     back->ApplyModifiers(nodeOrbdrone->GetSeeker());
-    co_yield Go(back, previousFollow.Get(), nullptr);
+    const CustomRoutine nothing;
+    co_yield Go(back, previousFollow.Get(), nothing);
 }
 
 Brasswick::Engine::Routine TaskSkillOrbdroneAttachExecute::CustomBehaviour()

@@ -24,8 +24,9 @@ public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
-    // One flight over the path, ending with the drone attached to the node.
-    Brasswick::Engine::Routine Go(std::shared_ptr<Grids::GridPath> flight, Entities::Node* node, CustomRoutine work);
+    // One flight over the path, ending with the drone attached to the node. Taken by reference so
+    // a caller's co_yield makes no temporary; the caller's values outlive the flight it waits on.
+    Brasswick::Engine::Routine Go(const std::shared_ptr<Grids::GridPath>& flight, Entities::Node* node, const CustomRoutine& work);
     Brasswick::Engine::Routine GoBack();
     // An enemy (another side than the player's) or a cognition source calls the drone back.
     bool CanGoBack() const;

@@ -86,12 +86,13 @@ Brasswick::Engine::Routine TaskSkillOrbdroneExecute::BeginFlight(float& offsetY)
     co_yield stopped;
 }
 
-Brasswick::Engine::Routine TaskSkillOrbdroneExecute::EndFlight(Entities::Node* node, CustomRoutine work)
+Brasswick::Engine::Routine TaskSkillOrbdroneExecute::EndFlight(Entities::Node* node, const CustomRoutine& work)
 {
     if (!nodeOrbdrone) co_return;
     AddAction(std::make_shared<Actions::ActionINodeSkillableMoveEndedFactory>(nodeOrbdrone));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-    co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(nodeOrbdrone, node, std::move(work)));
+    auto followSet = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(nodeOrbdrone, node, work);
+    co_yield Task::Execute(followSet);
     Entities::INodeControllable* owner = nodeOrbdrone->GetINodeControllable();
     if (owner) co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(owner->Get(), true, false));
 }

@@ -53,7 +53,8 @@ protected:
     Brasswick::Engine::Routine BeginFlight(float& offsetY);
     // The move ended and the timeline emptied, the drone attached to the node with the work
     // there, and the owner refreshed with the drone in its new place.
-    Brasswick::Engine::Routine EndFlight(Entities::Node* node, CustomRoutine work);
+    // Taken by reference so a caller's co_yield makes no temporary.
+    Brasswick::Engine::Routine EndFlight(Entities::Node* node, const CustomRoutine& work);
     // The drone's own movement speed.
     float OwnSpeed() const;
     // 1, or the whole source with the owner's extraction buff, within the gauge's free room.

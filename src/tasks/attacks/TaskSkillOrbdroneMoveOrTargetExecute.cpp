@@ -37,7 +37,10 @@ Brasswick::Engine::Routine TaskSkillOrbdroneMoveOrTargetExecute::Execute()
                 nodeOrbdrone, glm::vec3(point.x, point.y + offsetY, point.z), speed));
         }
     }
-    co_yield EndFlight(follow, [this] { return CustomBehaviour(); });
+    // Made before the yield: this compiler destroys twice a function object made inside a
+    // co_yield expression.
+    const CustomRoutine atNode = [this] { return CustomBehaviour(); };
+    co_yield EndFlight(follow, atNode);
     co_yield Brasswick::Utils::CustomWaitForNextFrame();
 }
 
