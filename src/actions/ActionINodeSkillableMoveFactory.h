@@ -15,8 +15,7 @@ class INodeSkillable;
 namespace Cindral::Dungeon::Actions {
 
 // Picks one waypoint of a walk: the drone's own for exactly a drone, else the default, both
-// handed the point and the speed. Noted "ActionINodeSkillableMoveFactory <unit> <x> <z> <speed>"
-// as it picks.
+// handed the point and the speed.
 class ActionINodeSkillableMoveFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*>,
                                         public Blackbox::Actions::IActionFactoryOf<ActionINodeSkillableMove> {
 public:

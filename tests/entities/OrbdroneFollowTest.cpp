@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace OrbdroneTests {
 namespace {
 
 using OrbdroneFollowTest = OrbdroneFixture;
-using Blackbox::StandInCalls;
 
 // How close two rotations are: 1 for the same rotation.
 float Alike(const glm::quat& a, const glm::quat& b)
@@ -183,7 +185,7 @@ TEST_F(OrbdroneFollowTest, TheOwnerActionGivesTheLaunchersRadiusAndStartsFollowi
 
 // The follow task: a drone that followed another node leaves it first, takes the next free
 // follow point of the new node (counted before it joins), runs the caller's routine, then
-// joins the new node when it changed. The caller's routine notes the node and point the
+// joins the new node when it changed. The caller's routine reads the node and point the
 // drone's record holds when it runs.
 TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint)
 {
@@ -193,32 +195,29 @@ TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint
     ASSERT_TRUE(mover && a && b);
     Record(a).Follow(warrior);
     Record(b).Follow(warrior);
-    using Notes = std::vector<std::string>;
     const struct {
         const char* what;
         Entities::Node* from;
         Entities::INode* to;
-        Notes notes;
         int index;
     } cases[] = {
-        {"from nothing", nullptr, commander, {"custom Aldren 0", "TaskNodeOrbdroneFollowSet follow Aldren"}, 0},
-        {"to another node", commander->Get(), warrior,
-         {"TaskNodeOrbdroneFollowSet unfollow Aldren", "custom Warrior 2", "TaskNodeOrbdroneFollowSet follow Warrior"}, 2},
-        {"the same node again", warrior->Get(), warrior, {"custom Warrior 3"}, 3},
+        {"from nothing", nullptr, commander, 0},
+        {"to another node", commander->Get(), warrior, 2},
+        {"the same node again", warrior->Get(), warrior, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Record(mover).Follow(c.from);
         mover->StopFollow();
-        StandInCalls::Clear();
-        auto task = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, c.to->Get(), [mover]() -> Brasswick::Engine::Routine {
-            const Entities::Node* followed = OrbdroneFixture::Record(mover).Follow();
-            StandInCalls::Note("custom " + (followed ? followed->GetGameObject()->Name() : std::string("(none)")) + " " +
-                               std::to_string(OrbdroneFixture::Record(mover).indexFollowPoint));
+        auto seen = std::make_shared<std::vector<std::pair<const Entities::Node*, int>>>();
+        auto task = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, c.to->Get(), [mover, seen]() -> Brasswick::Engine::Routine {
+            seen->emplace_back(OrbdroneFixture::Record(mover).Follow(), OrbdroneFixture::Record(mover).indexFollowPoint);
             co_return;
         });
         ASSERT_TRUE(Run(task));
-        EXPECT_EQ(StandInNotes::Notes({"custom", "TaskNodeOrbdroneFollowSet"}), c.notes);
+        ASSERT_EQ(seen->size(), 1u) << "the caller's routine runs once";
+        EXPECT_EQ(seen->front().first, c.to->Get()) << "it runs with the drone already set on the new node";
+        EXPECT_EQ(seen->front().second, c.index);
         EXPECT_EQ(Record(mover).Follow(), c.to->Get());
         EXPECT_EQ(Record(mover).indexFollowPoint, c.index);
         EXPECT_TRUE(mover->IsFollow()) << "the action's step";

@@ -6,6 +6,7 @@
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
+#include "blackbox/StandInText.h"
 #include "blackbox/Step.h"
 
 #include "data/AttributeModifierContainer.h"
@@ -31,6 +32,7 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepHUDLineHide.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepINodeMove.h"
 #include "timelines/StepUIMouseInfoHide.h"
 
 #include <functional>
@@ -253,9 +255,15 @@ protected:
     // ended" is noted when it has.
     bool Walk(const std::shared_ptr<Blackbox::Tasks::ITask>& walk, int frames = 600)
     {
+        moveXs.clear();
+        moveSpeeds.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;
             steps.push_back(Blackbox::BlackboxText::TypeName(typeid(played)));
+            if (const auto* walk = dynamic_cast<const Timelines::StepINodeMove*>(&played); walk && !walk->GetPath().empty()) {
+                moveXs.push_back(Blackbox::StandInText::Number(walk->GetPath().back().x));
+                moveSpeeds.push_back(Blackbox::StandInText::Number(walk->GetSpeed()));
+            }
             if (const auto* look = dynamic_cast<const Timelines::StepINodeLookAt*>(&played)) {
                 facings.push_back(look->GetNodeName() + " " + std::to_string(static_cast<int>(look->GetDegreesPerSecond())));
             }
@@ -289,6 +297,10 @@ protected:
     Data::ISkill* move = nullptr;
     std::vector<std::unique_ptr<Trap>> traps;
     std::vector<std::string> steps;
+    // The x of the point each move step of the last walk goes to, in order.
+    std::vector<std::string> moveXs;
+    // The speed of each of those move steps.
+    std::vector<std::string> moveSpeeds;
     // The units turned to face someone, with the turn's speed: "<unit> <degrees per second>".
     std::vector<std::string> facings;
     // The units whose life bar was put in its normal state (a state refresh of a living unit), in order.

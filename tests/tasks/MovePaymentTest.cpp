@@ -73,7 +73,7 @@ TEST_F(MovePaymentTest, DistancePaysEachExtraUseAsItStarts)
     ASSERT_NE(commander, nullptr);
     DataOf(*commander).nbUse = 4.0f;
     ASSERT_TRUE(Walk(std::make_shared<Execute>(commander, PathOf(Steps(3)))));
-    EXPECT_EQ(Notes({"ActionINodeSkillableMoveFactory"}).size(), 4u);
+    EXPECT_EQ(moveXs.size(), 4u) << "a move step per point";
     EXPECT_EQ(Spends(), (Strings{"StepUICognitionPointsSpend Player_Cindral side 1"}));
     EXPECT_EQ(StepsOf("StepVFXPlay"), 1) << "the spend's effect over the commander";
     EXPECT_FLOAT_EQ(DataOf(*commander).nbUse, 1.0f);
@@ -182,7 +182,8 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
         SCOPED_TRACE("already on the last cell");
         DataOf(*drudge).nbUse = 2.0f;
         ASSERT_TRUE(Walk(std::make_shared<Execute>(drudge, PathOf({{10, 1}}))));
-        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory", "StepUICognitionPointsSpend"}).empty());
+        EXPECT_TRUE(moveXs.empty());
+        EXPECT_TRUE(Notes({"StepUICognitionPointsSpend"}).empty());
         EXPECT_FLOAT_EQ(DataOf(*drudge).nbUse, 2.0f);
         EXPECT_EQ(DataOf(*drudge).nbUseInFight, 0) << "no use written";
     }
@@ -192,7 +193,7 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
         LogCapture errors;
         ASSERT_TRUE(Walk(std::make_shared<Execute>(warrior, PathOf({{6, 2}, {7, 2}}))));
         EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"no move skill"}), 1);
-        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory"}).empty());
+        EXPECT_TRUE(moveXs.empty());
         for (const auto& skill : warrior->GetSkills().GetAllSkills()) {
             if (const Data::SkillData* data = skill->GetData()) EXPECT_EQ(data->nbUseInFight, 0) << "no use written";
         }

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
-#include <sstream>
 
 namespace MoveTests {
 namespace {
@@ -66,19 +65,8 @@ protected:
         }
         return marks;
     }
-    // The x of every move action's destination.
-    static Strings Destinations()
-    {
-        Strings xs;
-        for (const std::string& note : Notes({"ActionINodeSkillableMoveFactory"})) {
-            // "ActionINodeSkillableMoveFactory <unit> <x> <z> <speed>"
-            std::istringstream words(note);
-            std::string skip, unit, x;
-            words >> skip >> unit >> x;
-            xs.push_back(x);
-        }
-        return xs;
-    }
+    // The x of every point the walk's move steps go to.
+    Strings Destinations() const { return moveXs; }
     std::string X(Cell cell) const { return Blackbox::StandInText::Number(At(cell)->Position().x); }
     // The line hides among the queued HUD hides.
     Strings LineHides() const
@@ -302,9 +290,7 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
         walk->SetCameraFollow(follow);
         ASSERT_TRUE(Walk(walk));
         EXPECT_EQ(StepsOf("StepCameraFollow"), follow ? 4 : 0);
-        const Strings actions = Notes({"ActionINodeSkillableMoveFactory"});
-        ASSERT_EQ(actions.size(), 4u);
-        for (const std::string& action : actions) EXPECT_EQ(action.substr(action.rfind(' ') + 1), "4") << action;
+        EXPECT_EQ(moveSpeeds, Strings(4, "4")) << "a move step per point at the unit's speed";
         EXPECT_EQ(barStates, Strings(5, "Drudge")) << "a state refresh for each of the four points, then the end";
         ASSERT_EQ(heard.size(), 2u);
         EXPECT_NEAR(heard[0], std::sqrt(2.0f), 1e-4f);
@@ -320,7 +306,7 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
         ASSERT_TRUE(Walk(std::make_shared<Move>(drudge, move, Grids::GridPath(), nullptr)));
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, 0.0f);
-        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory"}).empty());
+        EXPECT_TRUE(moveXs.empty());
         EXPECT_EQ(facings, kFacingAtTheEnd);
     }
     for (const bool noWait : {true, false}) {

@@ -6,7 +6,6 @@
 #include "actions/ActionINodeBuffableRemove.h"
 #include "actions/ActionINodeDestroyableDisintegrateFactory.h"
 #include "actions/ActionNodeOrbdroneSetFollow.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepWait.h"
 #include "data/AttributeCritical.h"
@@ -28,7 +27,6 @@
 #include "entities/NodeOrbdroneData.h"
 #include "entities/NodeUtils.h"
 #include "framework/Libraries/VFXLibrary.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchNodeOrbdroneConstraints.h"
 #include "platform/scene/GameObject.h"
@@ -82,14 +80,12 @@ Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Execute()
     const bool changed = previous != node;
     auto* owner = dynamic_cast<Entities::INodeBuffable*>(record->Owner());
     if (previous && changed) {
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet unfollow " + Config::NodeName::Of(previous));
         Withdraw(previous, owner);
     }
     const int index = Config::SearchNodeOrbdroneConstraints::GetNextIndexPosition(node);
     AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(drone, node, index));
     if (customRoutine) co_yield customRoutine();
     if (!node || !changed) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet follow " + Config::NodeName::Of(node));
     co_yield Apply(owner);
 }
 

@@ -268,7 +268,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     const Texts milestones{
         "StepINodeBuffableBuffListShow Warrior A",
         "StepUIObjectivesShowBattle 1",
-        "TaskNodeOrbdroneFollowSet follow Aldren",
         "ActionNodeChangeRoom Aldren Room",
         enemySpawned,
         "TaskCanticleInitialize",
@@ -288,6 +287,12 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     const int rootShown = LaneIndex(lanes, "StepBattleShow");
     EXPECT_GE(rootShown, 0);
     EXPECT_LT(rootShown, LaneIndex(lanes, "StepUIObjectivesShowBattle"));
+    // The drones start following their commanders once the objectives are up.
+    EXPECT_LT(LaneIndex(lanes, "StepUIObjectivesShowBattle"), LaneIndex(lanes, "StepNodeOrbdroneStartFollow"));
+    for (auto* drone : Cindral::Config::SearchNodeOrbdroneFactory::GetAll()) {
+        const E::Node* owner = drone->GetNodeOrbdroneData()->Owner() ? drone->GetNodeOrbdroneData()->Owner()->Get() : nullptr;
+        EXPECT_EQ(drone->GetNodeOrbdroneData()->Follow(), owner) << "each drone follows its commander";
+    }
     const int barShown = LaneIndex(lanes, "StepUITurnEntitiesShow");
     EXPECT_GE(barShown, 0);
     EXPECT_LT(barShown, LaneIndex(lanes, "StepUIPostFXMatrix"));
