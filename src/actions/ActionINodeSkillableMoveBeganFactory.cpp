@@ -1,6 +1,7 @@
 #include "actions/ActionINodeSkillableMoveBeganFactory.h"
 
 #include "actions/ActionINodeSkillableMoveBeganDefault.h"
+#include "actions/ExactKindTable.h"
 #include "actions/ActionNodeBrulgothMoveBegan.h"
 #include "actions/ActionNodeForgewrightMoveBegan.h"
 #include "actions/ActionNodeKyrathiBossMoveBegan.h"
@@ -39,49 +40,33 @@
 #include "entities/NodeVexilWarrior.h"
 #include "helpers/NodeName.h"
 
-#include <typeindex>
-#include <typeinfo>
-#include <vector>
-
 namespace Cindral::Dungeon::Actions {
 
 namespace {
 
-using Made = std::shared_ptr<ActionINodeSkillableMoveBegan>;
-struct Kind {
-    std::type_index type;
-    Made (*make)(Entities::INodeSkillable*);
-};
-
-template <class N, class A>
-Kind Row()
-{
-    return {std::type_index(typeid(N)), [](Entities::INodeSkillable* unit) -> Made {
-                 return std::make_shared<A>(dynamic_cast<N*>(unit));
-             }};
-}
+using Table = ExactKindTable<Entities::INodeSkillable, ActionINodeSkillableMoveBegan>;
 
 // The kinds with a start of their own, in the order they are tried.
-const std::vector<Kind>& Kinds()
+const Table& Kinds()
 {
-    static const std::vector<Kind> kinds{
-        Row<Entities::NodeForgewright, ActionNodeForgewrightMoveBegan>(),
-        Row<Entities::NodeKyrathiForgewright, ActionNodeKyrathiForgewrightMoveBegan>(),
-        Row<Entities::NodeKyrathiBoss, ActionNodeKyrathiBossMoveBegan>(),
-        Row<Entities::NodeOrbdrone, ActionNodeOrbdroneMoveBegan>(),
-        Row<Entities::NodeBrulgoth, ActionNodeBrulgothMoveBegan>(),
-        Row<Entities::NodeVexilWarrior, ActionNodeVexilWarriorMoveBegan>(),
-        Row<Entities::NodeMites, ActionNodeMitesMoveBegan>(),
-        Row<Entities::NodeVexilDeathlessNerrow, ActionNodeVexilDeathlessNerrowMoveBegan>(),
-        Row<Entities::NodeVexilDeathlessZorrik, ActionNodeVexilDeathlessZorrikMoveBegan>(),
-        Row<Entities::NodeVexilRaggant, ActionNodeVexilRaggantMoveBegan>(),
-        Row<Entities::NodeVexilRavager, ActionNodeVexilRavagerMoveBegan>(),
-        Row<Entities::NodeVexilRavagerHeavy, ActionNodeVexilRavagerHeavyMoveBegan>(),
-        Row<Entities::NodeVexilLordMorkhal, ActionNodeVexilLordMorkhalMoveBegan>(),
-        Row<Entities::NodeVexilSpindrelScythid, ActionNodeVexilSpindrelScythidMoveBegan>(),
-        Row<Entities::NodeVexilSpindrelCrawlith, ActionNodeVexilSpindrelCrawlithMoveBegan>(),
-        Row<Entities::NodeVexilSpindrelRevenant, ActionNodeVexilSpindrelRevenantMoveBegan>(),
-        Row<Entities::NodeVexilOrrivaxFireballMoveable, ActionNodeOrrivaxFireballMoveableMoveBegan>()};
+    static const Table kinds{
+        Table::Of<Entities::NodeForgewright, ActionNodeForgewrightMoveBegan>(),
+        Table::Of<Entities::NodeKyrathiForgewright, ActionNodeKyrathiForgewrightMoveBegan>(),
+        Table::Of<Entities::NodeKyrathiBoss, ActionNodeKyrathiBossMoveBegan>(),
+        Table::Of<Entities::NodeOrbdrone, ActionNodeOrbdroneMoveBegan>(),
+        Table::Of<Entities::NodeBrulgoth, ActionNodeBrulgothMoveBegan>(),
+        Table::Of<Entities::NodeVexilWarrior, ActionNodeVexilWarriorMoveBegan>(),
+        Table::Of<Entities::NodeMites, ActionNodeMitesMoveBegan>(),
+        Table::Of<Entities::NodeVexilDeathlessNerrow, ActionNodeVexilDeathlessNerrowMoveBegan>(),
+        Table::Of<Entities::NodeVexilDeathlessZorrik, ActionNodeVexilDeathlessZorrikMoveBegan>(),
+        Table::Of<Entities::NodeVexilRaggant, ActionNodeVexilRaggantMoveBegan>(),
+        Table::Of<Entities::NodeVexilRavager, ActionNodeVexilRavagerMoveBegan>(),
+        Table::Of<Entities::NodeVexilRavagerHeavy, ActionNodeVexilRavagerHeavyMoveBegan>(),
+        Table::Of<Entities::NodeVexilLordMorkhal, ActionNodeVexilLordMorkhalMoveBegan>(),
+        Table::Of<Entities::NodeVexilSpindrelScythid, ActionNodeVexilSpindrelScythidMoveBegan>(),
+        Table::Of<Entities::NodeVexilSpindrelCrawlith, ActionNodeVexilSpindrelCrawlithMoveBegan>(),
+        Table::Of<Entities::NodeVexilSpindrelRevenant, ActionNodeVexilSpindrelRevenantMoveBegan>(),
+        Table::Of<Entities::NodeVexilOrrivaxFireballMoveable, ActionNodeOrrivaxFireballMoveableMoveBegan>()};
     return kinds;
 }
 
@@ -90,12 +75,7 @@ const std::vector<Kind>& Kinds()
 std::shared_ptr<ActionINodeSkillableMoveBegan> ActionINodeSkillableMoveBeganFactory::GetTypedAction()
 {
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableMoveBeganFactory " + Config::NodeName::Of(item));
-    if (item) {
-        const std::type_index type(typeid(*item));
-        for (const Kind& kind : Kinds()) {
-            if (kind.type == type) return kind.make(item);
-        }
-    }
+    if (auto made = Kinds().Make(item)) return made;
     return std::make_shared<ActionINodeSkillableMoveBeganDefault>(item);
 }
 

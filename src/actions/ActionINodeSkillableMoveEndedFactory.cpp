@@ -1,6 +1,7 @@
 #include "actions/ActionINodeSkillableMoveEndedFactory.h"
 
 #include "actions/ActionINodeSkillableMoveEndedDefault.h"
+#include "actions/ExactKindTable.h"
 #include "actions/ActionNodeBrulgothMoveEnded.h"
 #include "actions/ActionNodeForgewrightMoveEnded.h"
 #include "actions/ActionNodeKyrathiBossMoveEnded.h"
@@ -39,49 +40,33 @@
 #include "entities/NodeVexilWarrior.h"
 #include "helpers/NodeName.h"
 
-#include <typeindex>
-#include <typeinfo>
-#include <vector>
-
 namespace Cindral::Dungeon::Actions {
 
 namespace {
 
-using Made = std::shared_ptr<ActionINodeSkillableMoveEnded>;
-struct Kind {
-    std::type_index type;
-    Made (*make)(Entities::INodeSkillable*);
-};
+using Table = ExactKindTable<Entities::INodeSkillable, ActionINodeSkillableMoveEnded>;
 
-template <class N, class A>
-Kind Row()
+// The kinds with an end of their own, in the order they are tried.
+const Table& Kinds()
 {
-    return {std::type_index(typeid(N)), [](Entities::INodeSkillable* unit) -> Made {
-                 return std::make_shared<A>(dynamic_cast<N*>(unit));
-             }};
-}
-
-// The kinds with a end of their own, in the order they are tried.
-const std::vector<Kind>& Kinds()
-{
-    static const std::vector<Kind> kinds{
-        Row<Entities::NodeForgewright, ActionNodeForgewrightMoveEnded>(),
-        Row<Entities::NodeKyrathiForgewright, ActionNodeKyrathiForgewrightMoveEnded>(),
-        Row<Entities::NodeKyrathiBoss, ActionNodeKyrathiBossMoveEnded>(),
-        Row<Entities::NodeOrbdrone, ActionNodeOrbdroneMoveEnded>(),
-        Row<Entities::NodeBrulgoth, ActionNodeBrulgothMoveEnded>(),
-        Row<Entities::NodeVexilWarrior, ActionNodeVexilWarriorMoveEnded>(),
-        Row<Entities::NodeMites, ActionNodeMitesMoveEnded>(),
-        Row<Entities::NodeVexilDeathlessNerrow, ActionNodeVexilDeathlessNerrowMoveEnded>(),
-        Row<Entities::NodeVexilDeathlessZorrik, ActionNodeVexilDeathlessZorrikMoveEnded>(),
-        Row<Entities::NodeVexilRaggant, ActionNodeVexilRaggantMoveEnded>(),
-        Row<Entities::NodeVexilRavager, ActionNodeVexilRavagerMoveEnded>(),
-        Row<Entities::NodeVexilRavagerHeavy, ActionNodeVexilRavagerHeavyMoveEnded>(),
-        Row<Entities::NodeVexilLordMorkhal, ActionNodeVexilLordMorkhalMoveEnded>(),
-        Row<Entities::NodeVexilSpindrelScythid, ActionNodeVexilSpindrelScythidMoveEnded>(),
-        Row<Entities::NodeVexilSpindrelCrawlith, ActionNodeVexilSpindrelCrawlithMoveEnded>(),
-        Row<Entities::NodeVexilSpindrelRevenant, ActionNodeVexilSpindrelRevenantMoveEnded>(),
-        Row<Entities::NodeVexilOrrivaxFireballMoveable, ActionNodeOrrivaxFireballMoveableMoveEnded>()};
+    static const Table kinds{
+        Table::Of<Entities::NodeForgewright, ActionNodeForgewrightMoveEnded>(),
+        Table::Of<Entities::NodeKyrathiForgewright, ActionNodeKyrathiForgewrightMoveEnded>(),
+        Table::Of<Entities::NodeKyrathiBoss, ActionNodeKyrathiBossMoveEnded>(),
+        Table::Of<Entities::NodeOrbdrone, ActionNodeOrbdroneMoveEnded>(),
+        Table::Of<Entities::NodeBrulgoth, ActionNodeBrulgothMoveEnded>(),
+        Table::Of<Entities::NodeVexilWarrior, ActionNodeVexilWarriorMoveEnded>(),
+        Table::Of<Entities::NodeMites, ActionNodeMitesMoveEnded>(),
+        Table::Of<Entities::NodeVexilDeathlessNerrow, ActionNodeVexilDeathlessNerrowMoveEnded>(),
+        Table::Of<Entities::NodeVexilDeathlessZorrik, ActionNodeVexilDeathlessZorrikMoveEnded>(),
+        Table::Of<Entities::NodeVexilRaggant, ActionNodeVexilRaggantMoveEnded>(),
+        Table::Of<Entities::NodeVexilRavager, ActionNodeVexilRavagerMoveEnded>(),
+        Table::Of<Entities::NodeVexilRavagerHeavy, ActionNodeVexilRavagerHeavyMoveEnded>(),
+        Table::Of<Entities::NodeVexilLordMorkhal, ActionNodeVexilLordMorkhalMoveEnded>(),
+        Table::Of<Entities::NodeVexilSpindrelScythid, ActionNodeVexilSpindrelScythidMoveEnded>(),
+        Table::Of<Entities::NodeVexilSpindrelCrawlith, ActionNodeVexilSpindrelCrawlithMoveEnded>(),
+        Table::Of<Entities::NodeVexilSpindrelRevenant, ActionNodeVexilSpindrelRevenantMoveEnded>(),
+        Table::Of<Entities::NodeVexilOrrivaxFireballMoveable, ActionNodeOrrivaxFireballMoveableMoveEnded>()};
     return kinds;
 }
 
@@ -90,12 +75,7 @@ const std::vector<Kind>& Kinds()
 std::shared_ptr<ActionINodeSkillableMoveEnded> ActionINodeSkillableMoveEndedFactory::GetTypedAction()
 {
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableMoveEndedFactory " + Config::NodeName::Of(item));
-    if (item) {
-        const std::type_index type(typeid(*item));
-        for (const Kind& kind : Kinds()) {
-            if (kind.type == type) return kind.make(item);
-        }
-    }
+    if (auto made = Kinds().Make(item)) return made;
     return std::make_shared<ActionINodeSkillableMoveEndedDefault>(item);
 }
 
