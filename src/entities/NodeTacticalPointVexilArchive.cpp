@@ -1,6 +1,7 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 
 #include "entities/NodeMapObject.inl"
+#include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
 #include "entities/VexilTacticalPointCollectableArchive.h"
@@ -77,6 +78,30 @@ void NodeTacticalPointVexilArchive::Refill(int nb)
 {
     const long long sum = static_cast<long long>(GetTacticalPoint()) + nb;
     SetTacticalPoint(static_cast<int>(std::clamp<long long>(sum, 0, std::max(tacticalPointMax, 0))));
+}
+
+NodeOrbdronePoints* NodeTacticalPointVexilArchive::OrbdronePoints() const
+{
+    auto* object = GetGameObject();
+    return object ? object->GetComponentInChildren<NodeOrbdronePoints>(true) : nullptr;
+}
+
+Brasswick::Engine::GameObject* NodeTacticalPointVexilArchive::GetContainer() const
+{
+    auto* points = OrbdronePoints();
+    return points ? points->GetGameObject() : nullptr;
+}
+
+glm::vec3 NodeTacticalPointVexilArchive::GetOffset(int index) const
+{
+    auto* points = OrbdronePoints();
+    return points ? points->GetOffset(index) : glm::vec3(0.0f);
+}
+
+Brasswick::Engine::GameObject* NodeTacticalPointVexilArchive::GetLookAtTarget(int index) const
+{
+    auto* points = OrbdronePoints();
+    return points ? points->GetLookAtDirection(index) : nullptr;
 }
 
 } // namespace Cindral::Dungeon::Entities

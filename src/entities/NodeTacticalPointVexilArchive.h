@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodeMapObject.h"
 
@@ -8,6 +9,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class NodeOrbdronePoints;
 class NodeTacticalPointVexilArchiveData;
 class NodeTacticalPointVexilArchiveModel;
 class VexilTacticalPointCollectableArchive;
@@ -18,7 +20,8 @@ class VexilTacticalPointCollectableArchive;
 class NodeTacticalPointVexilArchive
     : public NodeMapObject<NodeTacticalPointVexilArchive, NodeTacticalPointVexilArchiveData,
                            VexilTacticalPointCollectableArchive>,
-      public virtual INodeTacticalPointCollectable {
+      public virtual INodeTacticalPointCollectable,
+      public virtual INodeOrbdroneFollowable {
 public:
     static constexpr const char* nodeName = "NodeTacticalPointVexilArchive";
 
@@ -63,6 +66,15 @@ public:
     // A map object, not a unit.
     bool IsProps() const override { return true; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
+
+    // A drone follows the store at the points of the drone points below it; without them the
+    // container is null and every offset zero.
+    Brasswick::Engine::GameObject* GetContainer() const override;
+    glm::vec3 GetOffset(int index) const override;
+    Brasswick::Engine::GameObject* GetLookAtTarget(int index) const override;
+
+private:
+    NodeOrbdronePoints* OrbdronePoints() const;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -104,7 +104,11 @@ std::shared_ptr<Grids::GridPath> TaskSkillOrbdronePrepare::Trace(const Brasswick
     tracer.nearestNodeConstraint.graphMask = Grids::GridManager::GetGraphMask(GRID::Grid_Flying);
     tracer.traversalProvider = flood->traversalProvider;
     if (tracer.HasError()) return std::make_shared<Grids::GridPath>();
-    return std::make_shared<Grids::GridPath>(FlyingGrid(), &tracer, nullptr, true);
+    auto traced = std::make_shared<Grids::GridPath>(FlyingGrid(), &tracer, nullptr, true);
+    // The trace runs to the reached cell nearest the point; when that is not the point's own
+    // cell, the flood never got there and the point is out of the drone's reach.
+    if (traced->GetLast() != FlyingCell(point)) return std::make_shared<Grids::GridPath>();
+    return traced;
 }
 
 void TaskSkillOrbdronePrepare::ShowFlight(const Grids::GridPath& path, const glm::vec3& at, std::optional<glm::vec3> lookAt)

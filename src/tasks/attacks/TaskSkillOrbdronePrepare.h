@@ -57,8 +57,8 @@ protected:
     // Every flying cell the drone reaches from the flying cell nearest its own, computed at once;
     // null without a drone, a path finder or a flying grid.
     std::shared_ptr<Brasswick::Engine::FloodPath> Flood(Entities::INodeMovable* movable) const;
-    // The flood's route to the reached cell nearest the point, from the drone onwards; an empty
-    // path when the flood reaches nothing.
+    // The flood's route to the flying cell nearest the point, from the drone onwards; an empty
+    // path when the flood does not reach that cell.
     static std::shared_ptr<Grids::GridPath> Trace(const Brasswick::Engine::FloodPath* flood, const glm::vec3& point);
     // The flight preview: the cursor over the drone's renderer at `at`, looking at `lookAt`
     // (at itself when none), and the line over the path's world points.

@@ -10,8 +10,15 @@
 #include "data/BuffOrbdroneAttack.h"
 #include "data/BuffOrbdroneForgewrightBuff.h"
 #include "data/BuffOrbdroneTroopBuff.h"
+#include "data/BuffUpdateArmorEnergicalMax.h"
+#include "data/BuffUpdateArmorPhysicalMax.h"
+#include "data/IAttributable.h"
+#include "entities/INodeBuffable.h"
+#include "entities/INodeDestroyable.h"
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
+#include "data/IEquipmentInfo.h"
+#include "hub/SLOT.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "data/SkillContainer.h"
@@ -35,11 +42,41 @@
 #include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetPrepare.h"
 #include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
 #include "tasks/unitturn/SkillTaskTypes.h"
+#include "tasks/battle/TaskBattleRefillTacticalPoint.h"
+#include "helpers/SearchAllConstraints.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRect.h"
+#include "ui/battle/IBtnEquipment.h"
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+#include "framework/camera/CameraContainer.h"
+#include "framework/input/InputManager.h"
+#include "tasks/abilities/AbilityInput.h"
+#include "ui/input/InputInterpreterINodeOrbdroneFollowable.h"
+#include "blackbox/StepCameraCenter.h"
+#include "grid/Grid.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "timelines/StepUIErrorMessageHide.h"
+#include "timelines/StepUIErrorMessageShow.h"
 #include "timelines/StepHUDINodeHover.h"
 #include "timelines/StepHUDINodeSelectOrbdrone.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDLineDraw.h"
 #include "timelines/StepUIBtnTouchValidateShow.h"
+#include "timelines/StepVFXPlay.h"
+#include "vfx/VFX.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +107,8 @@ protected:
         const auto cradle = content.Named<D::Equipment>("Orbdrone Cradle");
         ASSERT_NE(cradle, nullptr);
         item = std::make_shared<D::EquipmentInstance>(cradle, false);
+        // Worn in the first backpack slot, as the workshop puts it on.
+        item->GetInfo().Slot(Cindral::Hub::SLOT::BACKPACK_1);
         item->Initialize(aldren);
         aldren->GetEquipments().Add(item);
         for (const auto& skill : item->GetAdditionalSkills()) {
@@ -99,6 +138,9 @@ protected:
             if (!dynamic_cast<E::INodeControllable*>(source)) pylons.push_back(source);
         }
         ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
+        // Charged, as the battle's launch leaves them.
+        ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
+        for (E::INodeTacticalPointCollectable* pylon : pylons) ASSERT_TRUE(pylon->CanBeCollected());
         lanes.Clear();
         StandInCalls::Clear();
     }
@@ -135,6 +177,21 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
+
+    // A real mouse click at that screen point. The stage's input manager has no frame source:
+    // each frame it reads the devices as the game's loop has it do.
+    void ClickAt(glm::vec2 at)
+    {
+        const auto frame = [this] {
+            Tick();
+            Brasswick::Input::InputManager::Update(Brasswick::Engine::Time::DeltaTime());
+        };
+        app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, Brasswick::Engine::DeviceEvent::MouseMoveTo(at));
+        frame();
+        app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
+        frame();
+        frame();
+    }
 
     std::shared_ptr<D::EquipmentInstance> item;
     D::ISkill* moveOrTarget = nullptr;
@@ -202,6 +259,110 @@ TEST_F(OrbdroneSkillFixture, TheFollowSetLendsAndTakesBackTheDroneBuffs)
     EXPECT_EQ(warriorA->GetLife()->Get(E::EntityLife::TYPE::HEALTH), health - 3);
 }
 
+// What is tested: what each drone buff of Aldren's does to the node the drone joins, and what it
+//   takes back when the drone leaves, by kind of node.
+// Actions: per case, give Aldren the buff, send the drone from its start node to the case's node,
+//   read the node and the sounds played, then send it back.
+// Expected: the troop buff's modifiers on a troop only; the commander buff's damage on a player
+//   unit that is no troop; the repair buff's two armour-maximum buffs (physical first) on a
+//   commander only; the attack buff's flat hit on a living foe, the disintegration of a dead one
+//   (its cell freed); the scan sound on the drone once per strike or gain, the buff-added effect
+//   at the node once a buff was added; what was lent given back on leaving.
+TEST_F(OrbdroneSkillFixture, TheFollowSetActsByBuffAndNodeKind)
+{
+    const auto physical = [](E::INode* node) {
+        return dynamic_cast<E::INodeBuffable*>(node)->FindBuffs()->Has<D::BuffUpdateArmorPhysicalMax>();
+    };
+    const auto energetic = [](E::INode* node) {
+        return dynamic_cast<E::INodeBuffable*>(node)->FindBuffs()->Has<D::BuffUpdateArmorEnergicalMax>();
+    };
+    // The drone sent, and what the sending queued played out.
+    const auto go = [this](E::INode* node) {
+        return Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, node->Get())) &&
+               TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300);
+    };
+    const struct {
+        const char* what;
+        const char* buff;
+        E::INode* from;
+        E::INode* to;
+        float damage, movement;
+        int health;
+        bool armour, dead;
+        int scans, buffAdded;
+    } cases[] = {
+        {"troop buff on a troop", "OrbdroneTest_Troop", aldren, drudge, 1.0f, 1.5f, 0, false, false, 1, 1},
+        {"troop buff on a commander", "OrbdroneTest_Troop", drudge, aldren, 0.0f, 0.0f, 0, false, false, 0, 0},
+        {"commander buff on a troop", "OrbdroneTest_Forgewright", aldren, drudge, 0.0f, 0.0f, 0, false, false, 0, 0},
+        {"commander buff on a commander", "OrbdroneTest_Forgewright", drudge, aldren, 2.0f, 0.0f, 0, false, false, 1, 1},
+        {"repair buff on a commander", "OrbdroneTest_Repair", drudge, aldren, 0.0f, 0.0f, 0, true, false, 1, 1},
+        {"repair buff on a troop", "OrbdroneTest_Repair", aldren, drudge, 0.0f, 0.0f, 0, false, false, 0, 0},
+        {"attack buff on a living foe", "OrbdroneTest_Attack", aldren, warriorA, 0.0f, 0.0f, -3, false, false, 1, 0},
+        {"attack buff on an ally", "OrbdroneTest_Attack", aldren, drudge, 0.0f, 0.0f, 0, false, false, 0, 0},
+        {"no buff on a foe", nullptr, aldren, warriorA, 0.0f, 0.0f, 0, false, false, 0, 0},
+        // Last: the disintegrated body stays gone.
+        {"attack buff on a dead foe", "OrbdroneTest_Attack", aldren, warriorA, 0.0f, 0.0f, 0, false, true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& buffs = aldren->GetBuffs();
+        while (!buffs.GetList().empty()) buffs.Remove(buffs.GetList().front());
+        warriorA->GetLife()->Set(E::EntityLife::TYPE::HEALTH, c.dead ? 0 : warriorA->GetLife()->hpMax);
+        ASSERT_TRUE(go(c.from));
+        if (c.buff) {
+            if (const auto typed = content.Named<D::BuffOrbdroneAttack>(c.buff)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneTroopBuff>(c.buff)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneForgewrightBuff>(c.buff)) buffs.Add(typed->Clone());
+            if (const auto typed = content.Named<D::BuffOrbdroneRepair>(c.buff)) buffs.Add(typed->Clone());
+            ASSERT_EQ(buffs.GetList().size(), 1u) << c.buff;
+        }
+        auto& attributes = c.to->Get()->GetGameObject()->GetComponent<D::IAttributable>()->GetAttributes();
+        const float damage = attributes.GetValue<D::AttributeDamage>();
+        const float movement = attributes.GetValue<D::AttributeMovementRangeMax>();
+        const int health = dynamic_cast<E::INodeDestroyable*>(c.to)->GetLife()->Get(E::EntityLife::TYPE::HEALTH);
+        audio->Clear();
+        lanes.Clear();
+
+        ASSERT_TRUE(go(c.to));
+        EXPECT_EQ(Followed(), c.to->Get());
+        EXPECT_FLOAT_EQ(attributes.GetValue<D::AttributeDamage>() - damage, c.damage);
+        EXPECT_FLOAT_EQ(attributes.GetValue<D::AttributeMovementRangeMax>() - movement, c.movement);
+        EXPECT_EQ(dynamic_cast<E::INodeDestroyable*>(c.to)->GetLife()->Get(E::EntityLife::TYPE::HEALTH) - health, c.health);
+        EXPECT_EQ(physical(c.to), c.armour);
+        EXPECT_EQ(energetic(c.to), c.armour);
+        if (c.armour) {
+            // The physical maximum first, then the energy one.
+            const auto& held = dynamic_cast<E::INodeBuffable*>(c.to)->FindBuffs()->GetList();
+            const auto first = std::find_if(held.begin(), held.end(), [](const auto& b) { return std::dynamic_pointer_cast<D::BuffUpdateArmorPhysicalMax>(b) != nullptr; });
+            const auto second = std::find_if(held.begin(), held.end(), [](const auto& b) { return std::dynamic_pointer_cast<D::BuffUpdateArmorEnergicalMax>(b) != nullptr; });
+            EXPECT_LT(first - held.begin(), second - held.begin());
+        }
+        if (c.dead) {
+            Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+            EXPECT_TRUE(Cindral::Config::SearchAllConstraints::Dead(warriorA)) << "stays dead";
+            EXPECT_TRUE(warriorA->GetGridNode()->Walkable()) << "the corpse is disintegrated, its cell freed";
+        }
+        int scans = 0;
+        for (const auto& call : audio->Calls()) {
+            scans += call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached && call.path == E::NodeOrbdrone::kScanSoundPath &&
+                             call.attachedObject == "Drone"
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(scans, c.scans);
+        const auto effects = lanes.TextsOf(std::vector<std::string>{"StepVFXPlay"});
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), "StepVFXPlay genericBuffAdded at " + LaneReader::Vector(c.to->GetCenterPosition())),
+                  c.buffAdded);
+
+        // Leaving gives back what was lent (a hit or a disintegration stays).
+        ASSERT_TRUE(go(c.from));
+        EXPECT_FLOAT_EQ(attributes.GetValue<D::AttributeDamage>(), damage);
+        EXPECT_FLOAT_EQ(attributes.GetValue<D::AttributeMovementRangeMax>(), movement);
+        EXPECT_FALSE(physical(c.to));
+        EXPECT_FALSE(energetic(c.to));
+    }
+}
+
 // What is tested: the move-or-target aim and flight to an enemy.
 // Actions: initialise the aim, pick Aldren (the owner), then warrior A, validate the flight.
 // Expected: the owner is recorded but not hovered; warrior A gets a path ending at the flying cell
@@ -238,12 +399,16 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 
 // What is tested: the attach aim's candidates and its flight to an enemy and back.
 // Actions: initialise the aim with the troop buff, show warrior A, fly there.
-// Expected: the warriors and the drudge (through the troop buff), never Aldren whom the drone
-//   follows nor the pylons (no drone's to follow); the warrior's text holds the scan line; the
+// Expected: the two charged pylons first, then the warriors and the drudge (through the troop
+//   buff), never Aldren whom the drone follows; the warrior's text holds the scan line; the
 //   drone reveals it and comes back to Aldren.
 TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    for (E::INodeTacticalPointCollectable* pylon : pylons) {
+        pylon->SetActive(true);
+        dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylon)->SetTacticalPoint(3);
+    }
     auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
     ASSERT_TRUE(Initialise(aim));
     const auto& found = aim->nodeOrbdroneFollowables;
@@ -252,7 +417,7 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack
     };
     const auto count = static_cast<long>(found.size());
     EXPECT_EQ(at(aldren), count) << "the followed node is no candidate";
-    for (E::INodeTacticalPointCollectable* pylon : pylons) EXPECT_EQ(at(dynamic_cast<E::INode*>(pylon)), count);
+    for (E::INodeTacticalPointCollectable* pylon : pylons) EXPECT_LT(at(dynamic_cast<E::INode*>(pylon)), 2) << "sources first";
     ASSERT_LT(at(warriorA), count) << log.Text();
     EXPECT_LT(at(warriorB), count);
     ASSERT_LT(at(drudge), count) << "a troop, through the troop buff";
@@ -297,20 +462,68 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
     EXPECT_EQ(aim->path, nullptr);
 }
 
-// What is tested: the attach aim as the player sees it on a warrior.
-// Actions: aim the attach skill, show warrior A with its text and flight path.
-// Expected: battle-drone-attach-headless.png written with the candidate markers, the path, the
-//   cursor and the scan text.
+// What is tested: the attach aim on a cognition pylon.
+// Actions: at Aldren's control, a click on the attach skill in his skill bar; then the aim's
+//   world picker reads the far pylon under its screen point and the aim takes that pick.
+// Expected: the pylon is a candidate; its flight line and cursor are queued and its floating
+//   text tells the cognition gained; battle-drone-attach-headless.png is written.
 TEST_F(OrbdroneSkillFixture, TheAttachAimOnAPylonIsPhotographed)
 {
+    namespace Engine = Brasswick::Engine;
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB});
+    if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
+        scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
+    }
     StartLoop();
     ASSERT_TRUE(UntilControlOf(aldren));
-    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
-    ASSERT_TRUE(Initialise(aim));
-    aim->OnHovered(warriorA, false);
+
+    Cindral::Dungeon::UI::IBtnEquipment* button = nullptr;
+    if (auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>()) {
+        for (int index = 0; index < Cindral::Dungeon::UI::UISkills::BUTTON_COUNT; ++index) {
+            Cindral::Dungeon::UI::IBtnEquipment* each = bar->GetBtnEquipment(index);
+            if (each && each->GetSkill() == attach) button = each;
+        }
+    }
+    ASSERT_NE(button, nullptr) << "the attach skill on Aldren's bar";
+    const Engine::UIRect rect = button->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
+    ClickAt(rect.Min() + rect.Size() * 0.5f);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false) != nullptr; }, 120));
+    const auto aim = BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
+
+    // The pylon across the room from Aldren, picked where it shows on screen: the flight crosses
+    // the room and nothing of the interface covers it.
+    E::INodeOrbdroneFollowable* pylon = nullptr;
+    float farthest = -1.0f;
+    for (E::INodeTacticalPointCollectable* each : pylons) {
+        auto* candidate = dynamic_cast<E::INodeOrbdroneFollowable*>(each);
+        const float away = glm::distance(candidate->GetCenterPosition(), aldren->GetCenterPosition());
+        if (away > farthest) {
+            farthest = away;
+            pylon = candidate;
+        }
+    }
+    ASSERT_TRUE(aim->Contains(pylon)) << "a charged pylon is a candidate";
+    GiveInterfaceHud({dynamic_cast<E::INode*>(pylon)});
+    lanes.Clear();
+    // The pick: the aim's world picker finds the pylon under its screen point, and the aim takes
+    // it as it takes the picker's click.
+    const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(pylon->GetCenterPosition());
+    auto* picker = Cindral::Dungeon::Abilities::Tasks::AbilityInput::SkillInterpreter<Cindral::Dungeon::UI::InputInterpreterINodeOrbdroneFollowable>();
+    ASSERT_NE(picker, nullptr);
+    picker->cursorScreenPos = glm::vec2(seen.x, seen.y);
+    picker->GetObjectsHit();
+    ASSERT_EQ(picker->NearestHitObject(), pylon) << "the pylon lies under that point";
+    aim->OnSelected(picker->NearestHitObject());
+    Tick();
+    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == pylon; }, 60)) << "the pick shows the pylon";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     ASSERT_NE(aim->path, nullptr);
+    const auto lines = aim->GetLines(pylon);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().text.find("cognition"), std::string::npos) << lines.front().text;
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().size(), 1u) << "the flight line";
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDCursorShow>().size(), 1u) << "the cursor at its end";
     Capture("battle-drone-attach-headless.png");
 }
 
@@ -464,6 +677,178 @@ TEST_F(OrbdroneSkillFixture, ADeactivatedAttachAimShowsNoMarkerNorPath)
     Tick(2);
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone>().empty());
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().empty());
+}
+
+// What is tested: the move-or-target picks, from the same aim one after another.
+// Actions: close the flying cell over warrior B, initialise the aim, pick warrior A (reachable),
+//   then Aldren (the owner), then warrior B (unreachable), validating after the last.
+// Expected: warrior A: hover, button and a path ending at the flying cell nearest it; Aldren:
+//   recorded, no hover, no button, the path kept; warrior B: hover and button, an empty path,
+//   the shown destination unchanged, and validation plays no sound and flies nowhere.
+TEST_F(OrbdroneSkillFixture, TheMoveOrTargetPicksByReach)
+{
+    using Cindral::Dungeon::Timelines::StepHUDINodeHover;
+    using Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow;
+    Cindral::Dungeon::Grids::Grid* flying = manager->GetGrid(GRID::Grid_Flying);
+    ASSERT_NE(flying, nullptr);
+    const auto flyingCell = [&](E::INode* node) { return flying->GetNode(node->GetGridNode()->Position()); };
+    flyingCell(warriorB)->SetWalkable(false, true);
+    Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+
+    auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
+    ASSERT_TRUE(Initialise(aim));
+    const struct {
+        const char* what;
+        E::INode* node;
+        std::size_t hovers, buttons;
+        bool traced;
+    } picks[] = {
+        {"a reachable enemy", warriorA, 1, 1, true},
+        {"the owner", aldren, 0, 0, true},
+        {"an unreachable enemy", warriorB, 1, 1, false},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.what);
+        lanes.Clear();
+        const auto destination = aim->hoveredNode;
+        aim->OnHovered(pick.node);
+        Tick();
+        EXPECT_EQ(aim->lastNodeHovered, pick.node) << "recorded";
+        EXPECT_EQ(lanes.Of<StepHUDINodeHover>().size(), pick.hovers);
+        EXPECT_EQ(lanes.Of<StepUIBtnTouchValidateShow>().size(), pick.buttons);
+        ASSERT_NE(aim->path, nullptr);
+        if (pick.node == aldren) continue;
+        if (pick.traced) {
+            EXPECT_EQ(aim->path->GetLast(), flyingCell(pick.node));
+            EXPECT_EQ(aim->hoveredNode, flyingCell(pick.node));
+        } else {
+            EXPECT_EQ(aim->path->GetLast(), nullptr) << "the flood never got there";
+            EXPECT_EQ(aim->hoveredNode, destination) << "the preview keeps the last destination";
+            EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().empty());
+        }
+    }
+    audio->Clear();
+    aim->Validate();
+    Tick(30);
+    for (const auto& call : audio->Calls()) EXPECT_NE(call.path, "event:/UI/M_UI_Move");
+    EXPECT_EQ(Followed(), aldren->Get()) << "the drone stays";
+}
+
+// What is tested: which nodes call the drone back after an attach flight.
+// Actions: with the troop buff, fly the drone from Aldren to each case's node along the aim's path.
+// Expected: an enemy, dead or alive, and a cognition pylon call it back to Aldren (CanGoBack
+//   true); a troop keeps it (CanGoBack false).
+TEST_F(OrbdroneSkillFixture, EnemiesAndSourcesCallTheDroneBack)
+{
+    Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    warriorB->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
+    const struct {
+        const char* what;
+        E::INode* node;
+        bool back;
+    } cases[] = {
+        {"a living enemy", warriorA, true},
+        {"a dead enemy", warriorB, true},
+        {"a cognition pylon", dynamic_cast<E::INode*>(pylons.front()), true},
+        {"a troop", drudge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+        auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+        ASSERT_TRUE(Initialise(aim));
+        ASSERT_TRUE(aim->Contains(dynamic_cast<E::INodeOrbdroneFollowable*>(c.node)));
+        const auto path = aim->GetPath(c.node);
+        ASSERT_NE(path, nullptr);
+        auto flight = std::make_shared<TaskSkillOrbdroneAttachExecute>(aldren, attach, path, c.node->Get());
+        ASSERT_TRUE(Run(flight));
+        EXPECT_EQ(flight->CanGoBack(), c.back);
+        EXPECT_EQ(Followed(), c.back ? aldren->Get() : c.node->Get());
+    }
+}
+
+// What is tested: the attach aim with a gamepad.
+// Actions: initialise the aim, switch to a gamepad; pick with the mouse while on the gamepad;
+//   then switch with no candidate selected; then back to the mouse and pick.
+// Expected: on the gamepad the selected candidate is centred (speed 20, tolerance 0, instant)
+//   and its text shows, a mouse pick shows nothing; with none selected the no-target message
+//   stays until hidden; on the mouse the message is hidden and a pick shows the validate button.
+TEST_F(OrbdroneSkillFixture, TheGamepadCentresTheSelectedCandidate)
+{
+    using TYPE = Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE;
+    using Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow;
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    ASSERT_NE(aim->selectedTarget, nullptr);
+    lanes.Clear();
+    Cindral::Dungeon::UI::ControllerManager::SetOverrideControllerType(TYPE::GAMEPAD);
+    aim->OnControllerTypeChange(TYPE::GAMEPAD);
+    Tick();
+    const auto centred = lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>();
+    ASSERT_EQ(centred.size(), 1u);
+    EXPECT_EQ(centred.front().arguments,
+              LaneReader::Vector(aim->selectedTarget->GetCenterPosition()) + " tolerance 0 speed 20");
+    EXPECT_TRUE(centred.front().As<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>()->IsInstant()) << "the camera moves on while the aim goes on";
+    EXPECT_EQ(aim->lastNodeHovered, aim->selectedTarget);
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>().size(), 1u);
+
+    lanes.Clear();
+    aim->OnSelected(aim->nodeOrbdroneFollowables.back());
+    Tick();
+    EXPECT_TRUE(lanes.Of<StepUIBtnTouchValidateShow>().empty()) << "a mouse pick is ignored on a gamepad";
+
+    lanes.Clear();
+    aim->selectedTarget = nullptr;
+    aim->OnControllerTypeChange(TYPE::GAMEPAD);
+    Tick();
+    const auto message = lanes.Of<Cindral::Dungeon::Timelines::StepUIErrorMessageShow>();
+    ASSERT_EQ(message.size(), 1u);
+    const auto* shown = message.front().As<Cindral::Dungeon::Timelines::StepUIErrorMessageShow>();
+    EXPECT_EQ(shown->GetText(), Cindral::Boot::I2LocalizationManager::TranslateAndFormat("UI/ErrorNoAvailableTarget", {}));
+    EXPECT_FLOAT_EQ(shown->GetDuration(), -1.0f);
+
+    lanes.Clear();
+    Cindral::Dungeon::UI::ControllerManager::SetOverrideControllerType(TYPE::MOUSE);
+    aim->OnControllerTypeChange(TYPE::MOUSE);
+    aim->OnSelected(aim->nodeOrbdroneFollowables.front());
+    Tick();
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIErrorMessageHide>().size(), 1u);
+    EXPECT_EQ(lanes.Of<StepUIBtnTouchValidateShow>().size(), 1u);
+}
+
+// What is tested: the two tutorial pop-ups of the drone skills show once per campaign.
+// Actions: with a campaign loaded, start the attach aim and fly to warrior A, twice; the player
+//   reads each pop-up as it opens.
+// Expected: the drone selection pop-up and the scan pop-up each open the first time only, and
+//   both tutorials are marked ended.
+TEST_F(OrbdroneSkillFixture, TheDroneTutorialsShowOnce)
+{
+    auto campaign = std::make_shared<Cindral::Saves::SaveState>();
+    campaign->dataStarhold = std::make_shared<Cindral::Saves::SaveDataStarhold>();
+    campaign->dataStarhold->story = Cindral::Saves::SaveDataStarholdStory::GetDefault();
+    Cindral::Saves::SaveManager::Set(campaign);
+    const auto& story = *campaign->dataStarhold->story;
+    ASSERT_TRUE(story.tutoBattleSelectOrbdrone && story.tutoBattleVexilRevealLife);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first use" : "second use");
+        ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
+        warriorA->GetLife()->Set(E::EntityLife::TYPE::HEALTH, warriorA->GetLife()->hpMax);
+        StandInCalls::Clear();
+        auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+        ASSERT_TRUE(Initialise(aim));
+        // The aim's own routine: the aiming base, then the pop-up.
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(aim, std::make_shared<bool>(false)));
+        Tick(30);
+        const auto path = aim->GetPath(warriorA);
+        ASSERT_NE(path, nullptr);
+        BlackboxManager::ClearBlackboxRoutine();
+        ASSERT_TRUE(Run(std::make_shared<TaskSkillOrbdroneAttachExecute>(aldren, attach, path, warriorA->Get())));
+        const std::vector<std::string> shown{"TutorialPopup Story/TutoBattleSelectOrbdrone", "TutorialPopup Story/TutoBattleVexilRevealLife"};
+        EXPECT_EQ(StandInNotes::Notes({"TutorialPopup"}), first ? shown : std::vector<std::string>{});
+        EXPECT_TRUE(story.tutoBattleSelectOrbdrone->isEnded);
+        EXPECT_TRUE(story.tutoBattleVexilRevealLife->isEnded);
+    }
+    Cindral::Saves::SaveManager::Unload();
 }
 
 } // namespace OrbdroneSkillTests
