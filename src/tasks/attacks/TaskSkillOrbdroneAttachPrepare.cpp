@@ -254,6 +254,8 @@ std::shared_ptr<Grids::GridPath> TaskSkillOrbdroneAttachPrepare::GetPath(Entitie
 {
     if (!node) return nullptr;
     auto* followable = dynamic_cast<Entities::INodeOrbdroneFollowable*>(node);
+    // A node without drone points has nowhere for the drone to hover: it cannot be followed.
+    if (followable && !followable->GetContainer()) return nullptr;
     std::shared_ptr<Grids::GridPath> best;
     float bestLength = std::numeric_limits<float>::max();
     for (Grids::GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(node, true, nullptr)) {

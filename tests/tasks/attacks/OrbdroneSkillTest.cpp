@@ -31,6 +31,7 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeOrbdroneData.h"
+#include "entities/NodeOrbdronePoints.h"
 #include "entities/Orbdrone.h"
 #include "entities/OrbdroneDataBase.h"
 #include "data/EquipmentBehaviourOrbdroneData.h"
@@ -177,6 +178,19 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
+
+    // The room's pylons given the drone points of the pylon template (the room's own carry
+    // none), so that a drone can follow them.
+    void GivePylonsDronePoints()
+    {
+        for (E::INodeTacticalPointCollectable* pylon : pylons) {
+            Brasswick::Engine::GameObject* points = pylon->Get()->GetGameObject()->CreateChild("DronePoints");
+            points->GetTransform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+            points->CreateChild("Point0")->GetTransform().SetLocalPosition({0.7f, 0.0f, 0.0f});
+            points->CreateChild("Point1")->GetTransform().SetLocalPosition({-0.7f, 0.0f, 0.0f});
+            points->AddComponent<E::NodeOrbdronePoints>()->Prepare();
+        }
+    }
 
     // A real mouse click at that screen point. The stage's input manager has no frame source:
     // each frame it reads the devices as the game's loop has it do.
@@ -405,6 +419,7 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    GivePylonsDronePoints();
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
         pylon->SetActive(true);
         dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylon)->SetTacticalPoint(3);
@@ -462,12 +477,12 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
     EXPECT_EQ(aim->path, nullptr);
 }
 
-// What is tested: the attach aim on a cognition pylon.
+// What is tested: the attach aim as the player opens it on the shipped room.
 // Actions: at Aldren's control, a click on the attach skill in his skill bar; then the aim's
-//   world picker reads the far pylon under its screen point and the aim takes that pick.
-// Expected: the pylon is a candidate; its flight line and cursor are queued and its floating
-//   text tells the cognition gained; battle-drone-attach-headless.png is written.
-TEST_F(OrbdroneSkillFixture, TheAttachAimOnAPylonIsPhotographed)
+//   world picker reads a warrior under its screen point and the aim takes that pick.
+// Expected: the warrior is a candidate; its flight line and cursor are queued and its floating
+//   text tells of the scan; battle-drone-attach-headless.png is written.
+TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
     namespace Engine = Brasswick::Engine;
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB});
@@ -489,39 +504,32 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOnAPylonIsPhotographed)
     ClickAt(rect.Min() + rect.Size() * 0.5f);
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false) != nullptr; }, 120));
     const auto aim = BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false);
-    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
+    // The candidate search takes a frame per unit examined; it ends with the selected candidate.
+    ASSERT_TRUE(TickUntil([&] { return aim->selectedTarget != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
 
-    // The pylon across the room from Aldren, picked where it shows on screen: the flight crosses
-    // the room and nothing of the interface covers it.
-    E::INodeOrbdroneFollowable* pylon = nullptr;
-    float farthest = -1.0f;
-    for (E::INodeTacticalPointCollectable* each : pylons) {
-        auto* candidate = dynamic_cast<E::INodeOrbdroneFollowable*>(each);
-        const float away = glm::distance(candidate->GetCenterPosition(), aldren->GetCenterPosition());
-        if (away > farthest) {
-            farthest = away;
-            pylon = candidate;
-        }
+    // A warrior the drone reaches, as the enemies left them after their turns.
+    E::INodeOrbdroneFollowable* picked = nullptr;
+    for (E::INodeOrbdroneFollowable* warrior : {static_cast<E::INodeOrbdroneFollowable*>(warriorA), static_cast<E::INodeOrbdroneFollowable*>(warriorB)}) {
+        if (!picked && aim->Contains(warrior)) picked = warrior;
     }
-    ASSERT_TRUE(aim->Contains(pylon)) << "a charged pylon is a candidate";
-    GiveInterfaceHud({dynamic_cast<E::INode*>(pylon)});
+    ASSERT_NE(picked, nullptr) << "an enemy is a candidate";
     lanes.Clear();
-    // The pick: the aim's world picker finds the pylon under its screen point, and the aim takes
+    // The pick: the aim's world picker finds the warrior under its screen point, and the aim takes
     // it as it takes the picker's click.
-    const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(pylon->GetCenterPosition());
+    const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(picked->GetCenterPosition());
     auto* picker = Cindral::Dungeon::Abilities::Tasks::AbilityInput::SkillInterpreter<Cindral::Dungeon::UI::InputInterpreterINodeOrbdroneFollowable>();
     ASSERT_NE(picker, nullptr);
     picker->cursorScreenPos = glm::vec2(seen.x, seen.y);
     picker->GetObjectsHit();
-    ASSERT_EQ(picker->NearestHitObject(), pylon) << "the pylon lies under that point";
+    ASSERT_EQ(picker->NearestHitObject(), picked) << "the warrior lies under that point";
     aim->OnSelected(picker->NearestHitObject());
     Tick();
-    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == pylon; }, 60)) << "the pick shows the pylon";
+    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the pick shows the warrior";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     ASSERT_NE(aim->path, nullptr);
-    const auto lines = aim->GetLines(pylon);
+    const auto lines = aim->GetLines(picked);
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.front().text.find("cognition"), std::string::npos) << lines.front().text;
+    EXPECT_EQ(lines.front().text, "Scan");
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().size(), 1u) << "the flight line";
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDCursorShow>().size(), 1u) << "the cursor at its end";
     Capture("battle-drone-attach-headless.png");
@@ -741,6 +749,7 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetPicksByReach)
 TEST_F(OrbdroneSkillFixture, EnemiesAndSourcesCallTheDroneBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
+    GivePylonsDronePoints();
     warriorB->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
     const struct {
         const char* what;
