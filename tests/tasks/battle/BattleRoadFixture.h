@@ -75,6 +75,7 @@
 #include "saves/UniqueId.h"
 #include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskCameraControl.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
@@ -149,7 +150,7 @@ protected:
         scene = app->Scenes().LoadScene("Sethnar_Fight_01", Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;
         // The task manager loads the configuration scenes (the battle scene among them).
-        scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
+        blackbox = scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app->Tick();
         // The configuration scenes turn the log off; the tests read what the tasks say.
         Brasswick::Engine::Log::SetEnabled(true);
@@ -178,10 +179,18 @@ protected:
         ASSERT_NE(contexts, nullptr);
         contexts->SetupInstance();
         Brasswick::GameSystems::Contexts::GameContextSystem::Load();
-        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+        // Ticked by the task manager as the mission's is, so the pointer's moves and clicks reach
+        // the contexts' interpreters (the aims' unit pickers among them).
+        Brasswick::Input::InputManager::Initialize(blackbox, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
                                                    std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(
             Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        // The battle's camera control, as the battle's start sets it up; it also counts down the
+        // short pause after a zoom during which the mouse's presses are not heard.
+        BlackboxManager::SetCamera(BattleManager::ContainerCamera());
+        ASSERT_NE(BlackboxManager::GetCameraTask(), nullptr) << "the battle's camera rig";
+        BlackboxManager::GetCameraTask()->SetActiveMove(true).SetActiveZoom(true).SetActiveRotation(true);
+        BlackboxManager::ActiveCamera();
 
         // The sides, in the order the mission makes them.
         for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
@@ -371,6 +380,7 @@ protected:
     std::unique_ptr<Brasswick::Engine::Application> app;
     std::shared_ptr<FixedRandom> random;
     Brasswick::Engine::Scene* scene = nullptr;
+    BlackboxManager* blackbox = nullptr;
     Cindral::Dungeon::Exploration::Room* room = nullptr;
     Cindral::Dungeon::Grids::GridManager* manager = nullptr;
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;
