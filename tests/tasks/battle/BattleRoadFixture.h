@@ -91,6 +91,7 @@
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/hud/HUDElement.h"
+#include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/input/InputProviderComputer.h"
 #include "ui/mission/UIHud.h"
@@ -167,6 +168,8 @@ protected:
         ASSERT_NE(room->roomTemplate, nullptr);
         BattleManager::room = room;
 
+        // The battle object initialised as the battle's start does (its world HUD among it).
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*BattleManager::go.Get());
         manager = Only<Cindral::Dungeon::Grids::GridManager>();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(Brasswick::Engine::Pathfinder::Active(), nullptr);
@@ -175,6 +178,11 @@ protected:
         Drive(build);
         grid = manager->GetGrid(GRID::Grid_1x1);
         ASSERT_NE(grid, nullptr);
+        // The battle's world HUD activated over the grids, as the room's set-up does: the aims'
+        // reach cells show on the ground.
+        auto* worldHud = dynamic_cast<Cindral::Dungeon::Entities::NodeHUDBattle*>(Cindral::Dungeon::UI::HUDManager::HUDWorld());
+        ASSERT_NE(worldHud, nullptr) << "the battle's world HUD";
+        worldHud->Activate();
 
         contexts = content.Named<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
         ASSERT_NE(contexts, nullptr);
