@@ -7,8 +7,9 @@
 // "DungeonUITablet"), the grids built over the room (20 x 20 cells, cell (x, z) centred at world
 // (15.5 + x, 25.5 + z)), the three sides made by their set-up task, the mission's game and input
 // contexts (the input ticked by the task manager, so scripted pointer moves and clicks reach the
-// aims), the battle's camera control, Aldren and a drudge of the player's against two warriors under their shipped
-// behaviour tree on cells a test chooses (Cells), and the battle's order built from the four.
+// aims), the battle's camera control and its world HUD (reach cells on the ground), Aldren and
+// a drudge of the player's against two warriors under their shipped behaviour tree on cells a
+// test chooses (Cells), and the battle's order built from the four.
 // Every frame of Tick records the timeline's steps (lanes), the routine stack and the current
 // task; the sounds go to the recording audio backend and the shared generator draws `RandomValue`.
 // StartLoop starts the turn loop as the battle's start does.
