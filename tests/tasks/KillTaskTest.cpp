@@ -95,7 +95,7 @@ protected:
 
 // The reaction passes show through the reactions of the target, which holds the hook, and of the
 // killer, which holds it too.
-const std::vector<std::string> kPrefixes{"hook", "OnExecute", "TaskBuffReanimationProtocol"};
+const std::vector<std::string> kPrefixes{"hook", "OnExecute"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
 // Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
@@ -183,10 +183,13 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          killPass("Sect", 0),
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }, {"down Sect", "down Sect", "down Drudge"}},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss holding 0", "TaskBuffReanimationProtocol Boss 1/1", "hook life Boss"},
+         {"OnExecute Boss holding 0", "hook life Boss"},
          [](Entities::NodeControllable& unit) {
              EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 6);
              EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
+             const auto protocol = unit.GetBuffs().Get<Data::BuffReanimationProtocolBeginTurn>();
+             ASSERT_NE(protocol, nullptr);
+             EXPECT_EQ(protocol->reanimationCount, 1) << "the protocol counts its revival";
          }, {"down Boss", "down Boss", "normal Boss", "normal Warrior", "normal Boss", "down Drudge"}},
         {"sect boss without revivals", [&] { return sectBoss(1); }, false, false, HIT_TYPE::HIT, false,
          {"OnExecute Boss holding 0"},

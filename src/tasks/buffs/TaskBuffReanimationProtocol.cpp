@@ -1,12 +1,10 @@
 #include "tasks/buffs/TaskBuffReanimationProtocol.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/NodeUtils.h"
 #include "gameeffects/GameEffectEntityLifeSetMax.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "platform/localization/LocalizationManager.h"
 #include "tasks/battle/TaskUnitsLookAtClosestEnemies.h"
@@ -37,11 +35,6 @@ Brasswick::Engine::Routine TaskBuffReanimationProtocol::Execute()
     auto* unit = dynamic_cast<Entities::INodeDestroyable*>(GetNodeBuffable());
     if (!unit || protocol->reanimationCount >= protocol->reanimationMax || !Config::SearchINodeDestroyableConstraints::Dead(unit)) {
         co_return;
-    }
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note("TaskBuffReanimationProtocol " + Config::NodeName::Of(unit) + " " +
-                                     std::to_string(protocol->reanimationCount + 1) + "/" +
-                                     std::to_string(protocol->reanimationMax));
     }
     BuffEffectSteps::CentreCamera(*this, unit, kCameraTolerance, "TaskBuffReanimationProtocol");
     // Translated as it stands: the term has no figure to format.

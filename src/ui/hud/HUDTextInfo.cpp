@@ -9,8 +9,10 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/tweens/ValueTween.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/hud/HUDMissingParts.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Cindral::Dungeon::UI {
@@ -32,6 +34,9 @@ constexpr std::array<LineFields, HUDTextInfo::LINE_COUNT> LINE_FIELDS{{
     {"bgLineDamageEnergy", "lineDamageEnergy"},
     {"bgLineDamageHealth", "lineDamageHealth"},
 }};
+
+// The room left on each side of a line's text inside its background.
+constexpr float TEXT_MARGIN = 10.0f;
 
 void Activate(GameObject* object, bool value)
 {
@@ -78,6 +83,8 @@ void HUDTextInfo::Find()
     for (int i = 0; i < LINE_COUNT; ++i) {
         lines[i].background = ChildPath::FindObject(owner, lines[i].backgroundPath);
         lines[i].text = ChildPath::Find<Label>(owner, lines[i].textPath);
+        const RectTransform* rect = lines[i].background ? lines[i].background->GetComponent<RectTransform>() : nullptr;
+        lines[i].baseWidth = rect ? rect->Rect().Size().x : 0.0f;
         missing.Note(lines[i].background.Get() != nullptr, LINE_FIELDS[i].background);
         missing.Note(lines[i].text.Get() != nullptr, LINE_FIELDS[i].text);
     }
@@ -107,10 +114,23 @@ void HUDTextInfo::SetLine(LINE index, const std::string& text, Color color)
 {
     if (!isInit) Hide();
     isInit = true;
-    if (Label* label = lines[index].text.Get()) {
-        label->SetRichText(text);
-        label->SetColor(color);
-    }
+    Label* label = lines[index].text.Get();
+    if (!label) return;
+    label->SetRichText(text);
+    label->SetColor(color);
+    FitBackground(lines[index]);
+}
+
+// The background keeps the template's width and grows past it when its text is longer, so no
+// line runs out of its panel.
+void HUDTextInfo::FitBackground(Line& line)
+{
+    GameObject* background = line.background.Get();
+    const Label* label = line.text.Get();
+    RectTransform* rect = background ? background->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !label) return;
+    const float wanted = label->PreferredSize(0) + 2.0f * TEXT_MARGIN;
+    rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, std::max(line.baseWidth, wanted));
 }
 
 void HUDTextInfo::ShowLine(LINE index, float duration)

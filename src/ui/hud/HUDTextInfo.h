@@ -26,7 +26,8 @@ namespace Cindral::Dungeon::UI {
 // "bgLineDamagePhysical"/"lineDamagePhysical", "bgLineDamageEnergy"/"lineDamageEnergy",
 // "bgLineDamageHealth"/"lineDamageHealth"; and the optional marks "containerDeath",
 // "containerFriendlyFire". A path that names nothing fails the load; a field left unset is
-// warned about once (the marks excepted) and that part is skipped.
+// warned about once (the marks excepted) and that part is skipped. A line's background is as
+// wide as the template makes it, wider when its text needs more room.
 class HUDTextInfo : public HUDElement {
 public:
     enum LINE { LINE_1, LINE_2, LINE_3, LINE_PHYSICAL, LINE_ENERGY, LINE_HEALTH, LINE_COUNT };
@@ -107,9 +108,12 @@ private:
         Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> background;
         Brasswick::Engine::ObjectRef<Brasswick::Engine::Label> text;
         std::shared_ptr<Brasswick::Engine::Tween> sequence;
+        // The background's width in the template: the least it is drawn at.
+        float baseWidth = 0.0f;
     };
 
     void SetLine(LINE line, const std::string& text, Brasswick::Engine::Color color);
+    static void FitBackground(Line& line);
     void ShowLine(LINE line, float duration);
     void HideLine(LINE line);
     void Find();

@@ -4,9 +4,13 @@
 #include "data/BuffShield.h"
 #include "data/BuffUpdateArmorEnergicalMax.h"
 #include "data/BuffUpdateArmorPhysicalMax.h"
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "grid/AreaRange.h"
+#include "helpers/QueryStandIns.h"
 #include "entities/ColorConstant.h"
 #include "framework/Libraries/ShapeLibrary.h"
 #include "tasks/abilities/TaskSkillDefensiveProtocolPrepare.h"
@@ -202,6 +206,26 @@ TEST_F(SelfBuffAbilityTest, ThePrismFieldShieldGrowsWithTheEnhancementAndReplace
         EXPECT_EQ(shield->shieldAmount, templateAmount) << "the template is never changed";
         EXPECT_EQ(skill->GetData()->nbUseTotal, usesBefore + 1);
     }
+}
+
+// What is tested: a prism field used by an owner that holds no buffs (a turret): nothing to give
+// the shield to. Expected: no shield anywhere, the template unchanged, no fault, and the use still
+// paid by the base execution.
+TEST_F(SelfBuffAbilityTest, ThePrismFieldOfAnOwnerHoldingNoBuffsGivesNothingAndIsPaid)
+{
+    auto* turret = scene->CreateGameObject("Turret")->AddComponent<QueryTests::Turret>();
+    const auto asset = content.Named<Data::Skill>("Prism Field");
+    ASSERT_NE(asset, nullptr);
+    auto skill = std::make_shared<Data::SkillInstance>(asset, false);
+    skill->Initialize(nullptr, turret);
+    turret->GetSkills().Add(skill);
+    turret->GetSkills().Enable(skill);
+    const int templateAmount = shield->shieldAmount;
+    RunToEnd(std::make_shared<TaskSkillPrismFieldGeneratorExecute>(turret, skill.get()));
+    EXPECT_EQ(skill->GetData()->nbUseTotal, 1) << "the use is paid";
+    EXPECT_TRUE(Shields().empty()) << "the shield goes to nobody else";
+    EXPECT_EQ(shield->shieldAmount, templateAmount);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {}), 0);
 }
 
 } // namespace AbilityTests::SelfBuffTests

@@ -6,8 +6,10 @@
 // "BattleConfig" with its turn manager, path finder and grid manager, and the mission interface
 // "DungeonUITablet"), the grids built over the room (20 x 20 cells, cell (x, z) centred at world
 // (15.5 + x, 25.5 + z)), the three sides made by their set-up task, the mission's game and input
-// contexts, Aldren and a drudge of the player's against two warriors under their shipped
-// behaviour tree on cells a test chooses (Cells), and the battle's order built from the four.
+// contexts (the input ticked by the task manager, so scripted pointer moves and clicks reach the
+// aims), the battle's camera control and its world HUD (reach cells on the ground), Aldren and
+// a drudge of the player's against two warriors under their shipped behaviour tree on cells a
+// test chooses (Cells), and the battle's order built from the four.
 // Every frame of Tick records the timeline's steps (lanes), the routine stack and the current
 // task; the sounds go to the recording audio backend and the shared generator draws `RandomValue`.
 // StartLoop starts the turn loop as the battle's start does.
@@ -75,6 +77,7 @@
 #include "saves/UniqueId.h"
 #include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskCameraControl.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
@@ -89,6 +92,7 @@
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/hud/HUDElement.h"
+#include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/input/InputProviderComputer.h"
 #include "ui/mission/UIHud.h"
@@ -149,7 +153,7 @@ protected:
         scene = app->Scenes().LoadScene("Sethnar_Fight_01", Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;
         // The task manager loads the configuration scenes (the battle scene among them).
-        scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
+        blackbox = scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app->Tick();
         // The configuration scenes turn the log off; the tests read what the tasks say.
         Brasswick::Engine::Log::SetEnabled(true);
@@ -165,6 +169,8 @@ protected:
         ASSERT_NE(room->roomTemplate, nullptr);
         BattleManager::room = room;
 
+        // The battle object initialised as the battle's start does (its world HUD among it).
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*BattleManager::go.Get());
         manager = Only<Cindral::Dungeon::Grids::GridManager>();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(Brasswick::Engine::Pathfinder::Active(), nullptr);
@@ -173,15 +179,28 @@ protected:
         Drive(build);
         grid = manager->GetGrid(GRID::Grid_1x1);
         ASSERT_NE(grid, nullptr);
+        // The battle's world HUD activated over the grids, as the room's set-up does: the aims'
+        // reach cells show on the ground.
+        auto* worldHud = dynamic_cast<Cindral::Dungeon::Entities::NodeHUDBattle*>(Cindral::Dungeon::UI::HUDManager::HUDWorld());
+        ASSERT_NE(worldHud, nullptr) << "the battle's world HUD";
+        worldHud->Activate();
 
         contexts = content.Named<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
         ASSERT_NE(contexts, nullptr);
         contexts->SetupInstance();
         Brasswick::GameSystems::Contexts::GameContextSystem::Load();
-        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+        // Ticked by the task manager as the mission's is, so the pointer's moves and clicks reach
+        // the contexts' interpreters (the aims' unit pickers among them).
+        Brasswick::Input::InputManager::Initialize(blackbox, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
                                                    std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(
             Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        // The battle's camera control, as the battle's start sets it up; it also counts down the
+        // short pause after a zoom during which the mouse's presses are not heard.
+        BlackboxManager::SetCamera(BattleManager::ContainerCamera());
+        ASSERT_NE(BlackboxManager::GetCameraTask(), nullptr) << "the battle's camera rig";
+        BlackboxManager::GetCameraTask()->SetActiveMove(true).SetActiveZoom(true).SetActiveRotation(true);
+        BlackboxManager::ActiveCamera();
 
         // The sides, in the order the mission makes them.
         for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
@@ -371,6 +390,7 @@ protected:
     std::unique_ptr<Brasswick::Engine::Application> app;
     std::shared_ptr<FixedRandom> random;
     Brasswick::Engine::Scene* scene = nullptr;
+    BlackboxManager* blackbox = nullptr;
     Cindral::Dungeon::Exploration::Room* room = nullptr;
     Cindral::Dungeon::Grids::GridManager* manager = nullptr;
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;

@@ -4,15 +4,18 @@
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "data/SkillContainer.h"
+#include "data/SkillData.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "helpers/SearchINodeSkillableConstraints.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRect.h"
+#include "tasks/abilities/TaskSkillBlessPrepare.h"
 #include "tasks/abilities/TaskSkillProvocationPrepare.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepVFXPlay.h"
@@ -63,6 +66,24 @@ protected:
         const glm::vec2 at = rect.Min() + rect.Size() * 0.5f;
         app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
         Tick();
+        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
+        Tick(2);
+    }
+    // Where the battle's camera shows the unit's centre on the screen.
+    static glm::vec2 ScreenOf(const E::INodeDestroyable& unit)
+    {
+        const Engine::Camera* camera = Engine::Camera::Main();
+        EXPECT_NE(camera, nullptr) << "the battle's camera";
+        if (!camera) return glm::vec2(0.0f);
+        const glm::vec3 screen = camera->WorldToScreenPoint(unit.GetCenterPosition());
+        return {screen.x, screen.y};
+    }
+    // The mouse moved to the point, then (with `click`) a real click there.
+    void PointAt(glm::vec2 at, bool click)
+    {
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
+        Tick(2);
+        if (!click) return;
         app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
         Tick(2);
     }
@@ -133,6 +154,42 @@ TEST_F(TauntRoadTest, AldrenProvokesBothWarriors)
             << warrior->GetGameObject()->Name();
     }
     ASSERT_TRUE(UntilControlOf(aldren)) << "the turn goes on after the skill";
+}
+
+// What is tested: the blessing as the player gives it at Aldren's control, the drudge beside him.
+// Actions: at Aldren's control a click on Bless in his skill bar; once the aim shows, the pointer
+// over the drudge (photographed) and a click on it.
+// Expected: the aim finds the drudge and the pointer highlights it; battle-bless-headless.png
+// written (the aim over the drudge, the skill bar and its cancel); the click blesses it (the
+// drudge holds the blessing, Aldren's use counted); the turn goes on.
+TEST_F(TauntRoadTest, AldrenBlessesTheDrudgeByPointingAtIt)
+{
+    using Cindral::Dungeon::Abilities::Tasks::TaskSkillBlessPrepare;
+    StartLoop();
+    ASSERT_TRUE(UntilControlOf(aldren));
+    Cindral::Dungeon::UI::IBtnEquipment* button = BarButton("Bless");
+    ASSERT_NE(button, nullptr) << "Aldren carries the blessing";
+    Cindral::Dungeon::Data::ISkill* bless = button->GetSkill();
+    const int usesBefore = bless->GetData()->nbUseTotal;
+    ClickOn(*button->GetGameObject());
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillBlessPrepare>(false) != nullptr; }, 120));
+    const auto aim = BlackboxManager::GetSubTask<TaskSkillBlessPrepare>(false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    ASSERT_EQ(Names(aim->GetTargetsInRange()), (std::vector<std::string>{"Drudge"}));
+
+    lanes.Clear();
+    const glm::vec2 drudgeOnScreen = ScreenOf(*drudge);
+    PointAt(drudgeOnScreen, false);
+    EXPECT_EQ(aim->GetCurrentTarget(), static_cast<E::INodeControllable*>(drudge)) << "the pointer over the drudge highlights it";
+    Capture("battle-bless-headless.png");
+    PointAt(drudgeOnScreen, true);
+    const auto blessed = [this] {
+        const auto& held = drudge->GetBuffs().GetList();
+        return std::any_of(held.begin(), held.end(), [](const auto& buff) { return buff && buff->name == "BuffGeneric_Blessing"; });
+    };
+    ASSERT_TRUE(TickUntil(blessed, 120)) << "the click on the hovered drudge blesses it";
+    EXPECT_EQ(bless->GetData()->nbUseTotal, usesBefore + 1);
+    ASSERT_TRUE(UntilControlOf(aldren)) << "the turn goes on after the blessing";
 }
 
 } // namespace

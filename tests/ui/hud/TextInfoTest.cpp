@@ -4,6 +4,8 @@
 
 #include "ui/hud/UnitHudFixture.h"
 
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/util/Color.h"
 #include "ui/hud/HUDTextInfo.h"
 
@@ -222,6 +224,31 @@ TEST_F(TextInfoTest, APanelDestroyedWhileItsLinesRunLeavesNothingBehind)
     Engine::GameObject::Destroy(panel->GetGameObject());
     Seconds(2.0f);
     EXPECT_EQ(log->Count(LogType::Error), 0);
+}
+
+// What is tested: a line's background fits its text on every shipped panel template.
+// Actions, per template: write a short text on line 1, then a long one, then the short one again.
+// Expected: the short text keeps the template's width; the long one widens the background so
+// the whole text lies inside it; the short one brings it back to the template's width.
+TEST_F(TextInfoTest, ALineBackgroundGrowsToHoldALongTextAndKeepsItsTemplateWidthOtherwise)
+{
+    for (const char* path : {"HUD/TextInfo", "HUD/TextInfoConsole", "HUD/ElementTextInfo", "HUD/ElementTextInfoConsole"}) {
+        SCOPED_TRACE(path);
+        HUDTextInfo* panel = Panel(path);
+        ASSERT_NE(panel, nullptr);
+        const auto* background = panel->LineObject(LINE::LINE_1)->GetComponent<Engine::RectTransform>();
+        const auto* label = panel->LineObject(LINE::LINE_1)->GetComponentInChildren<Engine::Label>(true);
+        ASSERT_TRUE(background && label);
+        const float templateWidth = background->Rect().Size().x;
+        panel->SetLine1("+2", kRed);
+        EXPECT_FLOAT_EQ(background->Rect().Size().x, templateWidth);
+        panel->SetLine1("+12 physical armour and <b>+12 energy armour</b>", kBlue);
+        EXPECT_GT(label->PreferredSize(0), templateWidth) << "the long text needs more than the template gives";
+        EXPECT_GT(background->Rect().Size().x, label->PreferredSize(0));
+        EXPECT_GE(label->GetGameObject()->GetComponent<Engine::RectTransform>()->Rect().Size().x, label->PreferredSize(0)) << "the text follows it";
+        panel->SetLine1("+2", kRed);
+        EXPECT_FLOAT_EQ(background->Rect().Size().x, templateWidth);
+    }
 }
 
 } // namespace
