@@ -1,5 +1,7 @@
 #include "tasks/interactive/TaskINodeInteractiveRaggantSpawnExecute.h"
 
+#include "tasks/interactive/SpawnerRelease.h"
+
 #include "actions/ActionINodeTeleport.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
@@ -39,7 +41,6 @@
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 namespace {
-constexpr float kUntilHidden = -1.0f;
 constexpr float kAtOnce = 0.0f;
 constexpr float kNoFade = 0.0f;
 } // namespace
@@ -51,8 +52,7 @@ Grids::GridNode* TaskINodeInteractiveRaggantSpawnExecute::GetSpawnGridNode(const
 
 bool TaskINodeInteractiveRaggantSpawnExecute::CanExecute(Entities::INodeInteractive* object)
 {
-    const Grids::GridNode* cell = GetSpawnGridNode(dynamic_cast<Entities::NodeRaggantSpawn*>(object));
-    return cell && cell->Walkable();
+    return SpawnerRelease::IsFree(GetSpawnGridNode(dynamic_cast<Entities::NodeRaggantSpawn*>(object)));
 }
 
 void TaskINodeInteractiveRaggantSpawnExecute::PlaySpawnSound(Entities::INode* unit)
@@ -76,12 +76,8 @@ Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
     if (Blackbox::StandInCalls::Recording()) {
         Blackbox::StandInCalls::Note("TaskINodeInteractiveRaggantSpawnExecute " + Config::NodeName::Of(nodeInteractive));
     }
-    const auto& mission = Exploration::DungeonManager::Mission();
-    const auto config = mission ? mission->GetRandomSpawnConfig() : nullptr;
-    if (!config) {
-        Brasswick::Engine::Log::Warning("[TaskINodeInteractiveRaggantSpawnExecute] no mission spawn configuration: nothing released");
-        co_return;
-    }
+    const auto config = SpawnerRelease::MissionConfig("TaskINodeInteractiveRaggantSpawnExecute");
+    if (!config) co_return;
     const std::shared_ptr<Entities::IEntityControllable> entity = config->CreateRaggantSpawnEntity();
     if (!entity) co_return;
     entity->Reset();
@@ -105,12 +101,7 @@ Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
     AppendStep(std::make_shared<Timelines::StepINodeMove>(node, std::vector<glm::vec3>{point}, CLIMB_SPEED, false));
 
     auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(node);
-    if (destroyable) {
-        auto name = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
-        name->SetLine1(destroyable->GetName(), Entities::ColorConstant::msgActionStandard);
-        AppendStep(name);
-        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthShow>(destroyable, kUntilHidden));
-    }
+    SpawnerRelease::ShowNameAndHealth(*this, node);
     AppendStep(std::make_shared<Timelines::StepINodeAnimateState>(node, TRIGGER::Climb_End, true));
     AddAction(std::make_shared<Actions::ActionINodeTeleport>(node, cell->Position(), true));
 
@@ -122,13 +113,7 @@ Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
         AppendStep(std::make_shared<Blackbox::Steps::StepWait>(NAME_WAIT));
         AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthHide>(destroyable));
     }
-    auto* controllable = dynamic_cast<Entities::INodeControllable*>(node);
-    Battle::TurnManager* turns = Battle::BattleManager::turnManager;
-    if (!turns) {
-        Brasswick::Engine::Log::Warning("[TaskINodeInteractiveRaggantSpawnExecute] no turn manager: the released unit joins no turn order");
-    } else if (controllable) {
-        AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAdd>(turns, controllable));
-    }
+    SpawnerRelease::JoinTurnOrder(*this, node, "TaskINodeInteractiveRaggantSpawnExecute");
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

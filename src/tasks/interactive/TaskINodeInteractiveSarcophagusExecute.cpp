@@ -1,5 +1,7 @@
 #include "tasks/interactive/TaskINodeInteractiveSarcophagusExecute.h"
 
+#include "tasks/interactive/SpawnerRelease.h"
+
 #include "actions/ActionINodeSkillableMoveBeganFactory.h"
 #include "actions/ActionINodeSkillableMoveEndedFactory.h"
 #include "actions/ActionINodeSkillableMoveFactory.h"
@@ -44,7 +46,6 @@
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 namespace {
-constexpr float kUntilHidden = -1.0f;
 
 Brasswick::Engine::Animator* AnimatorOf(Entities::INode* unit)
 {
@@ -62,8 +63,7 @@ Grids::GridNode* TaskINodeInteractiveSarcophagusExecute::GetSpawnGridNode(const 
 
 bool TaskINodeInteractiveSarcophagusExecute::CanExecute(Entities::INodeInteractive* object)
 {
-    const Grids::GridNode* cell = GetSpawnGridNode(dynamic_cast<Entities::NodeSarcophagus*>(object));
-    return cell && cell->Walkable();
+    return SpawnerRelease::IsFree(GetSpawnGridNode(dynamic_cast<Entities::NodeSarcophagus*>(object)));
 }
 
 std::shared_ptr<Entities::IEntityControllable> TaskINodeInteractiveSarcophagusExecute::Release() const
@@ -71,12 +71,8 @@ std::shared_ptr<Entities::IEntityControllable> TaskINodeInteractiveSarcophagusEx
     const auto record = nodeInteractive->GetNodeSarcophagusData();
     // Every release of the override is a fresh copy: a unit already in play is never reset.
     if (record && record->overrideSpawn) return Exploration::RandomSpawnConfig::CopyVexil(record->overrideSpawn);
-    const auto& mission = Exploration::DungeonManager::Mission();
-    const auto config = mission ? mission->GetRandomSpawnConfig() : nullptr;
-    if (!config) {
-        Brasswick::Engine::Log::Warning("[TaskINodeInteractiveSarcophagusExecute] no mission spawn configuration: nothing released");
-        return nullptr;
-    }
+    const auto config = SpawnerRelease::MissionConfig("TaskINodeInteractiveSarcophagusExecute");
+    if (!config) return nullptr;
     return config->CreateSarcophagusEntity();
 }
 
@@ -107,12 +103,7 @@ Brasswick::Engine::Routine TaskINodeInteractiveSarcophagusExecute::Execute()
     AppendStep(std::make_shared<Blackbox::Steps::StepAnimatorSetSpeed>(animator, 1.0f));
 
     auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(node);
-    if (destroyable) {
-        auto name = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
-        name->SetLine1(destroyable->GetName(), Entities::ColorConstant::msgActionStandard);
-        AppendStep(name);
-        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthShow>(destroyable, kUntilHidden));
-    }
+    SpawnerRelease::ShowNameAndHealth(*this, node);
 
     const std::vector<glm::vec3> path{unit->GetPosition(), destination};
     const float speed = unit->GetAttributes().GetValue<Data::AttributeMovementSpeed>();
@@ -134,13 +125,7 @@ Brasswick::Engine::Routine TaskINodeInteractiveSarcophagusExecute::Execute()
         AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoHide>(node));
         AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthHide>(destroyable));
     }
-    auto* controllable = dynamic_cast<Entities::INodeControllable*>(node);
-    Battle::TurnManager* turns = Battle::BattleManager::turnManager;
-    if (!turns) {
-        Brasswick::Engine::Log::Warning("[TaskINodeInteractiveSarcophagusExecute] no turn manager: the released unit joins no turn order");
-    } else if (controllable) {
-        AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAdd>(turns, controllable));
-    }
+    SpawnerRelease::JoinTurnOrder(*this, node, "TaskINodeInteractiveSarcophagusExecute");
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks
