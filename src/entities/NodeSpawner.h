@@ -38,7 +38,8 @@ public:
     std::shared_ptr<Player> player;
 
     Brasswick::Engine::Transform* GetAnchor() const { return anchor.Get(); }
-    // The walking cell under the anchor; null without an anchor or off the grid.
+    // The walking cell under the anchor; null without an anchor or off the grid (an error naming
+    // the object, once).
     Grids::GridNode* GetSpawnGridNode() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
@@ -123,6 +124,7 @@ protected:
 
     std::string anchorPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform> anchor;
+    mutable bool offGridReported = false;
 };
 
 } // namespace Cindral::Dungeon::Entities

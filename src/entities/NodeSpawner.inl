@@ -6,6 +6,7 @@
 #include "grid/Grid.h"
 #include "grid/GridRoom.h"
 #include "grid/GridManager.h"
+#include "grid/GridNode.h"
 #include "helpers/Search.h"
 #include "helpers/SearchINodeInteractiveConstraints.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,8 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
+
+#include <cmath>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -59,7 +62,19 @@ Grids::GridNode* NodeSpawner<Self, Record, Entity>::GetSpawnGridNode() const
     const Brasswick::Engine::Transform* at = anchor.Get();
     const Grids::GridManager* grids = Battle::BattleManager::gridManager;
     const auto* grid = grids ? grids->GetGrid(Grids::GridManager::GRID::Grid_1x1) : nullptr;
-    return at && grid ? grid->GetNode(at->Position()) : nullptr;
+    if (!at || !grid) return nullptr;
+    const glm::vec3 point = at->Position();
+    Grids::GridNode* cell = grid->GetNode(point);
+    // The grid answers its nearest cell: an anchor beyond its edge is under none.
+    constexpr float kHalfCell = 0.5f + 1e-3f;
+    if (cell && std::abs(cell->Position().x - point.x) <= kHalfCell && std::abs(cell->Position().z - point.z) <= kHalfCell) {
+        return cell;
+    }
+    if (!offGridReported) {
+        offGridReported = true;
+        Brasswick::Engine::Log::Error(Describe() + ": its '" + AnchorField() + "' anchor is off the grid; it never releases a unit");
+    }
+    return nullptr;
 }
 
 template <class Self, class Record, class Entity>

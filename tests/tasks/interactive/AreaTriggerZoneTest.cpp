@@ -310,6 +310,11 @@ TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnI
         EXPECT_TRUE(trap->GetIsTriggered());
     }
 
+    // A unit that cannot be damaged sets the trap off and takes nothing.
+    trap->SetIsTriggered(false);
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(trap, nullptr)));
+    EXPECT_TRUE(trap->GetIsTriggered());
+
     drudge->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 10);
     ContentUnits::Place(*drudge, At({12, 1}));
     steps.clear();

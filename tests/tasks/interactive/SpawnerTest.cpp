@@ -338,13 +338,38 @@ TEST_F(SpawnerTest, FiveSpawnPointsPlayTheFirstFourSoundPairs)
     EXPECT_NE(look.front().Text().find(" 0 "), std::string::npos) << "turned at once: " << look.front().Text();
     EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 4);
 
-    NodeRaggantSpawn* sixth = SpawnPoint("Point5", 2, 9);
+    NodeRaggantSpawn* sixth = SpawnPoint("Point5", 1, 6);
     ASSERT_NE(sixth, nullptr);
     sixth->GetNodeRaggantSpawnData()->maxExecution = -1;
     LaneReader again;
     ASSERT_TRUE(TriggerAll({sixth}, again));
     EXPECT_EQ(Count(KindsFrom(again, 0, "StepINodeLookAt"), "StepFmodEventInstanceStart"), 2);
     EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 1);
+}
+
+
+// What is tested: a spawner that cannot say where its unit goes.
+// Actions: prepare a sarcophagus and a spawn point placed without their anchors; one whose anchor
+// lies off the grid.
+// Expected: an error naming each object; none can execute.
+TEST_F(SpawnerTest, ASpawnerWithoutItsAnchorNeverExecutes)
+{
+    LogCapture errors;
+    auto* bare = scene->CreateGameObject("Bare coffin")->AddComponent<NodeSarcophagus>();
+    auto* barePoint = scene->CreateGameObject("Bare point")->AddComponent<NodeRaggantSpawn>();
+    bare->Prepare();
+    barePoint->Prepare();
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Sarcophagus 'Bare coffin'", "spawnPosition"}), 1);
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Raggant spawn point 'Bare point'", "spawn"}), 1);
+    EXPECT_FALSE(bare->CanExecute()(bare));
+    EXPECT_FALSE(barePoint->CanExecute()(barePoint));
+
+    NodeSarcophagus* far = Sarcophagus("Far", 4, 6);
+    ASSERT_NE(far, nullptr);
+    far->GetAnchor()->SetPosition(glm::vec3(-500.0f, 0.0f, -500.0f));
+    EXPECT_EQ(far->GetSpawnGridNode(), nullptr);
+    EXPECT_FALSE(far->CanExecute()(far));
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Sarcophagus 'Far'", "off the grid"}), 1);
 }
 
 } // namespace
