@@ -13,7 +13,7 @@ class INodeTacticalPointCollectable;
 class AreaCollectTrigger : public AreaCellTrigger {
 public:
     AreaCollectTrigger(INodeControllable* collector, INodeTacticalPointCollectable* collectable, Grids::GridNode* cell)
-        : AreaCellTrigger(cell), collector(collector), collectable(collectable)
+        : AreaCellTrigger(collector, collector, cell), collector(collector), collectable(collectable)
     {
     }
 

@@ -11,7 +11,7 @@ class INodeControllable;
 class AreaOpportunityTrigger : public AreaCellTrigger {
 public:
     AreaOpportunityTrigger(INodeControllable* attacker, INodeControllable* target, Grids::GridNode* cell)
-        : AreaCellTrigger(cell), attacker(attacker), target(target)
+        : AreaCellTrigger(attacker, target, cell), attacker(attacker), target(target)
     {
     }
 

@@ -3,24 +3,24 @@
 #include "entities/AreaTrigger.h"
 
 #include <memory>
-#include <vector>
-
-namespace Cindral::Dungeon::Interactive::Tasks {
-class ITaskIAreaTriggerTask;
-}
 
 namespace Cindral::Dungeon::Entities {
 
-// A trigger zone that fires the interactive objects it names, in its least form: it keeps what its
-// placement hands it.
+class AreaTriggerAllData;
+
+// A zone that fires once, the first time a unit of one of its sides walks in: it executes the
+// interactive objects it lists together and runs its content task. It has something to trigger
+// while one of the objects can execute, or else while it has a task.
 class AreaTriggerAll : public AreaTrigger {
 public:
-    std::vector<Brasswick::Engine::GameObject*> nodeInteractivesToTrigger;
-    // The content task to run instead of firing the objects, or null.
-    std::shared_ptr<Interactive::Tasks::ITaskIAreaTriggerTask> task;
-    bool deactiveVexilActivityUi = false;
+    AreaTriggerAll();
+    ~AreaTriggerAll() override;
 
-    bool ActiveVexilActivityUI() const override { return !deactiveVexilActivityUi; }
+    AreaTriggerAllData& GetAreaTriggerAllData() const;
+
+    bool HasSomethingToTrigger() const override;
+    std::shared_ptr<Interactive::Tasks::ITaskIAreaTrigger> Trigger() override;
+    bool ActiveVexilActivityUI() const override;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,8 @@
 #include "entities/AreaTriggerAllDataMb.h"
 
 #include "entities/AreaTriggerAll.h"
+#include "entities/AreaTriggerAllData.h"
+#include "entities/INodeInteractive.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/interactive/AreaTriggerTasks.h"
@@ -38,11 +40,15 @@ void AreaTriggerAllDataMb::Setup()
     }
     const auto zones = GetGameObject()->GetComponentsInChildren<AreaTriggerAll>(false);
     if (zones.empty()) return;
-    AreaTriggerAll& zone = *zones.front();
-    SetupData(*zone.GetData());
-    zone.nodeInteractivesToTrigger = nodeInteractivesToTrigger;
-    zone.task = task;
-    zone.deactiveVexilActivityUi = deactiveVexilActivityUi;
+    AreaTriggerAllData& record = zones.front()->GetAreaTriggerAllData();
+    SetupData(record);
+    record.nodeInteractivesToTrigger.clear();
+    for (Brasswick::Engine::GameObject* object : nodeInteractivesToTrigger) {
+        INodeInteractive* interactive = object ? object->GetComponent<INodeInteractive>() : nullptr;
+        record.nodeInteractivesToTrigger.emplace_back(interactive);
+    }
+    record.task = task;
+    record.deactiveVexilActivityUi = deactiveVexilActivityUi;
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -44,7 +44,7 @@ void AreaTriggerGroundTrapDataMb::Setup()
         Brasswick::Engine::Log::Warning(GetGameObject()->Name() + " needs a AreaTriggerGroundTrap!");
         return;
     }
-    SetupData(*trap->GetData());
+    SetupData(*trap->GetAreaTriggerData());
 }
 
 void AreaTriggerGroundTrapDataMb::OnInspectorGUI()

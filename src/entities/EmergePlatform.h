@@ -16,6 +16,10 @@ public:
 
     const std::shared_ptr<EmergePlatformData>& GetEmergePlatformData() const { return data; }
 
+    // Whether it has yet to rise: the zones it carries wait for its rise to show. It never waits
+    // until its rise is played.
+    virtual bool CanBeActivated() const { return false; }
+
     // Its loader, run when a saved battle is restored.
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
 

@@ -462,7 +462,6 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilPropsModel>("NodeVexilPropsModel") && ok;
     ok = components.Register<AreaSpawn>("AreaSpawn") && ok;
     ok = components.Register<AreaSpawnEnemy>("AreaSpawnEnemy") && ok;
-    ok = components.Register<AreaTrigger>("AreaTrigger") && ok;
     ok = components.Register<AreaTriggerAll>("AreaTriggerAll") && ok;
     ok = components.Register<AreaTriggerGroundTrap>("AreaTriggerGroundTrap") && ok;
     ok = components.Register<EmergePlatform>("EmergePlatform") && ok;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/NodeMapObject.h"
+#include "entities/NodeSpawner.h"
 
 #include <memory>
 
@@ -9,19 +9,27 @@ namespace Cindral::Dungeon::Entities {
 class RaggantSpawn;
 class NodeRaggantSpawnData;
 
-// The node of the Raggant spawner, beside its Node: a map object saved with the battle (its record, then
-// the Node's), set up from its entity.
-class NodeRaggantSpawn : public NodeMapObject<NodeRaggantSpawn, NodeRaggantSpawnData, RaggantSpawn> {
+// The Raggant spawn point: it releases one unit of the mission's spawn-point deployments, which
+// climbs out of the ground to the cell under its "spawn" anchor; it executes while that cell is
+// walkable.
+class NodeRaggantSpawn : public NodeSpawner<NodeRaggantSpawn, NodeRaggantSpawnData, RaggantSpawn> {
 public:
-    // Its loader, run when a saved battle is restored.
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
-
     static constexpr const char* nodeName = "NodeRaggantSpawn";
 
     NodeRaggantSpawn();
     ~NodeRaggantSpawn() override;
 
     std::shared_ptr<NodeRaggantSpawnData> GetNodeRaggantSpawnData() const { return data; }
+
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskInitialize() override;
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskExecute() override;
+    Check CanExecute() const override;
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
+protected:
+    const char* KindName() const override { return "Raggant spawn point"; }
+    const char* AnchorField() const override { return "spawn"; }
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,7 +10,7 @@ void NodeRaggantSpawnData::Setup(RaggantSpawn* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    CopyAutoExecute(*value);
+    CopySettings(*value);
 }
 
 void NodeRaggantSpawnData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -23,7 +23,7 @@ void NodeRaggantSpawnData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
 
 void NodeRaggantSpawnData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    SerializeAutoExecute(archive);
+    SerializeSpawner(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

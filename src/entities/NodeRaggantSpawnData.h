@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/AutoExecuteSettings.h"
+#include "entities/SpawnerData.h"
 #include "saves/ISavedInjectable.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -10,7 +10,7 @@ class RaggantSpawn;
 
 // The saved record of the Raggant spawner: the authored fields of its entity, copied by the data setup.
 // The entity is a run-time link a loaded record takes over.
-class NodeRaggantSpawnData : public Saves::ISavedInjectable, public AutoExecuteAtTurnsSettings {
+class NodeRaggantSpawnData : public Saves::ISavedInjectable, public SpawnerData {
 public:
     // Runs the entity's one-time setup, then copies its settings; null changes nothing.
     void Setup(RaggantSpawn* value);

@@ -10,7 +10,7 @@ void NodeSarcophagusData::Setup(Sarcophagus* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    CopyAutoExecute(*value);
+    CopySettings(*value);
     overrideSpawn = value->overrideSpawn;
 }
 
@@ -25,7 +25,7 @@ void NodeSarcophagusData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInje
 
 void NodeSarcophagusData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    SerializeAutoExecute(archive);
+    SerializeSpawner(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

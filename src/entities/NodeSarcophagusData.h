@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/AutoExecuteSettings.h"
+#include "entities/SpawnerData.h"
 #include "saves/ISavedInjectable.h"
 
 #include <memory>
@@ -12,8 +12,8 @@ class Sarcophagus;
 class IEntityVexil;
 
 // The saved record of the sarcophagus: the authored fields of its entity, copied by the data setup.
-// The entity and the linked objects are run-time links a loaded record takes over.
-class NodeSarcophagusData : public Saves::ISavedInjectable, public AutoExecuteAtTurnsSettings {
+// The entity and the spawn override are run-time links a loaded record takes over from the live one.
+class NodeSarcophagusData : public Saves::ISavedInjectable, public SpawnerData {
 public:
     // Runs the entity's one-time setup, then copies its settings and spawn override; null changes nothing.
     void Setup(Sarcophagus* value);

@@ -40,6 +40,8 @@
 #include "entities/NodeMorvaneThrandelData.h"
 #include "entities/NodeRaggantSpawnData.h"
 #include "entities/NodeSarcophagusData.h"
+#include "entities/AreaTriggerAllData.h"
+#include "entities/AreaTriggerGroundTrapData.h"
 #include "entities/NodeUlmarothRobotData.h"
 #include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeVexilArchiveData.h"
@@ -271,6 +273,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeMorvaneThrandelData>("NodeMorvaneThrandelData");
     types.Register<Dungeon::Entities::NodeRaggantSpawnData>("NodeRaggantSpawnData");
     types.Register<Dungeon::Entities::NodeSarcophagusData>("NodeSarcophagusData");
+    types.Register<Dungeon::Entities::AreaTriggerAllData>("AreaTriggerAllData");
+    types.Register<Dungeon::Entities::AreaTriggerGroundTrapData>("AreaTriggerGroundTrapData");
     types.Register<Dungeon::Entities::NodeUlmarothRobotData>("NodeUlmarothRobotData");
     types.Register<Dungeon::Entities::NodeVexilArchiveData>("NodeVexilArchiveData");
     types.Register<Dungeon::Entities::NodeTacticalPointVexilArchiveData>("NodeTacticalPointVexilArchiveData");

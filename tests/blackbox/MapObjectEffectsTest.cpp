@@ -3,7 +3,7 @@
 #include "blackbox/GameEffect.h"
 #include "entities/AreaSpawn.h"
 #include "entities/AreaSpawnData.h"
-#include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/AreaTriggerData.h"
 #include "entities/EmergePlatform.h"
 #include "entities/EmergePlatformData.h"
@@ -97,7 +97,7 @@ protected:
         made.throne = Add<NodeThrone>("Throne");
         made.emerge = Add<EmergePlatform>("EmergePlatform");
         made.flying = Add<FlyingPlatform>("FlyingPlatform");
-        made.trigger = Add<AreaTrigger>("AreaTrigger");
+        made.trigger = Add<AreaTriggerAll>("AreaTrigger");
         made.flying->GetFlyingPlatformData()->paths = {made.first, made.second};
         return made;
     }
@@ -362,7 +362,7 @@ TEST_F(MapObjectEffectsTest, AreaRefreshesListTheCellsUnderTheirCoordinatesWhere
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         spawn->GetData()->Setup(false, row.coordinates, base);
-        objects.trigger->GetData()->Setup(row.coordinates, base);
+        objects.trigger->GetAreaTriggerData()->Setup(row.coordinates, base);
         spawn->SetPosition(base + row.shift);
         objects.trigger->SetPosition(base + row.shift);
         spawn->GetGridNodes() = Cells({{10, 5}});
@@ -418,7 +418,7 @@ TEST_F(MapObjectEffectsTest, RefreshesWithoutAWalkingGridEmptyTheListAndWarnOnce
     const std::vector<glm::vec3> coordinates = {At(1, 1), At(2, 1), At(3, 1)};
     auto* spawn = Add<AreaSpawn>("SpawnZone");
     spawn->GetData()->Setup(true, coordinates, glm::vec3(0.0f));
-    objects.trigger->GetData()->Setup(coordinates, glm::vec3(0.0f));
+    objects.trigger->GetAreaTriggerData()->Setup(coordinates, glm::vec3(0.0f));
     objects.emerge->gridNodeCoordinates = coordinates;
     spawn->GetGridNodes() = Cells({{10, 5}});
     objects.trigger->GetGridNodes() = Cells({{10, 5}});

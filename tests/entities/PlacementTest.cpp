@@ -6,6 +6,7 @@
 #include "entities/AreaSpawnData.h"
 #include "entities/AreaSpawnDataMb.h"
 #include "entities/AreaTriggerAll.h"
+#include "entities/AreaTriggerAllData.h"
 #include "entities/AreaTriggerAllDataMb.h"
 #include "entities/AreaTriggerData.h"
 #include "entities/AreaTriggerGroundTrap.h"
@@ -311,7 +312,7 @@ TEST_F(PlacementTest, ATriggerAllPlacementSetsUpTheFirstActiveZone)
 
     auto* zone = Placement<AreaTriggerAll>(room, "TriggerAll/Zone");
     ASSERT_NE(zone, nullptr);
-    const AreaTriggerData& data = *zone->GetData();
+    const AreaTriggerData& data = *zone->GetAreaTriggerData();
     EXPECT_EQ(data.gridNodeCoordinates, cells);
     EXPECT_TRUE(data.gridNodes.empty());
     EXPECT_EQ(data.basePosition, glm::vec3(2.0f, 0.0f, 3.0f));
@@ -321,13 +322,14 @@ TEST_F(PlacementTest, ATriggerAllPlacementSetsUpTheFirstActiveZone)
     EXPECT_TRUE(zone->IsShown());
     EXPECT_TRUE(data.doNotStopMove);
     EXPECT_FALSE(zone->ActiveVexilActivityUI());
-    const std::vector<GameObject*> door{room->FindChild("TriggerAll/Door")};
-    EXPECT_EQ(zone->nodeInteractivesToTrigger, door);
-    EXPECT_NE(dynamic_cast<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerTaskTrigger*>(zone->task.get()), nullptr)
+    const Cindral::Dungeon::Entities::AreaTriggerAllData& record = zone->GetAreaTriggerAllData();
+    ASSERT_EQ(record.nodeInteractivesToTrigger.size(), 1u);
+    EXPECT_EQ(record.nodeInteractivesToTrigger.front().Get(), nullptr) << "the door is not interactive: an empty entry";
+    EXPECT_NE(dynamic_cast<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerTaskTrigger*>(record.task.get()), nullptr)
         << "the zone runs the content task its placement names";
 
     const AreaTriggerAll* stored = Placement<AreaTriggerAll>(room, "TriggerAll/ZoneOff");
-    EXPECT_TRUE(stored->GetData()->gridNodeCoordinates.empty()) << "an inactive zone is passed over";
+    EXPECT_TRUE(stored->GetAreaTriggerData()->gridNodeCoordinates.empty()) << "an inactive zone is passed over";
     EXPECT_TRUE(stored->ActiveVexilActivityUI());
 }
 
@@ -352,8 +354,8 @@ TEST_F(PlacementTest, AGroundTrapPlacementSetsUpItsZoneOrWarnsWithoutOne)
     AreaTriggerGroundTrap* trap = placement->GetNode();
     ASSERT_NE(trap, nullptr);
     const std::vector<glm::vec3> cells{{7.5f, 0.0f, 8.5f}, {8.5f, 0.0f, 8.5f}};
-    EXPECT_EQ(trap->GetData()->gridNodeCoordinates, cells);
-    EXPECT_EQ(trap->GetData()->basePosition, glm::vec3(8.0f, 0.0f, 8.0f)) << "the placement's position, not the zone's";
+    EXPECT_EQ(trap->GetAreaTriggerData()->gridNodeCoordinates, cells);
+    EXPECT_EQ(trap->GetAreaTriggerData()->basePosition, glm::vec3(8.0f, 0.0f, 8.0f)) << "the placement's position, not the zone's";
     EXPECT_EQ(trap->GetAwakeLevel(), AWAKE_LEVEL::LEVEL_1);
     EXPECT_EQ(trap->GetTransform()->Parent(), placement->GetTransform()) << "the zone stays where it was authored";
 

@@ -201,31 +201,41 @@ TEST(MapObjectRecordsTest, SpawnerRecordsKeepTheirSavedFormAndReadItBack)
         {"NodeSarcophagusData",
          [] {
              auto record = std::make_shared<NodeSarcophagusData>();
+             record->isAwake = true;
              record->autoExecuteWhenEnterRoom = true;
-             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->isAutoExecuteWhenAwakeGaugeIncreased = true;
+             record->currentNbFullTurnUntilAwake = 1;
              record->autoExecuteEveryXTurn = 3;
              record->autoExecuteAtFullTurns = {2, 5};
              record->maxExecution = -1;
+             record->currentExecution = 1;
              record->awakeLevel = AWAKE_LEVEL::LEVEL_4;
              return record;
          },
-         R"({"$id": 1, "$type": "NodeSarcophagusData", "autoExecuteWhenEnterRoom": true,
-              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 3,
-              "autoExecuteAtFullTurns": [2, 5], "maxExecution": -1, "awakeLevel": 4})"},
+         R"({"$id": 1, "$type": "NodeSarcophagusData", "isAwake": true, "interactiveIsDisable": false,
+              "autoExecuteWhenEnterRoom": true, "hasAutoExecuteWhenEnterRoom": false,
+              "isAutoExecuteWhenAwakeGaugeIncreased": true, "hasAutoExecuteWhenAwakeGaugeIncreased": false,
+              "currentNbFullTurnUntilAwake": 1, "autoExecuteEveryXTurn": 3, "autoExecuteAtFullTurns": [2, 5],
+              "maxExecution": -1, "currentExecution": 1, "awakeLevel": 4})"},
         {"NodeRaggantSpawnData",
          [] {
              auto record = std::make_shared<NodeRaggantSpawnData>();
+             record->isAwake = true;
              record->autoExecuteWhenEnterRoom = true;
-             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->isAutoExecuteWhenAwakeGaugeIncreased = true;
+             record->currentNbFullTurnUntilAwake = 1;
              record->autoExecuteEveryXTurn = 2;
              record->autoExecuteAtFullTurns = {1};
              record->maxExecution = 4;
+             record->currentExecution = 1;
              record->awakeLevel = AWAKE_LEVEL::LEVEL_7;
              return record;
          },
-         R"({"$id": 1, "$type": "NodeRaggantSpawnData", "autoExecuteWhenEnterRoom": true,
-              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 2,
-              "autoExecuteAtFullTurns": [1], "maxExecution": 4, "awakeLevel": 7})"},
+         R"({"$id": 1, "$type": "NodeRaggantSpawnData", "isAwake": true, "interactiveIsDisable": false,
+              "autoExecuteWhenEnterRoom": true, "hasAutoExecuteWhenEnterRoom": false,
+              "isAutoExecuteWhenAwakeGaugeIncreased": true, "hasAutoExecuteWhenAwakeGaugeIncreased": false,
+              "currentNbFullTurnUntilAwake": 1, "autoExecuteEveryXTurn": 2, "autoExecuteAtFullTurns": [1],
+              "maxExecution": 4, "currentExecution": 1, "awakeLevel": 7})"},
         {"NodeMitesTrapData",
          [] {
              auto record = std::make_shared<NodeMitesTrapData>();

@@ -7,7 +7,7 @@
 #include "data/BuffContainer.h"
 #include "data/BuffImmobilize.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
-#include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/ColorConstant.h"
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
@@ -350,7 +350,7 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
         auto* made = dynamic_cast<Entities::NodeVexilSorveth*>(
             Spawn<Entities::VexilSorveth>(content.Named<Entities::VexilSorvethDataBase>("VexilSorveth_Default"), name, x, 9, vexil));
         EXPECT_NE(made, nullptr);
-        auto* zone = scene->CreateGameObject(std::string(name) + " zone")->AddComponent<Entities::AreaTrigger>();
+        auto* zone = scene->CreateGameObject(std::string(name) + " zone")->AddComponent<Entities::AreaTriggerAll>();
         zone->GetGridNodes() = std::move(cells);
         made->overwatchArea = std::shared_ptr<Entities::IAreaTrigger>(std::shared_ptr<void>(), zone);
         std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(made->Data())->overwatch = true;

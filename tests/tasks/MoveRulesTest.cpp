@@ -1,7 +1,7 @@
 #include "MoveAimFixture.h"
 #include "support/OneCellBarriers.h"
 
-#include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
 #include "entities/Node.h"
@@ -191,7 +191,7 @@ TEST_F(MoveRulesTest, OnlyASniperInOverwatchWatchesItsZoneCells)
     auto* sniper = dynamic_cast<Entities::NodeVexilSorveth*>(
         Spawn<Entities::VexilSorveth>(content.Named<Entities::VexilSorvethDataBase>("VexilSorveth_Default"), "Sorveth", 20, 8, vexil));
     ASSERT_NE(sniper, nullptr);
-    auto* zone = scene->CreateGameObject("Overwatch")->AddComponent<Entities::AreaTrigger>();
+    auto* zone = scene->CreateGameObject("Overwatch")->AddComponent<Entities::AreaTriggerAll>();
     zone->GetGridNodes() = {Cell(12, 8), Cell(13, 8), Cell(14, 8)};
     sniper->overwatchArea = std::shared_ptr<Entities::IAreaTrigger>(std::shared_ptr<void>(), zone);
     auto data = std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(sniper->Data());

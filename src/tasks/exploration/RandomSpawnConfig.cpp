@@ -79,6 +79,11 @@ std::shared_ptr<Entities::IEntityControllable> CopyEnemy(const std::shared_ptr<E
 
 } // namespace
 
+std::shared_ptr<Entities::IEntityControllable> RandomSpawnConfig::CopyVexil(const std::shared_ptr<Entities::IEntityVexil>& entity)
+{
+    return CopyEnemy(entity);
+}
+
 int RandomSpawnEntityData::GetSize() const
 {
     return entity ? entity->GetSize() : 1;

@@ -111,6 +111,9 @@ public:
     // fewest living enemies (a kind already at its composition maximum is left out); when every
     // kind is at its maximum, any unit of the first sarcophagus deployment.
     std::shared_ptr<Entities::IEntityControllable> CreateSarcophagusEntity() const;
+    // A deep copy of an enemy unit, as every creation here makes it: a new entity of the same class
+    // on the same definition; null, with an error logged, when none can be made.
+    static std::shared_ptr<Entities::IEntityControllable> CopyVexil(const std::shared_ptr<Entities::IEntityVexil>& entity);
     // A uniform pick of a deployment of the list, then of one of its units, copied.
     std::shared_ptr<Entities::IEntityControllable> CreateMiteTrapEntity() const;
     std::shared_ptr<Entities::IEntityControllable> CreateRaggantSpawnEntity() const;

@@ -1,8 +1,12 @@
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 
+#include "actions/ActionIAreaTriggerActive.h"
+#include "actions/ActionIAreaTriggerRefreshGridNode.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/IAreaTrigger.h"
+#include "helpers/SearchIAreaTriggerConstraints.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/interactive/TaskIAreaTriggerDeactive.h"
 
 #include <string>
 
@@ -11,8 +15,15 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskIAreaTriggerActive::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskIAreaTriggerActive " + std::string(item->GetSceneObject() ? item->GetSceneObject()->Name() : "(none)"));
-    co_return;
+    if (Blackbox::StandInCalls::Recording()) {
+        Blackbox::StandInCalls::Note("TaskIAreaTriggerActive " +
+                                     std::string(item->GetSceneObject() ? item->GetSceneObject()->Name() : "(none)"));
+    }
+    if (!Config::SearchIAreaTriggerConstraints::CanBeTriggered(item)) co_return;
+    std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskIAreaTriggerDeactive>(item);
+    co_yield Task::Execute(std::move(hide));
+    AddAction(std::make_shared<Actions::ActionIAreaTriggerRefreshGridNode>(item));
+    AddAction(std::make_shared<Actions::ActionIAreaTriggerActive>(item));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -8,8 +8,9 @@ class IAreaTrigger;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Re-arms a trigger that can still fire over the cells it now covers. Here: it notes
-// "<class> <trigger object>" and arms nothing.
+// Shows a zone that can fire now over the cells it covers where it stands: it is hidden, its cells
+// are rebuilt, then it is shown. A zone that cannot fire now (its alarm level not reached, spent,
+// or held by a later objective) is left as it is.
 class TaskIAreaTriggerActive : public Blackbox::Tasks::TaskItem<Entities::IAreaTrigger*> {
 public:
     explicit TaskIAreaTriggerActive(Entities::IAreaTrigger* item) : TaskItem(item) {}

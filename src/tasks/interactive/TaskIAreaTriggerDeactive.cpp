@@ -1,5 +1,6 @@
 #include "tasks/interactive/TaskIAreaTriggerDeactive.h"
 
+#include "actions/ActionIAreaTriggerDeactive.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/IAreaTrigger.h"
 #include "platform/scene/GameObject.h"
@@ -12,6 +13,7 @@ Brasswick::Engine::Routine TaskIAreaTriggerDeactive::Execute()
 {
     const Brasswick::Engine::GameObject* object = item ? item->GetSceneObject() : nullptr;
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerDeactive ") + (object ? object->Name() : "(none)"));
+    if (item) AddAction(std::make_shared<Actions::ActionIAreaTriggerDeactive>(item));
     co_return;
 }
 

@@ -9,7 +9,7 @@ class IAreaTrigger;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Hides a zone's shape and outline. Here: it notes the call and hides no outline.
+// Hides a zone's shape and outline; its state is left alone.
 class TaskIAreaTriggerDeactive : public Blackbox::Tasks::TaskItem<Entities::IAreaTrigger*>,
                                  public Blackbox::Tasks::ITaskInstant {
 public:

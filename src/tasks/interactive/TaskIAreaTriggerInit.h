@@ -1,7 +1,6 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
+#include "blackbox/TaskItem.h"
 
 namespace Cindral::Dungeon::Entities {
 class IAreaTrigger;
@@ -9,16 +8,14 @@ class IAreaTrigger;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Initialises an area trigger. Here: it notes the call and sets up no zone.
-class TaskIAreaTriggerInit : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// A zone's first showing when its battle starts or is restored: shown as the showing task does,
+// unless a rising platform that has not risen yet carries it (its rise shows the zone).
+class TaskIAreaTriggerInit : public Blackbox::Tasks::TaskItem<Entities::IAreaTrigger*> {
 public:
-    explicit TaskIAreaTriggerInit(Entities::IAreaTrigger* areaTrigger) : areaTrigger(areaTrigger) {}
+    explicit TaskIAreaTriggerInit(Entities::IAreaTrigger* areaTrigger) : TaskItem(areaTrigger) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Entities::IAreaTrigger* areaTrigger;
 };
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -237,6 +237,18 @@
 #include "tasks/abilities/TaskSkillCommandFirePrepare.h"
 #include "tasks/abilities/TaskSkillCommandFireExecute.h"
 #include "tasks/enemy/TaskSkillLordTeleport.h"
+// The enemy abilities' aims
+#include "tasks/enemy/TaskSkillLordReviveTargetPrepare.h"
+#include "tasks/enemy/TaskSkillLordHealAllPrepare.h"
+#include "tasks/enemy/TaskSkillShadowWalkPrepare.h"
+#include "tasks/enemy/TaskSkillCrawlithWendriskPrepare.h"
+#include "tasks/enemy/TaskSkillSentinelJumpPrepare.h"
+#include "tasks/enemy/TaskSkillRekindlingOrbPrepare.h"
+#include "tasks/enemy/TaskSkillUmbrathHourwellPrepare.h"
+#include "tasks/enemy/TaskSkillUmbrathReviveTargetPrepare.h"
+#include "tasks/enemy/TaskSkillRavagerWeaponLoadPrepare.h"
+#include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadPrepare.h"
+#include "tasks/enemy/TaskSkillDeflectionShieldPrepare.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -479,7 +491,19 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillMeleeProtocolExecute,
                                                      Abilities::Tasks::TaskSkillCommandFirePrepare,
                                                      Abilities::Tasks::TaskSkillCommandFireExecute,
-                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillLordTeleport,
+                                                     // The enemy abilities' aims
+                                                     Enemy::Tasks::TaskSkillLordReviveTargetPrepare,
+                                                     Enemy::Tasks::TaskSkillLordHealAllPrepare,
+                                                     Enemy::Tasks::TaskSkillShadowWalkPrepare,
+                                                     Enemy::Tasks::TaskSkillCrawlithWendriskPrepare,
+                                                     Enemy::Tasks::TaskSkillSentinelJumpPrepare,
+                                                     Enemy::Tasks::TaskSkillRekindlingOrbPrepare,
+                                                     Enemy::Tasks::TaskSkillUmbrathHourwellPrepare,
+                                                     Enemy::Tasks::TaskSkillUmbrathReviveTargetPrepare,
+                                                     Enemy::Tasks::TaskSkillRavagerWeaponLoadPrepare,
+                                                     Enemy::Tasks::TaskSkillRavagerHeavyWeaponLoadPrepare,
+                                                     Enemy::Tasks::TaskSkillDeflectionShieldPrepare>("SkillTaskTypes");
     return table;
 }
 

@@ -6,7 +6,7 @@
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/IBuffTriggerStartBattle.h"
-#include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodePlayable.h"
 #include "entities/VexilLord.h"
@@ -191,7 +191,7 @@ protected:
     // and is already reached: the placement of a commander there marks it so.
     std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionReachedAt(Cell cell)
     {
-        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTrigger>();
+        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTriggerAll>();
         zone->SetPosition(At(cell)->Position());
         zone->GetGridNodes() = {At(cell)};
         zone->SetIsTriggered(true);

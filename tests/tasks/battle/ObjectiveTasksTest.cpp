@@ -147,7 +147,7 @@ protected:
         std::vector<glm::vec3> coordinates;
         for (const auto& [x, z] : cells) coordinates.push_back(grid->GetNode(x, z)->Position());
         const glm::vec3 base = grid->GetNode(15, 5)->Position();
-        zone->GetData()->Setup(coordinates, base);
+        zone->GetAreaTriggerData()->Setup(coordinates, base);
         zone->SetPosition(base);
         zone->GetGridNodes() = {Stale()};
         return zone;

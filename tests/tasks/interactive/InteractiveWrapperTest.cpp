@@ -6,6 +6,7 @@
 #include "InteractiveTaskFixture.h"
 
 #include "entities/AreaTriggerGroundTrap.h"
+#include "platform/render/ParticleSystem.h"
 #include "helpers/SearchINodeInteractiveConstraints.h"
 #include "tasks/interactive/TaskINodeAwakableActivate.h"
 #include "tasks/interactive/TaskINodeAwakableDeactivate.h"
@@ -151,6 +152,9 @@ TEST_F(InteractiveWrapperTest, AGroundTrapWakesAtOnceAndItsParticlesFollowOnTheW
         StandInCalls::Clear();
         lanes.Clear();
         auto* trap = scene->CreateGameObject(std::string("Trap ") + row.name)->AddComponent<Entities::AreaTriggerGroundTrap>();
+        auto* idle = scene->CreateGameObject("Idle")->AddComponent<Brasswick::Engine::ParticleSystem>();
+        idle->playOnAwake = false;
+        trap->vfxIdle = idle;
         trap->SetAwake(row.awakeBefore);
         if (!row.activate) trap->Activate();
         std::shared_ptr<Blackbox::Tasks::Task> task;
@@ -166,13 +170,13 @@ TEST_F(InteractiveWrapperTest, AGroundTrapWakesAtOnceAndItsParticlesFollowOnTheW
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(task, done));
         lanes.Record();
         EXPECT_EQ(trap->IsAwake(), row.activate) << "the awake flag changes at once";
-        EXPECT_NE(trap->AreParticlesShown(), row.activate) << "the particles wait for the step to play";
+        EXPECT_NE(idle->IsEmitting(), row.activate) << "the particles wait for the step to play";
         EXPECT_EQ(lanes.Texts(LAYER::INTERACTIVE_3), (std::vector<std::string>{std::string(row.step) + " Trap " + row.name}));
         EXPECT_TRUE(lanes.Texts(LAYER::DEFAULT).empty());
 
         for (int frame = 0; frame < 10 && !(*done && TimelineEmpty()); ++frame) lanes.Tick(*app);
         EXPECT_TRUE(*done);
-        EXPECT_EQ(trap->AreParticlesShown(), row.activate);
+        EXPECT_EQ(idle->IsEmitting(), row.activate);
         EXPECT_TRUE(Phases().empty());
     }
 }

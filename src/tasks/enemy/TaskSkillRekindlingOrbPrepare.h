@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
+
+namespace Cindral::Dungeon::Enemy::Tasks {
+
+// The aim of the rekindling orb: an enemy ability the AI hands its target to, so the skill bar's aiming
+// base is all it needs when a player's unit is given it.
+class TaskSkillRekindlingOrbPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
+public:
+    TaskSkillRekindlingOrbPrepare() = default;
+    TaskSkillRekindlingOrbPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskINodeSkillableSkillPrepare(owner, skill) {}
+};
+
+} // namespace Cindral::Dungeon::Enemy::Tasks

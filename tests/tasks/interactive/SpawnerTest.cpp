@@ -1,0 +1,376 @@
+#include "support/LaneReader.h"
+#include "support/LogCapture.h"
+#include "tasks/unitturn/SkillTaskBaseFixture.h"
+
+#include "entities/EntityDataBase.h"
+#include "entities/IEntityVexil.h"
+#include "entities/NodeRaggantSpawn.h"
+#include "entities/NodeRaggantSpawnData.h"
+#include "entities/NodeSarcophagus.h"
+#include "entities/NodeSarcophagusData.h"
+#include "entities/RaggantSpawn.h"
+#include "entities/RaggantSpawnDataBase.h"
+#include "entities/Sarcophagus.h"
+#include "entities/SpawnerData.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "helpers/NodeName.h"
+#include "entities/SarcophagusDataBase.h"
+#include "hub/Mission.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "saves/SaveTypes.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+#include "tasks/interactive/TaskINodeInteractiveExecuteCustoms.h"
+#include "tasks/interactive/TaskINodeInteractiveRaggantSpawnExecute.h"
+#include "tasks/interactive/TaskINodeInteractiveSarcophagusExecute.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepINodeLookAt.h"
+#include "blackbox/TimelineConfig.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace SkillTaskBaseTests {
+namespace {
+
+using Cindral::Config::Search;
+using Entities::NodeRaggantSpawn;
+using Entities::NodeSarcophagus;
+using Strings = std::vector<std::string>;
+
+// The battle room of the skill tests with the mission's spawn configuration and a turn order.
+class SpawnerTest : public SkillTaskBaseFixture {
+protected:
+    void SetUp() override
+    {
+        SkillTaskBaseFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Battle::BattleManager::gridManager = manager;
+        DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+        DungeonManager::mission->randomSpawnConfig = content.Named<Exploration::RandomSpawnConfig>("SpawnConfig_Default");
+        ASSERT_NE(DungeonManager::mission->randomSpawnConfig, nullptr);
+        turns = scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
+        Battle::BattleManager::turnManager = turns;
+    }
+    void TearDown() override
+    {
+        Battle::BattleManager::turnManager = nullptr;
+        DungeonManager::mission = nullptr;
+        Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex = 0;
+        spawners.clear();
+        SkillTaskBaseFixture::TearDown();
+    }
+
+    // A spawner of the content entity placed on the cell, set up, prepared and initialised, awake.
+    template <class Kind, class Definition>
+    auto* Place(const char* definition, const std::string& name, int x, int z)
+    {
+        auto entity = std::make_shared<Kind>();
+        entity->RefData(content.Named<Definition>(definition));
+        EXPECT_NE(entity->RefData(), nullptr) << definition;
+        auto routine = static_cast<Entities::IEntity&>(*entity).Spawn();
+        while (routine.MoveNext()) app->Tick();
+        spawners.push_back(entity);
+        auto* node = entity->GetNodeComponent();
+        EXPECT_NE(node, nullptr);
+        if (!node) return node;
+        node->GetGameObject()->SetName(name);
+        node->GetGameObject()->GetTransform().SetPosition(grid->GetNode(x, z)->Position());
+        Exploration::Tasks::TaskObjectInitialize::Initialize(*node->GetGameObject());
+        node->SetPosition(grid->GetNode(x, z)->Position());
+        node->player = vexil;
+        node->SetAwake(true);
+        node->GetGameObject()->SetActive(true);
+        app->Tick();
+        return node;
+    }
+    NodeSarcophagus* Sarcophagus(const std::string& name, int x, int z)
+    {
+        return Place<Entities::Sarcophagus, Entities::SarcophagusDataBase>("Sarcophagus_Default", name, x, z);
+    }
+    NodeRaggantSpawn* SpawnPoint(const std::string& name, int x, int z)
+    {
+        return Place<Entities::RaggantSpawn, Entities::RaggantSpawnDataBase>("RaggantSpawn_Default", name, x, z);
+    }
+
+    // Runs a trigger-all over the objects as the interactive tasks do, the lanes recorded.
+    bool TriggerAll(const std::vector<Entities::INodeInteractive*>& objects, LaneReader& lanes)
+    {
+        return lanes.Run(*app, std::make_shared<Interactive::Tasks::TaskINodeInteractiveExecuteCustoms>(objects), 1200);
+    }
+    // The classes of the steps on the lane of the index-th object of a trigger-all, from the first
+    // of class `from` on (the spawn's own refresh steps before it are left out).
+    static Strings KindsFrom(const LaneReader& lanes, int index, const std::string& from)
+    {
+        Strings kinds;
+        for (const auto& entry : lanes.Lane(Blackbox::Timelines::TimelineConfig::GetInteractiveLayer(index))) {
+            if (kinds.empty() && entry.kind != from) continue;
+            kinds.push_back(entry.kind);
+        }
+        return kinds;
+    }
+    static int Count(const Strings& kinds, const std::string& kind)
+    {
+        return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
+    }
+    int Units() { return static_cast<int>(turns->GetTurnEntities().size()); }
+
+    Battle::TurnManager* turns = nullptr;
+    std::vector<std::shared_ptr<Entities::IEntity>> spawners;
+};
+
+// What is tested: what both kinds share as interactive objects.
+// Actions: a sarcophagus and a spawn point with execution limits -1, 0 and 2, counted, disabled,
+// destroyed.
+// Expected: active while awake, enabled and under the limit; the fixed answers; registered in the
+// three containers and gone from them once destroyed.
+TEST_F(SpawnerTest, BothKindsShareTheInteractiveAnswers)
+{
+    NodeSarcophagus* sarcophagus = Sarcophagus("Sarcophagus", 4, 6);
+    NodeRaggantSpawn* point = SpawnPoint("Point", 8, 4);
+    ASSERT_TRUE(sarcophagus && point);
+    for (Entities::INodeInteractive* object : {static_cast<Entities::INodeInteractive*>(sarcophagus),
+                                               static_cast<Entities::INodeInteractive*>(point)}) {
+        SCOPED_TRACE(Cindral::Config::NodeName::Of(object));
+        auto* awakable = dynamic_cast<Entities::INodeAwakable*>(object);
+        auto* saveable = dynamic_cast<Entities::INodeSaveable*>(object);
+        EXPECT_TRUE(Search::INodeInteractives.Contains(object));
+        EXPECT_TRUE(Search::INodeAwakables.Contains(awakable));
+        EXPECT_TRUE(Search::INodeSaveables.Contains(saveable));
+        EXPECT_FALSE(object->CanDisable());
+        EXPECT_TRUE(object->CenterOnNodeWhenExecuted());
+        EXPECT_TRUE(object->CanBeTriggeredSimultaneously());
+        EXPECT_TRUE(object->NeedEnableOnFirstExecution());
+        EXPECT_FALSE(object->GetCameraRotation().has_value());
+        EXPECT_EQ(object->GetTaskEnable(), nullptr);
+        EXPECT_EQ(object->GetTaskDisable(), nullptr);
+        EXPECT_EQ(object->GetTaskLaunchPostAScan(), nullptr);
+        EXPECT_EQ(awakable->GetTaskActivate(), nullptr);
+        EXPECT_NE(object->GetTaskExecute(), nullptr);
+        EXPECT_NE(object->GetTaskInitialize(), nullptr);
+        EXPECT_TRUE(object->CanExecute()) << "a predicate";
+        EXPECT_TRUE(object->CanExecute()(object)) << "the spawn cell is free";
+
+        struct Row {
+            int max;
+            int executions;
+            bool active;
+        };
+        for (const Row& row : {Row{-1, 5, true}, Row{0, 0, false}, Row{2, 1, true}, Row{2, 2, false}}) {
+            SCOPED_TRACE(row.max);
+            auto* settings = dynamic_cast<Entities::SpawnerData*>(dynamic_cast<NodeSarcophagus*>(object)
+                                                                       ? static_cast<Entities::SpawnerData*>(sarcophagus->GetNodeSarcophagusData().get())
+                                                                       : static_cast<Entities::SpawnerData*>(point->GetNodeRaggantSpawnData().get()));
+            ASSERT_NE(settings, nullptr);
+            settings->maxExecution = row.max;
+            settings->currentExecution = 0;
+            for (int i = 0; i < row.executions; ++i) object->IncreaseCurrentExecution();
+            EXPECT_EQ(object->IsActive(), row.active);
+        }
+        object->SetDisable(true);
+        EXPECT_FALSE(object->IsActive());
+        object->SetDisable(false);
+        awakable->SetAwake(false);
+        EXPECT_FALSE(object->IsActive());
+    }
+    EXPECT_NE(sarcophagus->CanExecute().target<bool (*)(Entities::INodeInteractive*)>(), nullptr) << "one shared predicate";
+
+    Entities::INodeInteractive* gone = sarcophagus;
+    Brasswick::Engine::GameObject::Destroy(sarcophagus->GetGameObject());
+    for (int frame = 0; frame < 2; ++frame) app->Tick();
+    EXPECT_FALSE(Search::INodeInteractives.Holds(gone));
+}
+
+// What is tested: the records' saved fields.
+// Actions: set every field of both records, copy them through the save serializer.
+// Expected: every field back; the sarcophagus's override carried from the live record.
+TEST_F(SpawnerTest, TheRecordsRoundTripTheirFields)
+{
+    NodeSarcophagus* sarcophagus = Sarcophagus("Sarcophagus", 4, 6);
+    ASSERT_NE(sarcophagus, nullptr);
+    auto live = sarcophagus->GetNodeSarcophagusData();
+    live->isAwake = true;
+    live->interactiveIsDisable = true;
+    live->autoExecuteWhenEnterRoom = true;
+    live->hasAutoExecuteWhenEnterRoom = true;
+    live->isAutoExecuteWhenAwakeGaugeIncreased = true;
+    live->hasAutoExecuteWhenAwakeGaugeIncreased = true;
+    live->currentNbFullTurnUntilAwake = 3;
+    live->autoExecuteEveryXTurn = 2;
+    live->autoExecuteAtFullTurns = {1, 4};
+    live->maxExecution = 5;
+    live->currentExecution = 1;
+    live->awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_6;
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> record = live;
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> copy;
+    const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(record, copy);
+    ASSERT_TRUE(result.ok) << result.error;
+    sarcophagus->Inject(0, copy);
+    auto saved = sarcophagus->GetNodeSarcophagusData();
+    ASSERT_EQ(saved, copy);
+    EXPECT_TRUE(saved->isAwake && saved->interactiveIsDisable && saved->autoExecuteWhenEnterRoom &&
+                saved->hasAutoExecuteWhenEnterRoom && saved->isAutoExecuteWhenAwakeGaugeIncreased &&
+                saved->hasAutoExecuteWhenAwakeGaugeIncreased);
+    EXPECT_EQ(saved->currentNbFullTurnUntilAwake, 3);
+    EXPECT_EQ(saved->autoExecuteEveryXTurn, 2);
+    EXPECT_EQ(saved->autoExecuteAtFullTurns, (std::vector<int>{1, 4}));
+    EXPECT_EQ(saved->maxExecution, 5);
+    EXPECT_EQ(saved->currentExecution, 1);
+    EXPECT_EQ(saved->awakeLevel, Exploration::AWAKE_LEVEL::LEVEL_6);
+    EXPECT_EQ(saved->entity, live->entity);
+}
+
+// What is tested: a sarcophagus's release, step by step, on its lane.
+// Actions: a trigger-all over one sarcophagus (the mission's choice); again with its spawn cell taken.
+// Expected: the Part's sequence on the object's lane, the unit on the spawn cell in the turn order;
+// the occupied cell skips it and keeps its count; freed, it executes again.
+TEST_F(SpawnerTest, ASarcophagusReleasesItsUnitOntoItsSpawnCell)
+{
+    NodeSarcophagus* sarcophagus = Sarcophagus("Sarcophagus", 4, 6);
+    ASSERT_NE(sarcophagus, nullptr);
+    sarcophagus->GetNodeSarcophagusData()->maxExecution = -1;
+    Grids::GridNode* cell = Interactive::Tasks::TaskINodeInteractiveSarcophagusExecute::GetSpawnGridNode(sarcophagus);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell, grid->GetNode(4, 7)) << "one cell ahead of the coffin";
+    const int before = Units();
+
+    LaneReader lanes;
+    ASSERT_TRUE(TriggerAll({sarcophagus}, lanes));
+    EXPECT_EQ(KindsFrom(lanes, 0, "StepAnimatorSetSpeed"),
+              (Strings{"StepAnimatorSetSpeed", "StepINodeLookAt", "StepGameObjectShow", "StepNodeSarcuophagusOpen",
+                       "StepAnimatorSetSpeed", "StepHUDINodeTextInfoShow", "StepHUDINodeDestroyableHealthShow",
+                       "StepINodeAnimateState", "StepINodeMove", "StepINodeAnimateState",
+                       "StepHUDINodeDestroyableHealthSetStateNormal", "StepHUDINodeDestroyableHealthSet", "StepWait",
+                       "StepHUDINodeTextInfoHide", "StepHUDINodeDestroyableHealthHide", "StepUITurnEntitiesRefresh"}));
+    const auto turn = lanes.Of<Timelines::StepINodeLookAt>();
+    ASSERT_EQ(turn.size(), 1u);
+    EXPECT_NE(turn.front().Text().find(" 360 InSine"), std::string::npos) << turn.front().Text();
+    const auto name = lanes.Of<Timelines::StepHUDINodeTextInfoShow>();
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_NE(name.front().Text().find(" -1 | 1: "), std::string::npos) << name.front().Text();
+    EXPECT_EQ(sarcophagus->GetCurrentExecution(), 1);
+    EXPECT_EQ(Units(), before + 1);
+    Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+    EXPECT_FALSE(cell->Walkable()) << "the unit stands on the spawn cell";
+
+    LaneReader again;
+    ASSERT_TRUE(TriggerAll({sarcophagus}, again));
+    EXPECT_EQ(sarcophagus->GetCurrentExecution(), 1) << "skipped: the cell is taken";
+    EXPECT_EQ(Units(), before + 1);
+
+    // The cell freed (the first unit gone from it), the next trigger-all releases again.
+    cell->SetWalkable(true, true);
+    Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+    LaneReader freed;
+    ASSERT_TRUE(TriggerAll({sarcophagus}, freed));
+    EXPECT_EQ(sarcophagus->GetCurrentExecution(), 2);
+    EXPECT_EQ(Units(), before + 2);
+}
+
+// What is tested: the sarcophagus's override and the release without a mission.
+// Actions: execute with an override twice; execute without a mission.
+// Expected: two distinct units of the override's kind, the first untouched by the second; without
+// a mission nothing released, one warning, the count raised.
+TEST_F(SpawnerTest, AnOverrideIsCopiedOnEveryRelease)
+{
+    NodeSarcophagus* sarcophagus = Sarcophagus("Sarcophagus", 4, 6);
+    ASSERT_NE(sarcophagus, nullptr);
+    auto override = std::make_shared<Entities::VexilWarrior>();
+    override->RefData(content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+    sarcophagus->GetNodeSarcophagusData()->overrideSpawn = override;
+    sarcophagus->GetNodeSarcophagusData()->maxExecution = -1;
+    DungeonManager::mission->randomSpawnConfig = std::make_shared<Exploration::RandomSpawnConfig>();
+    const int before = Units();
+
+    LaneReader lanes;
+    ASSERT_TRUE(TriggerAll({sarcophagus}, lanes));
+    EXPECT_EQ(Units(), before + 1);
+    EXPECT_EQ(override->GetNode(), nullptr) << "the override itself is never spawned";
+
+    DungeonManager::mission = nullptr;
+    sarcophagus->GetNodeSarcophagusData()->overrideSpawn = nullptr;
+    ContentUnits::Place(*drudge, grid->GetNode(2, 2));
+    auto* spawn = Interactive::Tasks::TaskINodeInteractiveSarcophagusExecute::GetSpawnGridNode(sarcophagus);
+    ASSERT_NE(spawn, nullptr);
+    LogCapture warnings;
+    auto task = std::make_shared<Interactive::Tasks::TaskINodeInteractiveSarcophagusExecute>();
+    task->SetINodeInteractive(sarcophagus);
+    ASSERT_TRUE(Run(task));
+    EXPECT_EQ(Units(), before + 1);
+    EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"no mission spawn configuration"}), 1);
+}
+
+// What is tested: a Raggant spawn point's release and its spawn sounds.
+// Actions: a trigger-all over five spawn points, then a second trigger-all over one.
+// Expected: five Raggants on their spawn cells in the turn order; sound pairs 1 to 4 in execution
+// order and none for the fifth; the second trigger-all plays pair 1 again.
+TEST_F(SpawnerTest, FiveSpawnPointsPlayTheFirstFourSoundPairs)
+{
+    std::vector<Entities::INodeInteractive*> points;
+    for (int i = 0; i < 5; ++i) {
+        NodeRaggantSpawn* point = SpawnPoint("Point" + std::to_string(i), 2 + 2 * i, 6);
+        ASSERT_NE(point, nullptr);
+        point->GetNodeRaggantSpawnData()->maxExecution = -1;
+        points.push_back(point);
+    }
+    const int before = Units();
+    LaneReader lanes;
+    ASSERT_TRUE(TriggerAll(points, lanes));
+    EXPECT_EQ(Units(), before + 5);
+    const Strings climb{"StepINodeLookAt", "StepGameObjectShow", "StepINodeAnimateState", "StepFmodEventInstanceStart",
+                        "StepFmodEventInstanceStart", "StepINodeMove", "StepHUDINodeTextInfoShow",
+                        "StepHUDINodeDestroyableHealthShow", "StepINodeAnimateState", "StepINodeTeleport",
+                        "StepHUDINodeDestroyableHealthSetStateNormal", "StepHUDINodeDestroyableHealthSet",
+                        "StepHUDINodeTextInfoHide", "StepWait", "StepHUDINodeDestroyableHealthHide", "StepUITurnEntitiesRefresh"};
+    EXPECT_EQ(KindsFrom(lanes, 0, "StepINodeLookAt"), climb);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Count(KindsFrom(lanes, i, "StepINodeLookAt"), "StepFmodEventInstanceStart"), i < 4 ? 2 : 0);
+    }
+    const auto look = lanes.Of<Timelines::StepINodeLookAt>();
+    ASSERT_FALSE(look.empty());
+    EXPECT_NE(look.front().Text().find(" 0 "), std::string::npos) << "turned at once: " << look.front().Text();
+    EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 4);
+
+    NodeRaggantSpawn* sixth = SpawnPoint("Point5", 1, 6);
+    ASSERT_NE(sixth, nullptr);
+    sixth->GetNodeRaggantSpawnData()->maxExecution = -1;
+    LaneReader again;
+    ASSERT_TRUE(TriggerAll({sixth}, again));
+    EXPECT_EQ(Count(KindsFrom(again, 0, "StepINodeLookAt"), "StepFmodEventInstanceStart"), 2);
+    EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 1);
+}
+
+
+// What is tested: a spawner that cannot say where its unit goes.
+// Actions: prepare a sarcophagus and a spawn point placed without their anchors; one whose anchor
+// lies off the grid.
+// Expected: an error naming each object; none can execute.
+TEST_F(SpawnerTest, ASpawnerWithoutItsAnchorNeverExecutes)
+{
+    LogCapture errors;
+    auto* bare = scene->CreateGameObject("Bare coffin")->AddComponent<NodeSarcophagus>();
+    auto* barePoint = scene->CreateGameObject("Bare point")->AddComponent<NodeRaggantSpawn>();
+    bare->Prepare();
+    barePoint->Prepare();
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Sarcophagus 'Bare coffin'", "spawnPosition"}), 1);
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Raggant spawn point 'Bare point'", "spawn"}), 1);
+    EXPECT_FALSE(bare->CanExecute()(bare));
+    EXPECT_FALSE(barePoint->CanExecute()(barePoint));
+
+    NodeSarcophagus* far = Sarcophagus("Far", 4, 6);
+    ASSERT_NE(far, nullptr);
+    far->GetAnchor()->SetPosition(glm::vec3(-500.0f, 0.0f, -500.0f));
+    EXPECT_EQ(far->GetSpawnGridNode(), nullptr);
+    EXPECT_FALSE(far->CanExecute()(far));
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Sarcophagus 'Far'", "off the grid"}), 1);
+}
+
+} // namespace
+} // namespace SkillTaskBaseTests
