@@ -21,6 +21,8 @@ void ForgewrightXP::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
     archive.Field("values", values);
+    // Every level reads a price: a table without one cannot be played.
+    if (archive.IsReading() && archive.ReadsContentFile() && values.empty()) archive.Fail("values: no level price");
 }
 
 } // namespace Cindral::Hub

@@ -1,6 +1,23 @@
 #include "hub/StatsContainer.h"
 
+#include "actions/ActionINodeDestroyableDamage.h"
+#include "actions/ActionINodeDestroyableRepairCindra.h"
+#include "actions/ActionINodeDestroyableRevealLife.h"
+#include "data/ISkill.h"
+#include "data/ISkillExtensions.h"
+#include "entities/Faction.h"
+#include "entities/IEntity.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodePlayer.h"
+#include "entities/INodePlayerExtensions.h"
+#include "entities/NodeUtils.h"
 #include "entities/Player.h"
+#include "entities/StoryLibrary.h"
+#include "grid/IHitInfo.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "hub/Canticle.h"
+#include "hub/Mission.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -9,8 +26,22 @@
 #include "platform/serialization/Archive.h"
 #include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/battle/TaskBattleFullTurnEnd.h"
+#include "tasks/battle/TaskBattleInitialize.h"
+#include "tasks/battle/TaskCanticleActivate.h"
+#include "tasks/buffs/TaskINodeTacticalPointCollect.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskDungeonAwakeIncrease.h"
+#include "tasks/exploration/TaskExploCheckEnd.h"
+#include "tasks/exploration/TaskExploDefeat.h"
+#include "tasks/exploration/TaskExploIdle.h"
+#include "tasks/exploration/TaskExploVictory.h"
+#include "tasks/unitturn/TaskINodeControllableControlMe.h"
+#include "tasks/unitturn/TaskINodeSkillableKill.h"
+#include "tasks/unitturn/TaskINodeSkillableMove.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 
-#include <sstream>
+#include <algorithm>
+
 #include <string>
 
 namespace Cindral::Hub {
@@ -37,8 +68,57 @@ void StatsContainer::EndListen()
 void StatsContainer::Wire(bool add)
 {
     using Brasswick::Delegates::Delegate;
-    Dungeon::Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::AddTurnPlayed));
-    Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::BattleEnd));
+    using namespace Dungeon;
+    using Data::BuffVessant;
+    using Entities::INodeDestroyable;
+    using Entities::INodeSkillable;
+    using Grids::IHitInfo;
+    using Grids::TargetDestroyableInfo;
+    using Attack = Delegate<INodeSkillable*, Data::ISkill*, TargetDestroyableInfo*, BuffVessant::TYPE>;
+    using MissionEnd = Delegate<std::shared_ptr<Mission>, int>;
+    Battle::Tasks::TaskBattleInitialize::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::BattleStart));
+    Battle::Tasks::TaskBattleEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::BattleEnd));
+    Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::AddTurnPlayed));
+    Actions::ActionINodeDestroyableDamage::OnUnitDamaged.Wire(
+        add, Delegate<int, INodeDestroyable*, const IHitInfo*>(this, &StatsContainer::OnUnitDamaged));
+    UnitTurn::Tasks::TaskINodeSkillableKill::OnExecute.Wire(add, Delegate<const IHitInfo&>(this, &StatsContainer::OnKill));
+    UnitTurn::Tasks::TaskINodeSkillableMove::OnMove.Wire(add, Delegate<INodeSkillable*, float>(this, &StatsContainer::OnMove));
+    using Execute = UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute;
+    Execute::OnAttack.Wire(add, Attack(this, &StatsContainer::OnAttack));
+    Execute::OnVessant.Wire(add, Attack(this, &StatsContainer::OnVessant));
+    Actions::ActionINodeDestroyableRepairCindra::OnRepair.Wire(
+        add, Delegate<INodeDestroyable*, const IHitInfo*>(this, &StatsContainer::OnHeal));
+    Buffs::Tasks::TaskINodeTacticalPointCollect::OnCognitionCollected.Wire(
+        add, Delegate<Entities::INodeHacker*, Entities::INodeTacticalPointCollectable*, int>(
+                 this, &StatsContainer::AddCognitionCollected));
+    Exploration::Tasks::TaskDungeonAwakeIncrease::OnAwakeIncrease.Wire(add, Delegate<int, int>(this, &StatsContainer::OnAwakeIncrease));
+    Exploration::Tasks::TaskExploVictory::OnMissionVictory.Wire(add, MissionEnd(this, &StatsContainer::OnMissionVictory));
+    Exploration::Tasks::TaskExploDefeat::OnMissionDefeat.Wire(add, MissionEnd(this, &StatsContainer::OnMissionDefeat));
+    Actions::ActionINodeDestroyableRevealLife::OnScanned.Wire(add, Delegate<INodeDestroyable*>(this, &StatsContainer::OnScanned));
+    Battle::Tasks::TaskCanticleActivate::OnExecute.Wire(
+        add, Delegate<std::shared_ptr<Canticle>>(this, &StatsContainer::OnExecuteCanticle));
+    Exploration::Tasks::TaskExploIdle::OnMissionEvacute.Wire(add, MissionEnd(this, &StatsContainer::OnMissionEvacuate));
+    UnitTurn::Tasks::TaskINodeControllableControlMe::OnMissionEvacute.Wire(add, MissionEnd(this, &StatsContainer::OnMissionEvacuate));
+}
+
+bool StatsContainer::IsOfPlayer(const Dungeon::Entities::INode* unit) const
+{
+    const auto* side = dynamic_cast<const Dungeon::Entities::INodePlayer*>(unit);
+    return player && side && side->GetPlayer() == player;
+}
+
+bool StatsContainer::CheckKill(const Dungeon::Entities::INodeDestroyable* unit)
+{
+    if (!unit) return false;
+    const auto* side = dynamic_cast<const Dungeon::Entities::INodePlayer*>(unit);
+    const std::shared_ptr<Dungeon::Entities::Player> asset = side ? side->GetPlayer() : nullptr;
+    if (asset && asset->Faction() && asset->Faction()->type == Dungeon::Entities::Faction::TYPE::CINDRAL) return true;
+    return unit->GetRevivedTimes() == 0;
+}
+
+void StatsContainer::BattleStart()
+{
+    inBattle = true;
 }
 
 void StatsContainer::AddTurnPlayed()
@@ -50,6 +130,126 @@ void StatsContainer::BattleEnd()
 {
     inBattle = false;
     ++playedTurns;
+}
+
+void StatsContainer::OnUnitDamaged(int total, Dungeon::Entities::INodeDestroyable* target, const Dungeon::Grids::IHitInfo* hit)
+{
+    if (!hit) return;
+    using HIT_TYPE = Dungeon::Grids::DamageConstant::HIT_TYPE;
+    if (IsOfPlayer(target)) {
+        if (hit->GetHitType() == HIT_TYPE::DODGE) {
+            ++dodges;
+        } else {
+            pvLost += total;
+            Initialize();
+            ++(*sufferedDamageType)[hit->GetDamageType()];
+        }
+    }
+    const auto& info = hit->GetInfo();
+    if (info && IsOfPlayer(info->Source())) damages += total;
+}
+
+void StatsContainer::OnKill(const Dungeon::Grids::IHitInfo& hit)
+{
+    const auto& info = hit.GetInfo();
+    if (!info) return;
+    Dungeon::Entities::INodeDestroyable* target = info->GetTarget();
+    if (IsOfPlayer(info->Source()) && CheckKill(target)) {
+        if (const auto* unit = dynamic_cast<const Dungeon::Entities::INodeControllable*>(target)) {
+            if (const Dungeon::Entities::IEntity* entity = unit->GetEntity()) {
+                Initialize();
+                vexilsKilled->push_back(entity->GetEntityType());
+            }
+        }
+        ++kills;
+    }
+    if (IsOfPlayer(target) && CheckKill(target)) ++deaths;
+}
+
+void StatsContainer::OnMove(Dungeon::Entities::INodeSkillable* unit, float distance)
+{
+    if (IsOfPlayer(unit)) steps += distance;
+}
+
+void StatsContainer::OnAttack(Dungeon::Entities::INodeSkillable* unit, Dungeon::Data::ISkill* skill,
+                              Dungeon::Grids::TargetDestroyableInfo*, Dungeon::Data::BuffVessant::TYPE)
+{
+    if (!IsOfPlayer(unit)) return;
+    ++attacks;
+    Initialize();
+    const DAMAGE_TYPE type = skill ? Dungeon::Data::ISkillExtensions::GetDamageType(*skill) : DAMAGE_TYPE::NONE;
+    ++(*attacksDone)[type];
+    if (Dungeon::Entities::INodeExtensions::IsHalvanni(unit)) ++halvanniAttacks;
+}
+
+void StatsContainer::OnVessant(Dungeon::Entities::INodeSkillable* unit, Dungeon::Data::ISkill*,
+                               Dungeon::Grids::TargetDestroyableInfo*, Dungeon::Data::BuffVessant::TYPE vessant)
+{
+    if (IsOfPlayer(unit) && vessant != Dungeon::Data::BuffVessant::TYPE::NONE) ++vessantFire;
+}
+
+void StatsContainer::OnHeal(Dungeon::Entities::INodeDestroyable* target, const Dungeon::Grids::IHitInfo*)
+{
+    if (Dungeon::Entities::INodeExtensions::IsForgewright(target)) ++repairedForgewrights;
+}
+
+void StatsContainer::AddCognitionCollected(Dungeon::Entities::INodeHacker*, Dungeon::Entities::INodeTacticalPointCollectable*,
+                                           int amount)
+{
+    cpCollected += amount;
+}
+
+void StatsContainer::OnAwakeIncrease(int value, int maximum)
+{
+    awakeningReachedMaximum = value >= maximum;
+}
+
+void StatsContainer::CountMissionEnd(int canticlesUsed)
+{
+    ++missionDone;
+    if (canticlesUsed == 0) ++missionDoneWithoutCanticle;
+}
+
+void StatsContainer::OnMissionVictory(std::shared_ptr<Mission> mission, int canticlesUsed)
+{
+    CountMissionEnd(canticlesUsed);
+    const Dungeon::Entities::StoryLibrary* story = Dungeon::Entities::StoryLibrary::Instance();
+    if (!story || !mission) return;
+    for (const auto* lord : {&story->lordMorkhalMission, &story->lordSethnarMission, &story->lordQuthranMission,
+                             &story->lordAshbaradMission, &story->lordTirzhelMission, &story->lordVelkhorMission}) {
+        if (*lord == mission) ++bossKilled;
+    }
+    if (story->orrivaxMission == mission) {
+        orrivaxKilled = true;
+        ++bossKilled;
+    }
+}
+
+void StatsContainer::OnMissionDefeat(std::shared_ptr<Mission>, int canticlesUsed)
+{
+    CountMissionEnd(canticlesUsed);
+}
+
+void StatsContainer::OnMissionEvacuate(std::shared_ptr<Mission> mission, int canticlesUsed)
+{
+    if (Dungeon::Exploration::Tasks::TaskExploCheckEnd::CheckVictory()) {
+        OnMissionVictory(std::move(mission), canticlesUsed);
+    } else {
+        CountMissionEnd(canticlesUsed);
+    }
+}
+
+void StatsContainer::OnScanned(Dungeon::Entities::INodeDestroyable* target)
+{
+    if (Dungeon::Entities::INodePlayerExtensions::IsVexil(dynamic_cast<const Dungeon::Entities::INodePlayer*>(target))) {
+        ++vexilScanned;
+    }
+}
+
+void StatsContainer::OnExecuteCanticle(std::shared_ptr<Canticle> canticle)
+{
+    const auto& brought = Dungeon::Exploration::DungeonManager::canticles;
+    if (canticle && std::find(brought.begin(), brought.end(), canticle) != brought.end()) ++useCanticle;
 }
 
 void StatsContainer::Update()
@@ -142,19 +342,16 @@ StatsContainer operator+(const StatsContainer& a, const StatsContainer& b)
     return sum;
 }
 
-void StatsContainer::LogStats() const
+void StatsContainer::LogStats() const {}
+
+void StatsContainer::Log(const std::string& text) const
 {
-    std::ostringstream line;
-    line << "[StatsContainer] clicks " << clicks << ", battleTime " << battleTime << ", steps " << steps
-         << ", attacks " << attacks << ", damages " << damages << ", kills " << kills << ", dodges " << dodges
-         << ", deaths " << deaths << ", pvLost " << pvLost << ", playedTurns " << playedTurns << ", discoveredRooms "
-         << discoveredRooms << ", vexilsKilled " << (vexilsKilled ? vexilsKilled->size() : 0) << ", halvanniAttacks "
-         << halvanniAttacks << ", repairedForgewrights " << repairedForgewrights << ", cpCollected " << cpCollected
-         << ", awakeningReachedMaximum " << awakeningReachedMaximum << ", missionDone " << missionDone
-         << ", missionDoneWithoutCanticle " << missionDoneWithoutCanticle << ", bossKilled " << bossKilled
-         << ", vexilScanned " << vexilScanned << ", orrivaxKilled " << orrivaxKilled << ", useCanticle " << useCanticle
-         << ", vessantFire " << vessantFire;
-    Brasswick::Engine::Log::Info(line.str());
+    if (!verbose) return;
+    if (player && player->Faction()) {
+        Brasswick::Engine::Log::Info("[" + player->Faction()->displayName + "] " + text);
+    } else {
+        Brasswick::Engine::Log::Info(text);
+    }
 }
 
 void StatsContainer::Serialize(Brasswick::Engine::Archive& archive)

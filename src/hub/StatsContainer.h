@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BuffVessant.h"
 #include "entities/EntityDataBase.h"
 #include "grid/DamageConstant.h"
 #include "platform/serialization/Serializable.h"
@@ -7,18 +8,39 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
+class INode;
+class INodeDestroyable;
+class INodeHacker;
+class INodeSkillable;
+class INodeTacticalPointCollectable;
 class Player;
+}
+
+namespace Cindral::Dungeon::Grids {
+class IHitInfo;
+class TargetDestroyableInfo;
+}
+
+namespace Cindral::Dungeon::Data {
+class ISkill;
+}
+
+namespace Cindral::Hub {
+class Canticle;
+class Mission;
 }
 
 namespace Cindral::Hub {
 
 // The statistics counters of one side: of a mission run, or the campaign's totals (which the
 // canticle unlock objectives read). A new container counts nothing and has its tables. While a
-// mission runs, the player's side binds its container to the side and lets it listen. Here:
-// listening is a state of its own and the per-frame update records clicks and battle time.
+// mission runs, the player's side binds its container to the side and lets it listen: battles,
+// turns, moves, attacks, hits, kills, heals, scans, cognition, canticles and mission ends are
+// counted from the game's events, clicks and battle time from the per-frame update.
 class StatsContainer : public Brasswick::Engine::Serializable {
 public:
     StatsContainer() { Initialize(); }
@@ -84,8 +106,18 @@ public:
     // button as one click, and adds the frame time to the battle time while in battle.
     void Update();
 
-    // Writes every counter to the log, one line.
+    // Kept for the hub's developer command; writes nothing.
     void LogStats() const;
+    // Writes the text to the log when verbose, after "[<faction's display name>] " when the side
+    // and its faction are known.
+    void Log(const std::string& text) const;
+
+    // Whether a kill of the unit counts: always for a unit of the player's faction, else only
+    // when it was never revived (an enemy raised again and killed again counts once).
+    static bool CheckKill(const Dungeon::Entities::INodeDestroyable* unit);
+
+    // New containers are verbose; not saved.
+    bool verbose = true;
 
     // Fails reading a damage type or a unit kind outside its enum.
     void Serialize(Brasswick::Engine::Archive& archive) override;
@@ -95,10 +127,32 @@ public:
     // counting as empty.
     friend StatsContainer operator+(const StatsContainer& a, const StatsContainer& b);
 
+    // The event handlers, public so that the rules' events and tests may raise them alike.
+    void BattleStart();
+    void BattleEnd();
+    void AddTurnPlayed();
+    void OnUnitDamaged(int total, Dungeon::Entities::INodeDestroyable* target, const Dungeon::Grids::IHitInfo* hit);
+    void OnKill(const Dungeon::Grids::IHitInfo& hit);
+    void OnMove(Dungeon::Entities::INodeSkillable* unit, float distance);
+    void OnAttack(Dungeon::Entities::INodeSkillable* unit, Dungeon::Data::ISkill* skill,
+                  Dungeon::Grids::TargetDestroyableInfo* target, Dungeon::Data::BuffVessant::TYPE vessant);
+    void OnVessant(Dungeon::Entities::INodeSkillable* unit, Dungeon::Data::ISkill* skill,
+                   Dungeon::Grids::TargetDestroyableInfo* target, Dungeon::Data::BuffVessant::TYPE vessant);
+    void OnHeal(Dungeon::Entities::INodeDestroyable* target, const Dungeon::Grids::IHitInfo* hit);
+    void AddCognitionCollected(Dungeon::Entities::INodeHacker* collector,
+                               Dungeon::Entities::INodeTacticalPointCollectable* collectable, int amount);
+    void OnAwakeIncrease(int value, int maximum);
+    void OnMissionVictory(std::shared_ptr<Mission> mission, int canticlesUsed);
+    void OnMissionDefeat(std::shared_ptr<Mission> mission, int canticlesUsed);
+    void OnMissionEvacuate(std::shared_ptr<Mission> mission, int canticlesUsed);
+    void OnScanned(Dungeon::Entities::INodeDestroyable* target);
+    void OnExecuteCanticle(std::shared_ptr<Canticle> canticle);
+
 private:
     void Wire(bool add);
-    void AddTurnPlayed();
-    void BattleEnd();
+    // The unit stands on this container's side.
+    bool IsOfPlayer(const Dungeon::Entities::INode* unit) const;
+    void CountMissionEnd(int canticlesUsed);
 
     // Whether it listens; a copy starts without.
     struct ListenState {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "data/AttributeHPMax.h"
 #include "data/SkillInstance.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
@@ -403,7 +404,11 @@ TEST_F(DeploymentWindowTest, TheLineUpLocksPlacesFromTheDeploymentPointsAndShows
 {
     ASSERT_NE(window, nullptr);
     Points(6);
-    Commander(aldren)->currentLife = 5;
+    // Aldren's health maximum held at 5 by a modifier.
+    Cindral::Dungeon::Data::AttributeHPMax weakened(5.0f);
+    weakened.SetType(Cindral::Dungeon::Data::Attribute::TYPE::SET);
+    weakened.SetGuid(Brasswick::Engine::Guid::New());
+    Commander(aldren)->attributes.AddModifier(weakened);
     Unlock(drudge);
     Open();
     EXPECT_EQ(LineUp(), (Texts{"empty", "empty", "empty", "empty", "empty", "empty", "locked", "locked", "locked",

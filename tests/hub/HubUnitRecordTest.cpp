@@ -61,12 +61,15 @@ TEST_F(HubUnitRecordTest, RecordsNameThemselvesAndCostTheCognitionTheirKindReads
         ASSERT_TRUE(definition);
         const auto record = EntityData::Create(definition);
         ASSERT_TRUE(record);
-        EXPECT_EQ(record->GetName(), Boot::I2LocalizationManager::TranslateAndFormat(definition->unitName, {}));
+        // A commander goes by its names; a troop by its kind's translated name.
+        const auto* commander = dynamic_cast<const Dungeon::Entities::ForgewrightDataBase*>(definition.get());
+        EXPECT_EQ(record->GetName(), commander ? commander->firstname + " " + commander->lastname
+                                               : Boot::I2LocalizationManager::TranslateAndFormat(definition->unitName, {}));
         EXPECT_FALSE(record->GetName().empty());
         EXPECT_EQ(record->GetDeploymentCognitionCost(), c.cognition);
     }
     ForgewrightData bare;
-    EXPECT_EQ(bare.GetName(), "");
+    EXPECT_EQ(bare.GetName(), " ");
     EXPECT_EQ(bare.GetDeploymentCognitionCost(), 0);
 }
 
@@ -81,15 +84,15 @@ TEST_F(HubUnitRecordTest, DefaultRecordsComeFromTheLibraryAndAKindWithoutADefaul
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"EntityData::CreateDefault"}), 1);
 }
 
-TEST_F(HubUnitRecordTest, ACommanderIsNakedBelowTwoSkillsAndLivesOnItsDefinitionUntilWounded)
+TEST_F(HubUnitRecordTest, ACommanderIsNakedBelowTwoSkillsAndShowsItsHealthMaximum)
 {
-    // Armed by its definition: Aldren's two skills, none for Tovan, one when Aldren's names one.
+    // Armed by their definitions: Aldren's and Tovan's skills; naked when Aldren's names one.
     const auto aldren = Commander("Forgewright_Aldren");
     ASSERT_TRUE(aldren);
     EXPECT_FALSE(aldren->IsNaked());
     const auto tovan = Commander("Forgewright_Tovan");
     ASSERT_TRUE(tovan);
-    EXPECT_TRUE(tovan->IsNaked());
+    EXPECT_FALSE(tovan->IsNaked());
     const auto definition = Definition("ForgewrightDataBase", "Forgewright_Aldren");
     const auto kept = definition->skills;
     definition->skills.resize(1);
@@ -98,10 +101,9 @@ TEST_F(HubUnitRecordTest, ACommanderIsNakedBelowTwoSkillsAndLivesOnItsDefinition
     ASSERT_TRUE(single);
     EXPECT_TRUE(single->IsNaked());
 
-    EXPECT_EQ(aldren->GetLife(), aldren->baseData->life.hpMax);
-    aldren->currentLife = 7;
-    EXPECT_EQ(aldren->GetLife(), 7);
-    EXPECT_EQ(ForgewrightData().GetLife(), 0);
+    // Between missions the hub shows the health maximum of the record, and never less than 1.
+    EXPECT_EQ(aldren->GetLife(), aldren->GetMaxLife());
+    EXPECT_EQ(ForgewrightData().GetLife(), 1);
 }
 
 class RoutineHost : public Brasswick::Engine::Component {};

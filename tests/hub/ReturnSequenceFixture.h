@@ -8,6 +8,7 @@
 
 #include "HubRootFixture.h"
 
+#include "data/Equipment.h"
 #include "entities/SectorConfig.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Utils/TimeManager.h"
@@ -158,6 +159,7 @@ protected:
         RegisterAllOf<Hub::Mission>();
         RegisterAllOf<SectorConfig>();
         RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
 
         // A campaign past its introduction, with one commander in its squad.
         Hub().story->tutorialIntroEnded = true;

@@ -1,3 +1,4 @@
+#include "data/Equipment.h"
 #include "saves/CampaignFixture.h"
 
 #include "entities/ForgewrightDataBase.h"
@@ -95,6 +96,7 @@ TEST_F(ReturnSequenceRecordsTest, StatisticsCountTheBattlesTurnsWhileListening)
 TEST_F(ReturnSequenceRecordsTest, ARunKeepsItsResultsThroughASave)
 {
     RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
+    RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
     auto commander = std::dynamic_pointer_cast<Cindral::Hub::ForgewrightData>(Cindral::Hub::EntityData::Create(
         content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren")));
     ASSERT_NE(commander, nullptr);

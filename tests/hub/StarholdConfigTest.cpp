@@ -1,4 +1,5 @@
 #include "saves/StoryFixture.h"
+#include "support/DefinitionFolder.h"
 
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightXP.h"
@@ -128,6 +129,18 @@ TEST(ForgewrightXPTest, TheNextLevelsPriceIsTheEntryAfterTheLevelCappedAtTheLast
     for (const auto& c : cases) EXPECT_EQ(prices.GetXPForNextLevel(c.level), c.price) << c.level;
     prices.values.clear();
     EXPECT_EQ(prices.GetXPForNextLevel(0), 0) << "an empty table";
+}
+
+TEST(ForgewrightXPTest, AnEmptyPriceTableIsALoadErrorNamingItsFileAndField)
+{
+    DefinitionFolder folder;
+    folder.Write("ForgewrightXP", "ForgewrightXP_Empty", R"("values": [])");
+    folder.Write("ForgewrightXP", "ForgewrightXP_Two", R"("values": [10, 20])");
+    folder.Load();
+    EXPECT_TRUE(folder.ErrorNames("ForgewrightXP_Empty"));
+    EXPECT_TRUE(folder.ErrorNames("values"));
+    EXPECT_EQ(folder.registry.FindByName("ForgewrightXP", "ForgewrightXP_Empty"), nullptr);
+    EXPECT_NE(folder.registry.FindByName("ForgewrightXP", "ForgewrightXP_Two"), nullptr);
 }
 
 } // namespace

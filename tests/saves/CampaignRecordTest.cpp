@@ -4,6 +4,8 @@
 
 #include "StoryFixture.h"
 
+#include "data/Equipment.h"
+#include "data/EquipmentBehaviourModelCustomizeForgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/SectorConfig.h"
 #include "hub/Blueprint.h"
@@ -61,6 +63,7 @@ protected:
         RegisterAllOf<RoomData>();
         RegisterAllOf<Cindral::Hub::ForgewrightInfo>();
         RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
         cindral->forgewrightInfos = {content.Named<Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Ember"),
                                      content.Named<Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Frost")};
     }
@@ -279,6 +282,17 @@ TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
         }
     }
     EXPECT_GT(checked, 0);
+    // Every part a commander can plug (the slot parts) is written by reference with its record.
+    int parts = 0;
+    for (const auto& asset : content.registry.AllOfType("Equipment")) {
+        const auto equipment = std::dynamic_pointer_cast<Cindral::Dungeon::Data::Equipment>(asset);
+        if (!equipment || !equipment->Get<Cindral::Dungeon::Data::EquipmentBehaviourModelCustomizeForgewright>()) continue;
+        const auto ref = database->GetRef(asset);
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->guid, asset->guid.ToString()) << "the part " << asset->name << " is not in the save database";
+        ++parts;
+    }
+    EXPECT_GT(parts, 0);
 }
 
 } // namespace

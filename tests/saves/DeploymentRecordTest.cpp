@@ -1,5 +1,6 @@
 #include "CampaignFixture.h"
 
+#include "data/Equipment.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
 #include "hub/Canticle.h"
@@ -41,6 +42,7 @@ protected:
     {
         RegisterAllOf<Canticle>();
         RegisterAllOf<E::ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
         RegisterAllOf<E::DrudgeDataBase>();
         RegisterAllOf<Cindral::Hub::Mission>();
 

@@ -43,6 +43,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/routines/Routine.h"
 #include "saves/UniqueId.h"
+#include "tasks/battle/TaskBattleInitialize.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
@@ -108,6 +109,7 @@ protected:
         RegisterAllOf<Cindral::Dungeon::Exploration::Glyph>();
         RegisterAllOf<Cindral::Dungeon::Entities::Player>();
         RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
         RegisterAllOf<Cindral::Dungeon::Entities::VexilWarriorDataBase>();
         RegisterAllOf<Cindral::Hub::Canticle>();
         RegisterAllOf<Cindral::Dungeon::Data::Equipment>();
@@ -291,6 +293,8 @@ protected:
             GameObject::DestroyImmediate(broken);
         }
         BattleManager::despawnedNodesGuid = {despawnedBarrierGuid};
+        // The battle's start is announced, as its initialisation does (the statistics note it).
+        Cindral::Dungeon::Battle::Tasks::TaskBattleInitialize::OnExecute.Invoke();
 
         // The squad stands in the battle room; a warrior joined the battle.
         for (const auto& unit : {aldren, maelis}) unit->refEntity()->SetParent(entities);

@@ -2,6 +2,7 @@
 
 #include "support/FixtureFiles.h"
 
+#include "data/Equipment.h"
 #include "entities/ForgewrightDataBase.h"
 #include "hub/Blueprint.h"
 #include "hub/Canticle.h"
@@ -42,6 +43,7 @@ protected:
         Brasswick::Engine::ShaderGlobals::Reset();
         RegisterAllOf<Canticle>();
         RegisterAllOf<ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
         RegisterAllOf<Cindral::Hub::TroopBlueprint>();
         RegisterAllOf<Cindral::Hub::Blueprint>();
         RegisterAllOf<Cindral::Hub::ShipSkillAddDeploymentPoints>();
@@ -133,6 +135,30 @@ TEST_F(SavedSlotFixtureTest, AKeptSlotLoadsAndSavesBackToTheSameBytes)
         ASSERT_TRUE(after.count(name)) << name << " is written again";
         EXPECT_EQ(after.at(name), bytes) << name;
     }
+}
+
+// A slot written before commander records kept their names, progression, sheet and parts loads
+// its commanders with their definitions' values and slot parts, ready to deploy.
+TEST_F(SavedSlotFixtureTest, ASlotFromBeforeTheCommanderRecordTakesItsDefinitionsValuesAndParts)
+{
+    const std::map<std::string, std::string> before = Files(FixtureFiles::Path("saves/data/HubSlotBeforeCommanderRecord"));
+    ASSERT_TRUE(before.count("Meta.sav"));
+    ASSERT_EQ(before.at("Meta.sav").find("\"augmentCapacity\""), std::string::npos) << "the slot predates the fields";
+    ASSERT_NO_FATAL_FAILURE(LoadIntoSlotZero(before));
+    ASSERT_EQ(Hub().team->forgewrightsData.size(), 2u);
+    for (const auto& commander : Hub().team->forgewrightsData) {
+        const auto definition = std::dynamic_pointer_cast<ForgewrightDataBase>(commander->baseData);
+        ASSERT_NE(definition, nullptr);
+        SCOPED_TRACE(definition->name);
+        EXPECT_EQ(commander->firstname, definition->firstname);
+        EXPECT_EQ(commander->lastname, definition->lastname);
+        EXPECT_EQ(commander->xp, definition->xp);
+        EXPECT_EQ(commander->augmentCapacity, definition->augmentCapacity);
+        EXPECT_EQ(commander->GetCustomizations(), definition->GetSlotEquipments());
+        ASSERT_NE(commander->statistics, nullptr);
+        EXPECT_FALSE(commander->IsNaked());
+    }
+    EXPECT_EQ(Hub().team->forgewrightsData[1]->level, 3) << "the saved level stays";
 }
 
 // A slot written before commanders had levels still loads, its commanders at level 0.

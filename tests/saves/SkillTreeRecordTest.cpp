@@ -1,5 +1,6 @@
 #include "CampaignFixture.h"
 
+#include "data/Equipment.h"
 #include "support/FixtureFiles.h"
 
 #include "entities/ForgewrightDataBase.h"
@@ -42,6 +43,7 @@ protected:
     SkillTreeRecordTest()
     {
         RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
         RegisterAllOf<Cindral::Hub::ForgewrightInfo>();
         cindral->skillTreeConfig = content.Named<SkillTree>("SkillTree_Default");
         for (const char* name : {"Forgewright_Aldren", "Forgewright_Tovan"}) {

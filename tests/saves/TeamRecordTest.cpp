@@ -1,5 +1,6 @@
 #include "CampaignFixture.h"
 
+#include "data/Equipment.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/ForgewrightDataBase.h"
 #include "framework/Platform/AchievementConfig.h"
@@ -118,6 +119,7 @@ TEST_F(TeamRecordTest, AfterALoadEachCommanderTakesTheIdentityOfItsPosition)
         Team().forgewrightsData.back()->info = cindral->forgewrightInfos[2];  // whatever it had before
     }
     RegisterAllOf<ForgewrightDataBase>();
+    RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
     RegisterAllOf<ForgewrightInfo>();
     SaveAndLoad();
 
@@ -144,6 +146,7 @@ TEST_F(TeamRecordTest, AnEmptyCommanderEntryInTheFileIsDroppedAtLoadBeforeIdenti
     }
     Team().forgewrightsData = {Commander("Forgewright_Aldren"), nullptr, Commander("Forgewright_Tovan")};
     RegisterAllOf<ForgewrightDataBase>();
+    RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
     RegisterAllOf<ForgewrightInfo>();
     SaveAndLoad();
 
@@ -290,6 +293,7 @@ TEST_F(TeamRecordTest, BestAvailableTroopsAreFreshRecordsOfTheirKindEveryCall)
 TEST_F(TeamRecordTest, APopulatedTeamAndTechnologyRecordReadBackEqualWithAssetsByReference)
 {
     RegisterAllOf<ForgewrightDataBase>();
+    RegisterAllOf<Cindral::Dungeon::Data::Equipment>();  // the commanders' slot parts
     RegisterAllOf<TroopBlueprint>();
     RegisterAllOf<Cindral::Hub::Blueprint>();
     RegisterAllOf<Cindral::Hub::ShipSkillAddDeploymentPoints>();

@@ -23,6 +23,7 @@ Brasswick::Engine::Routine TaskCanticleActivate::Execute()
         Brasswick::Engine::Log::Warning("[TaskCanticleActivate] no canticle; nothing is played");
         co_return;
     }
+    OnExecute.Invoke(item);
     using TYPE = Entities::Faction::TYPE;
     using Exploration::DungeonManager;
     if (use) {

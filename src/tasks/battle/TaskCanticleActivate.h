@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/TaskItem.h"
+#include "framework/Delegates/Event.h"
 
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
     ~TaskCanticleActivate() override;
 
     bool GetUse() const { return use; }
+
+    // Raised with the canticle each time one is played, before anything of it is applied.
+    static inline Brasswick::Delegates::Event<std::shared_ptr<Hub::Canticle>> OnExecute;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
