@@ -1,5 +1,9 @@
 #include "ui/UIContent.h"
 
+#include "ui/UIProgressiveFadingText.h"
+#include "ui/UIStarholdProgressiveText.h"
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
+
 #include "ui/SpriteBank.h"
 #include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
@@ -187,6 +191,10 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
     bool ok = components.Register<UIWindowManager>("UIWindowManager");
+    // Typewriters and fading texts
+    ok = components.Register<UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
+    ok = components.Register<UIStarholdProgressiveText>("UIStarholdProgressiveText") && ok;
+    ok = components.Register<UIProgressiveFadingText>("UIProgressiveFadingText") && ok;
     ok = components.Register<UIWindowContainer>("UIWindowContainer") && ok;
     ok = components.Register<UIWindowInfo>("UIWindowInfo") && ok;
     ok = components.Register<UIWindowWarning>("UIWindowWarning") && ok;
