@@ -6,6 +6,8 @@
 
 #include "ui/SpriteBank.h"
 #include "ui/StoryDialog.h"
+#include "ui/StoryMessageConfig.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/SceneCallables.h"
@@ -181,6 +183,7 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     bool ok = ::Cindral::Contexts::ContextsContent::Register(registry);
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
+    ok = registry.RegisterType<::Cindral::UI::StoryMessageConfig>("StoryMessageConfig") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
     // State buttons: shared sprite sets of buttons
     ok = registry.RegisterType<UIStateButtonSpriteSwapEffectConfig>("UIStateButtonSpriteSwapEffectConfig") && ok;
@@ -383,6 +386,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UITutoStoryPopup>("UITutoStoryPopup") && ok;
     // (story window)
     ok = components.Register<StoryManager>("StoryManager") && ok;
+    ok = components.Register<UIDungeonDialogStoryManager>("UIDungeonDialogStoryManager") && ok;
     // (awakening popup)
     ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
     // (event dialogs)

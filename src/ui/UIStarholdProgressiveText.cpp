@@ -1,5 +1,6 @@
 #include "ui/UIStarholdProgressiveText.h"
 
+#include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/ui/Label.h"
@@ -33,13 +34,18 @@ Brasswick::Engine::Routine UIStarholdProgressiveText::TypeSentence(std::string s
     Brasswick::Engine::Label* label = Label();
     std::string shown = label ? label->Text() : std::string();
     const float letter = LetterTime();
+    // Time owed to the letters: a frame longer than a letter shows as many as fit in it.
+    float owed = 0.0f;
     for (std::size_t at = 0; at < sentence.size();) {
         char32_t c = 0;
         std::size_t length = Brasswick::Engine::Utf8::Decode(sentence, at, c);
         if (length == 0) length = 1;
         if (letter > 0.0f) {
-            Brasswick::Engine::WaitForSeconds wait(letter);
-            co_yield wait;
+            owed -= letter;
+            while (owed < 0.0f) {
+                co_yield nullptr;
+                owed += Brasswick::Engine::Time::DeltaTime();
+            }
         }
         shown.append(sentence, at, length);
         Show(shown);

@@ -1,5 +1,6 @@
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
 
+#include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/ui/Label.h"
@@ -39,12 +40,18 @@ Brasswick::Engine::Routine UIStarholdProgressiveTextMeshPro::TypeSentence(std::s
         ends.push_back(at);
     }
     bool tag = false;
+    // Time owed to the letters: a frame longer than a letter shows as many as fit in it.
+    float owed = 0.0f;
     for (std::size_t i = 1; i < ends.size() && letter > 0.0f; ++i) {
         const char previous = sentence[ends[i - 1] - 1];
         if (previous != '<' && !tag) {
+            owed -= letter;
+            if (owed >= 0.0f) continue;
             Show(prefix + sentence.substr(0, ends[i - 1]));
-            Brasswick::Engine::WaitForSeconds wait(letter);
-            co_yield wait;
+            while (owed < 0.0f) {
+                co_yield nullptr;
+                owed += Brasswick::Engine::Time::DeltaTime();
+            }
         } else {
             tag = previous != '>';
         }

@@ -336,7 +336,7 @@ TEST_F(MissionWindowTest, TheDeploymentTutorialShowsTheFirstTimeInACampaignOnly)
         screen->CloseDeploymentWindow(true);
     }
     ASSERT_EQ(UITutoStoryManager::Displays().size(), 1u);
-    EXPECT_EQ(UITutoStoryManager::Displays()[0].messages, dialog->messages);
+    EXPECT_EQ(UITutoStoryManager::Displays()[0].messages, dialog->Terms());
     EXPECT_EQ(UITutoStoryManager::Displays()[0].position, UITutoStoryManager::POSITION::MIDDLE);
     EXPECT_TRUE(TheStory().tutoHubDeployment->isEnded);
 }
