@@ -1,5 +1,8 @@
 #include "ui/UIContent.h"
 
+#include "ui/UIEndingDialog.h"
+#include "ui/UIEndingDialogTimeline.h"
+#include "ui/UIEndingMusicTimeline.h"
 #include "ui/UIProgressiveFadingText.h"
 #include "ui/UIStarholdProgressiveText.h"
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
@@ -198,6 +201,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdProgressiveText>("UIStarholdProgressiveText") && ok;
     ok = components.Register<UIProgressiveFadingText>("UIProgressiveFadingText") && ok;
+    // The endings' text panel and its cues
+    ok = components.Register<UIEndingDialog>("UIEndingDialog") && ok;
+    ok = components.Register<UIEndingDialogTimeline>("UIEndingDialogTimeline") && ok;
+    ok = components.Register<UIEndingMusicTimeline>("UIEndingMusicTimeline") && ok;
     ok = components.Register<UIWindowContainer>("UIWindowContainer") && ok;
     ok = components.Register<UIWindowInfo>("UIWindowInfo") && ok;
     ok = components.Register<UIWindowWarning>("UIWindowWarning") && ok;
