@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/InputSystem.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +16,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -194,6 +197,21 @@ TEST_F(StoryTest, SkipAnEmptyStoryAndEscapeEndTheStoryWithOneCallback)
              EXPECT_TRUE(StoryManager::isDisplayed) << "a key held does not skip";
              t.app.Tick();
          }},
+        {"the pad's cancel button", false,
+         [](StoryTest& t) {
+             using Brasswick::Engine::DeviceEvent;
+             constexpr int pad = 1;
+             const int east = static_cast<int>(Brasswick::Engine::GamepadButton::East);
+             auto& script = t.app.Input().Script();
+             ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+             script.Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, pad));
+             script.Queue(Time::FrameCount() + 2, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, pad, east));
+             t.app.Tick();
+             EXPECT_TRUE(StoryManager::isDisplayed);
+             t.app.Tick();
+             script.Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, pad, east));
+             t.app.Tick();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,6 +254,19 @@ TEST_F(StoryTest, TheDialogLayerIsLeftAloneWhenAskedAndGoesOnceOnTopAgain)
     GameContextSystem::RemoveLayer(nullptr, true);
     app.Tick();
     EXPECT_EQ(Layer(), base);
+}
+
+// What is tested: under a pad, a story gives the focus to its continue button as it starts.
+TEST_F(StoryTest, UnderAPadTheStoryFocusesItsContinueButton)
+{
+    ASSERT_TRUE(manager && dialog);
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    Start(dialog->messages);
+    auto* events = Brasswick::Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), manager->gamepadButtonToSelect);
+    EXPECT_EQ(manager->gamepadButtonToSelect, Find<Brasswick::Engine::Button>("Canvas/StoryWindow/View/Continue")->GetGameObject());
+    manager->Skip();
 }
 
 // What is tested: a manager destroyed in the middle of its story.
