@@ -54,7 +54,6 @@
 #include "hub/UIStarholdPartPopIn.h"
 #include "hub/UIStarholdPartPopUp.h"
 // (mission window includes)
-#include "ui/UIStarholdProgressiveTextMeshPro.h"
 // (skill tree includes)
 #include "hub/SkillTree.h"
 #include "hub/SkillTreeBranch.h"
@@ -308,7 +307,6 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
                                                     &UIStarholdWindowMission::CloseDeploymentWindow);
     Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "OpenCampaign",
                                                     &UIStarholdWindowMission::OpenCampaign);
-    ok = components.Register<Cindral::Dungeon::UI::UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
     ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;

@@ -49,7 +49,7 @@ void StarholdSectorCustomization::Select()
     Saves::SaveDataStarhold* hub = CurrentHub();
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     if (const auto& dialog = library ? library->tutoHubCustomization : nullptr; dialog && hub && hub->story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages,
+        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
                                         hub->story->tutoHubCustomization, {});
     }
     StartAmbiance();

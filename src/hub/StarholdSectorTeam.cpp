@@ -148,7 +148,7 @@ void StarholdSectorTeam::Select()
     Saves::SaveDataStarhold* hub = CurrentHub();
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     if (const auto dialog = library ? library->TutoHubTeam() : nullptr; dialog && hub && hub->story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages,
+        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
                                         hub->story->tutoHubTeam, {});
     }
     StartAmbiance();

@@ -370,11 +370,11 @@ void UIStarhold::Later(float seconds, std::function<void()> then)
     }
 }
 
-void UIStarhold::PlayMessages(const std::vector<std::string>& messages, std::function<void()> then, bool hide,
-                              bool show)
+void UIStarhold::PlayMessages(std::vector<Dungeon::UI::StoryManager::StoryMessage> messages, std::function<void()> then,
+                              bool hide, bool show)
 {
     if (UIStarholdStoryManager* player = storyManager.Get()) {
-        player->StartStory(messages, std::move(then), hide, show);
+        player->StartStory(std::move(messages), std::move(then), hide, show);
         return;
     }
     Log::Warning("[UIStarhold] no story manager: a dialogue is skipped");
@@ -531,7 +531,8 @@ void UIStarhold::LaunchRewardScreen()
                 if (!sector || !sector->displayUnlockPopup) continue;
                 if (!sector->introductionDialog.empty()) {
                     queue->EnqueueAction([this, queue, sector] {
-                        PlayMessages(sector->introductionDialog, [queue] { queue->Next(); }, true, true);
+                        PlayMessages(UIStarholdStoryManager::Messages(sector->introductionDialog, sector->sectorBoss),
+                                     [queue] { queue->Next(); }, true, true);
                     });
                 }
                 queue->EnqueueAction([this, queue, sector] { UnlockSector(sector, [queue] { queue->Next(); }); });
@@ -656,7 +657,7 @@ void UIStarhold::BackFromTutorialMissionUnlockMainGoal2()
         BackFromTutorialMissionUnlockMainGoal3();
         return;
     }
-    ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages,
+    ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->Terms(),
                                                state, [this] { BackFromTutorialMissionUnlockMainGoal3(); });
 }
 
@@ -691,7 +692,7 @@ void UIStarhold::BackFromTutorialMissionEnd()
     const StoryDialogPtr popup = StoryDialogue(&StoryLibrary::tutoHubMissions);
     if (popup) {
         Saves::SaveDataStarholdStory* story = CurrentStory();
-        ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages,
+        ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->Terms(),
                                                    story ? story->tutoHubMissions
                                                          : Saves::SaveDataStarholdStory::TutorialStatePtr{},
                                                    {});

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
+#include "ui/StoryManager.h"
 
 #include <functional>
 #include <memory>
@@ -162,7 +163,8 @@ private:
     // Plays a dialogue of the story registry (a missing one is a warning and `then` runs at once).
     void PlayDialogue(const std::shared_ptr<::Cindral::UI::StoryDialog>& dialogue, const char* name,
                       std::function<void()> then, bool hide, bool show);
-    void PlayMessages(const std::vector<std::string>& messages, std::function<void()> then, bool hide, bool show);
+    void PlayMessages(std::vector<Dungeon::UI::StoryManager::StoryMessage> messages, std::function<void()> then, bool hide,
+                      bool show);
     // Opens the sector window on the sector, closing into `then`, and marks the sector unlocked.
     void UnlockSector(const std::shared_ptr<Dungeon::Entities::SectorConfig>& sector, std::function<void()> then);
     void OnRewardClosed(const std::shared_ptr<Deployment>& deployment);

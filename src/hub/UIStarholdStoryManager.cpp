@@ -2,34 +2,59 @@
 
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdWindowMission.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <utility>
 
 namespace Cindral::Hub {
 
-void UIStarholdStoryManager::StartStory(const std::vector<std::string>& messages, std::function<void()> onEnd,
-                                        bool hide, bool show)
+void UIStarholdStoryManager::Awake()
 {
-    if (hide) UIStarhold::HideSectorsUI();
-    displays.push_back(Display{messages, show, std::move(onEnd)});
+    if (!storyManager) storyManager = GetGameObject()->GetComponentInChildren<Dungeon::UI::StoryManager>(true);
 }
 
-void UIStarholdStoryManager::EndDisplay()
+std::vector<UIStarholdStoryManager::StoryMessage> UIStarholdStoryManager::Messages(
+    const std::vector<std::string>& terms, const std::shared_ptr<Cindral::UI::Character>& speaker)
 {
-    if (displays.empty()) return;
-    Display ended = std::move(displays.back());
-    displays.pop_back();
-    if (ended.show) {
+    std::vector<StoryMessage> messages;
+    messages.reserve(terms.size());
+    for (const std::string& term : terms) messages.push_back(StoryMessage{.character = speaker, .text = term});
+    return messages;
+}
+
+void UIStarholdStoryManager::EndStory(bool showUiAtEnd, const std::function<void()>& onEnd)
+{
+    if (showUiAtEnd) {
         UIStarhold::ShowSectorsUI();
         UIStarhold::DisplaySectorUI(UIStarhold::GetWindow<UIStarholdWindowMission>(), true);
     }
-    if (ended.onEnd) ended.onEnd();
+    if (onEnd) onEnd();
 }
 
-void UIStarholdStoryManager::OnDestroy()
+void UIStarholdStoryManager::StartStory(std::vector<StoryMessage> messages, std::function<void()> onEnd, bool hideUi,
+                                        bool showUiAtEnd)
 {
-    // A dialogue of a hub that is gone has nothing left to end.
-    Clear();
+    if (!storyManager) Awake();
+    if (hideUi) UIStarhold::HideSectorsUI();
+    if (!storyManager) {
+        Brasswick::Engine::Log::Error("[UIStarholdStoryManager] '" + GetGameObject()->Name() +
+                                      "': no StoryManager among its children; the dialogue is skipped");
+        EndStory(showUiAtEnd, onEnd);
+        return;
+    }
+    storyManager->StartStory(std::move(messages), [showUiAtEnd, onEnd = std::move(onEnd)] { EndStory(showUiAtEnd, onEnd); });
+}
+
+bool UIStarholdStoryManager::InProgress() const
+{
+    return storyManager && storyManager->InProgress();
+}
+
+void UIStarholdStoryManager::Update()
+{
+    if (storyManager) storyManager->SkipByKey();
 }
 
 } // namespace Cindral::Hub

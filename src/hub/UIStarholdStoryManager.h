@@ -1,42 +1,43 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/StoryManager.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace Cindral::UI {
+class Character;
+}
+
 namespace Cindral::Hub {
 
-// Plays the hub's story dialogues over the hub interface. Here: the dialogue on screen is a
-// recorded display; the story messages end it through EndDisplay.
+// Plays the hub's story dialogues over the hub interface, on the story manager among its
+// children; Escape or the pad's cancel skips them.
 class UIStarholdStoryManager : public Brasswick::Engine::Component {
 public:
-    // A dialogue showing: its messages (localisation terms), whether the end shows the hub
-    // interface again with the switch, and what runs at its end.
-    struct Display {
-        std::vector<std::string> messages;
-        bool show = false;
-        std::function<void()> onEnd;
-    };
+    using StoryMessage = Dungeon::UI::StoryManager::StoryMessage;
 
-    // With `hide`, hides the hub interface; plays the messages; at their end, with `show`,
-    // shows the hub interface again and switches to the mission screen with the glitch; then
-    // calls `onEnd`.
-    void StartStory(const std::vector<std::string>& messages, std::function<void()> onEnd, bool hide, bool show);
+    Dungeon::UI::StoryManager* storyManager = nullptr;
 
-    // The dialogues showing, oldest first.
-    static const std::vector<Display>& Displays() { return displays; }
-    // Ends the newest dialogue as described in StartStory. Nothing without one.
-    static void EndDisplay();
-    // Forgets every dialogue without running anything (a scene change, tests).
-    static void Clear() { displays.clear(); }
+    // With `hideUi`, hides the hub interface; plays the messages; at their end, with
+    // `showUiAtEnd`, shows the hub interface again and switches to the mission screen with the
+    // glitch; then calls `onEnd`. Without a story manager: one error, and the end at once.
+    void StartStory(std::vector<StoryMessage> messages, std::function<void()> onEnd, bool hideUi, bool showUiAtEnd);
+    bool InProgress() const;
+
+    // Messages of those terms, all spoken by `speaker`.
+    static std::vector<StoryMessage> Messages(const std::vector<std::string>& terms,
+                                              const std::shared_ptr<Cindral::UI::Character>& speaker);
 
 protected:
-    void OnDestroy() override;
+    void Awake() override;
+    void Update() override;
 
 private:
-    static inline std::vector<Display> displays;
+    static void EndStory(bool showUiAtEnd, const std::function<void()>& onEnd);
 };
 
 } // namespace Cindral::Hub

@@ -498,7 +498,7 @@ void UIStarholdWindowDeployment::ExecuteDeploy()
         return;
     }
     Brasswick::Engine::ObjectRef<UIStarholdWindowDeployment> self(this);
-    story->StartStory(missionData->mission->introDialog,
+    story->StartStory(UIStarholdStoryManager::Messages(missionData->mission->introDialog, missionData->mission->missionGiver),
                       [self] {
                           if (UIStarholdWindowDeployment* window = self.Get()) window->LaunchDeploy();
                       },

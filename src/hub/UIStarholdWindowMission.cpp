@@ -352,7 +352,7 @@ void UIStarholdWindowMission::OpenDeploymentWindow()
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     Saves::SaveDataStarholdStory* story = CurrentStory();
     if (const auto dialog = library ? library->TutoHubDeployment() : nullptr; dialog && story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages,
+        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
                                         story->tutoHubDeployment, {});
     }
 }

@@ -1,5 +1,9 @@
 #include "timelines/StepUIStoryMainShow.h"
 
+#include "platform/core/Log.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
+#include "ui/mission/UIManager.h"
+
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -11,13 +15,18 @@ StepUIStoryMainShow::StepUIStoryMainShow(std::vector<UI::StoryManager::StoryMess
 
 void StepUIStoryMainShow::Start()
 {
-    UI::StoryManager::StartStory(messages, [ended = ended] { *ended = true; });
+    auto* dialogue = UI::UIManager::GetUI<UI::UIDungeonDialogStoryManager>();
+    if (!dialogue) {
+        Brasswick::Engine::Log::Error("[StepUIStoryMainShow] no UIDungeonDialogStoryManager on the mission screen; the story is not shown");
+        *ended = true;
+        return;
+    }
+    dialogue->StartStory(messages, [ended = ended] { *ended = true; });
 }
 
 bool StepUIStoryMainShow::Update(float)
 {
-    // A window cleared without ending the story (a scene change) holds the timeline no longer.
-    return *ended || !UI::StoryManager::isDisplayed;
+    return *ended;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,8 +8,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a story in the story window and lasts until the window reports the story's end, or
-// until the window is cleared without one.
+// Plays a story on the mission screen's dialogue and holds its lane until the dialogue reports
+// its end; without the dialogue, one error and the step is done next frame.
 class StepUIStoryMainShow : public Blackbox::Steps::Step {
 public:
     explicit StepUIStoryMainShow(std::vector<UI::StoryManager::StoryMessage> messages);
@@ -22,7 +22,7 @@ protected:
 
 private:
     std::vector<UI::StoryManager::StoryMessage> messages;
-    // Shared with the window's callback, which may run after the step is gone.
+    // Shared with the dialogue's callback, which may run after the step is gone.
     std::shared_ptr<bool> ended = std::make_shared<bool>(false);
 };
 

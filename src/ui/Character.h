@@ -3,6 +3,7 @@
 #include "platform/content/ContentAsset.h"
 
 #include <string>
+#include <vector>
 
 namespace Cindral::UI {
 
@@ -11,6 +12,13 @@ namespace Cindral::UI {
 // the localisation term of the name shown (the asset's own `name` is its content name).
 class Character : public Brasswick::Engine::ContentAsset {
 public:
+    // A voice sound for sentences of about `length` characters.
+    struct DialogEvent {
+        std::string dialogEvent;
+        int length = 0;
+        void Serialize(Brasswick::Engine::Archive& archive);
+    };
+
     std::string characterName;
     std::string portrait;
     std::string matPortrait;
@@ -18,6 +26,17 @@ public:
     std::string matPortraitLumivell;
     // The sound event played when the player opens this giver's missions; empty for none.
     std::string sfxMissionOpened;
+    // The pause before each sentence of this character is typed.
+    float soundDelay = 1.0f;
+    std::string baseDialogEvent;
+    // By ascending length (a load error otherwise).
+    std::vector<DialogEvent> dialogEvents;
+    bool dontWaitBetweenSentence = false;
+
+    // The voice sound for a sentence of that many characters: the sound of the entry before the
+    // first whose length reaches the scaled length (the base sound before the first entry), the
+    // last entry's past them all. In Chinese any of the sounds, at random.
+    std::string GetDialogEvent(int sentenceLength) const;
 
     std::string_view TypeName() const override { return "Character"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "platform/content/ContentAsset.h"
+#include "ui/StoryManager.h"
 
 #include <string>
 #include <vector>
 
 namespace Cindral::UI {
 
-// A story dialog: its messages in the order they are shown, as localisation terms.
+// A story dialog: its messages in the order they are shown.
 class StoryDialog : public Brasswick::Engine::ContentAsset {
 public:
-    std::vector<std::string> messages;
+    std::vector<Dungeon::UI::StoryManager::StoryMessage> messages;
+
+    // The messages' text terms, in order: for the readers that show only the texts.
+    std::vector<std::string> Terms() const;
 
     std::string_view TypeName() const override { return "StoryDialog"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

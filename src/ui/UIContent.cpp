@@ -1,7 +1,16 @@
 #include "ui/UIContent.h"
 
+#include "ui/UIEndingDialog.h"
+#include "ui/UIEndingDialogTimeline.h"
+#include "ui/UIEndingMusicTimeline.h"
+#include "ui/UIProgressiveFadingText.h"
+#include "ui/UIStarholdProgressiveText.h"
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
+
 #include "ui/SpriteBank.h"
 #include "ui/StoryDialog.h"
+#include "ui/StoryMessageConfig.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/SceneCallables.h"
@@ -177,6 +186,7 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     bool ok = ::Cindral::Contexts::ContextsContent::Register(registry);
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
+    ok = registry.RegisterType<::Cindral::UI::StoryMessageConfig>("StoryMessageConfig") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
     // State buttons: shared sprite sets of buttons
     ok = registry.RegisterType<UIStateButtonSpriteSwapEffectConfig>("UIStateButtonSpriteSwapEffectConfig") && ok;
@@ -187,6 +197,14 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
     bool ok = components.Register<UIWindowManager>("UIWindowManager");
+    // Typewriters and fading texts
+    ok = components.Register<UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
+    ok = components.Register<UIStarholdProgressiveText>("UIStarholdProgressiveText") && ok;
+    ok = components.Register<UIProgressiveFadingText>("UIProgressiveFadingText") && ok;
+    // The endings' text panel and its cues
+    ok = components.Register<UIEndingDialog>("UIEndingDialog") && ok;
+    ok = components.Register<UIEndingDialogTimeline>("UIEndingDialogTimeline") && ok;
+    ok = components.Register<UIEndingMusicTimeline>("UIEndingMusicTimeline") && ok;
     ok = components.Register<UIWindowContainer>("UIWindowContainer") && ok;
     ok = components.Register<UIWindowInfo>("UIWindowInfo") && ok;
     ok = components.Register<UIWindowWarning>("UIWindowWarning") && ok;
@@ -375,6 +393,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UITutoStoryPopup>("UITutoStoryPopup") && ok;
     // (story window)
     ok = components.Register<StoryManager>("StoryManager") && ok;
+    ok = components.Register<UIDungeonDialogStoryManager>("UIDungeonDialogStoryManager") && ok;
     // (awakening popup)
     ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
     // (event dialogs)

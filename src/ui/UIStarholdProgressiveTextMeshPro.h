@@ -1,27 +1,23 @@
 #pragma once
 
-#include "framework/Delegates/Event.h"
-#include "platform/scene/Component.h"
-
-#include <string>
-#include <string_view>
+#include "ui/UIProgressiveTypewriter.h"
 
 namespace Cindral::Dungeon::UI {
 
-// Types a text into the label on the same object. Here the text shows whole at once and the end is
-// told straight away.
-class UIStarholdProgressiveTextMeshPro : public Brasswick::Engine::Component {
+// The typewriter of rich-text labels (dialogue, briefings, report lines): a colour or sprite tag
+// appears whole and costs no time; the first letter shows at once and the last with the
+// sentence's end. The label is emptied whenever the object is enabled, so a reused label never
+// flashes its old text.
+class UIStarholdProgressiveTextMeshPro : public UIProgressiveTypewriter {
 public:
-    // Raised once the whole text is shown.
-    Brasswick::Delegates::Event<> OnEnd;
+    // Keeps the text (the label's when empty) as the one to type and empties the label, starting
+    // nothing.
+    void SetupTest(std::string_view text);
 
-    // Shows the text in the label (nothing to show without one), then raises OnEnd.
-    void Launch(std::string_view text);
-    // The text of the last launch.
-    const std::string& LaunchedText() const { return launched; }
-
-private:
-    std::string launched;
+protected:
+    void OnEnable() override;
+    void Show(std::string_view text) override;
+    Brasswick::Engine::Routine TypeSentence(std::string sentence) override;
 };
 
 } // namespace Cindral::Dungeon::UI

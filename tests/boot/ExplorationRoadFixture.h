@@ -147,17 +147,24 @@ protected:
         return tutorial && Brasswick::GameSystems::Contexts::GameContextSystem::HasContext(tutorial);
     }
 
-    // The story window with a line up, its text, and reading it to its end.
-    static bool StoryShown() { return Dungeon::UI::StoryManager::Current() != nullptr; }
+    // The story window with a story running, the text typed so far, and reading it to its end:
+    // a continue completes the text being typed, the next one moves on.
+    static bool StoryShown() { return Dungeon::UI::StoryManager::isDisplayed; }
     std::string StoryText() const
     {
-        const GameObject* text = Mission("Screens/StoryWindow/View/Text");
+        const GameObject* text = Mission("Screens/StoryWindow/View/Box/Text");
         const Label* label = text ? text->GetComponent<Label>() : nullptr;
         return label ? label->Text() : std::string("<none>");
     }
+    // Frames until the story window has typed the whole of that term.
+    bool StoryTyped(const std::string& term)
+    {
+        const std::string whole = Brasswick::Engine::LocalizationManager::Translate(term);
+        return TickUntil([this, &whole] { return StoryText() == whole; }, 600) >= 0;
+    }
     void ReadTheStory()
     {
-        for (int line = 0; line < 8 && StoryShown(); ++line) ClickOn(Mission("Screens/StoryWindow/View/Continue"));
+        for (int click = 0; click < 24 && StoryShown(); ++click) ClickOn(Mission("Screens/StoryWindow/View/Continue"));
         EXPECT_FALSE(StoryShown());
     }
     // The exploration at rest: a fresh idle is the main task.

@@ -72,9 +72,15 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
     EXPECT_TRUE(Played("event:/Music/M_Music_Explo", mark));
     // One autosave, holding the mission, written at the start-up.
     std::vector<std::shared_ptr<Saves::SaveState>> written;
-    for (const auto& state : SaveManager::GetAutoSaveStates()) {
-        if (state && state->data.dateUpdated == launchedAt) written.push_back(state);
-    }
+    const auto writtenAtLaunch = [&] {
+        written.clear();
+        for (const auto& state : SaveManager::GetAutoSaveStates()) {
+            if (state && state->data.dateUpdated == launchedAt) written.push_back(state);
+        }
+        return !written.empty();
+    };
+    // Written once the start-up's last step (the map's lines) is over.
+    ASSERT_GE(TickUntil(writtenAtLaunch, 30), 0);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0]->data.state, Saves::SaveState::Data::STATE::DUNGEON);
     EXPECT_THAT(written[0]->data.missionName, ::testing::HasSubstr(I2LocalizationManager::TranslateAndFormat(mission->missionName)));
@@ -254,7 +260,9 @@ TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksT
 
     // The map's lines, the first one up.
     ASSERT_GE(TickUntil([] { return StoryShown(); }, 600), 0);
-    EXPECT_EQ(StoryText(), Brasswick::Engine::LocalizationManager::Translate(mission->mapDialog[0]));
+    EXPECT_TRUE(StoryTyped(mission->mapDialog[0])) << StoryText();
+    // The line's closing pause, then it is complete.
+    TickSeconds(0.5f);
     EXPECT_EQ(record.room, start->GetPosition());
     // The squad's pointers (one commander here), each on a cell of its own in the start room.
     const auto& pointers = map->GetCindralPointers();
@@ -274,7 +282,7 @@ TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksT
     Photograph("exploration-rest-headless.png");
     ClickOn(Mission("Screens/StoryWindow/View/Continue"));
     ASSERT_TRUE(StoryShown());
-    EXPECT_EQ(StoryText(), Brasswick::Engine::LocalizationManager::Translate(mission->mapDialog[1]));
+    EXPECT_TRUE(StoryTyped(mission->mapDialog[1])) << StoryText();
     ReadTheStory();
     ASSERT_GE(TickUntil([] { return Resting(); }, 300), 0) << Dungeon::Blackbox::BlackboxManager::LogTasks();
     Tick(3);

@@ -98,11 +98,16 @@ TEST_F(HubRoadTest, NewGameWithTheTutorialSkippedArrivesOnTheShipAndOpensAMissio
     const auto* place = bubble->GetComponent<RectTransform>();
     EXPECT_FLOAT_EQ(place->AnchoredPosition().x, 135.0f);
     EXPECT_FLOAT_EQ(place->AnchoredPosition().y, Hub("MissionScreen/Givers/Archivist")->GetComponent<RectTransform>()->AnchoredPosition().y);
+    // The giver's intro is typed out in the bubble, a letter at a time.
+    const std::int64_t popped = Time::FrameCount();
+    const auto whole = [&] {
+        return std::find(lines.begin(), lines.end(), Text("MissionScreen/Givers/CharacterMessage/Text")) != lines.end();
+    };
     TickSeconds(1.0f);
-    EXPECT_THAT(lines, ::testing::Contains(Text("MissionScreen/Givers/CharacterMessage/Text")));
-    const std::int64_t shown = Time::FrameCount();
+    EXPECT_FALSE(Text("MissionScreen/Givers/CharacterMessage/Text").empty());
+    ASSERT_GE(TickUntil(whole, 120), 0);
     ASSERT_GE(TickUntil([&] { return !bubble->ActiveSelf(); }, 300), 0);
-    EXPECT_NEAR((Time::FrameCount() - shown) / 30.0, 5.25, 0.3);
+    EXPECT_NEAR((Time::FrameCount() - popped) / 30.0, 6.25, 0.3);
 
     // Clicking the archivist: the two sounds in order, its first mission in the detail with the
     // back button and the table's hologram.

@@ -362,11 +362,23 @@ protected:
     }
     int battlesPlayed = 0;
 
+    // The mission's closing lines read (the first one photographed half typed), then the ship.
     bool BackOnTheShip()
     {
-        return TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::meta && Loaded("StarholdUITablet") &&
-                                      Hub::StarholdManager::instance.Get(); }, 1500) >= 0;
+        return TickUntil([&] {
+                   if (StoryShown()) {
+                       if (!storyPhotographed) {
+                           storyPhotographed = true;
+                           TickSeconds(2.2f);
+                           Photograph("mission-story-headless.png");
+                       }
+                       ReadTheStory();
+                   }
+                   return &GameStateConfig::Current() == &GameStateConfig::meta && Loaded("StarholdUITablet") &&
+                          Hub::StarholdManager::instance.Get();
+               }, 1500) >= 0;
     }
+    bool storyPhotographed = false;
     GameObject* EndPanelContinue() const { return Mission("Screens/ExploEventEnd/Dialog/Actions/Continue"); }
     bool EndPanelShown() const
     {

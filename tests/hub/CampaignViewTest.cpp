@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "saves/SaveDataStarhold.h"
 #include "ui/Character.h"
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
 #include "ui/UIStoryMessage.h"
 
 #include <gtest/gtest.h>
@@ -227,10 +228,15 @@ TEST_F(CampaignViewTest, TheMessagesFollowThePanelSubscribedOnceHoweverOftenItIs
         ASSERT_NE(message, nullptr);
         EXPECT_TRUE(message->GetGameObject()->ActiveSelf());
         EXPECT_EQ(message->character, c.character);
-        EXPECT_EQ(message->Text()->Text(), I2LocalizationManager::TranslateAndFormat(c.term));
-        EXPECT_EQ(message->PortraitImage()->SpriteName(), c.character->portrait);
-        EXPECT_EQ(message->PortraitImage()->MaterialName(), c.character->matPortrait);
-        EXPECT_EQ(message->NameComponent()->Text(),
+        // The box opens, then the text is typed out.
+        ASSERT_NE(message->text, nullptr);
+        const auto* label = message->text->GetGameObject()->GetComponent<Brasswick::Engine::Label>();
+        const std::string whole = I2LocalizationManager::TranslateAndFormat(c.term);
+        for (int frame = 0; frame < 600 && label->Text() != whole; ++frame) Frames(1);
+        EXPECT_EQ(label->Text(), whole);
+        EXPECT_EQ(message->portraitImage->SpriteName(), c.character->portrait);
+        EXPECT_EQ(message->portraitImage->MaterialName(), c.character->matPortrait);
+        EXPECT_EQ(message->nameComponent->Text(),
                   Brasswick::Engine::LocalizationManager::ToUpper(I2LocalizationManager::TranslateAndFormat(c.character->characterName)));
     }
     EXPECT_NE(view->characterMalvessa, view->characterTeloran);

@@ -18,6 +18,8 @@
 #include "hub/ForgewrightStatsContainer.h"
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdStoryManager.h"
+#include "ui/StoryManager.h"
+#include "ui/UIStoryMessage.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
@@ -778,9 +780,12 @@ TEST_F(DeploymentWindowTest, TheLaunchChargesOnceAndMakesTheSquadTheCurrentRun)
     TheStory().OverallVexilCountdown(60);
     Engine::GameObject* marker = canvas->GetScene()->CreateGameObject("Marker");
     UIStarhold::uiForgewrightMission = marker->AddComponent<H::UIStarholdForgewrightMission>();
-    auto* stories = canvas->GetScene()->CreateGameObject("Stories")->AddComponent<H::UIStarholdStoryManager>();
+    // A story player with a bare view: the introduction runs until it is skipped.
+    Engine::GameObject* storiesObject = canvas->GetScene()->CreateGameObject("Stories");
+    auto* player = storiesObject->CreateChild("Story")->AddComponent<Cindral::Dungeon::UI::StoryManager>();
+    player->uiStoryMessage = storiesObject->CreateChild("View")->AddComponent<Cindral::Dungeon::UI::UIStoryMessage>();
+    auto* stories = storiesObject->AddComponent<H::UIStarholdStoryManager>();
     UIStarhold::storyManager = stories;
-    H::UIStarholdStoryManager::Clear();
 
     Open();
     offered->mission->introDialog = {"Story/Intro_1"};
@@ -796,15 +801,18 @@ TEST_F(DeploymentWindowTest, TheLaunchChargesOnceAndMakesTheSquadTheCurrentRun)
     window->Deploy();
     window->Deploy();
     window->ExecuteDeploy();
-    ASSERT_EQ(H::UIStarholdStoryManager::Displays().size(), 1u) << "one introduction";
-    EXPECT_EQ(H::UIStarholdStoryManager::Displays().front().messages, offered->mission->introDialog);
-    EXPECT_FALSE(H::UIStarholdStoryManager::Displays().front().show);
+    ASSERT_TRUE(stories->InProgress()) << "one introduction";
+    ASSERT_EQ(player->messages.size(), 1u);
+    EXPECT_EQ(player->messages.front().text, offered->mission->introDialog.front());
+    EXPECT_EQ(player->messages.front().character, offered->mission->missionGiver) << "told by the mission's giver";
     EXPECT_FALSE(window->GetGameObject()->ActiveSelf());
     EXPECT_EQ(window->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
     EXPECT_EQ(Hub().currentDeployment, nullptr) << "nothing is sent before the introduction ends";
     EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), 100);
 
-    H::UIStarholdStoryManager::EndDisplay();
+    player->Skip();
+    TickFrames(*app, 1);
+    EXPECT_FALSE(stories->InProgress());
     EXPECT_FALSE(marker->ActiveSelf());
     EXPECT_EQ(first->statistics->statDeployments, 1);
     EXPECT_EQ(second->statistics->statDeployments, 1);
@@ -824,7 +832,7 @@ TEST_F(DeploymentWindowTest, TheLaunchChargesOnceAndMakesTheSquadTheCurrentRun)
                                   std::to_string(100 - cost)}));
     EXPECT_EQ(DeploymentLayers(), 0);
 
-    H::UIStarholdStoryManager::EndDisplay();
+    TickFrames(*app, 1);
     window->ExecuteDeploy();
     EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), 100 - cost) << "charged once";
     EXPECT_EQ(spy->starts.size(), 1u);

@@ -131,7 +131,9 @@ TEST_F(MissionWindowTest, TheSecondCampaignsGiverIsGoneWithoutItsOptionAndLikeTh
         TickSeconds(*app, 2.0f);
         EXPECT_EQ(Bubble()->ActiveSelf(), schismar);
         EXPECT_EQ(screen->greetingHandle.IsValid(), schismar);
-        if (schismar) EXPECT_EQ(BubbleText(), Intro(offer));
+        if (schismar) {
+            EXPECT_EQ(Intro(offer).rfind(BubbleText(), 0), 0u) << BubbleText();
+        }
         Engine::GameObject::Destroy(screen->GetGameObject());
         TickFrames(*app, 1);
     }
@@ -334,7 +336,7 @@ TEST_F(MissionWindowTest, TheDeploymentTutorialShowsTheFirstTimeInACampaignOnly)
         screen->CloseDeploymentWindow(true);
     }
     ASSERT_EQ(UITutoStoryManager::Displays().size(), 1u);
-    EXPECT_EQ(UITutoStoryManager::Displays()[0].messages, dialog->messages);
+    EXPECT_EQ(UITutoStoryManager::Displays()[0].messages, dialog->Terms());
     EXPECT_EQ(UITutoStoryManager::Displays()[0].position, UITutoStoryManager::POSITION::MIDDLE);
     EXPECT_TRUE(TheStory().tutoHubDeployment->isEnded);
 }
@@ -402,11 +404,17 @@ TEST_F(MissionWindowTest, TheGreetingPopsBesideTheGiverTypesItsFirstOffersIntroA
 
     TickSeconds(*app, 0.5f);
     EXPECT_FLOAT_EQ(Bubble()->GetTransform().LocalScale().x, 1.0f);
-    EXPECT_EQ(BubbleText(), Intro(embers));
-    EXPECT_EQ(typed, 1);
+    // The intro is being typed out, letter by letter, and is whole well before the bubble goes.
+    EXPECT_FALSE(BubbleText().empty());
+    EXPECT_EQ(Intro(embers).rfind(BubbleText(), 0), 0u) << BubbleText();
+    EXPECT_EQ(typed, 0);
     EXPECT_TRUE(Spoken(archivist));
+    const double typingFrom = Engine::Time::TimeSinceStartup();
+    while (typed == 0 && Engine::Time::TimeSinceStartup() < typingFrom + 4.0) TickFrames(*app, 1);
+    EXPECT_EQ(typed, 1);
+    EXPECT_EQ(BubbleText(), Intro(embers));
 
-    TickSeconds(*app, 4.8f);
+    TickSeconds(*app, 4.8f - static_cast<float>(Engine::Time::TimeSinceStartup() - typingFrom));
     EXPECT_FLOAT_EQ(Bubble()->GetTransform().LocalScale().x, 1.0f);
     TickSeconds(*app, 0.5f);
     EXPECT_LT(Bubble()->GetTransform().LocalScale().x, 0.01f);
@@ -459,7 +467,10 @@ TEST_F(MissionWindowTest, TheGreetingPicksTheFirstShuffledGiverWithOffersNotYetS
         EXPECT_EQ(screen->greetingHandle.IsValid(), c.speaker != nullptr);
         if (c.speaker) {
             EXPECT_TRUE(Spoken(Giver(c.speaker)));
-            EXPECT_EQ(BubbleText(), Intro(std::string(c.speaker) == "Archivist" ? embers : tithe));
+            // The speaker's own intro, being typed out.
+            const std::string intro = Intro(std::string(c.speaker) == "Archivist" ? embers : tithe);
+            EXPECT_FALSE(BubbleText().empty());
+            EXPECT_EQ(intro.rfind(BubbleText(), 0), 0u) << BubbleText();
         }
         Engine::GameObject::Destroy(screen->GetGameObject());
         TickFrames(*app, 1);

@@ -24,6 +24,7 @@
 #include "hub/UIStarholdPermadeathEndWindow.h"
 #include "hub/UIStarholdRewardWindow.h"
 #include "hub/UIStarholdStoryManager.h"
+#include "ui/StoryManager.h"
 #include "hub/UIStarholdWindow.h"
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
@@ -169,7 +170,7 @@ protected:
     ~ReturnSequenceTest() override
     {
         Tuto::Clear();
-        Hub::UIStarholdStoryManager::Clear();
+        Cindral::Dungeon::UI::StoryManager::isDisplayed = false;
         UILoading::SetStateSwitch({});
         if (contexts) {
             for (const auto& asset : contexts->availableContexts) {
@@ -232,8 +233,11 @@ protected:
     // Frames until a dialogue shows (at most a second).
     void UntilDialogue()
     {
-        for (int i = 0; i < 60 && Hub::UIStarholdStoryManager::Displays().empty(); ++i) app->Tick();
+        for (int i = 0; i < 60 && !DialogueShown(); ++i) app->Tick();
     }
+
+    static Hub::UIStarholdStoryManager* Story() { return Hub::UIStarhold::storyManager.Get(); }
+    static bool DialogueShown() { return Story() && Story()->InProgress(); }
 
     int Layer() const { return contexts ? contexts->layer : -1; }
     static std::string Word(bool value) { return value ? "on" : "off"; }
@@ -280,11 +284,13 @@ protected:
                 }
                 continue;
             }
-            if (!Hub::UIStarholdStoryManager::Displays().empty()) {
-                const auto& shown = Hub::UIStarholdStoryManager::Displays().back();
-                Steps().push_back("dialogue " + (shown.messages.empty() ? "" : shown.messages.front()) + " ui "
+            if (DialogueShown()) {
+                const auto& shown = Story()->storyManager->messages;
+                Steps().push_back("dialogue " + (shown.empty() ? "" : shown.front().text) + " ui "
                                   + Word(RootObject() && RootObject()->ActiveSelf()));
-                Hub::UIStarholdStoryManager::EndDisplay();
+                // Skipped as Escape would; the dialogue calls back a frame later.
+                Story()->storyManager->Skip();
+                app->Tick();
                 continue;
             }
             if (!Tuto::Displays().empty()) {

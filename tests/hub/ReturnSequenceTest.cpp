@@ -3,8 +3,14 @@
 #include "hub/Mission.h"
 #include "saves/GameplayConfig.h"
 #include "hub/StarholdConfig.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Label.h"
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
+#include "ui/UIStoryMessage.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include <algorithm>
 
@@ -68,7 +74,8 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     for (const auto& sector : added) {
         EXPECT_TRUE(sector->displayUnlockPopup) << sector->name;
         if (!sector->introductionDialog.empty()) {
-            expected.push_back("dialogue " + sector->introductionDialog.front() + " ui off");
+            // A dialogue holds the dialog context on a layer of its own.
+            expected.insert(expected.end(), {"layer 1", "dialogue " + sector->introductionDialog.front() + " ui off", "layer 0"});
         }
         expected.push_back("sector " + sector->name);
     }
@@ -128,8 +135,8 @@ TEST_F(ReturnSequenceTest, WithoutARunOnlyTheSectorsAndTheChecksRun)
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("layer 1", "sector Sector_Tirzhel", "dialogue Sectors/Sector_Morkhal_Intro_1 ui off",
-                                   "sector Sector_Morkhal", "layer 0"));
+    EXPECT_THAT(steps, ElementsAre("layer 1", "sector Sector_Tirzhel", "layer 2", "dialogue Sectors/Sector_Morkhal_Intro_1 ui off",
+                                   "layer 1", "sector Sector_Morkhal", "layer 0"));
     EXPECT_THAT(Names(story.GetUnlockedSectors()), ElementsAre("Sector_Tirzhel", "Sector_Morkhal"));
     EXPECT_THAT(Names(story.GetSectorsToUnlock()), ElementsAre("Sector_Sethnar"));
     EXPECT_TRUE(Hub().deployments.empty());
@@ -207,7 +214,8 @@ TEST_F(ReturnSequenceTest, MissingWindowsAreWarnedAndSkipped)
     Steps().clear();
     Hub().story->unlockedSectors.clear();
     Hub::UIStarhold::instance->LaunchIntroTutorial();
-    EXPECT_THAT(Drive(), ElementsAre("dialogue Story/Starhold01Intro_1 ui on", "dialogue Story/Starhold02Intro_1 ui on",
+    EXPECT_THAT(Drive(), ElementsAre("layer 1", "dialogue Story/Starhold01Intro_1 ui on", "layer 0", "layer 1",
+                                     "dialogue Story/Starhold02Intro_1 ui on", "layer 0",
                                      "go to mission shown"));
     EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal"));
     EXPECT_EQ(log.Count(LogType::Warning, {"UIWindowSector"}), 2);
@@ -220,10 +228,25 @@ TEST_F(ReturnSequenceTest, TheIntroductionLeadsToTheTutorialMission)
     Hub().story->tutorialIntroEnded = false;
     Hub().story->unlockedSectors.clear();
     EnterHub();
+    // The first line as the player sees it, half typed under the archivist's portrait and name.
+    UntilDialogue();
+    ASSERT_TRUE(DialogueShown());
+    for (int frame = 0; frame < 75; ++frame) app->Tick();
+    const auto* text = Story()->storyManager->uiStoryMessage->text;
+    const std::string whole = Story()->storyManager->messages.front().GetText();
+    const std::string typed = text->GetGameObject()->GetComponent<Engine::Label>()->Text();
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), whole.size());
+    EXPECT_EQ(whole.rfind(typed, 0), 0u) << typed;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const std::filesystem::path into = wanted && *wanted ? std::filesystem::path(wanted) : std::filesystem::temp_directory_path() / "cindral-shots";
+    std::filesystem::create_directories(into);
+    app->Render().CaptureScreenshotTo(into / "hub-story-headless.png");
+    app->Tick();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("dialogue Story/Starhold01Intro_1 ui on", "sector Sector_Morkhal",
-                                   "dialogue Story/Starhold02Intro_1 ui on", "go to mission shown"));
+    EXPECT_THAT(steps, ElementsAre("layer 1", "dialogue Story/Starhold01Intro_1 ui on", "layer 0", "sector Sector_Morkhal",
+                                   "layer 1", "dialogue Story/Starhold02Intro_1 ui on", "layer 0", "go to mission shown"));
     EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal"));
     EXPECT_EQ(Hub::TutoLauncher::launchCount, 1);
     EXPECT_TRUE(Hub().story->IsIntroTutorialEnded());
@@ -254,9 +277,9 @@ TEST_F(ReturnSequenceTest, TheReturnFromTheTutorialExplainsTheGoalsAndOpensTheSe
         const std::vector<std::string> steps = Drive();
 
         // Each popup shows on its own layer.
-        std::vector<std::string> expected = {"dialogue Story/StarholdMainGoalDialog1_1 ui on"};
+        std::vector<std::string> expected = {"layer 1", "dialogue Story/StarholdMainGoalDialog1_1 ui on", "layer 0"};
         if (awakening) expected.insert(expected.end(), {"layer 1", "popup Tutorial/TutoHubActionsAwakening_1", "layer 0"});
-        expected.insert(expected.end(), {"dialogue Story/StarholdMainGoalDialog2_1 ui on", "sector Sector_Sethnar",
+        expected.insert(expected.end(), {"layer 1", "dialogue Story/StarholdMainGoalDialog2_1 ui on", "layer 0", "sector Sector_Sethnar",
                                          "layer 1", "autosave", "popup Tutorial/TutoHubMissions_1", "layer 0"});
         EXPECT_EQ(steps, expected);
         EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal", "Sector_Sethnar"));

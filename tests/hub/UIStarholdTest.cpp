@@ -7,6 +7,7 @@
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdStoryManager.h"
+#include "ui/StoryManager.h"
 #include "hub/UIStarholdWindowMission.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -256,9 +257,12 @@ TEST_F(HubSwitchTest, TheDialoguePlayerHidesAndShowsTheInterfaceAroundItsCallbac
     Hub::UIStarholdStoryManager* story = UIStarhold::storyManager.Get();
     ASSERT_NE(story, nullptr);
     bool ended = false;
-    story->StartStory({"HUB/Mission_Sector"}, [&] { ended = true; }, true, false);
+    story->StartStory({{.name = "Characters/Archivist", .text = "HUB/Mission_Sector"}}, [&] { ended = true; }, true, false);
     EXPECT_FALSE(ended);
-    Hub::UIStarholdStoryManager::EndDisplay();
+    EXPECT_TRUE(story->InProgress());
+    story->storyManager->Skip();
+    EXPECT_FALSE(story->InProgress());
+    TickFrames(*app, 1);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(RootObject()->ActiveSelf());
     EXPECT_FALSE(root->Hud()->ActiveSelf());
@@ -270,7 +274,8 @@ TEST_F(HubSwitchTest, TheDialoguePlayerHidesAndShowsTheInterfaceAroundItsCallbac
         EXPECT_TRUE(RootObject()->ActiveSelf());
     }, false, true);
     EXPECT_FALSE(ended);
-    Hub::UIStarholdStoryManager::EndDisplay();
+    // An empty dialogue ends once its ribbon is in, and calls back a frame later.
+    TickSeconds(*app, 0.6f);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(root->Hud()->ActiveSelf());
     EXPECT_THAT(SoundsOn(kGlitch), ElementsAre(mission->Name()));

@@ -500,8 +500,8 @@ TEST(AttackTutorialDialogsTest, TheShippedLibraryNamesTheAttackTutorials)
         const auto& dialog = story.*field;
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog, content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name));
-        ASSERT_EQ(dialog->messages.size(), 1u);
-        EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate(dialog->messages.front()), dialog->messages.front());
+        ASSERT_EQ(dialog->Terms().size(), 1u);
+        EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate(dialog->Terms().front()), dialog->Terms().front());
     }
     EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate("Update1/HUD_Vessant"), "Update1/HUD_Vessant");
     Brasswick::Engine::LocalizationManager::Reset();

@@ -175,10 +175,10 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
             EXPECT_EQ(Slots(), before);
             continue;
         }
-        EXPECT_EQ(popups.front()->GetMessages(), story->tutoBattleSelectMoveCognition->messages);
+        EXPECT_EQ(popups.front()->GetMessages(), story->tutoBattleSelectMoveCognition->Terms());
         const auto& shown = ::Cindral::UI::UITutoStoryManager::Displays();
         ASSERT_EQ(shown.size(), 1u) << "one popup on screen";
-        EXPECT_EQ(shown.front().messages, story->tutoBattleSelectMoveCognition->messages);
+        EXPECT_EQ(shown.front().messages, story->tutoBattleSelectMoveCognition->Terms());
         EXPECT_TRUE(MoveCognitionState()->isEnded);
         EXPECT_EQ(Slots(), (std::vector<std::string>{"None", "None"}));
         if (c.drop) {

@@ -161,7 +161,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Initialize()
         std::vector<std::string> messages;
         const auto* library = Entities::StoryLibrary::Instance();
         if (library && library->tutoBattleSelectWeaponAllOutOfRange) {
-            messages = library->tutoBattleSelectWeaponAllOutOfRange->messages;
+            messages = library->tutoBattleSelectWeaponAllOutOfRange->Terms();
         }
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();

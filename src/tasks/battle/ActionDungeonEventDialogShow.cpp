@@ -34,8 +34,11 @@ void ActionDungeonEventDialogShow::ManageSteps()
         std::vector<UI::StoryManager::StoryMessage> story;
         for (const auto& line : dungeonEventDialog->descriptions) {
             if (!line || !line->character) continue;
-            story.push_back({line->description, line->character, line->onlyOneSentence, line->oneSoundEventOnly,
-                             line->customFmodEvent});
+            story.push_back({.character = line->character,
+                             .oneSoundEventOnly = line->oneSoundEventOnly,
+                             .oneSentence = line->onlyOneSentence,
+                             .dialogEvent = line->customFmodEvent,
+                             .text = line->description});
         }
         AppendStep(std::make_shared<Timelines::StepUIStoryMainShow>(std::move(story)));
     }

@@ -305,7 +305,7 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
         // Built before the co_yield: a temporary inside a suspending expression is not safe with
         // every compiler.
         std::vector<std::string> messages;
-        if (dialog) messages = dialog->messages;
+        if (dialog) messages = dialog->Terms();
         auto popup = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), std::move(state), 0.0f);
         co_yield Task::Execute(popup);
     }

@@ -33,7 +33,7 @@ std::shared_ptr<TaskTutorialPopup> TaskTutorialPopup::FromStory(Dialog dialog, S
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const std::shared_ptr<::Cindral::UI::StoryDialog>* found = library ? &(library->*dialog) : nullptr;
     if (found && *found) {
-        messages = (*found)->messages;
+        messages = (*found)->Terms();
     } else {
         Brasswick::Engine::Log::Warning(std::string("[TaskTutorialPopup] StoryLibrary.") + name +
                                         (library ? ": no dialog" : ": no library") + "; no popup");

@@ -61,7 +61,7 @@ Brasswick::Engine::Routine TaskExploEventDialog::Execute()
     // Without the library, its dialog or a campaign the popup shows nothing and ends.
     std::vector<std::string> messages;
     const auto* story = Entities::StoryLibrary::Instance();
-    if (story && story->tutoExploFirstRoom) messages = story->tutoExploFirstRoom->messages;
+    if (story && story->tutoExploFirstRoom) messages = story->tutoExploFirstRoom->Terms();
     Saves::SaveDataStarholdStory::TutorialStatePtr state;
     const auto* save = Saves::SaveManager::Get();
     if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploFirstRoom;

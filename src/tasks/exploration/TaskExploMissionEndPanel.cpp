@@ -7,6 +7,7 @@
 #include "framework/input/InputContextNone.h"
 #include "framework/input/InputManager.h"
 #include "hub/Mission.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "timelines/StepUIDungeonEventEndDialogShow.h"
@@ -70,7 +71,10 @@ Brasswick::Engine::Routine TaskExploMissionEndPanel::HideAndTell(std::vector<std
     if (dialog.empty()) co_return;
     std::vector<UI::StoryManager::StoryMessage> messages;
     messages.reserve(dialog.size());
-    for (const std::string& line : dialog) messages.push_back(UI::StoryManager::StoryMessage{.text = line});
+    // The mission's giver tells how it went.
+    const auto& mission = DungeonManager::mission;
+    const auto giver = mission ? mission->missionGiver : nullptr;
+    for (const std::string& line : dialog) messages.push_back(UI::StoryManager::StoryMessage{.character = giver, .text = line});
     AppendStep(std::make_shared<Timelines::StepUIStoryMainShow>(std::move(messages)));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 }

@@ -35,7 +35,7 @@ std::shared_ptr<Battle::Tasks::TaskTutorialPopup> ExplorationTutorial()
 {
     std::vector<std::string> messages;
     if (const Entities::StoryLibrary* story = Entities::StoryLibrary::Instance()) {
-        if (const auto dialog = story->TutoExploExplained()) messages = dialog->messages;
+        if (const auto dialog = story->TutoExploExplained()) messages = dialog->Terms();
     }
     Battle::Tasks::TaskTutorialPopup::State state;
     const Saves::SaveState* save = Saves::SaveManager::Get();

@@ -35,7 +35,7 @@ Brasswick::Engine::Routine TaskINodeDungeonEventEnd::Execute()
     if (event && event->type == DungeonEvent::TYPE::FIGHT) {
         std::vector<std::string> messages;
         const auto* story = Entities::StoryLibrary::Instance();
-        if (story && story->tutoExploEndEventFight) messages = story->tutoExploEndEventFight->messages;
+        if (story && story->tutoExploEndEventFight) messages = story->tutoExploEndEventFight->Terms();
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploEndEventFight;

@@ -32,7 +32,7 @@ Brasswick::Engine::Routine TaskINodeDungeonEventTrigger::Execute()
         if (item->GetObjective()) {
             // Without the library, its dialog or a campaign the popup shows nothing and ends.
             std::vector<std::string> messages;
-            if (story && story->tutoExploRoomObjective) messages = story->tutoExploRoomObjective->messages;
+            if (story && story->tutoExploRoomObjective) messages = story->tutoExploRoomObjective->Terms();
             Saves::SaveDataStarholdStory::TutorialStatePtr state;
             const auto* save = Saves::SaveManager::Get();
             if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploRoomObjective;

@@ -45,7 +45,9 @@ Brasswick::Engine::Routine TaskMapGoToStartRoom::Execute()
     if (mission && !mission->mapDialog.empty()) {
         std::vector<UI::StoryManager::StoryMessage> messages;
         messages.reserve(mission->mapDialog.size());
-        for (const std::string& line : mission->mapDialog) messages.push_back(UI::StoryManager::StoryMessage{.text = line});
+        for (const std::string& line : mission->mapDialog) {
+            messages.push_back(UI::StoryManager::StoryMessage{.character = mission->missionGiver, .text = line});
+        }
         AppendStep(std::make_shared<Timelines::StepUIStoryMainShow>(std::move(messages)), LAYER::INTERACTIVE_1);
     }
     auto title = std::make_shared<TaskExploShowMissionTitle>();

@@ -50,7 +50,7 @@ std::vector<std::string> OpportunityTutorialMessages()
 {
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const auto& dialog = library ? library->tutoBattleOpportunityVexilMove : nullptr;
-    return dialog ? dialog->messages : std::vector<std::string>{};
+    return dialog ? dialog->Terms() : std::vector<std::string>{};
 }
 
 // The angry spirit's weapon strikes with its base asset: nothing to switch otherwise.

@@ -1198,7 +1198,7 @@ void TaskINodeSkillableSkillMovePrepare::ShowCognitionTutorial()
     const auto dialog = library ? library->tutoBattleSelectMoveCognition : nullptr;
     std::shared_ptr<SavedContexts> saved = contexts;
     auto popup = std::make_shared<Timelines::StepUITutorialPopup>(
-        Timelines::StepUITutorialPopup::POSITION::MIDDLE, dialog ? dialog->messages : std::vector<std::string>(), state,
+        Timelines::StepUITutorialPopup::POSITION::MIDDLE, dialog ? dialog->Terms() : std::vector<std::string>(), state,
         [saved] { Restore(*saved); });
     // Input is locked only when the popup really opens (its state may have ended between two
     // quick selections), a list still waiting to go back is never overwritten, and the lock is

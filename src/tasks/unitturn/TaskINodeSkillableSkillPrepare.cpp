@@ -90,7 +90,7 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillPrepare::Execute()
         // Without the library, its dialog or a campaign the popup shows nothing and ends.
         std::vector<std::string> messages;
         const auto* library = Entities::StoryLibrary::Instance();
-        if (library && library->tutoBattleVessant) messages = library->tutoBattleVessant->messages;
+        if (library && library->tutoBattleVessant) messages = library->tutoBattleVessant->Terms();
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoBattleVessant;

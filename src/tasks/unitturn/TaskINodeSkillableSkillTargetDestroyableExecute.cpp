@@ -129,7 +129,7 @@ std::vector<std::string> Messages(std::shared_ptr<Cindral::UI::StoryDialog> Enti
 {
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const auto& dialog = library ? library->*field : nullptr;
-    return dialog ? dialog->messages : std::vector<std::string>{};
+    return dialog ? dialog->Terms() : std::vector<std::string>{};
 }
 
 Entities::Node* NodeOf(Entities::INode* node)

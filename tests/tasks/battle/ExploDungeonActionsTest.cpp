@@ -2,6 +2,7 @@
 // and queues its steps, in order, on the lane of the task that adds it.
 
 #include "support/BattleActionFixture.h"
+#include "support/StoryReader.h"
 
 #include "actions/ActionNodePlayerLumivellRangeSet.h"
 #include "actions/ActionNodePlayerTacticalPointSpend.h"
@@ -111,7 +112,7 @@ protected:
         DungeonManager::mission = nullptr;
         DungeonManager::dungeonEvent = nullptr;
         DungeonManager::dungeonEventActionVictory = nullptr;
-        UI::StoryManager::Clear();
+        UI::StoryManager::isDisplayed = false;
         BattleActionFixture::TearDown();
     }
 
@@ -409,7 +410,10 @@ TEST_F(ExploDungeonActionsTest, ChangesTheStateAtOnceAndQueuesItsStepsInOrder)
         EXPECT_EQ(kinds, row.steps);
         // The queued steps play out (a story read to its end) while their subjects live.
         lanes.Frames(*app, 3);
-        while (UI::StoryManager::isDisplayed) UI::StoryManager::Continue();
+        for (int frame = 0; frame < 20 && StoryReader::Running(); ++frame) {
+            StoryReader::Skip();
+            lanes.Frames(*app, 1);
+        }
         lanes.Frames(*app, 3);
         EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
         // Rows share the scene: event nodes are made afresh each time.
@@ -427,23 +431,26 @@ TEST_F(ExploDungeonActionsTest, ChangesTheStateAtOnceAndQueuesItsStepsInOrder)
 // line after the first continue and closes after the second, then the timeline empties.
 TEST_F(ExploDungeonActionsTest, SpokenLinesHoldTheDialogUntilTheStoryIsRead)
 {
+    // The mission screen's story window, so the lines can be read.
+    std::string error;
+    ASSERT_NE(app->Scenes().LoadScene("TestMissionStory", Brasswick::Engine::LoadSceneMode::Additive, &error), nullptr) << error;
     Add(std::make_shared<A::ActionDungeonEventDialogShow>(
         EventNode("Event"), Dialog({{"Line_A", "Character_Malvessa"}, {"Line_B", "Character_Draveth"}}), false));
     const auto screen = lanes.Of<Timelines::StepUIDungeonEventDialogShow>();
     ASSERT_EQ(screen.size(), 1u);
-    lanes.Frames(*app, 5);
+    lanes.Frames(*app, 20);  // the ribbon slides in first
     ASSERT_TRUE(UI::StoryManager::isDisplayed);
-    ASSERT_NE(UI::StoryManager::Current(), nullptr);
-    EXPECT_EQ(UI::StoryManager::Current()->text, "Line_A");
+    ASSERT_NE(StoryReader::Current(), nullptr);
+    EXPECT_EQ(StoryReader::Current()->text, "Line_A");
     EXPECT_FALSE(screen.front().step->IsCompleted()) << "the event screen waits for the story";
-    UI::StoryManager::Continue();
-    ASSERT_NE(UI::StoryManager::Current(), nullptr);
-    EXPECT_EQ(UI::StoryManager::Current()->text, "Line_B");
+    StoryReader::Continue();
+    ASSERT_NE(StoryReader::Current(), nullptr);
+    EXPECT_EQ(StoryReader::Current()->text, "Line_B");
     lanes.Frames(*app, 3);
     EXPECT_FALSE(screen.front().step->IsCompleted());
-    UI::StoryManager::Continue();
+    StoryReader::Continue();
     EXPECT_FALSE(UI::StoryManager::isDisplayed);
-    EXPECT_EQ(UI::StoryManager::Current(), nullptr);
+    EXPECT_EQ(StoryReader::Current(), nullptr);
     lanes.Frames(*app, 5);
     EXPECT_TRUE(screen.front().step->IsCompleted());
 }

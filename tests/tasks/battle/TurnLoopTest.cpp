@@ -331,7 +331,7 @@ TEST_F(TurnLoopTest, TheFirstDelayShowsItsTutorialUntilClosed)
     };
     ASSERT_EQ(popups().size(), 1u);
     EXPECT_TRUE(popups().front()->IsOpen());
-    EXPECT_EQ(popups().front()->GetMessages(), library->tutoBattleEndTurnDelay->messages);
+    EXPECT_EQ(popups().front()->GetMessages(), library->tutoBattleEndTurnDelay->Terms());
     lanes.Frames(*app, 10);
     EXPECT_FALSE(held->IsDelayed()) << "the delay waits for the popup";
 

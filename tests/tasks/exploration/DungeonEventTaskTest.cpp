@@ -320,10 +320,11 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
                                                   "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
                                                   "StepUIObjectivesRefreshMission"};
         // A won mission goes on into the victory: a first one without canticles earns both
-        // achievements before its panel is put away, and leaves for the hub.
+        // achievements before its panel is put away, tells its giver's closing lines and leaves
+        // for the hub.
         if (row.succeeded) {
             expectedShown.insert(expectedShown.end(), {"StepUnlockAchievement", "StepUnlockAchievement", "StepUIDungeonEventEndHide",
-                                                       "StepUILoadingGoToStarhold"});
+                                                       "StepUIStoryMainShow", "StepUILoadingGoToStarhold"});
         }
         EXPECT_EQ(shown, expectedShown);
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";

@@ -1,4 +1,8 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
+#include "support/StoryReader.h"
+#include "ui/UIStoryMessage.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
+#include "ui/mission/UIManager.h"
 
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepInputContext.h"
@@ -148,7 +152,7 @@ protected:
     ~EventDialogRunnerTest() override
     {
         UI::UIExploEvent::isDisplayed = false;
-        UI::StoryManager::Clear();
+        UI::StoryManager::isDisplayed = false;
         InputManager::Destroy();
         GameContextSystem::SetInstance(nullptr);
     }
@@ -362,17 +366,24 @@ TEST_F(EventDialogRunnerTest, NarrativeEventSwitchesDialogPlaysItsLineAndEnds)
     ASSERT_EQ(pageA->GetDialogInfo()->actions.size(), 1u);
     auto* read = scene->CreateGameObject("Read")->AddComponent<UI::UIExploEventActionText>();
     read->Initialize(pageA->GetDialogInfo()->actions.at(0), 1);
+    // The mission screen's story window, bare: its lines are told but not typed.
+    Brasswick::Engine::GameObject* storyUi = scene->CreateGameObject("StoryUI");
+    storyUi->SetActive(false);
+    auto* dialogue = storyUi->CreateChild("Story")->AddComponent<UI::UIDungeonDialogStoryManager>();
+    dialogue->uiStoryMessage = storyUi->CreateChild("View")->AddComponent<UI::UIStoryMessage>();
+    storyUi->AddComponent<UI::UIManager>();
+    storyUi->SetActive(true);
     StandInCalls::Clear();
     queued.clear();
     read->OnClick();
-    Frames(10);
+    Frames(20);
     // The line plays in the story window, with no character; the event waits for the player.
-    const UI::StoryManager::StoryMessage* line = UI::StoryManager::Current();
+    const UI::StoryManager::StoryMessage* line = StoryReader::Current();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text, "Events/WhisperingStele_Line");
     EXPECT_EQ(line->character, nullptr);
     EXPECT_FALSE(node->GetIsEnded());
-    UI::StoryManager::Continue();
+    StoryReader::Skip();
     Frames(200);
     std::vector<const Cindral::Dungeon::Timelines::StepUIStoryMainShow*> stories;
     for (const auto& step : queued) {

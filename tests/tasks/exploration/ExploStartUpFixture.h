@@ -7,6 +7,7 @@
 // so the start-up is read apart from the generator.
 
 #include "saves/CampaignFixture.h"
+#include "support/StoryReader.h"
 #include "support/StandInNotes.h"
 #include "support/TimelineRecorder.h"
 
@@ -225,7 +226,7 @@ protected:
         });
         const auto tick = [this, &recorder] {
             recorder.Tick(*app);
-            if (Cindral::Dungeon::UI::StoryManager::Current()) Cindral::Dungeon::UI::StoryManager::Continue();
+            StoryReader::Skip();
         };
         for (int frame = 0; frame < frames && !*done; ++frame) tick();
         for (int frame = 0; frame < 10; ++frame) tick();

@@ -6,6 +6,7 @@
 // joined by routed roads with their door models. The timeline's steps are kept with their lane.
 
 #include "saves/CampaignFixture.h"
+#include "support/StoryReader.h"
 #include "support/StandInNotes.h"
 #include "support/TimelineRecorder.h"
 
@@ -74,6 +75,8 @@ protected:
         std::string error;
         EXPECT_NE(app->Scenes().LoadScene("TestMapLibrary", Brasswick::Engine::LoadSceneMode::Additive, &error), nullptr)
             << error;
+        EXPECT_NE(app->Scenes().LoadScene("TestMissionStory", Brasswick::Engine::LoadSceneMode::Additive, &error), nullptr)
+            << error;
         Brasswick::Engine::Random::InitState(7);
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(20.0f, 20.0f, 0.0f));
@@ -91,7 +94,7 @@ protected:
     ~MapMoveFixture() override
     {
         NodeDungeonPointer::isMoving = false;
-        Cindral::Dungeon::UI::StoryManager::Clear();
+        Cindral::Dungeon::UI::StoryManager::isDisplayed = false;
         Brasswick::Engine::Random::ResetSource();
         DungeonManager::Clean();
         Cindral::Config::Search::Clear();
@@ -174,7 +177,7 @@ protected:
         Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         for (int frame = 0; frame < frames && (!*done || !TimelineEmpty()); ++frame) {
             recorder.Tick(*app);
-            if (Cindral::Dungeon::UI::StoryManager::Current()) Cindral::Dungeon::UI::StoryManager::Continue();
+            StoryReader::Skip();
         }
         return *done;
     }

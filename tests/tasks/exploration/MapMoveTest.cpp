@@ -289,7 +289,7 @@ TEST_F(MapWalkTest, TheStartPlaysTheIntroOnceAndNeverRaisesTheGauge)
             EXPECT_EQ(stories[0].second, LAYER::INTERACTIVE_1);
             ASSERT_EQ(stories[0].first->GetMessages().size(), 2u);
             EXPECT_EQ(stories[0].first->GetMessages()[1].text, "Story/MapLine_02");
-            EXPECT_EQ(stories[0].first->GetMessages()[1].character, nullptr);
+            EXPECT_EQ(stories[0].first->GetMessages()[1].character, mission->missionGiver) << "told by the mission's giver";
             ASSERT_EQ(titles.size(), 1u);
             EXPECT_EQ(titles[0].second, LAYER::INTERACTIVE_1);
         } else {

@@ -1,4 +1,5 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
+#include "support/StoryReader.h"
 
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Platform/Platform.h"
@@ -72,7 +73,7 @@ protected:
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         DungeonManager::canticlesUsed.reset();
         TaskExploDefeat::OnMissionDefeat.Clear();
-        UI::StoryManager::Clear();
+        UI::StoryManager::isDisplayed = false;
         Brasswick::Platform::Platform::ResetForTests();
         InputManager::Destroy();
         GameContextSystem::SetInstance(nullptr);
@@ -177,7 +178,7 @@ TEST_F(MissionEndTest, DefeatShowsThePanelWaitsForContinueAndGoesToTheHubOrTheDe
         // The final mission's ending replaces the whole routine stack, the defeat's runner with it.
         const auto over = [&] { return row.final ? !spy->told.empty() : *done; };
         for (int frame = 0; frame < 600 && !(over() && TimelineEmpty()); ++frame) {
-            if (UI::StoryManager::isDisplayed) UI::StoryManager::Clear();
+            StoryReader::Skip();
             recorder.Tick(*app);
         }
         ASSERT_TRUE(over());
