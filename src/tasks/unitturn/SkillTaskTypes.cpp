@@ -236,6 +236,8 @@
 #include "tasks/abilities/TaskSkillMeleeProtocolExecute.h"
 #include "tasks/abilities/TaskSkillCommandFirePrepare.h"
 #include "tasks/abilities/TaskSkillCommandFireExecute.h"
+#include "tasks/abilities/TaskSkillNoiseReductorPrepare.h"
+#include "tasks/abilities/TaskSkillNoiseReductorExecute.h"
 #include "tasks/enemy/TaskSkillLordTeleport.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
@@ -479,6 +481,8 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillMeleeProtocolExecute,
                                                      Abilities::Tasks::TaskSkillCommandFirePrepare,
                                                      Abilities::Tasks::TaskSkillCommandFireExecute,
+                                                     Abilities::Tasks::TaskSkillNoiseReductorPrepare,
+                                                     Abilities::Tasks::TaskSkillNoiseReductorExecute,
                                                      Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
     return table;
 }
