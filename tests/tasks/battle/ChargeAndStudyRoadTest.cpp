@@ -51,9 +51,6 @@ protected:
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
         GiveInterfaceHud({aldren, warriorA, warriorB});
-        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-        }
         // The skill tree's abilities do not reach a battle's units yet: Aldren learns the two
         // the branches offer, as their nodes would give them.
         for (const char* name : {"Melee Protocol", "Study of Pain"}) {
@@ -78,16 +75,6 @@ protected:
         ASSERT_NE(bar, nullptr);
         bar->OnBtnSkillPrepareClicked.Invoke(button.GetSkill(), true);
         Tick(2);
-    }
-    static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)
-    {
-        auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
-        if (!bar) return nullptr;
-        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetAvailableBtnEquipments()) {
-            const Cindral::Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
-            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return button;
-        }
-        return nullptr;
     }
     // The pointer moved over the floor point, as the skill control's pointer reading tells it.
     void PointAt(const glm::vec3& world)

@@ -63,9 +63,7 @@ protected:
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
         GiveInterfaceHud({aldren, warriorA, warriorB});
-        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-        }
+        ListenToThePointer();
         // The two items in his hands, and the skills they carry in his set, as the battle's
         // set-up of a unit's gear leaves them.
         using SLOT = Cindral::Hub::SLOT;
@@ -83,19 +81,6 @@ protected:
         app->Tick();
     }
 
-    // A real mouse click at the screen point.
-    void ClickAt(glm::vec2 at)
-    {
-        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
-        Tick();
-        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
-        Tick(2);
-    }
-    void ClickOn(const Engine::GameObject& object)
-    {
-        const Engine::UIRect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
-        ClickAt(rect.Min() + rect.Size() * 0.5f);
-    }
     // A click released on the floor point under the world point, through the battle's main
     // camera, as the skill control's pointer reading tells it.
     void ClickOnFloor(const glm::vec3& world)
@@ -113,17 +98,6 @@ protected:
         glm::vec3 from = aldren->GetPosition();
         from.y = point.y;
         return from + (point - from) * 2.0f;
-    }
-    // Aldren's button on the skill bar for the skill named so; null when the bar has none.
-    static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)
-    {
-        auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
-        if (!bar) return nullptr;
-        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetAvailableBtnEquipments()) {
-            const Cindral::Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
-            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return button;
-        }
-        return nullptr;
     }
     static std::set<std::string> Names(const std::vector<std::shared_ptr<Cindral::Dungeon::Grids::TargetDestroyableInfo>>& found)
     {
