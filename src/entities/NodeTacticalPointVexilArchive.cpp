@@ -4,6 +4,7 @@
 #include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
+#include "entities/NodeUtils.h"
 #include "entities/VexilTacticalPointCollectableArchive.h"
 #include "entities/Player.h"
 #include "helpers/Search.h"
@@ -23,6 +24,8 @@ NodeTacticalPointVexilArchive::~NodeTacticalPointVexilArchive() = default;
 void NodeTacticalPointVexilArchive::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     NodeMapObject::LoadFields(fields);
+    // The side it stands for: the searches tell friend from foe by it.
+    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
     const int value = fields.GetInt("tacticalPointMax", tacticalPointMax);
     if (value < 0) fields.Fail("tacticalPointMax", "must not be negative");
     tacticalPointMax = value;
@@ -46,11 +49,6 @@ void NodeTacticalPointVexilArchive::Despawn()
     NodeMapObject::Despawn();
 }
 
-std::shared_ptr<Player> NodeTacticalPointVexilArchive::GetPlayer() const
-{
-    return nullptr;
-}
-
 bool NodeTacticalPointVexilArchive::GetActive() const { return data && data->isActive; }
 
 void NodeTacticalPointVexilArchive::SetActive(bool value)
@@ -61,6 +59,11 @@ void NodeTacticalPointVexilArchive::SetActive(bool value)
 void NodeTacticalPointVexilArchive::Reset() { SetTacticalPoint(tacticalPointMax); }
 
 bool NodeTacticalPointVexilArchive::CanBeCollected() const { return GetActive() && GetTacticalPoint() > 0; }
+
+std::vector<Brasswick::Engine::GameObject*> NodeTacticalPointVexilArchive::GetHitPoints() const
+{
+    return NodeUtils::GetHitPoints(*this);
+}
 
 int NodeTacticalPointVexilArchive::GetTacticalPoint() const { return data ? data->tacticalPoint : 0; }
 

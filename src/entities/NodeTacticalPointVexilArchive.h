@@ -44,7 +44,8 @@ public:
 
     // INodePlayer: a store belongs to no side.
     NodePlayer* GetNodePlayer() const override { return nullptr; }
-    std::shared_ptr<Player> GetPlayer() const override;
+    // The side of the scene field "player"; none without it.
+    std::shared_ptr<Player> GetPlayer() const override { return player; }
 
     // Without a record (a wrong one was handed in) the store reads inactive and empty, and
     // changes to it are dropped.
@@ -62,7 +63,8 @@ public:
     // Sets the points held (content set-up and tests), unclamped.
     void SetTacticalPoint(int value);
     int GetTacticalPointMax() const override { return tacticalPointMax; }
-    std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override { return {}; }
+    // The model's hit points: what the searches of a study aim at and see.
+    std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     // A map object, not a unit.
     bool IsProps() const override { return true; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
@@ -72,6 +74,8 @@ public:
     Brasswick::Engine::GameObject* GetContainer() const override;
     glm::vec3 GetOffset(int index) const override;
     Brasswick::Engine::GameObject* GetLookAtTarget(int index) const override;
+
+    std::shared_ptr<Player> player;
 
 private:
     NodeOrbdronePoints* OrbdronePoints() const;

@@ -3,6 +3,7 @@
 #include "data/ISkill.h"
 #include "data/SkillData.h"
 #include "entities/INodeSkillable.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "framework/Libraries/VFXLibrary.h"
 #include "helpers/NodeName.h"
 #include "hub/SLOT.h"
@@ -33,7 +34,12 @@ Brasswick::Engine::Routine TaskSkillFlamerExecute::Impact(Entities::INodeDestroy
 glm::vec3 TaskSkillFlamerExecute::MuzzlePoint(const std::string& name) const
 {
     if (!item) return glm::vec3(0.0f);
-    if (const Brasswick::Engine::GameObject* point = item->GetPoint(name)) return point->GetTransform().Position();
+    // The model's own point of that name: the node's object is no muzzle, and a renderer without
+    // the point answers with its own transform.
+    if (Brasswick::Rendering::NodeRenderer3D* renderer = item->GetNodeRenderer()) {
+        const Brasswick::Engine::Transform* point = renderer->GetPoint(name);
+        if (point && point != renderer->GetTransform()) return point->Position();
+    }
     if (!warned) {
         warned = true;
         Brasswick::Engine::Log::Warning("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] " + Config::NodeName::Of(item) +

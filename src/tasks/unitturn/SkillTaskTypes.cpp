@@ -236,6 +236,8 @@
 #include "tasks/abilities/TaskSkillMeleeProtocolExecute.h"
 #include "tasks/abilities/TaskSkillCommandFirePrepare.h"
 #include "tasks/abilities/TaskSkillCommandFireExecute.h"
+#include "tasks/abilities/TaskSkillNoiseReductorPrepare.h"
+#include "tasks/abilities/TaskSkillNoiseReductorExecute.h"
 #include "tasks/enemy/TaskSkillLordTeleport.h"
 // The enemy abilities' aims
 #include "tasks/enemy/TaskSkillLordReviveTargetPrepare.h"
@@ -491,6 +493,8 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillMeleeProtocolExecute,
                                                      Abilities::Tasks::TaskSkillCommandFirePrepare,
                                                      Abilities::Tasks::TaskSkillCommandFireExecute,
+                                                     Abilities::Tasks::TaskSkillNoiseReductorPrepare,
+                                                     Abilities::Tasks::TaskSkillNoiseReductorExecute,
                                                      Enemy::Tasks::TaskSkillLordTeleport,
                                                      // The enemy abilities' aims
                                                      Enemy::Tasks::TaskSkillLordReviveTargetPrepare,

@@ -1,6 +1,7 @@
 #include "tasks/attacks/ChainAimFixture.h"
 
 #include "blackbox/BlackboxText.h"
+#include "support/AimStepNames.h"
 #include "data/SkillBehaviourTargetInfoValue.h"
 #include "entities/ColorConstant.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
@@ -36,29 +37,8 @@ using Cindral::Dungeon::Timelines::StepHUDINodeAimTarget;
 using Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow;
 using Kind = AudioCall::Kind;
 
-// The display steps as compared: the class, and the unit it is about where it has one.
-std::string Describe(const Step& step)
-{
-    using namespace Cindral::Dungeon::Timelines;
-    const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
-    if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
-    if (auto aim = std::dynamic_pointer_cast<StepHUDINodeAimTarget>(step)) return type + " " + Cindral::Config::NodeName::Of(aim->GetNode());
-    return type;
-}
-Names Described(const std::vector<Step>& steps, const Names& prefixes)
-{
-    Names names;
-    for (const auto& step : steps) {
-        const std::string text = Describe(step);
-        for (const auto& prefix : prefixes) {
-            if (text.rfind(prefix, 0) == 0) {
-                names.push_back(text);
-                break;
-            }
-        }
-    }
-    return names;
-}
+using AimStepNames::Describe;
+using AimStepNames::Described;
 
 // The commander on (10, 5) aims at the warrior on (14, 5); "Behind" on (16, 5) stands in the
 // 60° cone that opens beyond the warrior, away from the commander, out of the rifle's own reach;

@@ -1,6 +1,7 @@
 #include "tasks/attacks/ChainAimFixture.h"
 
 #include "blackbox/BlackboxText.h"
+#include "support/AimStepNames.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "entities/ColorConstant.h"
@@ -49,26 +50,8 @@ namespace UnitTurn = Cindral::Dungeon::UnitTurn;
 
 constexpr const char* kForbidden = "StepUIPostFXShow";
 
-// The display steps as compared: the class, and the unit it is about where it has one.
-std::string Describe(const Step& step)
-{
-    using namespace Cindral::Dungeon::Timelines;
-    const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
-    if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
-    if (auto aim = std::dynamic_pointer_cast<StepHUDINodeAimTarget>(step)) return type + " " + Cindral::Config::NodeName::Of(aim->GetNode());
-    return type;
-}
-Names Described(const std::vector<Step>& steps, const Names& prefixes)
-{
-    Names names;
-    for (const auto& step : steps) {
-        const std::string text = Describe(step);
-        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) { return text.rfind(prefix, 0) == 0; })) {
-            names.push_back(text);
-        }
-    }
-    return names;
-}
+using AimStepNames::Describe;
+using AimStepNames::Described;
 
 float Yaw(const Brasswick::Engine::Transform& transform)
 {

@@ -1,6 +1,13 @@
 #include "tasks/attacks/SingleTargetExecuteFixture.h"
 
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/IEquipmentInfo.h"
 #include "entities/NodeUlmarothRobot.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "hub/SLOT.h"
+#include "platform/core/LogType.h"
+#include "support/LogCapture.h"
 #include "entities/UlmarothRobot.h"
 #include "entities/UlmarothRobotDataBase.h"
 #include "framework/Libraries/VFXLibrary.h"
@@ -20,6 +27,7 @@
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
+#include "tasks/attacks/TaskSkillTalvicFlamerExecute.h"
 #include "tasks/unitturn/SkillTaskTypes.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +202,59 @@ TEST_F(ConeLineWeaponsTest, TheRobotSweepsWithItsMountAndRestsIt)
     EXPECT_EQ(onDefault[1]->GetEulerAngles(), glm::vec3(0.0f));
     EXPECT_FLOAT_EQ(onDefault[1]->GetDegreesPerSeconds(), 360.0f);
     EXPECT_TRUE(lanes.Of<Timelines::StepINodeRotate>().empty()) << "the robot itself never turns";
+}
+
+// What: the flamer's muzzle, read from the weapon slot its item sits in. Actions: the shipped
+// Talvic flamer's skill on an item in WEAPON_LEFT (9) and in WEAPON_RIGHT (10), the drudge's
+// model first without the flamer's points, then with both, set apart.
+// Expected: without the points the drudge's centre, with one warning per attack; with them
+// slot 9 fires from the left point and slot 10 from the right one, with no warning.
+TEST_F(ConeLineWeaponsTest, TheFlamerFiresFromTheMuzzleOfItsItemsSlot)
+{
+    using SLOT = ::Cindral::Hub::SLOT;
+    const auto asset = content.Named<Data::Equipment>("Talvic Flamer");
+    ASSERT_NE(asset, nullptr);
+    std::vector<std::shared_ptr<Data::EquipmentInstance>> items;
+    const auto flamerIn = [&](SLOT slot) {
+        auto item = std::make_shared<Data::EquipmentInstance>(asset, false);
+        item->GetInfo().Slot(slot);
+        items.push_back(item);
+        auto* skill = Give(*drudge, "Talvic Flamer", item.get());
+        EXPECT_NE(skill, nullptr);
+        return std::make_shared<T::TaskSkillTalvicFlamerExecute>(drudge, skill);
+    };
+    Brasswick::Rendering::NodeRenderer3D* renderer = drudge->GetNodeRenderer();
+    ASSERT_NE(renderer, nullptr);
+
+    {
+        LogCapture log;
+        const auto flamer = flamerIn(SLOT::WEAPON_LEFT);
+        EXPECT_EQ(flamer->GetVfxPoint(), drudge->GetCenterPosition());
+        EXPECT_EQ(flamer->GetVfxPoint(), drudge->GetCenterPosition());
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_LEFT"}), 1);
+    }
+
+    struct Row {
+        SLOT slot;
+        const char* point;
+        glm::vec3 local;
+    };
+    const std::vector<Row> rows{{SLOT::WEAPON_LEFT, "POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_LEFT", {-0.4f, 1.1f, 0.3f}},
+                                {SLOT::WEAPON_RIGHT, "POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_RIGHT", {0.4f, 1.1f, 0.3f}}};
+    std::vector<glm::vec3> at;
+    for (const Row& row : rows) {
+        Brasswick::Engine::GameObject* point = renderer->GetGameObject()->CreateChild(row.point);
+        point->GetTransform().SetLocalPosition(row.local);
+        at.push_back(point->GetTransform().Position());
+    }
+    renderer->RefreshPoints();
+    ASSERT_NE(at[0], at[1]);
+    LogCapture log;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].point);
+        EXPECT_EQ(flamerIn(rows[i].slot)->GetVfxPoint(), at[i]);
+    }
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning), 0);
 }
 
 } // namespace ConeLineWeaponsTests

@@ -1,6 +1,7 @@
 #include "tasks/attacks/SingleTargetAimFixture.h"
 
 #include "blackbox/BlackboxText.h"
+#include "support/AimStepNames.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/NodeName.h"
@@ -28,25 +29,8 @@ using Kind = AudioCall::Kind;
 
 constexpr const char* kForbidden = "StepUIPostFXShow";
 
-std::string Describe(const Step& step)
-{
-    using namespace Cindral::Dungeon::Timelines;
-    const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
-    if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
-    if (auto aim = std::dynamic_pointer_cast<StepHUDINodeAimTarget>(step)) return type + " " + Cindral::Config::NodeName::Of(aim->GetNode());
-    return type;
-}
-Names Described(const std::vector<Step>& steps, const Names& prefixes)
-{
-    Names names;
-    for (const auto& step : steps) {
-        const std::string text = Describe(step);
-        if (std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) { return text.rfind(prefix, 0) == 0; })) {
-            names.push_back(text);
-        }
-    }
-    return names;
-}
+using AimStepNames::Describe;
+using AimStepNames::Described;
 
 // The commander on (10, 5) faces +z, where "Ahead" stands on (10, 8); the warrior on (14, 5)
 // is off the first line.

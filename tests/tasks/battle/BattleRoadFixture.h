@@ -23,6 +23,16 @@
 #include "support/ContentUnits.h"
 #include "support/ContextSingletons.h"
 
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRect.h"
+#include "ui/battle/IBtnEquipment.h"
+#include "ui/battle/UISkills.h"
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxRoutine.h"
 #include "blackbox/ITask.h"
@@ -366,6 +376,36 @@ protected:
             unit->SetHud(hud);
         }
         app->Tick();
+    }
+
+    // The pointer reaches the interface through an event system, as in the mission scene.
+    void ListenToThePointer()
+    {
+        if (Brasswick::Engine::GameObject::FindObjectsOfType<Brasswick::Engine::EventSystem>().empty()) {
+            scene->CreateGameObject("EventSystem")->AddComponent<Brasswick::Engine::EventSystem>()->SetInputSource(&app->UIInput());
+        }
+        app->Tick();
+    }
+    // A real mouse click at the centre of the interface object.
+    void ClickOn(const Brasswick::Engine::GameObject& object)
+    {
+        const Brasswick::Engine::UIRect rect = object.GetComponent<Brasswick::Engine::RectTransform>()->ScreenRect();
+        const glm::vec2 at = rect.Min() + rect.Size() * 0.5f;
+        app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, Brasswick::Engine::DeviceEvent::MouseMoveTo(at));
+        Tick();
+        app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
+        Tick(2);
+    }
+    // The skill bar's button for the skill named so; null when the bar has none.
+    static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)
+    {
+        auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
+        if (!bar) return nullptr;
+        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetAvailableBtnEquipments()) {
+            const Cindral::Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
+            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return button;
+        }
+        return nullptr;
     }
 
     // The walking cell, or null (failing the test) off the grid.

@@ -52,23 +52,9 @@ protected:
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
         GiveInterfaceHud({aldren, warriorA, warriorB});
-        // The pointer reaches the interface through an event system, as in the mission scene.
-        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-        }
-        app->Tick();
+        ListenToThePointer();
     }
 
-    // A real mouse click at the centre of the interface object.
-    void ClickOn(const Engine::GameObject& object)
-    {
-        const Engine::UIRect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
-        const glm::vec2 at = rect.Min() + rect.Size() * 0.5f;
-        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
-        Tick();
-        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
-        Tick(2);
-    }
     // Where the battle's camera shows the unit's centre on the screen.
     static glm::vec2 ScreenOf(const E::INodeDestroyable& unit)
     {
@@ -86,17 +72,6 @@ protected:
         if (!click) return;
         app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
         Tick(2);
-    }
-    // Aldren's button on the skill bar for the skill named so; null when the bar has none.
-    static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)
-    {
-        auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
-        if (!bar) return nullptr;
-        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetBtnEquipmentsSkills()) {
-            const Cindral::Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
-            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return button;
-        }
-        return nullptr;
     }
     std::vector<std::string> Names(const std::vector<std::shared_ptr<Cindral::Dungeon::Grids::TargetDestroyableInfo>>& found) const
     {
