@@ -23,7 +23,7 @@ std::string Character::GetDialogEvent(int sentenceLength) const
         const int pick = Brasswick::Engine::Random::Range(0, static_cast<int>(dialogEvents.size()) + 1);
         return pick == 0 ? baseDialogEvent : dialogEvents[pick - 1].dialogEvent;
     }
-    const auto& config = Dungeon::UI::StoryManager::staticConfig;
+    const auto config = Dungeon::UI::StoryManager::staticConfig.lock();
     const float factor = config ? config->GetSentenceFactor() : 5.0f;
     const int length = static_cast<int>(static_cast<float>(sentenceLength) * factor);
     for (std::size_t i = 0; i < dialogEvents.size(); ++i) {

@@ -49,8 +49,9 @@ public:
 
     // A story is running somewhere: the map takes no room clicks.
     static inline bool isDisplayed = false;
-    // The sentence lengths the voices are picked by: the last started manager's.
-    static inline std::shared_ptr<Cindral::UI::StoryMessageConfig> staticConfig;
+    // The sentence lengths the voices are picked by: the last started manager's. Held weakly, so
+    // a static never keeps the content alive past its registry.
+    static inline std::weak_ptr<Cindral::UI::StoryMessageConfig> staticConfig;
 
     std::shared_ptr<Cindral::UI::StoryMessageConfig> config;
     Brasswick::Engine::Image* imageCover = nullptr;

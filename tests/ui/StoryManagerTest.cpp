@@ -78,7 +78,7 @@ public:
         app.Shutdown();
         GameContextSystem::SetInstance(nullptr);
         StoryManager::isDisplayed = false;
-        StoryManager::staticConfig = nullptr;
+        StoryManager::staticConfig.reset();
         Dungeon::UI::ControllerManager::ResetForTests();
         Brasswick::Engine::LocalizationManager::Reset();
         Time::SetTimeScale(1.0f);
@@ -381,9 +381,10 @@ TEST(CharacterVoiceTest, TheVoiceGoesByTheScaledLengthAndIsRandomInChinese)
     GameContent content;
     Brasswick::Engine::LocalizationManager::Reset();
     ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-    StoryManager::staticConfig = content.Named<Cindral::UI::StoryMessageConfig>("StoryMessageConfig_StoryTest");
+    const auto config = content.Named<Cindral::UI::StoryMessageConfig>("StoryMessageConfig_StoryTest");
+    StoryManager::staticConfig = config;
     const auto speaker = content.Named<Cindral::UI::Character>("Character_StoryTestArchivist");
-    ASSERT_TRUE(StoryManager::staticConfig && speaker);
+    ASSERT_TRUE(config && speaker);
     const std::string base = speaker->baseDialogEvent;
     const std::string a = speaker->dialogEvents[0].dialogEvent;
     const std::string b = speaker->dialogEvents[1].dialogEvent;
@@ -414,10 +415,10 @@ TEST(CharacterVoiceTest, TheVoiceGoesByTheScaledLengthAndIsRandomInChinese)
 
     LogCapture log;
     ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("French"));
-    EXPECT_FLOAT_EQ(StoryManager::staticConfig->GetSentenceFactor(), 1.0f);
-    EXPECT_FLOAT_EQ(StoryManager::staticConfig->GetSentenceFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(config->GetSentenceFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(config->GetSentenceFactor(), 1.0f);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"French"}), 1);
-    StoryManager::staticConfig = nullptr;
+    StoryManager::staticConfig.reset();
     Brasswick::Engine::LocalizationManager::Reset();
 }
 
