@@ -102,13 +102,12 @@ TEST_F(TauntRoadTest, AldrenProvokesBothWarriors)
     ASSERT_NE(aim->GetSearch(), nullptr);
     EXPECT_EQ(Names(aim->GetSearch()->GetTargets()), (std::vector<std::string>{"Warrior A", "Warrior B"}));
 
-    // The use button as the skill's information panel puts it up for a skill used from its aim.
+    // The aim of a skill used without a target puts up the use button beside its information.
     auto* touch = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnTouch>();
     ASSERT_NE(touch, nullptr);
-    touch->ShowBtnUse(button->GetSkill(), true);
-    Tick();
     Engine::GameObject* use = touch->GetGameObject()->FindChild("BtnUse");
     ASSERT_NE(use, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return use->ActiveInHierarchy(); }, 60)) << "the use button shows for the provocation";
     lanes.Clear();
     ClickOn(*use);
     ASSERT_TRUE(TickUntil([&] { return lanes.Of<AttackLine>().size() >= 2; }, 600)) << "the threat lines";
