@@ -11,6 +11,7 @@
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourType.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourTargetInfoValue.h"
@@ -230,14 +231,27 @@ protected:
             Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
             const auto* tags = skill ? skill->GetBehaviourTag() : nullptr;
             if (!skill || (tags && tags->Has(Dungeon::Data::SkillBehaviourTag::TAG::MOVE))) continue;
+            // Only the attacks: the abilities beside them on the bar (a blessing, a taunt) are
+            // not what beats the enemy.
+            const auto* kinds = skill->GetBehaviourType();
+            if (kinds && !kinds->Is(Dungeon::Data::SkillBehaviourType::TYPE::ATTACK_MELEE) &&
+                !kinds->Is(Dungeon::Data::SkillBehaviourType::TYPE::ATTACK_RANGE)) {
+                continue;
+            }
             if (!button->GetGameObject()->ActiveInHierarchy()) continue;
             ClickOn(button->GetGameObject());
             Tick(15);
             auto aiming = Aiming();
-            if (!aiming) continue;
+            if (!aiming) {
+                PutTheSkillDown(button);
+                continue;
+            }
             Dungeon::Entities::INodeDestroyable* target = nullptr;
             for (const auto& [candidate, info] : aiming->GetCachedTargetInfos()) {
-                if (candidate && Health(candidate) > 0) target = candidate;
+                // A unit before a map object in reach (a cognition pylon): the pylon is no enemy
+                // the battle asks to beat.
+                const bool unit = dynamic_cast<Dungeon::Entities::INodeControllable*>(candidate) != nullptr;
+                if (candidate && Health(candidate) > 0 && (!target || unit)) target = candidate;
             }
             auto* touch = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBtnTouch>();
             if (target) {
