@@ -38,8 +38,11 @@ void AreaTriggerDataMb::TakeCoordinates()
 {
     if (coordinatesTaken) return;
     coordinatesTaken = true;
-    if (const Brasswick::Engine::GameObject* bounds = FindBelow(boundsContainer)) {
+    if (Brasswick::Engine::GameObject* bounds = FindBelow(boundsContainer)) {
         gridNodeCoordinates = Grids::GridManager::GetGridNodeCoordinates(*bounds);
+        // The bounds meshes only mark out the zone for the room's author: the player sees the
+        // zone's outline, never them.
+        bounds->SetActive(false);
     }
 }
 

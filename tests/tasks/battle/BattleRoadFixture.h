@@ -44,7 +44,9 @@
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
+#include "entities/IAreaTrigger.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeInteractive.h"
 #include "entities/Node.h"
 #include "entities/NodeControllable.h"
 #include "entities/NodeDrudge.h"
@@ -65,6 +67,9 @@
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
+#include "helpers/SearchIAreaTriggerFactory.h"
+#include "helpers/SearchINodeInteractiveFactory.h"
+#include "helpers/SearchNodeFactory.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -91,13 +96,17 @@
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomDefaultEntityContainer.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTemplateData.h"
+#include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
+#include "tasks/interactive/TaskIAreaTriggerInit.h"
+#include "tasks/interactive/TaskINodeInteractiveInitialize.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputConfigCindral.h"
@@ -230,6 +239,20 @@ protected:
             Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
             for (auto* node : object->GetComponentsInChildren<E::Node>(true)) node->Activate();
         }
+        // The mission the room's test start names (its spawn configuration fills the coffins).
+        if (const auto* test = room->GetGameObject()->GetComponent<Cindral::Dungeon::Exploration::RoomTest>()) {
+            DungeonManager::mission = test->mission;
+        }
+        // As the battle's launch starts the room: every placed node comes into play (waking
+        // against the alarm), then every object's own launch task.
+        std::vector<Brasswick::Engine::ObjectRef<E::Node>> placed;
+        for (E::Node* node : Cindral::Config::SearchNodeFactory::GetAllActive()) placed.emplace_back(node);
+        for (const auto& node : placed) {
+            if (node) ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskNodeInit>(node.Get())));
+        }
+        for (E::INodeInteractive* object : Cindral::Config::SearchINodeInteractiveFactory::GetAll()) {
+            ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskINodeInteractiveInitialize>(object)));
+        }
 
         units.LoadBehaviourTrees();
         const Placement cells = Cells();
@@ -251,6 +274,10 @@ protected:
         std::vector<E::INodeControllable*> fighters{aldren, drudge, warriorA, warriorB};
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(
             std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters))));
+        // The zones' first showing, as the launch ends.
+        for (E::IAreaTrigger* trigger : Cindral::Config::SearchIAreaTriggerFactory::GetAll()) {
+            ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerInit>(trigger)));
+        }
 
         audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend*>(&app->Audio().Backend());
         ASSERT_NE(audio, nullptr) << "tests run on the recording audio backend";
@@ -269,6 +296,7 @@ protected:
         Cindral::Dungeon::UI::ControllerManager::ResetForTests();
         units.Clear();
         DungeonManager::players.clear();
+        DungeonManager::mission = nullptr;
         Brasswick::Engine::Random::ResetSource();
         Cindral::Config::Search::Clear();
         StandInCalls::Clear();

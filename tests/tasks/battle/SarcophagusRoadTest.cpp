@@ -1,0 +1,158 @@
+#include "BattleRoadFixture.h"
+
+#include "entities/AreaTriggerAll.h"
+#include "entities/NodeSarcophagus.h"
+#include "entities/NodeSarcophagusData.h"
+#include "helpers/SearchIAreaTriggerConstraints.h"
+#include "helpers/SearchINodeControllableFactory.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "framework/camera/CameraContainer.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRect.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
+#include "timelines/StepNodeSarcuophagusOpen.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/input/InputInterpreterMouse.h"
+#include "ui/mission/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SarcophagusRoadTests {
+namespace {
+
+namespace E = Cindral::Dungeon::Entities;
+namespace Engine = Brasswick::Engine;
+using Cindral::Dungeon::UI::UIManager;
+using MovePrepare = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare;
+
+// Aldren three cells south of the room's crypt: a zone over cells (0, 15) and (1, 15) that opens
+// the two coffins behind it, on (0, 17) and (2, 17), when the player's side walks in.
+class SarcophagusRoadTest : public BattleRoadFixture {
+protected:
+    Placement Cells() const override { return {{1, 12}, {5, 5}, {12, 14}, {14, 14}}; }
+
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The battle's start hands the grids to the battle, where the pointer's picking reads them.
+        Cindral::Dungeon::Battle::BattleManager::gridManager = manager;
+        GiveInterfaceHud({aldren});
+        // Presses count once the camera control has run, which the stage leaves out.
+        Cindral::Dungeon::UI::InputInterpreterMouse::endZoomCooldown = 0.0f;
+        // The pointer reaches the interface through an event system, as in the mission scene.
+        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
+            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
+        }
+        app->Tick();
+    }
+
+    // Recorded frames, each followed by the input manager's update as the game's task manager
+    // runs it (the stage's own frames leave it out).
+    void InputFrames(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            Tick();
+            Brasswick::Input::InputManager::Update(Engine::Time::DeltaTime());
+        }
+    }
+    // A real mouse click at the screen point.
+    void ClickAt(glm::vec2 at)
+    {
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
+        InputFrames(1);
+        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
+        InputFrames(2);
+    }
+    void ClickOn(const Engine::GameObject& object)
+    {
+        const Engine::UIRect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
+        ClickAt(rect.Min() + rect.Size() * 0.5f);
+    }
+    static glm::vec2 ScreenOf(glm::vec3 world)
+    {
+        const glm::vec3 screen =
+            Cindral::Dungeon::Battle::BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    // The enemy units standing on the cell.
+    std::vector<std::string> EnemiesOn(const Cindral::Dungeon::Grids::GridNode* cell) const
+    {
+        std::vector<std::string> names;
+        for (E::INodeControllable* unit : Cindral::Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(cindral)) {
+            if (unit->GetGridNode() == cell) names.push_back(unit->Get()->GetGameObject()->Name());
+        }
+        return names;
+    }
+};
+
+// What is tested: the crypt as a player meets it, the room started as the battle's launch starts it.
+// Actions: at Aldren's control a click on cell (1, 15) inside the crypt's zone, then on Validate.
+// Expected: the walk into the zone opens both coffins, one unit comes out of each onto the cell
+// in front of it and joins the turn order; the zone is spent; the walk ends on the clicked cell;
+// battle-sarcophagus-headless.png written (the released units outside both opened coffins).
+TEST_F(SarcophagusRoadTest, WalkingIntoTheCryptOpensBothCoffins)
+{
+    const auto coffins = Engine::GameObject::FindObjectsOfType<E::NodeSarcophagus>();
+    ASSERT_EQ(coffins.size(), 2u) << "the room holds its two coffins";
+    const auto zones = Engine::GameObject::FindObjectsOfType<E::AreaTriggerAll>();
+    ASSERT_EQ(zones.size(), 1u);
+    for (const E::NodeSarcophagus* coffin : coffins) {
+        ASSERT_NE(coffin->GetSpawnGridNode(), nullptr) << coffin->GetGameObject()->Name();
+        EXPECT_TRUE(EnemiesOn(coffin->GetSpawnGridNode()).empty());
+    }
+    E::AreaTriggerAll* zone = zones.front();
+    EXPECT_TRUE(Cindral::Config::SearchIAreaTriggerConstraints::CanBeTriggered(zone, aldren->GetPlayer()))
+        << "the zone waits for the player's side";
+    EXPECT_TRUE(zone->HasSomethingToTrigger()) << "the coffins are awake";
+    const auto& zoneCells = zone->GetGridNodes();
+    EXPECT_EQ(zoneCells.size(), 2u);
+    EXPECT_NE(std::find(zoneCells.begin(), zoneCells.end(), At({1, 15})), zoneCells.end());
+    const std::size_t order = turnManager->GetTurnEntities().size();
+
+    StartLoop();
+    ASSERT_TRUE(UntilControlOf(aldren));
+    const auto move = BlackboxManager::GetSubTask<MovePrepare>(false);
+    ASSERT_NE(move, nullptr) << "the move aiming is Aldren's default state";
+    Cindral::Dungeon::Grids::GridNode* goal = At({1, 15});
+    ASSERT_TRUE(move->baseWalkableNodes.contains(goal)) << "the crypt is in Aldren's reach";
+    ClickAt(ScreenOf(goal->Position()));
+    Tick(10);
+    ASSERT_EQ(move->selectedNode, goal);
+    auto* touch = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnTouch>();
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(touch->IsValidateShown());
+    Engine::GameObject* validate = touch->GetGameObject()->FindChild("BtnValidate");
+    ASSERT_NE(validate, nullptr);
+    lanes.Clear();
+    ClickOn(*validate);
+
+    ASSERT_TRUE(TickUntil([&] {
+        return aldren->GetGridNode() == goal && lanes.Of<Cindral::Dungeon::Timelines::StepNodeSarcuophagusOpen>().size() >= 2 &&
+               BlackboxManager::GetTimeline()->IsEmpty();
+    }, 3000)) << "zone spent " << zone->GetIsTriggered() << ", openings "
+                << lanes.Of<Cindral::Dungeon::Timelines::StepNodeSarcuophagusOpen>().size() << "; tasks " << BlackboxManager::LogTasks()
+                << "\nlog: " << log.Text();
+    Tick(30);
+    Capture("battle-sarcophagus-headless.png");
+
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepNodeSarcuophagusOpen>().size(), 2u) << "each coffin opens once";
+    for (const E::NodeSarcophagus* coffin : coffins) {
+        EXPECT_EQ(EnemiesOn(coffin->GetSpawnGridNode()).size(), 1u) << "a unit stands before " << coffin->GetGameObject()->Name();
+    }
+    EXPECT_EQ(turnManager->GetTurnEntities().size(), order + 2) << "both released units join the order";
+    EXPECT_TRUE(zone->GetIsTriggered()) << "the zone is spent";
+}
+
+} // namespace
+} // namespace SarcophagusRoadTests
