@@ -48,36 +48,16 @@ protected:
         // The battle's start hands the grids to the battle, where the pointer's picking reads them.
         Cindral::Dungeon::Battle::BattleManager::gridManager = manager;
         GiveInterfaceHud({aldren});
-        // Presses count once the camera control has run, which the stage leaves out.
-        Cindral::Dungeon::UI::InputInterpreterMouse::endZoomCooldown = 0.0f;
-        // The pointer reaches the interface through an event system, as in the mission scene.
-        if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-            scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-        }
-        app->Tick();
+        ListenToThePointer();
     }
 
-    // Recorded frames, each followed by the input manager's update as the game's task manager
-    // runs it (the stage's own frames leave it out).
-    void InputFrames(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            Tick();
-            Brasswick::Input::InputManager::Update(Engine::Time::DeltaTime());
-        }
-    }
     // A real mouse click at the screen point.
     void ClickAt(glm::vec2 at)
     {
         app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
-        InputFrames(1);
+        Tick();
         app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
-        InputFrames(2);
-    }
-    void ClickOn(const Engine::GameObject& object)
-    {
-        const Engine::UIRect rect = object.GetComponent<Engine::RectTransform>()->ScreenRect();
-        ClickAt(rect.Min() + rect.Size() * 0.5f);
+        Tick(2);
     }
     static glm::vec2 ScreenOf(glm::vec3 world)
     {
