@@ -141,7 +141,12 @@ protected:
         ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
         // Charged, as the battle's launch leaves them.
         ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
-        for (E::INodeTacticalPointCollectable* pylon : pylons) ASSERT_TRUE(pylon->CanBeCollected());
+        for (E::INodeTacticalPointCollectable* pylon : pylons) {
+            ASSERT_TRUE(pylon->CanBeCollected());
+            // The room's pylons carry the drone points of the pylon template, so a drone can follow them.
+            auto* followable = dynamic_cast<E::INodeOrbdroneFollowable*>(pylon);
+            ASSERT_TRUE(followable && followable->GetContainer()) << "a pylon without drone points";
+        }
         lanes.Clear();
         StandInCalls::Clear();
     }
@@ -178,19 +183,6 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
-
-    // The room's pylons given the drone points of the pylon template (the room's own carry
-    // none), so that a drone can follow them.
-    void GivePylonsDronePoints()
-    {
-        for (E::INodeTacticalPointCollectable* pylon : pylons) {
-            Brasswick::Engine::GameObject* points = pylon->Get()->GetGameObject()->CreateChild("DronePoints");
-            points->GetTransform().SetLocalPosition({0.0f, 2.2f, 0.0f});
-            points->CreateChild("Point0")->GetTransform().SetLocalPosition({0.7f, 0.0f, 0.0f});
-            points->CreateChild("Point1")->GetTransform().SetLocalPosition({-0.7f, 0.0f, 0.0f});
-            points->AddComponent<E::NodeOrbdronePoints>()->Prepare();
-        }
-    }
 
     // A real mouse click at that screen point. The stage's input manager has no frame source:
     // each frame it reads the devices as the game's loop has it do.
@@ -419,7 +411,6 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
-    GivePylonsDronePoints();
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
         pylon->SetActive(true);
         dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylon)->SetTacticalPoint(3);
@@ -749,7 +740,6 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetPicksByReach)
 TEST_F(OrbdroneSkillFixture, EnemiesAndSourcesCallTheDroneBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
-    GivePylonsDronePoints();
     warriorB->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
     const struct {
         const char* what;
