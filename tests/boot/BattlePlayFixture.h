@@ -187,7 +187,7 @@ protected:
                 const std::string name = NameOf(unit);
                 if (turnsTaken.empty() || turnsTaken.back().name != name) {
                     const auto& entry = BattleManager::turnManager->GetCurrentTurnEntity();
-                    turnsTaken.push_back({name, entry->GetInitiative(entry->GetNbExecution()), BattleManager::turnManager->GetTurnNumber()});
+                    turnsTaken.push_back({name, entry->GetInitiative(entry->GetNbExecution()), BattleManager::turnManager->GetTurnNumber(), entry->IsDelayed()});
                 }
             }
             if (Panel() && Panel()->IsShown()) ClickOn(Panel()->GetGameObject());
@@ -303,6 +303,16 @@ protected:
             if (screen.x < 60.0f || screen.x > 1220.0f || screen.y < 150.0f || screen.y > 560.0f) continue;
             ClickAt(screen);
             Tick(10);
+            // A tutorial the selection brings up is read first: a click on Validate under it
+            // would go to the popup, and the walk would never start.
+            if (PopupShown()) {
+                ReadAnyPopup();
+                TickUntil([&] { return !PopupShown() && PlayerReady(); }, 120);
+                if (move->selectedNode != cell) {
+                    ClickAt(screen);
+                    Tick(10);
+                }
+            }
             if (move->selectedNode != cell || !move->hasMoveSelected) continue;
             ClickOn(Mission("Widgets/TouchButtons/BtnValidate"));
             PlayUntilThePlayersChoice();
@@ -360,6 +370,8 @@ protected:
         std::string name;
         int initiative = 0;
         int fullTurn = 0;
+        // Taken from a delayed entry: it comes after every turn that was not put off.
+        bool delayed = false;
     };
     std::vector<Turn> turnsTaken;
     std::vector<Strike> strikes;

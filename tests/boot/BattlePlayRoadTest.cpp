@@ -217,10 +217,17 @@ TEST_F(BattlePlayRoadTest, TheBattleIsPlayedToVictoryByClicks)
     for (const std::string& enemy : enemyNames) {
         EXPECT_TRUE(std::any_of(turnsTaken.begin(), turnsTaken.end(), [&](const Turn& t) { return t.name == enemy; })) << enemy << " acted";
     }
-    // Inside one full turn, the turns go by initiative, highest first.
+    // Inside one full turn, the turns go by initiative, highest first; a delayed turn comes
+    // after every turn that was not put off.
     for (std::size_t i = 1; i < turnsTaken.size(); ++i) {
-        if (turnsTaken[i].fullTurn != turnsTaken[i - 1].fullTurn) continue;
-        EXPECT_LE(turnsTaken[i].initiative, turnsTaken[i - 1].initiative) << turnsTaken[i].name << " after " << turnsTaken[i - 1].name;
+        const Turn& previous = turnsTaken[i - 1];
+        const Turn& turn = turnsTaken[i];
+        if (turn.fullTurn != previous.fullTurn) continue;
+        if (previous.delayed) {
+            EXPECT_TRUE(turn.delayed) << turn.name << " after the delayed " << previous.name;
+        } else if (!turn.delayed) {
+            EXPECT_LE(turn.initiative, previous.initiative) << turn.name << " after " << previous.name;
+        }
     }
     ASSERT_FALSE(strikes.empty()) << "the commander struck";
     for (const Strike& strike : strikes) {

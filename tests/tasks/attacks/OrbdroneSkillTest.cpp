@@ -141,7 +141,12 @@ protected:
         ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
         // Charged, as the battle's launch leaves them.
         ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
-        for (E::INodeTacticalPointCollectable* pylon : pylons) ASSERT_TRUE(pylon->CanBeCollected());
+        for (E::INodeTacticalPointCollectable* pylon : pylons) {
+            ASSERT_TRUE(pylon->CanBeCollected());
+            // The room's pylons carry the drone points of the pylon template, so a drone can follow them.
+            auto* followable = dynamic_cast<E::INodeOrbdroneFollowable*>(pylon);
+            ASSERT_TRUE(followable && followable->GetContainer()) << "a pylon without drone points";
+        }
         lanes.Clear();
         StandInCalls::Clear();
     }
@@ -178,19 +183,6 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
-
-    // The room's pylons given the drone points of the pylon template (the room's own carry
-    // none), so that a drone can follow them.
-    void GivePylonsDronePoints()
-    {
-        for (E::INodeTacticalPointCollectable* pylon : pylons) {
-            Brasswick::Engine::GameObject* points = pylon->Get()->GetGameObject()->CreateChild("DronePoints");
-            points->GetTransform().SetLocalPosition({0.0f, 2.2f, 0.0f});
-            points->CreateChild("Point0")->GetTransform().SetLocalPosition({0.7f, 0.0f, 0.0f});
-            points->CreateChild("Point1")->GetTransform().SetLocalPosition({-0.7f, 0.0f, 0.0f});
-            points->AddComponent<E::NodeOrbdronePoints>()->Prepare();
-        }
-    }
 
     // A real mouse click at that screen point. The stage's input manager has no frame source:
     // each frame it reads the devices as the game's loop has it do.
@@ -419,7 +411,6 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 TEST_F(OrbdroneSkillFixture, TheAttachAimListsCandidatesAndFliesToAnEnemyAndBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
-    GivePylonsDronePoints();
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
         pylon->SetActive(true);
         dynamic_cast<E::NodeTacticalPointVexilArchive*>(pylon)->SetTacticalPoint(3);
@@ -479,13 +470,18 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
 
 // What is tested: the attach aim as the player opens it on the shipped room.
 // Actions: at Aldren's control, a click on the attach skill in his skill bar; then the aim's
-//   world picker reads a warrior under its screen point and the aim takes that pick.
-// Expected: the warrior is a candidate; its flight line and cursor are queued and its floating
-//   text tells of the scan; battle-drone-attach-headless.png is written.
+//   world picker reads a cognition pylon under its screen point and the aim takes that pick.
+// Expected: the pylon is a candidate; its flight line and cursor are queued and its floating
+//   text tells of the cognition drawn; battle-drone-attach-headless.png is written.
 TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
     namespace Engine = Brasswick::Engine;
-    GiveInterfaceHud({aldren, drudge, warriorA, warriorB});
+    GiveInterfaceHud({aldren, drudge, warriorA, warriorB, pylons[0]->Get(), pylons[1]->Get()});
+    // A pylon has no life to show: only its texts.
+    for (E::INodeTacticalPointCollectable* pylon : pylons) {
+        auto* hud = dynamic_cast<E::NodeHUDBattle*>(pylon->Get()->GetHud());
+        if (auto* life = hud ? hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>() : nullptr) life->Hide();
+    }
     if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
         scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
     }
@@ -507,29 +503,32 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
     // The candidate search takes a frame per unit examined; it ends with the selected candidate.
     ASSERT_TRUE(TickUntil([&] { return aim->selectedTarget != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
 
-    // A warrior the drone reaches, as the enemies left them after their turns.
+    // A cognition pylon the drone reaches.
     E::INodeOrbdroneFollowable* picked = nullptr;
-    for (E::INodeOrbdroneFollowable* warrior : {static_cast<E::INodeOrbdroneFollowable*>(warriorA), static_cast<E::INodeOrbdroneFollowable*>(warriorB)}) {
-        if (!picked && aim->Contains(warrior)) picked = warrior;
+    for (E::INodeTacticalPointCollectable* pylon : pylons) {
+        auto* followable = dynamic_cast<E::INodeOrbdroneFollowable*>(pylon);
+        if (!picked && aim->Contains(followable)) picked = followable;
     }
-    ASSERT_NE(picked, nullptr) << "an enemy is a candidate";
+    ASSERT_NE(picked, nullptr) << "a pylon is a candidate";
     lanes.Clear();
-    // The pick: the aim's world picker finds the warrior under its screen point, and the aim takes
+    // The pick: the aim's world picker finds the pylon under its screen point, and the aim takes
     // it as it takes the picker's click.
     const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(picked->GetCenterPosition());
     auto* picker = Cindral::Dungeon::Abilities::Tasks::AbilityInput::SkillInterpreter<Cindral::Dungeon::UI::InputInterpreterINodeOrbdroneFollowable>();
     ASSERT_NE(picker, nullptr);
     picker->cursorScreenPos = glm::vec2(seen.x, seen.y);
     picker->GetObjectsHit();
-    ASSERT_EQ(picker->NearestHitObject(), picked) << "the warrior lies under that point";
+    ASSERT_EQ(picker->NearestHitObject(), picked) << "the pylon lies under that point";
     aim->OnSelected(picker->NearestHitObject());
     Tick();
-    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the pick shows the warrior";
+    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the pick shows the pylon";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     ASSERT_NE(aim->path, nullptr);
     const auto lines = aim->GetLines(picked);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front().text, "Scan");
+    // What attaching there does: the pylon's cognition drawn into the gauge.
+    EXPECT_EQ(lines.front().text.rfind('+', 0), 0u) << lines.front().text;
+    EXPECT_NE(lines.front().text.find(" cognition"), std::string::npos) << lines.front().text;
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().size(), 1u) << "the flight line";
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDCursorShow>().size(), 1u) << "the cursor at its end";
     Capture("battle-drone-attach-headless.png");
@@ -749,7 +748,6 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetPicksByReach)
 TEST_F(OrbdroneSkillFixture, EnemiesAndSourcesCallTheDroneBack)
 {
     Give<D::BuffOrbdroneTroopBuff>("OrbdroneTest_Troop");
-    GivePylonsDronePoints();
     warriorB->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
     const struct {
         const char* what;
