@@ -15,7 +15,7 @@
 #include "data/AttributeModifierContainer.h"
 #include "data/AttributeMovementRangeMax.h"
 #include "data/SkillContainer.h"
-#include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/NodeForgewright.h"
@@ -82,7 +82,7 @@ struct Battle : BenchBattle {
         auto* sniper = dynamic_cast<NodeVexilSorveth*>(SpawnOnCell<VexilSorveth>(
             app, units, content.FindByName<VexilSorvethDataBase>("VexilSorveth_Default"), grid->GetNode(20, 36), vexil));
         if (sniper) {
-            zone = scene->CreateGameObject("Overwatch")->AddComponent<AreaTrigger>();
+            zone = scene->CreateGameObject("Overwatch")->AddComponent<AreaTriggerAll>();
             for (int x = 10; x < 30; ++x) zone->GetGridNodes().push_back(grid->GetNode(x, 24));
             sniper->overwatchArea = std::shared_ptr<IAreaTrigger>(std::shared_ptr<void>(), zone);
             if (auto data = std::dynamic_pointer_cast<NodeVexilSorvethData>(sniper->Data())) data->overwatch = true;
