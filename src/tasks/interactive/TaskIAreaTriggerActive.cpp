@@ -2,7 +2,6 @@
 
 #include "actions/ActionIAreaTriggerActive.h"
 #include "actions/ActionIAreaTriggerRefreshGridNode.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/IAreaTrigger.h"
 #include "helpers/SearchIAreaTriggerConstraints.h"
 #include "platform/scene/GameObject.h"
@@ -15,10 +14,6 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskIAreaTriggerActive::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note("TaskIAreaTriggerActive " +
-                                     std::string(item->GetSceneObject() ? item->GetSceneObject()->Name() : "(none)"));
-    }
     if (!Config::SearchIAreaTriggerConstraints::CanBeTriggered(item)) co_return;
     std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskIAreaTriggerDeactive>(item);
     co_yield Task::Execute(std::move(hide));

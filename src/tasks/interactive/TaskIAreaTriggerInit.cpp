@@ -1,6 +1,5 @@
 #include "tasks/interactive/TaskIAreaTriggerInit.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/EmergePlatform.h"
 #include "entities/IAreaTrigger.h"
 #include "entities/INodeContainer.h"
@@ -28,9 +27,6 @@ Entities::INodeContainer* CarrierOf(Brasswick::Engine::GameObject* object)
 Brasswick::Engine::Routine TaskIAreaTriggerInit::Execute()
 {
     Brasswick::Engine::GameObject* object = item ? item->GetSceneObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerInit ") + (object ? object->Name() : "(none)"));
-    }
     if (!item) co_return;
     if (const auto* platform = dynamic_cast<const Entities::EmergePlatform*>(CarrierOf(object))) {
         if (platform->CanBeActivated()) co_return;

@@ -3,7 +3,6 @@
 #include "tasks/interactive/SpawnerRelease.h"
 
 #include "actions/ActionINodeTeleport.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepWait.h"
@@ -15,7 +14,6 @@
 #include "entities/NodeConfig.h"
 #include "entities/NodeVexilRaggant.h"
 #include "grid/GridNode.h"
-#include "helpers/NodeName.h"
 #include "hub/Mission.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -73,9 +71,6 @@ void TaskINodeInteractiveRaggantSpawnExecute::PlaySpawnSound(Entities::INode* un
 Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
 {
     if (!nodeInteractive) co_return;
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note("TaskINodeInteractiveRaggantSpawnExecute " + Config::NodeName::Of(nodeInteractive));
-    }
     const auto config = SpawnerRelease::MissionConfig("TaskINodeInteractiveRaggantSpawnExecute");
     if (!config) co_return;
     const std::shared_ptr<Entities::IEntityControllable> entity = config->CreateRaggantSpawnEntity();

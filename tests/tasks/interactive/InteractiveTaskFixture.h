@@ -90,8 +90,7 @@ protected:
     static std::vector<std::string> Phases()
     {
         return StandInNotes::Notes({"Initialize ", "PostScan ", "Execute ", "Enable ", "Disable ", "Activate ",
-                                    "Deactivate ", "TaskBattleDialogUnitStart",
-                                    "TaskINodeInteractiveRaggantSpawnExecute"});
+                                    "Deactivate ", "TaskBattleDialogUnitStart"});
     }
 };
 
