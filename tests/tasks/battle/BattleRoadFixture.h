@@ -26,6 +26,7 @@
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "platform/input/DeviceEvent.h"
+#include "platform/render/Camera.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/EventSystem.h"
@@ -46,6 +47,7 @@
 #include "entities/ForgewrightDataBase.h"
 #include "entities/IAreaTrigger.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodeInteractive.h"
 #include "entities/Node.h"
 #include "entities/NodeControllable.h"
@@ -413,6 +415,24 @@ protected:
             scene->CreateGameObject("EventSystem")->AddComponent<Brasswick::Engine::EventSystem>()->SetInputSource(&app->UIInput());
         }
         app->Tick();
+    }
+    // Where the battle's camera shows the unit's centre on the screen.
+    static glm::vec2 ScreenOf(const Cindral::Dungeon::Entities::INodeDestroyable& unit)
+    {
+        const Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
+        EXPECT_NE(camera, nullptr) << "the battle's camera";
+        if (!camera) return glm::vec2(0.0f);
+        const glm::vec3 screen = camera->WorldToScreenPoint(unit.GetCenterPosition());
+        return {screen.x, screen.y};
+    }
+    // The mouse moved to the point, then (with `click`) a real click there.
+    void PointAt(glm::vec2 at, bool click)
+    {
+        app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, Brasswick::Engine::DeviceEvent::MouseMoveTo(at));
+        Tick(2);
+        if (!click) return;
+        app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
+        Tick(2);
     }
     // A real mouse click at the centre of the interface object.
     void ClickOn(const Brasswick::Engine::GameObject& object)

@@ -55,24 +55,6 @@ protected:
         ListenToThePointer();
     }
 
-    // Where the battle's camera shows the unit's centre on the screen.
-    static glm::vec2 ScreenOf(const E::INodeDestroyable& unit)
-    {
-        const Engine::Camera* camera = Engine::Camera::Main();
-        EXPECT_NE(camera, nullptr) << "the battle's camera";
-        if (!camera) return glm::vec2(0.0f);
-        const glm::vec3 screen = camera->WorldToScreenPoint(unit.GetCenterPosition());
-        return {screen.x, screen.y};
-    }
-    // The mouse moved to the point, then (with `click`) a real click there.
-    void PointAt(glm::vec2 at, bool click)
-    {
-        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::MouseMoveTo(at));
-        Tick(2);
-        if (!click) return;
-        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0, at);
-        Tick(2);
-    }
     std::vector<std::string> Names(const std::vector<std::shared_ptr<Cindral::Dungeon::Grids::TargetDestroyableInfo>>& found) const
     {
         std::vector<std::string> names;
