@@ -7,6 +7,11 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Brasswick::Engine {
 
 void Decal::SetColor(int slot, const Color& value)
@@ -72,7 +77,12 @@ void Decal::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
     // Lifted a little so the ground under it does not hide it at equal depth.
     const Color32 tint = Color32::From(color);
     quad.Clear();
-    quad.Add({-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}, tint, tint);
+    if (const DecalProperty* cone = ConeAngleProperty()) {
+        AddSector(cone->enabled ? cone->value : coneAngle, tint);
+        if (quad.Empty()) return;
+    } else {
+        quad.Add({-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}, tint, tint);
+    }
     const Material* material = MaterialFor(0);
     if (projection) {
         if (projection->IsMarked()) {
@@ -86,6 +96,28 @@ void Decal::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
     RenderPiece piece = quad.Piece(DrawList::Kind::Decal, material, "Decal");
     piece.localToWorld = GetTransform()->LocalToWorldMatrix();
     out.push_back(std::move(piece));
+}
+
+const DecalProperty* Decal::ConeAngleProperty() const
+{
+    for (const DecalProperty& p : properties) {
+        if (p.name == "ConeAngle" && p.kind == DecalProperty::Kind::Float) return &p;
+    }
+    return nullptr;
+}
+
+void Decal::AddSector(float angle, Color32 tint)
+{
+    // A fan of thin slices from the centre to the edge of the unit disc (radius 0.5), centred
+    // on local +X, each slice a quad folded onto the centre; wound as the plain quad is.
+    const float degrees = std::clamp(angle, 0.0f, 360.0f);
+    if (degrees <= 0.0f) return;
+    const int slices = std::max(1, static_cast<int>(std::ceil(degrees / kSectorSliceDegrees)));
+    const float step = glm::radians(degrees) / static_cast<float>(slices);
+    const glm::vec3 centre{0.0f, 0.01f, 0.0f};
+    const auto edge = [](float radians) { return glm::vec3(0.5f * std::cos(radians), 0.01f, 0.5f * std::sin(radians)); };
+    float from = glm::radians(degrees) * 0.5f;
+    for (int i = 0; i < slices; ++i, from -= step) quad.Add(centre, edge(from), edge(from - step), centre, tint, tint);
 }
 
 void Decal::LoadFields(const FieldReader& fields)

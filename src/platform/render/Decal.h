@@ -20,6 +20,8 @@ class DecalProjection;
 // With a projection type (DecalProjection) the decal draws in the projection's material with
 // its enabled overrides (`properties`) in its property block; without the projection's
 // material (a missing shader) it draws nothing.
+// A decal whose overrides hold a "ConeAngle" draws the sector of that angle (the enabled
+// override's, else `coneAngle`) of the section's inscribed disc, centred on local +X, instead.
 // Content fields: color, coneAngle, projection (a type name; a registered one is shared).
 class Decal : public Renderer {
 public:
@@ -50,6 +52,11 @@ protected:
     void OnDisable() override;
 
 private:
+    static constexpr float kSectorSliceDegrees = 5.0f;
+
+    const DecalProperty* ConeAngleProperty() const;
+    void AddSector(float angle, Color32 tint);
+
     QuadBuffer quad;
     int applied = 0;
     bool counted = false;

@@ -11,6 +11,10 @@
 #include "platform/render/TrailRenderer.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace RenderTests {
 
@@ -113,6 +117,55 @@ TEST_F(RenderSystemTest, DecalsLieFlatInTheirColourUpToTheLimit)
     int drawn = 0;
     for (const auto& entry : Frame().views[0].items) drawn += entry.kind == DrawList::Kind::Decal ? 1 : 0;
     EXPECT_EQ(drawn, Decal::kMaxInstances);
+}
+
+// A cone projection's decal is the sector of its angle, opened along local +X from its centre,
+// not the whole square: the aims' cone shows which way it points and how wide it is.
+TEST_F(RenderSystemTest, ConeDecalsDrawTheSectorOfTheirAngle)
+{
+    Camera* camera = MakeCamera("Eye", {0, 10, 0}, {0, 0, 0.001f});
+    GameObject* object = scene->CreateGameObject("Cone");
+    object->GetTransform().SetLocalScale({4, 1, 4});
+    Decal* decal = object->AddComponent<Decal>();
+    decal->properties.push_back(DecalProperty::MakeFloat("ConeAngle", "_ConeAngle", 0.0f));
+    Frame();
+    const glm::vec3 centre = camera->WorldToScreenPoint({0, 0, 0});
+    const glm::vec3 ahead = camera->WorldToScreenPoint({2, 0, 0});
+    const glm::vec3 side = camera->WorldToScreenPoint({0, 0, 2});
+    // Along +X on the screen, and across it: the sector's reach each way from the centre.
+    const glm::vec2 forward = glm::vec2(ahead - centre);
+    const glm::vec2 across = glm::vec2(side - centre);
+    struct Case {
+        float angle;
+        int triangles;
+        float behind;  // how far back past the centre it reaches, in radii
+        float aside;   // how far to either side
+    };
+    for (const Case& c : {Case{90.0f, 36, 0.0f, 0.71f}, Case{180.0f, 72, 0.0f, 1.0f}, Case{360.0f, 144, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.angle);
+        decal->properties.back().value = c.angle;
+        decal->properties.back().enabled = true;
+        const DrawList& frame = Frame();
+        const DrawList::Item* item = frame.FindItem("Test/Cone");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->triangles, c.triangles);
+        float most = 0.0f, least = 0.0f, wide = 0.0f;
+        for (const auto& triangle : frame.views[0].triangles) {
+            if (frame.views[0].items[triangle.item].objectPath != "Test/Cone") continue;
+            for (const auto& corner : triangle.v) {
+                const glm::vec2 at = corner.position - glm::vec2(centre);
+                const float along = glm::dot(at, forward) / glm::dot(forward, forward);
+                most = std::max(most, along);
+                least = std::min(least, along);
+                wide = std::max(wide, std::abs(glm::dot(at, across) / glm::dot(across, across)));
+            }
+        }
+        EXPECT_NEAR(most, 1.0f, 0.02f) << "out to its reach ahead";
+        EXPECT_NEAR(-least, c.behind, 0.02f);
+        EXPECT_NEAR(wide, c.aside, 0.02f);
+    }
+    decal->properties.back().value = 0.0f;
+    EXPECT_EQ(Frame().FindItem("Test/Cone"), nullptr) << "a cone of no angle draws nothing";
 }
 
 TEST_F(RenderSystemTest, ScreenSpaceLinesUsePixelsOverThePicture)

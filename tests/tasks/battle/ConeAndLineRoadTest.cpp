@@ -6,40 +6,28 @@
 #include "data/EquipmentInstance.h"
 #include "data/IEquipmentInfo.h"
 #include "hub/SLOT.h"
-#include "data/ISkill.h"
-#include "data/Skill.h"
-#include "data/SkillContainer.h"
+#include "entities/Forgewright.h"
+#include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 #include "entities/EntityLife.h"
-#include "framework/camera/CameraContainer.h"
 #include "framework/rendering/decals/UnlitConeObject.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "platform/input/DeviceEvent.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UIRect.h"
-#include "tasks/attacks/TaskSkillAttackConeAreaTargetSweepExecute.h"
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
 #include "tasks/attacks/TaskSkillTalvicFlamerPrepare.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepVFXProjectileContainerPlay.h"
 #include "ui/battle/IBtnEquipment.h"
-#include "ui/input/InputContextControlSkill.h"
-#include "ui/input/InputInterpreterMouse.h"
-#include "ui/battle/UISkills.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIManager.h"
 #include "vfx/VFXProjectileContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ConeAndLineRoadTests {
@@ -52,16 +40,22 @@ using Flamer = Cindral::Dungeon::Attacks::Tasks::TaskSkillTalvicFlamerPrepare;
 using Line = Cindral::Dungeon::Attacks::Tasks::TaskSkillAttackLineThroughtTargetsPrepare;
 using Flame = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<Cindral::Dungeon::Effects::VFXProjectileContainer>;
 
-// Aldren on the room's west side, the squad with the cognition a mission starts it with, carrying the workshop's Talvic flamer and Pyrelance, as the
-// hub equips them; warriors A and B two cells east of him, one row to either side.
+// Aldren beside the room's west cognition pylon, which he collects from when his control
+// comes, the drudge behind him; the two warriors far enough east that their first turn's walk
+// toward him stops short of him, in the flamer's reach and side by side. Aldren carries the
+// workshop's Talvic flamer and Pyrelance, as the hub equips them.
 class ConeAndLineRoadTest : public BattleRoadFixture {
 protected:
-    Placement Cells() const override { return {{6, 6}, {4, 9}, {8, 5}, {8, 7}}; }
+    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
 
     void SetUp() override
     {
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
+        // His model, as his spawn in a mission dresses him: its animations fire his weapons.
+        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
+        ASSERT_NE(commander, nullptr);
+        ASSERT_NE(commander->SpawnModel(), nullptr);
         GiveInterfaceHud({aldren, warriorA, warriorB});
         ListenToThePointer();
         // The two items in his hands, and the skills they carry in his set, as the battle's
@@ -76,29 +70,11 @@ protected:
             aldren->GetEquipments().Add(item);
         }
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(std::make_shared<Cindral::Dungeon::Actions::ActionINodeSkillableInit>(aldren))));
-        // The cognition a mission starts the squad with: both weapons cost some.
-        DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint = 5;
+        // The launch fills the room's pylons before the first turn, at once; the stage leaves it out.
+        ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
         app->Tick();
     }
 
-    // A click released on the floor point under the world point, through the battle's main
-    // camera, as the skill control's pointer reading tells it.
-    void ClickOnFloor(const glm::vec3& world)
-    {
-        const glm::vec3 screen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
-        auto* mouse = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlSkill,
-                                                          Cindral::Dungeon::UI::InputInterpreterMouse>();
-        ASSERT_NE(mouse, nullptr);
-        mouse->OnLeftClickUpAsButton.Invoke(glm::vec2(screen.x, screen.y));
-        Tick(2);
-    }
-    // The floor point as far again beyond the point, seen from Aldren: clear of the units' texts.
-    glm::vec3 Beyond(const glm::vec3& point) const
-    {
-        glm::vec3 from = aldren->GetPosition();
-        from.y = point.y;
-        return from + (point - from) * 2.0f;
-    }
     static std::set<std::string> Names(const std::vector<std::shared_ptr<Cindral::Dungeon::Grids::TargetDestroyableInfo>>& found)
     {
         std::set<std::string> names;
@@ -113,33 +89,35 @@ protected:
         }
         return over;
     }
-    // Back on their cells, whatever their turn did: the pictures want both in the cone.
-    void WarriorsBackOnTheirCells()
+    std::string Where(const E::INode* unit) const
     {
-        const Placement cells = Cells();
-        ContentUnits::Place(*warriorA, At(cells.warriorA));
-        ContentUnits::Place(*warriorB, At(cells.warriorB));
-        for (E::NodeControllable* unit : {static_cast<E::NodeControllable*>(warriorA), static_cast<E::NodeControllable*>(warriorB)}) {
-            unit->RefreshSearch();
-        }
+        const auto* cell = unit ? unit->GetGridNode() : nullptr;
+        if (!cell) return "nowhere";
+        const glm::vec3 at = cell->Position();
+        return "(" + std::to_string(std::lround(at.x - 15.5f)) + ", " + std::to_string(std::lround(at.z - 25.5f)) + ")";
     }
+    int Cognition() const { return DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint; }
 };
 
 // What is tested: the Pyrelance's line and the Talvic flamer's cone and sweep as the player
-// plays them at Aldren's control, with the workshop's items in his hands.
-// Actions: click the Pyrelance on the skill bar, click the floor beyond warrior A (photographed),
-//   click it again to put it down; click the flamer, click the floor beyond the warriors
-//   (photographed), click Validate and photograph the flame mid-sweep.
-// Expected: the line runs from Aldren through warrior A with A's preview;
-//   battle-line-aim-headless.png written; the cone holds both warriors, each with its preview,
-//   its decal shown; battle-cone-aim-headless.png written; the sweep's flame plays and the
-//   warriors lose health; battle-cone-sweep-headless.png written; the turn goes on.
+// plays them at Aldren's first control, with the workshop's items in his hands, by the pointer
+// alone.
+// Actions: the warriors' first turn; at Aldren's control a click on the Pyrelance in his skill
+//   bar, a click on warrior A (photographed), a click on the Pyrelance again to put it down; a
+//   click on the flamer, a click between the warriors (photographed), a click on Confirm, the
+//   flame photographed mid-sweep.
+// Expected: the pylon beside Aldren gave the squad its cognition; the line runs from Aldren
+//   through warrior A with A's preview; battle-line-aim-headless.png written; the cone holds
+//   both warriors, each with its preview, its decal shown; battle-cone-aim-headless.png
+//   written; the flame starts without waiting out its weapon's animation, sweeps while no aim
+//   preview is left over the warriors and burns them; battle-cone-sweep-headless.png written;
+//   the turn goes on.
 TEST_F(ConeAndLineRoadTest, AldrenAimsThePyrelanceThenSweepsBothWarriorsWithTheFlamer)
 {
     StartLoop();
     ASSERT_TRUE(UntilControlOf(aldren));
-    WarriorsBackOnTheirCells();
-    Tick();
+    ASSERT_GE(Cognition(), 2) << "the pylon beside Aldren fills the squad's cognition";
+    const std::string cells = "Aldren " + Where(aldren) + ", warrior A " + Where(warriorA) + ", warrior B " + Where(warriorB);
 
     Cindral::Dungeon::UI::IBtnEquipment* lance = BarButton("Pyrelance");
     Cindral::Dungeon::UI::IBtnEquipment* flamer = BarButton("Talvic Flamer");
@@ -147,13 +125,13 @@ TEST_F(ConeAndLineRoadTest, AldrenAimsThePyrelanceThenSweepsBothWarriorsWithTheF
 
     lanes.Clear();
     ClickOn(*lance->GetGameObject());
-    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<Line>(false) != nullptr; }, 120)) << "the line aim";
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<Line>(false) != nullptr; }, 120)) << "the line aim; " << cells;
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
-    ClickOnFloor(Beyond(warriorA->GetPosition()));
+    PointAt(ScreenOf(*warriorA), true);
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     const auto line = BlackboxManager::GetSubTask<Line>(false);
     ASSERT_NE(line, nullptr);
-    ASSERT_FALSE(line->GetTargetInfos().empty()) << "the click aimed the line at warrior A";
+    ASSERT_FALSE(line->GetTargetInfos().empty()) << "the click aimed the line at warrior A; " << cells;
     EXPECT_EQ(line->GetTargetInfos().front()->GetTarget(), static_cast<E::INodeDestroyable*>(warriorA));
     EXPECT_EQ(PreviewsShown().count("Warrior A"), 1u);
     Capture("battle-line-aim-headless.png");
@@ -165,12 +143,12 @@ TEST_F(ConeAndLineRoadTest, AldrenAimsThePyrelanceThenSweepsBothWarriorsWithTheF
     ClickOn(*flamer->GetGameObject());
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<Flamer>(false) != nullptr; }, 120)) << "the cone aim";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
-    ClickOnFloor(Beyond((warriorA->GetPosition() + warriorB->GetPosition()) * 0.5f));
+    PointAt((ScreenOf(*warriorA) + ScreenOf(*warriorB)) * 0.5f, true);
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     const auto cone = BlackboxManager::GetSubTask<Flamer>(false);
     ASSERT_NE(cone, nullptr);
     ASSERT_NE(cone->GetSearch(), nullptr);
-    EXPECT_EQ(Names(cone->GetSearch()->GetTargets()), (std::set<std::string>{"Warrior A", "Warrior B"}));
+    EXPECT_EQ(Names(cone->GetSearch()->GetTargets()), (std::set<std::string>{"Warrior A", "Warrior B"})) << cells;
     ASSERT_NE(cone->GetConeShape(), nullptr);
     EXPECT_TRUE(cone->GetConeShape()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(PreviewsShown(), (std::set<std::string>{"Warrior A", "Warrior B"}));
@@ -185,8 +163,9 @@ TEST_F(ConeAndLineRoadTest, AldrenAimsThePyrelanceThenSweepsBothWarriorsWithTheF
     lanes.Clear();
     lanes.DescribeProjectiles<Cindral::Dungeon::Effects::VFXProjectileContainer>();
     ClickOn(*validate);
-    ASSERT_TRUE(TickUntil([&] { return !lanes.Of<Flame>().empty(); }, 900)) << "the flame";
-    // Past the turn to the first edge and the pause: the flame is half way across the cone.
+    // The turn to the first edge, the weapon's raise and the half-second pause: well under the
+    // ten seconds a wait for an animation event that never comes would give up after.
+    ASSERT_TRUE(TickUntil([&] { return !lanes.Of<Flame>().empty(); }, 150)) << "the flame";
     Tick(40);
     ASSERT_FALSE(lanes.Of<Flame>().front().step->IsCompleted()) << "still sweeping";
     Capture("battle-cone-sweep-headless.png");
