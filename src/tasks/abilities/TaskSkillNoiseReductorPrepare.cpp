@@ -21,6 +21,7 @@
 #include "tasks/abilities/AbilitySteps.h"
 #include "tasks/abilities/TaskSkillNoiseReductorExecute.h"
 #include "tasks/attacks/ConeAreaDecal.h"
+#include "tasks/attacks/TargetsLeft.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
 #include "timelines/StepHUDGridRadiusNodeHide.h"
 #include "timelines/StepHUDGridRadiusNodeShow.h"
@@ -121,22 +122,14 @@ void TaskSkillNoiseReductorPrepare::SearchTargets()
     Entities::INodeSkillable* owner = item;
     const auto rule = bTarget ? bTarget->GetDefaultInfo() : nullptr;
     if (!owner || !rule) return;
-    std::unordered_set<Entities::INodeDestroyable*> before;
-    if (search) {
-        for (const auto& info : search->GetTargets()) {
-            if (info && info->GetTarget()) before.insert(info->GetTarget());
-        }
-    }
+    const SearchPtr before = search;
     search = std::make_shared<Grids::TargetDestroyableSearch>(owner, rule);
     search->SetOrigin(hoveredNode);
     search->SetLookAt(targetPosition);
     search->SearchTarget(true);
     radiusNodes = search->GetNodes();
     for (Grids::GridNode* cell : owner->GetGridNodes()) radiusNodes.erase(cell);
-    for (const auto& info : search->GetTargets()) {
-        if (info) before.erase(info->GetTarget());
-    }
-    for (Entities::INodeDestroyable* gone : before) {
+    for (Entities::INodeDestroyable* gone : Attacks::Tasks::TargetsLeft::Between(before.get(), *search)) {
         AppendStep(std::make_shared<Timelines::StepHUDINodeUnSelect>(gone));
         AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(gone));
     }

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/attacks/ConeAreaDecal.h"
+#include "tasks/attacks/TargetsLeft.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
 #include "timelines/StepHUDGridRadiusNodeHide.h"
@@ -135,12 +136,7 @@ void TaskSkillAttackConeAreaTargetsPrepare::SearchTargets()
     Entities::INodeSkillable* owner = GetNodeSkillable();
     const auto rule = bTarget ? bTarget->GetDefaultInfo() : nullptr;
     if (!owner || !rule) return;
-    std::unordered_set<Entities::INodeDestroyable*> before;
-    if (search) {
-        for (const auto& info : search->GetTargets()) {
-            if (info && info->GetTarget()) before.insert(info->GetTarget());
-        }
-    }
+    const SearchPtr before = search;
     search = std::make_shared<Grids::TargetDestroyableSearch>(owner, rule);
     search->SetLookAt(targetPosition);
     if (auto* self = dynamic_cast<Entities::INodeDestroyable*>(owner)) search->AddExcludedTarget(self);
@@ -148,10 +144,7 @@ void TaskSkillAttackConeAreaTargetsPrepare::SearchTargets()
     radiusNodes = search->GetNodes();
     for (Grids::GridNode* cell : owner->GetGridNodes()) radiusNodes.erase(cell);
 
-    for (const auto& info : search->GetTargets()) {
-        if (info) before.erase(info->GetTarget());
-    }
-    for (Entities::INodeDestroyable* gone : before) {
+    for (Entities::INodeDestroyable* gone : TargetsLeft::Between(before.get(), *search)) {
         AppendStep(std::make_shared<Timelines::StepHUDINodeUnSelect>(gone));
         AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(gone));
         AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(gone));
