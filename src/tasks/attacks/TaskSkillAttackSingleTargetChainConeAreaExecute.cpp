@@ -90,7 +90,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Star
         search->SetLookAt(centre + (centre - item->GetCenterPosition()));
         search->SearchTarget(true);
     }
-    co_yield Attack();
+    co_yield AttackMainTarget();
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::AfterCounterAttack()
@@ -98,38 +98,20 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Afte
     co_yield TaskINodeSkillableSkillTargetDestroyableExecute::AfterCounterAttack();
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Attack()
+bool TaskSkillAttackSingleTargetChainConeAreaExecute::CanStrikeMainTarget() const
 {
-    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo ? defaultTargetDestroyableInfo->GetTarget() : nullptr;
-    const LAYER layer = ATTACK_LAYER;
-    if (!target || !Config::SearchINodeDestroyableConstraints::Targetable(target)) co_return;
+    return TaskINodeSkillableSkillTargetDestroyableExecute::CanStrikeMainTarget() &&
+           Config::SearchINodeDestroyableConstraints::Targetable(defaultTargetDestroyableInfo->GetTarget());
+}
 
-    if (Config::SearchAllConstraints::Dead(target)) {
-        AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
-        co_yield Disintegrate(layer);
-        co_return;
-    }
-
-    TurnTowardOwner(target, layer);
-
-    const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
-    if (!hitInfo->HasHit()) {
-        co_yield Dodge(layer, hitInfo);
-        AddAction(std::make_shared<Actions::ActionHitInfo>(hitInfo, defaultTargetDestroyableInfo, layer));
-        co_return;
-    }
-
-    QueueAttackAction(std::nullopt, hitInfo);
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::BeforeMainHit()
+{
     co_yield Hit();
-    co_yield ApplyBuffs(target, std::nullopt);
-    auto hit = std::make_shared<UnitTurn::Tasks::TaskINodeSkillableHitFactory>(
-        item, dynamic_cast<Entities::INodePlayer*>(item), hitInfo, GetSkill(), EVENT::Attack_Hit,
-        [this](Entities::INodeDestroyable* unit, LAYER lane) { return HitCallback(unit, lane); }, EVENT::Attack_Hit_End);
-    hit->SetStepLayer(layer);
-    co_yield Task::Execute(hit);
-    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(HIT_WAIT), layer);
-    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
+}
+
+TaskSkillAttackSingleTargetChainConeAreaExecute::MainHitCallback TaskSkillAttackSingleTargetChainConeAreaExecute::GetMainHitCallback()
+{
+    return [this](Entities::INodeDestroyable* unit, LAYER lane) { return HitCallback(unit, lane); };
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::HitCallback(Entities::INodeDestroyable* /*unit*/,
@@ -241,7 +223,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Chai
     co_return;
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Disintegrate(LAYER layer)
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::DisintegrateMainTarget(LAYER layer)
 {
     Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
     QueueAttackAction(CorpseAim(target), Grids::HitInfo::EmptyHit());
@@ -257,7 +239,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Disi
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::Dodge(LAYER layer, HitInfoPtr hitInfo)
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaExecute::DodgeMainTarget(LAYER layer, HitInfoPtr hitInfo)
 {
     Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
     const glm::vec3 missPoint = MissPoint();

@@ -30,9 +30,9 @@ public:
     using StepPtr = std::shared_ptr<Blackbox::Steps::Step>;
     using SearchPtr = std::shared_ptr<Grids::TargetDestroyableSearch>;
 
-    static constexpr LAYER ATTACK_LAYER = LAYER::CHARACTER_1;
+    static constexpr LAYER ATTACK_LAYER = MAIN_ATTACK_LAYER;
     static constexpr float LOOK_AT_SPEED = 360.0f;
-    static constexpr float HIT_WAIT = 1.0f;
+    static constexpr float HIT_WAIT = MAIN_HIT_WAIT;
     static constexpr float DODGE_WAIT = 0.3f;
     static constexpr float CORPSE_AIM_HEIGHT = 0.3f;
     static constexpr int CHAIN_RULE = 1;
@@ -65,15 +65,19 @@ protected:
     // Run when a chained unit is struck, at the impact point, on its lane; nothing here.
     virtual Brasswick::Engine::Routine ChainImpact(Entities::INodeDestroyable* unit, glm::vec3 impactPoint, LAYER layer);
 
-    Brasswick::Engine::Routine Attack();
+    // The base's strike on the main target, which must still be targetable, with the chain
+    // queued before a landing hit's buffs and HitCallback as its callback.
+    bool CanStrikeMainTarget() const override;
+    Brasswick::Engine::Routine BeforeMainHit() override;
+    MainHitCallback GetMainHitCallback() override;
+    Brasswick::Engine::Routine DisintegrateMainTarget(LAYER layer) override;
+    Brasswick::Engine::Routine DodgeMainTarget(LAYER layer, HitInfoPtr hitInfo) override;
     // The hit position (the main aim point, or the raised centre of a corpse), then the chain.
     Brasswick::Engine::Routine Hit();
     // The main hit's callback: Attack_Hit raised on every chained unit, on the lane.
     Brasswick::Engine::Routine HitCallback(Entities::INodeDestroyable* unit, LAYER layer);
     // The chained hits' callback: the impact at the unit's hit point or centre.
     Brasswick::Engine::Routine ChainImpact(Entities::INodeDestroyable* unit, LAYER layer);
-    Brasswick::Engine::Routine Disintegrate(LAYER layer);
-    Brasswick::Engine::Routine Dodge(LAYER layer, HitInfoPtr hitInfo);
 
     SearchPtr search;
 

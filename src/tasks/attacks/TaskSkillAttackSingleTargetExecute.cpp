@@ -65,7 +65,7 @@ bool TaskSkillAttackSingleTargetExecute::CanAttack() const
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::StartAttack()
 {
-    co_yield Attack();
+    co_yield AttackMainTarget();
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::AfterCounterAttack()
@@ -78,42 +78,12 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Hit()
     co_return;
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Attack()
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::AfterMainHit()
 {
-    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo ? defaultTargetDestroyableInfo->GetTarget() : nullptr;
-    const LAYER layer = ATTACK_LAYER;
-    if (!target) co_return;
-
-    if (Config::SearchAllConstraints::Dead(target)) {
-        AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
-        co_yield Disintegrate(layer);
-        co_return;
-    }
-
-    TurnTowardOwner(target, layer);
-
-    const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
-    if (!hitInfo->HasHit()) {
-        co_yield Dodge(layer, hitInfo);
-        AddAction(std::make_shared<Actions::ActionHitInfo>(hitInfo, defaultTargetDestroyableInfo, layer));
-        co_return;
-    }
-
-    QueueAttackAction(std::nullopt, hitInfo);
-    co_yield ApplyBuffs(target, std::nullopt);
-    auto* owner = dynamic_cast<Entities::INodePlayer*>(item);
-    auto hit = std::make_shared<UnitTurn::Tasks::TaskINodeSkillableHitFactory>(
-        item, owner, hitInfo, GetSkill(), EVENT::Attack_Hit, UnitTurn::Tasks::TaskINodeSkillableHitFactory::HitCallback{},
-        EVENT::Attack_Hit_End);
-    hit->SetStepLayer(layer);
-    co_yield Task::Execute(hit);
     co_yield Hit();
-    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(HIT_WAIT), layer);
-    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Dodge(LAYER layer, HitInfoPtr hitInfo)
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::DodgeMainTarget(LAYER layer, HitInfoPtr hitInfo)
 {
     Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
     const glm::vec3 missPoint = MissPoint();
@@ -127,7 +97,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Dodge(LAYER layer
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Disintegrate(LAYER layer)
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::DisintegrateMainTarget(LAYER layer)
 {
     Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
     const glm::vec3 aim = target->GetCenterPosition() + glm::vec3(0.0f, CORPSE_AIM_HEIGHT, 0.0f);

@@ -21,9 +21,9 @@ class TaskSkillAttackSingleTargetExecute : public UnitTurn::Tasks::TaskINodeSkil
 public:
     using HitInfoPtr = std::shared_ptr<const Grids::IHitInfo>;
 
-    static constexpr LAYER ATTACK_LAYER = LAYER::CHARACTER_1;
+    static constexpr LAYER ATTACK_LAYER = MAIN_ATTACK_LAYER;
     static constexpr float LOOK_AT_SPEED = 360.0f;
-    static constexpr float HIT_WAIT = 1.0f;
+    static constexpr float HIT_WAIT = MAIN_HIT_WAIT;
     static constexpr float DODGE_WAIT = 0.3f;
     static constexpr float CORPSE_AIM_HEIGHT = 0.3f;
 
@@ -41,9 +41,10 @@ protected:
     // Run once the attack action is queued, in every outcome; nothing here.
     virtual Brasswick::Engine::Routine Hit();
 
-    Brasswick::Engine::Routine Attack();
-    Brasswick::Engine::Routine Dodge(LAYER layer, HitInfoPtr hitInfo);
-    Brasswick::Engine::Routine Disintegrate(LAYER layer);
+    // The base's strike on the main target, with Hit after a landing hit's task.
+    Brasswick::Engine::Routine AfterMainHit() override;
+    Brasswick::Engine::Routine DodgeMainTarget(LAYER layer, HitInfoPtr hitInfo) override;
+    Brasswick::Engine::Routine DisintegrateMainTarget(LAYER layer) override;
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,6 +1,11 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 
 #include "actions/ActionINodeAttack.h"
+#include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
+#include "entities/INodePlayer.h"
+#include "entities/NodeConfig.h"
+#include "grid/HitInfoBasicAttack.h"
+#include "actions/ActionHitInfo.h"
 #include "actions/ActionINodeAttackFactory.h"
 #include "framework/Utils/ValueRangeFloat.h"
 #include "grid/AreaRange.h"
@@ -503,6 +508,75 @@ void TaskINodeSkillableSkillTargetDestroyableExecute::TurnTowardOwner(Entities::
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT,
                                                                         Blackbox::Timelines::TimelineConfig::SUB_LAYER::DEFAULT),
                layer);
+}
+
+bool TaskINodeSkillableSkillTargetDestroyableExecute::CanStrikeMainTarget() const
+{
+    return defaultTargetDestroyableInfo && defaultTargetDestroyableInfo->GetTarget();
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::AttackMainTarget()
+{
+    if (!CanStrikeMainTarget()) co_return;
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
+    const LAYER layer = MAIN_ATTACK_LAYER;
+
+    if (Config::SearchAllConstraints::Dead(target)) {
+        AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT,
+                                                                            Blackbox::Timelines::TimelineConfig::SUB_LAYER::DEFAULT),
+                   layer);
+        co_yield DisintegrateMainTarget(layer);
+        co_return;
+    }
+
+    TurnTowardOwner(target, layer);
+
+    const std::shared_ptr<const Grids::IHitInfo> hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
+    if (!hitInfo->HasHit()) {
+        co_yield DodgeMainTarget(layer, hitInfo);
+        AddAction(std::make_shared<Actions::ActionHitInfo>(hitInfo, defaultTargetDestroyableInfo, layer));
+        co_return;
+    }
+
+    QueueAttackAction(std::nullopt, hitInfo);
+    co_yield BeforeMainHit();
+    co_yield ApplyBuffs(target, std::nullopt);
+    MainHitCallback callback = GetMainHitCallback();
+    auto hit = std::make_shared<TaskINodeSkillableHitFactory>(item, dynamic_cast<Entities::INodePlayer*>(item), hitInfo, GetSkill(),
+                                                              Entities::NodeConfig::EVENT::Attack_Hit, std::move(callback),
+                                                              Entities::NodeConfig::EVENT::Attack_Hit_End);
+    hit->SetStepLayer(layer);
+    co_yield Task::Execute(hit);
+    co_yield AfterMainHit();
+    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
+    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(MAIN_HIT_WAIT), layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, Blackbox::Timelines::TimelineConfig::SUB_LAYER::DEFAULT));
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::DisintegrateMainTarget(LAYER /*layer*/)
+{
+    co_return;
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::DodgeMainTarget(LAYER /*layer*/,
+                                                                                            std::shared_ptr<const Grids::IHitInfo> /*hitInfo*/)
+{
+    co_return;
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::BeforeMainHit()
+{
+    co_return;
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::AfterMainHit()
+{
+    co_return;
+}
+
+TaskINodeSkillableSkillTargetDestroyableExecute::MainHitCallback TaskINodeSkillableSkillTargetDestroyableExecute::GetMainHitCallback()
+{
+    return {};
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -132,6 +133,30 @@ protected:
 
     // How far past the rule's reach a shot that misses still flies.
     static constexpr float MISS_BEYOND_RANGE = 2.0f;
+
+    // The strike of an attack on its main target, on the attack lane (the first character
+    // lane): a corpse is disintegrated once the default lane has played (DisintegrateMainTarget);
+    // otherwise the target turns toward the owner and its hit is rolled. One that does not land
+    // is dodged (DodgeMainTarget) and told; one that lands queues the attack action, puts the
+    // skill's target buffs on and runs the hit between Attack_Hit and Attack_Hit_End, then the
+    // attack lane holds 1 s and the default lane waits for it. The hooks place what a derived
+    // attack adds around the landing hit.
+    using MainHitCallback = std::function<Brasswick::Engine::Routine(Entities::INodeDestroyable*, LAYER)>;
+    static constexpr LAYER MAIN_ATTACK_LAYER = LAYER::CHARACTER_1;
+    static constexpr float MAIN_HIT_WAIT = 1.0f;
+    Brasswick::Engine::Routine AttackMainTarget();
+    // Whether the strike goes ahead: a main target exists.
+    virtual bool CanStrikeMainTarget() const;
+    // The strike on a dead main target; nothing here.
+    virtual Brasswick::Engine::Routine DisintegrateMainTarget(LAYER layer);
+    // A main shot that does not land; nothing here.
+    virtual Brasswick::Engine::Routine DodgeMainTarget(LAYER layer, std::shared_ptr<const Grids::IHitInfo> hitInfo);
+    // Run once a landing hit's attack action is queued, before the target buffs; nothing here.
+    virtual Brasswick::Engine::Routine BeforeMainHit();
+    // Run once a landing hit's task has run; nothing here.
+    virtual Brasswick::Engine::Routine AfterMainHit();
+    // The landing hit's callback, run as the target's hurt begins; none here.
+    virtual MainHitCallback GetMainHitCallback();
 
     // The outcome of this attack: none for special, opportunity and counter attacks, for an
     // owner whose spirit is silenced without blessed weapons, and without a record.
