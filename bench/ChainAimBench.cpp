@@ -10,16 +10,12 @@
 // - ai: the AI path for one unit (Search, SelectTarget, GetTask); goal under 5 %.
 // Counters: frame_pct, the share of a 33 ms frame one run takes; main_targets, the targets found.
 
-#include "BattleBenchRoom.h"
+#include "AimBenchStage.h"
 
-#include "blackbox/Timeline.h"
 #include "data/Skill.h"
 #include "data/SkillBehaviourTarget.h"
-#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
 #include "data/SkillInstance.h"
-#include "framework/Libraries/ShapeLibrary.h"
-#include "grid/TargetDestroyableSearch.h"
 #include "tasks/attacks/TaskSkillZephelRiflePrepare.h"
 
 #include <benchmark/benchmark.h>
@@ -32,25 +28,16 @@ namespace {
 namespace E = Cindral::Dungeon::Entities;
 using Aim = Cindral::Dungeon::Attacks::Tasks::TaskSkillZephelRiflePrepare;
 
-constexpr double kFrame = 1.0 / 30.0;
-
-struct ChainStage : BattleBenchRoom {
-    E::NodeControllable* aldren = nullptr;
-    E::NodeControllable* first = nullptr;
+struct ChainStage : AimBenchStage {
     Cindral::Dungeon::Data::ISkill* rifle = nullptr;
     std::shared_ptr<Cindral::Dungeon::Data::SkillInstance> skill;
 
     ChainStage()
     {
-        if (!Load()) return;
-        app->Scenes().GetActiveScene()->CreateGameObject("ShapeLibrary")->AddComponent<Brasswick::Libraries::ShapeLibrary>()->prefabConeArea =
-            "Decals/UnlitCone";
-        aldren = Spawn<E::Forgewright>(content.FindByName<E::ForgewrightDataBase>("Forgewright_Aldren"), grid->GetNode(10, 3), cindral,
-                                       true);
-        const auto warrior = content.FindByName<E::VexilWarriorDataBase>("Vexil Warrior");
+        if (!LoadWithAldren()) return;
         const auto asset = content.FindByName<Cindral::Dungeon::Data::Skill>("Zephel Rifle");
-        if (!aldren || !asset) {
-            Fail("Aldren or the rifle is missing");
+        if (!asset) {
+            Fail("the rifle is missing");
             return;
         }
         skill = std::make_shared<Cindral::Dungeon::Data::SkillInstance>(asset, false);
@@ -58,55 +45,15 @@ struct ChainStage : BattleBenchRoom {
         aldren->GetSkills().Add(skill);
         aldren->GetSkills().Enable(skill);
         rifle = skill.get();
-        // Warriors around Aldren within the rifle's reach until twelve are found; one that walls
-        // or another unit hide stays, counted among the forty.
-        const auto rule = skill->Get<Cindral::Dungeon::Data::SkillBehaviourTarget>()->GetDefaultInfo();
-        int spawned = 0;
-        std::size_t found = 0;
-        for (int z = 0; z <= 8 && found < 12; ++z) {
-            for (int x = 5; x <= 15 && found < 12; x += 2) {
-                const float dx = static_cast<float>(x - 10);
-                const float dz = static_cast<float>(z - 3);
-                if (dx * dx + dz * dz < 9.0f || dx * dx + dz * dz > 30.0f) continue;
-                GridNode* cell = grid->GetNode(x, z);
-                if (!cell || !cell->Walkable()) continue;
-                auto* unit = Spawn<E::VexilWarrior>(warrior, cell, vexil, true);
-                if (!unit) continue;
-                ++spawned;
-                Cindral::Dungeon::Grids::TargetDestroyableSearch trial(aldren, rule);
-                trial.SearchTarget(false);
-                if (trial.GetTargets().size() > found && !first) first = unit;
-                found = trial.GetTargets().size();
-            }
-        }
-        int far = 0;
-        for (int z = 19; z >= 15 && far < 39 - spawned; --z) {
-            for (int x = 0; x < 20 && far < 39 - spawned; ++x) {
-                GridNode* cell = grid->GetNode(x, z);
-                if (!cell || !cell->Walkable()) continue;
-                if (Spawn<E::VexilWarrior>(warrior, cell, vexil, true)) ++far;
-            }
-        }
-        if (!first || found < 12 || far < 39 - spawned) Fail("too few warriors in reach or too few cells");
+        Surround(skill->Get<Cindral::Dungeon::Data::SkillBehaviourTarget>()->GetDefaultInfo(), 12);
     }
     bool Ready() const { return error.empty() && rifle; }
-    // The displays the runs queued, dropped between runs.
-    static void DropSteps()
-    {
-        if (auto* timeline = BlackboxManager::GetTimeline()) timeline->Destroy();
-    }
 };
 
 ChainStage& Stage()
 {
     static ChainStage stage;
     return stage;
-}
-
-void Report(benchmark::State& state, double seconds, std::size_t runs, std::size_t found)
-{
-    state.counters["frame_pct"] = runs ? seconds / static_cast<double>(runs) / kFrame * 100.0 : 0.0;
-    state.counters["main_targets"] = static_cast<double>(found);
 }
 
 void BM_ChainAimInit(benchmark::State& state)
@@ -131,7 +78,7 @@ void BM_ChainAimInit(benchmark::State& state)
         stage.app->Tick();
         state.ResumeTiming();
     }
-    Report(state, spent, runs, found);
+    AimBenchStage::Report(state, spent, runs, "main_targets", found);
 }
 BENCHMARK(BM_ChainAimInit)->Unit(benchmark::kMillisecond);
 
@@ -157,7 +104,7 @@ void BM_ChainAimHover(benchmark::State& state)
         ChainStage::DropSteps();
         state.ResumeTiming();
     }
-    Report(state, spent, runs, aim->GetSearch() ? aim->GetSearch()->GetTargets().size() : 0);
+    AimBenchStage::Report(state, spent, runs, "main_targets", aim->GetSearch() ? aim->GetSearch()->GetTargets().size() : 0);
     aim.reset();
     ChainStage::DropSteps();
 }
@@ -182,7 +129,7 @@ void BM_ChainAimAiPath(benchmark::State& state)
         ++runs;
         found = aim->GetSearch() ? aim->GetSearch()->GetTargets().size() : 0;
     }
-    Report(state, spent, runs, found);
+    AimBenchStage::Report(state, spent, runs, "main_targets", found);
 }
 BENCHMARK(BM_ChainAimAiPath)->Unit(benchmark::kMillisecond);
 
