@@ -41,9 +41,10 @@ using Line = Cindral::Dungeon::Attacks::Tasks::TaskSkillAttackLineThroughtTarget
 using Flame = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<Cindral::Dungeon::Effects::VFXProjectileContainer>;
 
 // Aldren beside the room's west cognition pylon, which he collects from when his control
-// comes, the drudge behind him; the two warriors far enough east that their first turn's walk
-// toward him stops short of him, in the flamer's reach and side by side. Aldren carries the
-// workshop's Talvic flamer and Pyrelance, as the hub equips them.
+// comes, the drudge behind him; the two warriors six cells east, so that their first turn's
+// four-cell walk toward him stops short of holding him in melee, both in the flamer's reach.
+// Aldren wears his model and carries the workshop's Talvic flamer and Pyrelance, as the hub
+// equips them.
 class ConeAndLineRoadTest : public BattleRoadFixture {
 protected:
     Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
@@ -109,9 +110,9 @@ protected:
 // Expected: the pylon beside Aldren gave the squad its cognition; the line runs from Aldren
 //   through warrior A with A's preview; battle-line-aim-headless.png written; the cone holds
 //   both warriors, each with its preview, its decal shown; battle-cone-aim-headless.png
-//   written; the flame starts without waiting out its weapon's animation, sweeps while no aim
-//   preview is left over the warriors and burns them; battle-cone-sweep-headless.png written;
-//   the turn goes on.
+//   written; the flame starts without waiting out its weapon's animation (Aldren's model raises
+//   the event his flamer waits for) and burns the warriors; battle-cone-sweep-headless.png
+//   written; the turn goes on.
 TEST_F(ConeAndLineRoadTest, AldrenAimsThePyrelanceThenSweepsBothWarriorsWithTheFlamer)
 {
     StartLoop();
