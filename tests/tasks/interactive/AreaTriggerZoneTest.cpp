@@ -19,6 +19,7 @@
 #include "entities/NodePlayerData.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "helpers/Search.h"
+#include "hub/StatsContainer.h"
 #include "platform/render/ParticleSystem.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
@@ -293,9 +294,11 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
 }
 
 // What is tested: the ground trap's 2 health on every entry.
-// Actions: three separate walks over the trap; a walk that starts on the trap, leaves and comes back.
+// Actions: three separate walks over the trap; a walk that starts on the trap, leaves and comes
+// back; a walk onto it with 2 health left.
 // Expected: 2 health lost on each of the three walks, with the trap's particles played; none
-// on the walk that started on it.
+// on the walk that started on it; a unit the trap kills stops on it, a death and no kill for the
+// player's side.
 TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnIt)
 {
     auto* trap = PlaceShown<AreaTriggerGroundTrap>("Trap", {{12, 1}});
@@ -321,6 +324,19 @@ TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnI
     ASSERT_TRUE(WalkRow({{12, 1}, {13, 1}, {12, 1}, {11, 1}}));
     EXPECT_EQ(Health(), 10);
     EXPECT_EQ(StepsOf("StepAreaTriggerGroundTrapTrigger"), 0);
+
+    // A trap that kills: the unit falls on the enemy side's account, so the player's statistics
+    // count a death and no kill, and the walk ends on the trap.
+    Cindral::Hub::StatsContainer stats;
+    stats.SetPlayer(cindral);
+    stats.StartListen();
+    drudge->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 2);
+    ContentUnits::Place(*drudge, At({10, 1}));
+    ASSERT_TRUE(WalkRow(Row()));
+    EXPECT_EQ(Health(), 0);
+    EXPECT_EQ(drudge->GetGridNode(), At({12, 1}));
+    EXPECT_EQ(stats.deaths, 1);
+    EXPECT_EQ(stats.kills, 0) << "the trap's kill is not the player's";
 }
 
 
