@@ -19,9 +19,13 @@
 #include "entities/NodePlayerData.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "helpers/Search.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "hub/StatsContainer.h"
 #include "platform/render/ParticleSystem.h"
+#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "tasks/interactive/TaskIAreaTriggerAllTrigger.h"
 #include "tasks/interactive/TaskIAreaTriggerGroundTrapTrigger.h"
@@ -223,9 +227,12 @@ TEST_F(AreaTriggerZoneTest, EachKindAnswersAsItsRuleSays)
 }
 
 // What is tested: when a zone is shown.
-// Actions: a zone waiting for alarm level 3 shown at level 2, then at 3; a spent once-only zone;
-// a zone on a platform that has not risen initialised.
-// Expected: drawn (an outline in its info over its cells) only when it can fire now.
+// Actions: a zone waiting for alarm level 3 shown and fired at level 2, then shown at 3; a spent
+// once-only zone; a zone on a platform that has not risen initialised; the zones of the current
+// and of a later go-to objective shown, then walked through.
+// Expected: drawn (an outline in its info over its cells) only when it can fire now; fired neither
+// before its level nor when spent; the current objective's zone drawn and fired by the walk, the
+// later one's neither.
 TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
 {
     auto* zone = Place<AreaTriggerAll>("Zone", {{12, 1}, {13, 1}});
@@ -234,6 +241,8 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone)));
     EXPECT_EQ(zone->GetInfo()->outline, nullptr);
     EXPECT_TRUE(zone->GetGridNodes().empty());
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(zone, drudge)));
+    EXPECT_FALSE(zone->GetIsTriggered()) << "nor fired before its alarm level";
 
     Alarm(AWAKE_LEVEL::LEVEL_3);
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone)));
@@ -255,6 +264,33 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerInit>(loose)));
     EXPECT_EQ(carried->GetInfo()->outline, nullptr) << "the platform's rise shows it";
     EXPECT_NE(loose->GetInfo()->outline, nullptr);
+
+    // Zones of the battle's go-to objectives, each listing a lever: the current objective's is
+    // drawn and the walk fires it (reaching it is what the objective asks); a later one's is
+    // neither drawn nor fired.
+    auto* goal = Place<AreaTriggerAll>("Goal", {{12, 1}});
+    auto* later = Place<AreaTriggerAll>("Later", {{13, 1}});
+    auto* lever = scene->CreateGameObject("Lever")->AddComponent<TestInteractive>();
+    goal->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
+    later->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
+    auto* room = scene->CreateGameObject("Room")->AddComponent<Exploration::Room>();
+    room->roomTemplate = scene->CreateGameObject("Template")->AddComponent<Exploration::RoomTemplate>();
+    for (Entities::IAreaTrigger* held : std::vector<Entities::IAreaTrigger*>{goal, later}) {
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        objective->areaTriggers = {held};
+        room->roomTemplate->data.objectives.push_back(objective);
+    }
+    Battle::BattleManager::room = room;
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(goal)));
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(later)));
+    EXPECT_NE(goal->GetInfo()->outline, nullptr) << "the current objective's zone is drawn";
+    EXPECT_EQ(later->GetInfo()->outline, nullptr) << "a later objective's zone is not";
+    ASSERT_TRUE(WalkRow(Row()));
+    EXPECT_EQ(drudge->GetGridNode(), At({14, 1}));
+    EXPECT_TRUE(goal->GetIsTriggered()) << "the current objective's zone is reached";
+    EXPECT_FALSE(later->GetIsTriggered()) << "a later objective's zone waits for its objective";
+    EXPECT_EQ(lever->currentExecution, 1);
+    Battle::BattleManager::room = nullptr;
 }
 
 // What is tested: a trigger-all zone fired by the real walk.
