@@ -338,15 +338,20 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
 TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnIt)
 {
     auto* trap = PlaceShown<AreaTriggerGroundTrap>("Trap", {{12, 1}});
+    auto* action = scene->CreateGameObject("Action")->AddComponent<Brasswick::Engine::ParticleSystem>();
+    trap->vfxAction = action;
+    action->GetGameObject()->SetActive(false);
     for (int walk = 1; walk <= 3; ++walk) {
         SCOPED_TRACE(walk);
         ContentUnits::Place(*drudge, At({10, 1}));
         steps.clear();
+        action->Stop();
         const int before = Health();
         ASSERT_TRUE(WalkRow(Row()));
         EXPECT_EQ(Health(), before - 2);
         EXPECT_EQ(StepsOf("StepAreaTriggerGroundTrapTrigger"), 1);
         EXPECT_TRUE(trap->GetIsTriggered());
+        EXPECT_TRUE(action->GetGameObject()->ActiveSelf() && action->IsEmitting()) << "the trap's step sets it off";
     }
 
     // A unit that cannot be damaged sets the trap off and takes nothing.

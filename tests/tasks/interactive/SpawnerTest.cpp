@@ -5,6 +5,10 @@
 #include "entities/AreaTriggerAll.h"
 #include "entities/AreaTriggerAllData.h"
 #include "entities/EntityDataBase.h"
+#include "entities/EntityLife.h"
+#include "entities/Node.h"
+#include "entities/NodeControllable.h"
+#include "entities/NodeVexilWarrior.h"
 #include "entities/IEntityVexil.h"
 #include "entities/NodeRaggantSpawn.h"
 #include "entities/NodeRaggantSpawnData.h"
@@ -26,7 +30,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
+#include "saves/UniqueId.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
@@ -237,9 +243,14 @@ TEST_F(SpawnerTest, BothKindsShareTheInteractiveAnswers)
     EXPECT_NE(sarcophagus->CanExecute().target<bool (*)(Entities::INodeInteractive*)>(), nullptr) << "one shared predicate";
 
     Entities::INodeInteractive* gone = sarcophagus;
+    Entities::INodeAwakable* goneAwakable = sarcophagus;
+    Entities::INodeSaveable* goneSaveable = sarcophagus;
     Brasswick::Engine::GameObject::Destroy(sarcophagus->GetGameObject());
     for (int frame = 0; frame < 2; ++frame) app->Tick();
     EXPECT_FALSE(Search::INodeInteractives.Holds(gone));
+    EXPECT_FALSE(Search::INodeAwakables.Holds(goneAwakable));
+    EXPECT_FALSE(Search::INodeSaveables.Holds(goneSaveable));
+    EXPECT_TRUE(Search::INodeInteractives.Contains(point)) << "the other object stays";
 }
 
 // What is tested: the records' saved fields, written as a save writes them.
@@ -410,10 +421,12 @@ TEST_F(SpawnerTest, ASarcophagusReleasesItsUnitOntoItsSpawnCell)
     EXPECT_EQ(Units(), before + 2);
 }
 
-// What is tested: the sarcophagus's override and the release without a mission.
-// Actions: execute with an override twice; execute without a mission.
-// Expected: two distinct units of the override's kind, the first untouched by the second; without
-// a mission nothing released, one warning, the count raised.
+// What is tested: the sarcophagus's override and the release without a mission or a turn order.
+// Actions: execute with an override (the configuration empty), hurt the unit released, free the
+// spawn cell and execute again; execute without a mission; execute without a turn manager.
+// Expected: two distinct units of the override's kind, the first keeping its health and GUID; the
+// override itself never spawned; without a mission or a turn manager nothing released, one
+// warning each.
 TEST_F(SpawnerTest, AnOverrideIsCopiedOnEveryRelease)
 {
     NodeSarcophagus* sarcophagus = Sarcophagus("Sarcophagus", 4, 6);
@@ -425,10 +438,40 @@ TEST_F(SpawnerTest, AnOverrideIsCopiedOnEveryRelease)
     DungeonManager::mission->randomSpawnConfig = std::make_shared<Exploration::RandomSpawnConfig>();
     const int before = Units();
 
+    // The unit the last release put into the turn order.
+    auto released = [this]() -> Entities::NodeControllable* {
+        const auto& entries = turns->GetTurnEntities();
+        const auto* entry = entries.empty() ? nullptr : dynamic_cast<Battle::TurnEntityControllable*>(entries.back().get());
+        return entry ? dynamic_cast<Entities::NodeControllable*>(entry->NodeControllable()) : nullptr;
+    };
+    using LIFE = Entities::EntityLife::TYPE;
+
     LaneReader lanes;
     ASSERT_TRUE(TriggerAll({sarcophagus}, lanes));
     EXPECT_EQ(Units(), before + 1);
     EXPECT_EQ(override->GetNode(), nullptr) << "the override itself is never spawned";
+    Entities::NodeControllable* first = released();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(dynamic_cast<Entities::NodeVexilWarrior*>(first), nullptr) << "a unit of the override's kind";
+    ASSERT_NE(first->Get()->UniqueId(), nullptr);
+    const auto guid = first->Get()->UniqueId()->GetGuid();
+    const int health = first->GetLife()->Get(LIFE::HEALTH) - 1;
+    first->GetLife()->Set(LIFE::HEALTH, health);
+
+    Grids::GridNode* cell = sarcophagus->GetSpawnGridNode();
+    ASSERT_NE(cell, nullptr);
+    ContentUnits::Place(*first, grid->GetNode(1, 6));
+    cell->SetWalkable(true, true);
+    Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+    LaneReader again;
+    ASSERT_TRUE(TriggerAll({sarcophagus}, again));
+    EXPECT_EQ(Units(), before + 2);
+    Entities::NodeControllable* second = released();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "a fresh unit";
+    EXPECT_EQ(first->GetLife()->Get(LIFE::HEALTH), health) << "the first unit is not reset";
+    EXPECT_EQ(first->Get()->UniqueId()->GetGuid(), guid);
+    EXPECT_NE(second->Get()->UniqueId()->GetGuid(), guid);
 
     DungeonManager::mission = nullptr;
     sarcophagus->GetNodeSarcophagusData()->overrideSpawn = nullptr;
@@ -439,8 +482,20 @@ TEST_F(SpawnerTest, AnOverrideIsCopiedOnEveryRelease)
     auto task = std::make_shared<Interactive::Tasks::TaskINodeInteractiveSarcophagusExecute>();
     task->SetINodeInteractive(sarcophagus);
     ASSERT_TRUE(Run(task));
-    EXPECT_EQ(Units(), before + 1);
+    EXPECT_EQ(Units(), before + 2);
     EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"no mission spawn configuration"}), 1);
+
+    // Without a turn order, a unit that would never act is not released.
+    DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+    DungeonManager::mission->randomSpawnConfig = content.Named<Exploration::RandomSpawnConfig>("SpawnConfig_Default");
+    Battle::BattleManager::turnManager = nullptr;
+    const auto warriors = Brasswick::Engine::GameObject::FindObjectsOfType<Entities::NodeControllable>().size();
+    auto orphan = std::make_shared<Interactive::Tasks::TaskINodeInteractiveSarcophagusExecute>();
+    orphan->SetINodeInteractive(sarcophagus);
+    ASSERT_TRUE(Run(orphan));
+    EXPECT_EQ(Brasswick::Engine::GameObject::FindObjectsOfType<Entities::NodeControllable>().size(), warriors);
+    EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"no turn manager"}), 1);
+    Battle::BattleManager::turnManager = turns;
 }
 
 // What is tested: a Raggant spawn point's release and its spawn sounds.
@@ -487,6 +542,37 @@ TEST_F(SpawnerTest, FiveSpawnPointsPlayTheFirstFourSoundPairs)
     EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 1);
 }
 
+// What is tested: a spawn point whose configuration gives no unit, or a unit of another kind.
+// Actions: a trigger-all over one of the placed room's spawn points with an empty spawn
+// configuration; again with spawn-point deployments that give an enemy warrior.
+// Expected: the first raises the count and releases and queues nothing; the second releases the
+// warrior onto its cell without a spawn sound, the sound counter left at 0.
+TEST_F(SpawnerTest, ASpawnPointWithoutARaggantCountsOrReleasesSilently)
+{
+    LoadRoom();
+    auto* point = InRoom<NodeRaggantSpawn>("Burrows/Point2/RaggantSpawn");
+    ASSERT_NE(point, nullptr);
+    DungeonManager::mission->randomSpawnConfig = std::make_shared<Exploration::RandomSpawnConfig>();
+    const int before = Units();
+    LaneReader nothing;
+    ASSERT_TRUE(TriggerAll({point}, nothing));
+    EXPECT_EQ(point->GetCurrentExecution(), 1) << "the execution counts";
+    EXPECT_EQ(Units(), before);
+    EXPECT_TRUE(KindsFrom(nothing, 0, "StepINodeLookAt").empty()) << "nothing released, nothing queued";
+
+    auto warrior = std::make_shared<Entities::VexilWarrior>();
+    warrior->RefData(content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+    Exploration::RandomSpawnDeploymentInteractive deployment;
+    deployment.entities = {warrior};
+    DungeonManager::mission->randomSpawnConfig->raggantSpawnDeployments = {deployment};
+    LaneReader other;
+    ASSERT_TRUE(TriggerAll({point}, other));
+    EXPECT_EQ(Units(), before + 1);
+    const Strings kinds = KindsFrom(other, 0, "StepINodeLookAt");
+    EXPECT_FALSE(kinds.empty()) << "the warrior climbs out";
+    EXPECT_EQ(Count(kinds, "StepFmodEventInstanceStart"), 0) << "only a Raggant has spawn sounds";
+    EXPECT_EQ(Interactive::Tasks::TaskINodeInteractiveRaggantSpawnExecute::nbSpawnIndex, 0);
+}
 
 // What is tested: a spawner that cannot say where its unit goes.
 // Actions: prepare a sarcophagus and a spawn point placed without their anchors; one whose anchor
