@@ -232,7 +232,7 @@ TEST_F(AreaTriggerZoneTest, EachKindAnswersAsItsRuleSays)
 // and of a later go-to objective shown, then walked through.
 // Expected: drawn (an outline in its info over its cells) only when it can fire now; fired neither
 // before its level nor when spent; the current objective's zone drawn and fired by the walk, the
-// later one's neither.
+// later one's neither; a zone without bounds has no cells and is never fired.
 TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
 {
     auto* zone = Place<AreaTriggerAll>("Zone", {{12, 1}, {13, 1}});
@@ -268,11 +268,14 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     // Zones of the battle's go-to objectives, each listing a lever: the current objective's is
     // drawn and the walk fires it (reaching it is what the objective asks); a later one's is
     // neither drawn nor fired.
+    // A zone placed without bounds, listing the lever too, has no cells and never fires.
     auto* goal = Place<AreaTriggerAll>("Goal", {{12, 1}});
     auto* later = Place<AreaTriggerAll>("Later", {{13, 1}});
+    auto* unbounded = Place<AreaTriggerAll>("Unbounded", {});
     auto* lever = scene->CreateGameObject("Lever")->AddComponent<TestInteractive>();
-    goal->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
-    later->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
+    for (AreaTriggerAll* listing : {goal, later, unbounded}) listing->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(unbounded)));
+    EXPECT_TRUE(unbounded->GetGridNodes().empty());
     auto* room = scene->CreateGameObject("Room")->AddComponent<Exploration::Room>();
     room->roomTemplate = scene->CreateGameObject("Template")->AddComponent<Exploration::RoomTemplate>();
     for (Entities::IAreaTrigger* held : std::vector<Entities::IAreaTrigger*>{goal, later}) {
@@ -289,6 +292,7 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     EXPECT_EQ(drudge->GetGridNode(), At({14, 1}));
     EXPECT_TRUE(goal->GetIsTriggered()) << "the current objective's zone is reached";
     EXPECT_FALSE(later->GetIsTriggered()) << "a later objective's zone waits for its objective";
+    EXPECT_FALSE(unbounded->GetIsTriggered());
     EXPECT_EQ(lever->currentExecution, 1);
     Battle::BattleManager::room = nullptr;
 }

@@ -189,7 +189,7 @@ protected:
 // Actions: a sarcophagus and a spawn point of the placed room with execution limits -1, 0 and 2,
 // counted, disabled, destroyed.
 // Expected: active while awake, enabled and under the limit; the fixed answers; registered in the
-// three containers and gone from them once destroyed.
+// three containers and gone from them once destroyed, the zone listing it left with an empty entry.
 TEST_F(SpawnerTest, BothKindsShareTheInteractiveAnswers)
 {
     LoadRoom();
@@ -251,6 +251,10 @@ TEST_F(SpawnerTest, BothKindsShareTheInteractiveAnswers)
     EXPECT_FALSE(Search::INodeAwakables.Holds(goneAwakable));
     EXPECT_FALSE(Search::INodeSaveables.Holds(goneSaveable));
     EXPECT_TRUE(Search::INodeInteractives.Contains(point)) << "the other object stays";
+    const auto listed = Listed("Crypt/Zone");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.front(), nullptr) << "the crypt zone's handle to it reads empty";
+    EXPECT_NE(listed.back(), nullptr);
 }
 
 // What is tested: the records' saved fields, written as a save writes them.
