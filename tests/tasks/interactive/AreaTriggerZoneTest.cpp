@@ -36,6 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
 namespace MoveTests {
 namespace {
 
@@ -322,7 +326,11 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
     EXPECT_EQ(content->GetNodeSkillable(), drudge);
     EXPECT_TRUE(zone->GetIsTriggered());
     EXPECT_EQ(zone->GetInfo()->outline, nullptr) << "hidden once fired";
-    EXPECT_GE(StepsOf("StepCameraCenter"), 1);
+    const glm::vec3 entered = At({12, 1})->Position() + (drudge->GetCenterPosition() - drudge->GetPosition());
+    const auto onTheUnit = std::find_if(cameraCentres.begin(), cameraCentres.end(), [&](const auto& centre) {
+        return glm::distance(centre.first, entered) < 0.01f && centre.second == 2.0f;
+    });
+    EXPECT_NE(onTheUnit, cameraCentres.end()) << "the camera back on the unit's centre where it fired the zone, tolerance 2";
     EXPECT_EQ(record.task, content) << "the same task object";
     EXPECT_FALSE(record.isExecuted);
 
