@@ -19,8 +19,11 @@ void AreaTriggerGroundTrapDataMb::CheckFieldPaths(const Brasswick::Engine::Field
     AreaTriggerDataMb::CheckFieldPaths(fields);
     if (nodePath.empty()) return;
     Brasswick::Engine::GameObject* object = FindBelow(nodePath);
-    if (!object) fields.Fail("node", "no object '" + nodePath + "'");
-    if (!object->GetComponent<AreaTriggerGroundTrap>()) fields.Fail("node", "object '" + nodePath + "' has no AreaTriggerGroundTrap");
+    if (!object) {
+        fields.Fail("node", "no object '" + nodePath + "'");
+    } else if (!object->GetComponent<AreaTriggerGroundTrap>()) {
+        fields.Fail("node", "object '" + nodePath + "' has no AreaTriggerGroundTrap");
+    }
 }
 
 AreaTriggerGroundTrap* AreaTriggerGroundTrapDataMb::GetNode() const

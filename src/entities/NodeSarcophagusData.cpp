@@ -2,6 +2,7 @@
 
 #include "entities/Sarcophagus.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SavedEntity.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -20,12 +21,12 @@ void NodeSarcophagusData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInje
     auto* to = dynamic_cast<NodeSarcophagusData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
-    to->overrideSpawn = from->overrideSpawn;
 }
 
 void NodeSarcophagusData::Serialize(Brasswick::Engine::Archive& archive)
 {
     SerializeSpawner(archive);
+    Saves::SavedEntity::EnemyField(archive, "overrideSpawn", overrideSpawn);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -11,8 +11,10 @@ class IEntity;
 class Sarcophagus;
 class IEntityVexil;
 
-// The saved record of the sarcophagus: the authored fields of its entity, copied by the data setup.
-// The entity and the spawn override are run-time links a loaded record takes over from the live one.
+// The saved record of the sarcophagus: the authored fields of its entity, copied by the data setup,
+// then the spawn override, saved as its unit class and a reference to its definition (each release
+// spawns a fresh copy of it, so the class and definition are all it is). The entity is a run-time
+// link a loaded record takes over from the live one.
 class NodeSarcophagusData : public Saves::ISavedInjectable, public SpawnerData {
 public:
     // Runs the entity's one-time setup, then copies its settings and spawn override; null changes nothing.

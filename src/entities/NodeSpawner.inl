@@ -16,6 +16,7 @@
 #include "tasks/exploration/DungeonManager.h"
 
 #include <cmath>
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -105,6 +106,15 @@ template <class Self, class Record, class Entity>
 void NodeSpawner<Self, Record, Entity>::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
 {
     if (!value || this->KeepsHeldRecord(index, *value, Describe())) return;
+    // A saved alarm level no gauge has would leave the object asleep for good: the placed one stays.
+    auto* loaded = index == 0 ? dynamic_cast<Record*>(value.get()) : nullptr;
+    const int level = loaded ? static_cast<int>(loaded->awakeLevel) : 0;
+    if (loaded && this->data && (level < 0 || level > 7)) {
+        Brasswick::Engine::Log::Error(Describe() + ": saved field 'awakeLevel' is " + std::to_string(level) +
+                                      ", not 0 to 7; the placed level " +
+                                      std::to_string(static_cast<int>(this->data->awakeLevel)) + " stays");
+        loaded->awakeLevel = this->data->awakeLevel;
+    }
     NodeAttachment::Inject(index, std::move(value));
 }
 

@@ -84,7 +84,9 @@ void ForgewrightStatsContainer::OnKill(const Dungeon::Grids::IHitInfo& hit)
 {
     const auto& info = hit.GetInfo();
     if (!info) return;
-    if (IsMine(info->Source()) && StatsContainer::CheckKill(info->GetTarget())) ++statEnemiesKilled;
+    // A commander that is its own hit's source (a trap, a damage over time) killed nobody.
+    const bool byItself = static_cast<const Dungeon::Entities::INode*>(info->Source()) == info->GetTarget();
+    if (!byItself && IsMine(info->Source()) && StatsContainer::CheckKill(info->GetTarget())) ++statEnemiesKilled;
     if (IsMine(info->GetTarget())) ++statDeath;
 }
 

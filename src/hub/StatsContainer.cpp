@@ -154,7 +154,10 @@ void StatsContainer::OnKill(const Dungeon::Grids::IHitInfo& hit)
     const auto& info = hit.GetInfo();
     if (!info) return;
     Dungeon::Entities::INodeDestroyable* target = info->GetTarget();
-    if (IsOfPlayer(info->Source()) && CheckKill(target)) {
+    // A unit that is its own hit's source (a trap, a damage over time) fell to the enemy side's
+    // doing or its own, never to a kill of the player's.
+    const bool byItself = static_cast<const Dungeon::Entities::INode*>(info->Source()) == target;
+    if (!byItself && IsOfPlayer(info->Source()) && CheckKill(target)) {
         if (const auto* unit = dynamic_cast<const Dungeon::Entities::INodeControllable*>(target)) {
             if (const Dungeon::Entities::IEntity* entity = unit->GetEntity()) {
                 Initialize();

@@ -2,8 +2,11 @@
 
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
+#include "entities/IEntityVexil.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
+
+#include <optional>
 
 namespace Cindral::Saves {
 
@@ -26,6 +29,25 @@ std::shared_ptr<Dungeon::Entities::IEntity> SavedEntity::CreateEntity(std::strin
 {
     const auto found = factories.find(name);
     return found == factories.end() ? nullptr : found->second();
+}
+
+void SavedEntity::EnemyField(Brasswick::Engine::Archive& archive, std::string_view name,
+                             std::shared_ptr<Dungeon::Entities::IEntityVexil>& entity)
+{
+    const std::string field(name);
+    if (archive.IsWriting()) {
+        if (!entity) return;
+        SavedEntity saved(entity);
+        archive.Field(field, saved);
+        return;
+    }
+    std::optional<SavedEntity> saved;
+    archive.Field(field, saved);
+    if (!saved) return;
+    if (!saved->entity) archive.Fail(field + ": no entity");
+    auto enemy = std::dynamic_pointer_cast<Dungeon::Entities::IEntityVexil>(saved->entity);
+    if (!enemy) archive.Fail(field + ": the " + saved->type + " is not an enemy unit");
+    entity = std::move(enemy);
 }
 
 void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)

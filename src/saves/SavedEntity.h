@@ -10,9 +10,14 @@
 #include <typeindex>
 #include <unordered_map>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Cindral::Dungeon::Entities {
 class EntityDataBase;
 class IEntity;
+class IEntityVexil;
 }
 
 namespace Cindral::Saves {
@@ -46,6 +51,11 @@ public:
     }
     // Null when the name is not a registered entity class.
     static std::shared_ptr<Dungeon::Entities::IEntity> CreateEntity(std::string_view name);
+
+    // An enemy unit field written as a SavedEntity (its class and a reference to its definition);
+    // none is not written and a missing field reads as none. Reading anything but an enemy unit fails.
+    static void EnemyField(Brasswick::Engine::Archive& archive, std::string_view name,
+                           std::shared_ptr<Dungeon::Entities::IEntityVexil>& entity);
 
     // Fails writing an entity of an unregistered class, and reading an unknown class, a missing
     // definition or one of another kind.

@@ -241,7 +241,8 @@ TEST_F(StatsContainerTest, ADodgeIsADodgeAndAHitIsLifeLostByType)
 TEST_F(StatsContainerTest, KillsOfRevivedEnemiesCountOnceAndPlayerDeathsEveryTime)
 {
     // The commander kills a never-revived warrior (its kind is listed), then a warrior revived
-    // once (nothing); the warrior kills the drudge twice, though it was revived once.
+    // once (nothing); the warrior kills the drudge twice, though it was revived once; the drudge
+    // then falls by its own hit.
     Kill(commander, warrior);
     ASSERT_EQ(stats.kills, 1);
     ASSERT_EQ(stats.vexilsKilled->size(), 1u);
@@ -255,6 +256,11 @@ TEST_F(StatsContainerTest, KillsOfRevivedEnemiesCountOnceAndPlayerDeathsEveryTim
     Kill(warrior, drudge);
     EXPECT_EQ(stats.deaths, 2);
     EXPECT_EQ(stats.kills, 1);
+    // A unit that is its own hit's source (a trap, a damage over time) dies, and nobody of the
+    // player's killed it.
+    Kill(drudge, drudge);
+    EXPECT_EQ(stats.deaths, 3);
+    EXPECT_EQ(stats.kills, 1);
 
     // The commander's sheet follows the same rule.
     ForgewrightStatsContainer sheet;
@@ -263,6 +269,9 @@ TEST_F(StatsContainerTest, KillsOfRevivedEnemiesCountOnceAndPlayerDeathsEveryTim
     EXPECT_EQ(sheet.statEnemiesKilled, 0);
     Kill(commander, drudge);
     EXPECT_EQ(sheet.statEnemiesKilled, 1);
+    Kill(commander, commander);
+    EXPECT_EQ(sheet.statEnemiesKilled, 1) << "dying on a trap kills nobody";
+    EXPECT_EQ(sheet.statDeath, 1);
 }
 
 TEST_F(StatsContainerTest, ABattleCountsItsTurnsPlusOneAndClicksAndTimeComeFromTheFrames)

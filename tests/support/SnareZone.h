@@ -2,8 +2,10 @@
 
 #include "blackbox/StandInCalls.h"
 #include "blackbox/Task.h"
+#include "entities/AreaTriggerInfo.h"
 #include "entities/IAreaTrigger.h"
 #include "entities/INodeSkillable.h"
+#include "grid/GridBorderOutsideOutline.h"
 #include "helpers/NodeName.h"
 #include "tasks/interactive/ITaskIAreaTrigger.h"
 
@@ -40,11 +42,13 @@ private:
 
 // A zone over the cells a test gives it, set off by the sides listed, that runs a SnareCatch:
 // it may have nothing to trigger, fire once only, stop a walk, or skip a unit already on it.
+// It starts drawn: its info holds an outline until something hides it.
 class SnareZone : public IAreaTrigger {
 public:
     SnareZone(std::string name, std::vector<GridNode*> cells, std::vector<std::shared_ptr<Player>> sides)
         : name(std::move(name)), cells(std::move(cells)), sides(std::move(sides))
     {
+        info.outline = std::make_shared<Cindral::Dungeon::Grids::GridBorderOutsideOutline>(nullptr, nullptr, 0.0f, true, nullptr);
     }
 
     std::string name;
@@ -58,6 +62,9 @@ public:
     bool banner = false;
     bool byAnyone = true;
     Cindral::Dungeon::Exploration::AWAKE_LEVEL level = Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0;
+    mutable Cindral::Dungeon::Interactive::AreaTriggerInfo info;
+
+    bool Drawn() const { return info.outline != nullptr; }
 
     std::vector<std::shared_ptr<Player>> GetPlayerTriggerables() const override { return sides; }
     bool GetIsTriggered() const override { return triggered; }
@@ -78,7 +85,7 @@ public:
     glm::vec3 GetPosition() const override { return glm::vec3(0.0f); }
     void SetPosition(const glm::vec3&) override {}
     glm::vec3 BasePosition() const override { return glm::vec3(0.0f); }
-    Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return nullptr; }
+    Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return &info; }
     bool IsShown() const override { return true; }
     bool StopMove() const override { return stops; }
     bool ActiveVexilActivityUI() const override { return banner; }

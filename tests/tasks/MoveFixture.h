@@ -8,6 +8,7 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/StandInText.h"
 #include "blackbox/Step.h"
+#include "blackbox/StepCameraCenter.h"
 
 #include "data/AttributeModifierContainer.h"
 #include "data/BuffContainer.h"
@@ -256,10 +257,14 @@ protected:
     bool Walk(const std::shared_ptr<Blackbox::Tasks::ITask>& walk, int frames = 600)
     {
         moveXs.clear();
+        cameraCentres.clear();
         moveSpeeds.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;
             steps.push_back(Blackbox::BlackboxText::TypeName(typeid(played)));
+            if (const auto* centre = dynamic_cast<const Blackbox::Steps::StepCameraCenter*>(&played)) {
+                cameraCentres.emplace_back(centre->GetPosition(), centre->GetTolerance());
+            }
             if (const auto* walk = dynamic_cast<const Timelines::StepINodeMove*>(&played); walk && !walk->GetPath().empty()) {
                 moveXs.push_back(Blackbox::StandInText::Number(walk->GetPath().back().x));
                 moveSpeeds.push_back(Blackbox::StandInText::Number(walk->GetSpeed()));
@@ -297,6 +302,8 @@ protected:
     Data::ISkill* move = nullptr;
     std::vector<std::unique_ptr<Trap>> traps;
     std::vector<std::string> steps;
+    // Where each camera centring of the last walk aims, and its tolerance.
+    std::vector<std::pair<glm::vec3, float>> cameraCentres;
     // The x of the point each move step of the last walk goes to, in order.
     std::vector<std::string> moveXs;
     // The speed of each of those move steps.

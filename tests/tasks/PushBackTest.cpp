@@ -5,6 +5,9 @@
 
 #include "data/BuffContainer.h"
 #include "data/BuffOthrinTech.h"
+#include "entities/AreaTriggerAll.h"
+#include "entities/AreaTriggerAllData.h"
+#include "entities/AreaTriggerInfo.h"
 #include "entities/IEntity.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
@@ -14,6 +17,7 @@
 #include "grid/IGridConfig.h"
 #include "helpers/NodeName.h"
 #include "helpers/Search.h"
+#include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "tasks/unitturn/TaskINodePushBackDefault.h"
 #include "tasks/unitturn/TaskINodePushBackFactory.h"
 #include "tasks/unitturn/TaskINodePushBackNodeMites.h"
@@ -41,8 +45,7 @@ using UnitTurn::Tasks::TaskINodePushBackFactory;
 using UnitTurn::Tasks::TaskINodePushBackNodeMites;
 using Cells = std::vector<std::pair<int, int>>;
 
-const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush",
-                                             "Damaged", "TaskIAreaTriggerDeactive", "Snare"};
+const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush", "Damaged", "Snare"};
 
 // The hit battle with the drudge at (9, 3) next to the warrior at (10, 3), on a row free up to
 // the grid's wall at x 19; every unit's cell is blocked as in a battle.
@@ -205,15 +208,29 @@ Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER la
 // What is tested: the order of a push-back that moves its unit, and the zones where it lands.
 // Actions: the drudge throws the warrior 1.5 cells with a 1-point hit, a callback and both
 // dialog flags off; snares lie on the crossed cell, on the landing cell (one for each side) and
-// on the landing cell for the enemy side again.
+// on the landing cell for the enemy side again; a placed trigger-all zone of the enemy side with
+// no object and no task lies on the landing cell, drawn.
 // Expected: hurt, callback, push animation, one slide to (12, 3), the hurt end, the damage
-// shown without its text, the refresh, then the two snares of the warrior's side at (12, 3) in order.
+// shown without its text, the refresh, then the two snares of the warrior's side at (12, 3) in
+// order, each hidden; the others left drawn; the trigger-all zone spent and hidden though it had
+// nothing to trigger.
 TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLands)
 {
-    Snare("Snare crossed", {{11, 3}}, {vexil});
-    Snare("Snare player", {{12, 3}}, {cindral});
-    Snare("Snare landing", {{12, 3}, {13, 3}}, {vexil});
-    Snare("Snare landing too", {{12, 3}}, {cindral, vexil});
+    SnareZone& crossed = Snare("Snare crossed", {{11, 3}}, {vexil});
+    SnareZone& player = Snare("Snare player", {{12, 3}}, {cindral});
+    SnareZone& landing = Snare("Snare landing", {{12, 3}, {13, 3}}, {vexil});
+    SnareZone& landingToo = Snare("Snare landing too", {{12, 3}}, {cindral, vexil});
+    auto* empty = scene->CreateGameObject("Empty zone")->AddComponent<Entities::AreaTriggerAll>();
+    Entities::AreaTriggerData& zone = *empty->GetAreaTriggerData();
+    zone.Setup({Cell(12, 3)->Position()}, empty->GetTransform()->Position());
+    zone.playerTriggerables = {vexil};
+    zone.isShown = true;
+    empty->Prepare();
+    empty->Initialize();
+    ASSERT_TRUE(RunRecorded(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(empty)));
+    ASSERT_NE(empty->GetInfo()->outline, nullptr);
+    ASSERT_FALSE(empty->HasSomethingToTrigger());
+    steps.clear();
     auto task = PushBack(drudge, warrior, 1.5f, Hit(drudge, warrior, 1), Callback);
     task->SetDisableDialog(true).SetDisableDialogDamage(true);
     const int health = warrior->GetLife()->Get(TYPE::HEALTH);
@@ -226,12 +243,14 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "callback done",
         "ActionINodePush Warrior to (12, 3) at 8",
         "Damaged Warrior",
-        "TaskIAreaTriggerDeactive (none)",
         "Snare landing caught Warrior",
-        "TaskIAreaTriggerDeactive (none)",
         "Snare landing too caught Warrior",
     };
     EXPECT_EQ(Notes(kPushPrefixes), expected);
+    EXPECT_FALSE(landing.Drawn() || landingToo.Drawn()) << "a fired zone is hidden";
+    EXPECT_TRUE(crossed.Drawn() && player.Drawn());
+    EXPECT_TRUE(empty->GetIsTriggered()) << "spent with nothing to trigger";
+    EXPECT_EQ(empty->GetInfo()->outline, nullptr);
     // The slide's refresh, the damage, then the full refresh: the holder's bar, then the warrior's.
     EXPECT_EQ(Refreshes(), (std::vector<std::string>{"normal Warrior", "turn list", "normal Aldren", "normal Warrior"}));
     for (const auto* text : Of<Timelines::StepHUDINodeTextInfoShow>()) {

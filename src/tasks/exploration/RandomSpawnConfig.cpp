@@ -23,22 +23,6 @@ using TYPE = Entities::EntityDataBase::TYPE;
 
 namespace {
 
-// An enemy unit written as its entity class and definition; anything but an enemy unit fails.
-void EnemyField(Engine::Archive& archive, const char* name, std::shared_ptr<Entities::IEntityVexil>& entity)
-{
-    if (archive.IsWriting()) {
-        Saves::SavedEntity saved(entity);
-        archive.Field(name, saved);
-        return;
-    }
-    std::optional<Saves::SavedEntity> saved;
-    archive.Field(name, saved);
-    if (!saved) return;
-    if (!saved->entity) archive.Fail(std::string(name) + ": no entity");
-    entity = std::dynamic_pointer_cast<Entities::IEntityVexil>(saved->entity);
-    if (!entity) archive.Fail(std::string(name) + ": the " + saved->type + " is not an enemy unit");
-}
-
 void NotNegative(Engine::Archive& archive, const char* name, std::int32_t value)
 {
     if (value < 0) archive.Fail(std::string(name) + ": must not be negative, got " + std::to_string(value));
@@ -100,7 +84,7 @@ void RandomSpawnEntityData::Serialize(Engine::Archive& archive)
     archive.Field("weight", weight);
     archive.Field("min", min);
     archive.Field("max", max);
-    EnemyField(archive, "entity", entity);
+    Saves::SavedEntity::EnemyField(archive, "entity", entity);
     if (!archive.IsReading()) return;
     NotNegative(archive, "point", point);
     NotNegative(archive, "weight", weight);

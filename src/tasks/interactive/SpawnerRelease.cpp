@@ -30,6 +30,13 @@ std::shared_ptr<Exploration::RandomSpawnConfig> SpawnerRelease::MissionConfig(co
     return config;
 }
 
+bool SpawnerRelease::HasTurnOrder(const char* who)
+{
+    if (Battle::BattleManager::turnManager) return true;
+    Brasswick::Engine::Log::Warning(std::string("[") + who + "] no turn manager: nothing released");
+    return false;
+}
+
 bool SpawnerRelease::IsFree(const Grids::GridNode* cell)
 {
     return cell && cell->Walkable();

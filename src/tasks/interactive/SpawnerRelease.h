@@ -22,6 +22,9 @@ class SpawnerRelease {
 public:
     // The current mission's spawn configuration; none, with a warning naming `who`, without one.
     static std::shared_ptr<Exploration::RandomSpawnConfig> MissionConfig(const char* who);
+    // Whether the battle has a turn order a released unit can join; false, with a warning naming
+    // `who`, without one: a unit that would never act is not released.
+    static bool HasTurnOrder(const char* who);
     // A spawn cell a unit can be released onto.
     static bool IsFree(const Grids::GridNode* cell);
     // A destroyable unit's floating name (in the standard action colour) and health bar, both

@@ -36,7 +36,8 @@ Brasswick::Engine::Routine TaskIAreaTriggerTrigger::Execute()
     if (!SearchIAreaTriggerConstraints::CanBeTriggered(item) || !item->CanBeTriggeredBy(nodeSkillable)) co_return;
 
     AddAction(std::make_shared<Actions::ActionIAreaTriggerTrigger>(item));
-    co_yield Task::Execute(std::make_shared<TaskIAreaTriggerDeactive>(item));
+    std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskIAreaTriggerDeactive>(item);
+    co_yield Task::Execute(std::move(hide));
     // A zone with nothing left to do stays triggered.
     if (!item->HasSomethingToTrigger()) co_return;
 
@@ -48,7 +49,8 @@ Brasswick::Engine::Routine TaskIAreaTriggerTrigger::Execute()
     }
     if (std::shared_ptr<ITaskIAreaTrigger> effect = item->Trigger()) {
         effect->SetINodeSkillable(nodeSkillable);
-        co_yield Task::Execute(effect);
+        std::shared_ptr<Blackbox::Tasks::ITask> child = std::move(effect);
+        co_yield Task::Execute(std::move(child));
     }
     if (banner) AppendStep(std::make_shared<Timelines::StepUITurnVexilHide>());
 }

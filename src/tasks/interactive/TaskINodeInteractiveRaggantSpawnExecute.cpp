@@ -70,7 +70,7 @@ void TaskINodeInteractiveRaggantSpawnExecute::PlaySpawnSound(Entities::INode* un
 
 Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
 {
-    if (!nodeInteractive) co_return;
+    if (!nodeInteractive || !SpawnerRelease::HasTurnOrder("TaskINodeInteractiveRaggantSpawnExecute")) co_return;
     const auto config = SpawnerRelease::MissionConfig("TaskINodeInteractiveRaggantSpawnExecute");
     if (!config) co_return;
     const std::shared_ptr<Entities::IEntityControllable> entity = config->CreateRaggantSpawnEntity();

@@ -78,7 +78,7 @@ std::shared_ptr<Entities::IEntityControllable> TaskINodeInteractiveSarcophagusEx
 
 Brasswick::Engine::Routine TaskINodeInteractiveSarcophagusExecute::Execute()
 {
-    if (!nodeInteractive) co_return;
+    if (!nodeInteractive || !SpawnerRelease::HasTurnOrder("TaskINodeInteractiveSarcophagusExecute")) co_return;
     const std::shared_ptr<Entities::IEntityControllable> entity = Release();
     if (!entity) co_return;
     entity->Reset();

@@ -12,9 +12,11 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskNodeVexilSorvethOverwatchActive::Execute()
 {
     if (!item) co_return;
-    co_yield Task::Execute(std::make_shared<TaskNodeVexilSorvethOverwatchDeactive>(item));
+    std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskNodeVexilSorvethOverwatchDeactive>(item);
+    co_yield Task::Execute(std::move(hide));
     AddAction(std::make_shared<Actions::ActionNodeVexilSorvethOverwatchActive>(item, watchedPoint));
-    co_yield Task::Execute(std::make_shared<TaskNodeVexilSorvethOverwatchRefresh>(item));
+    std::shared_ptr<Blackbox::Tasks::ITask> refresh = std::make_shared<TaskNodeVexilSorvethOverwatchRefresh>(item);
+    co_yield Task::Execute(std::move(refresh));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

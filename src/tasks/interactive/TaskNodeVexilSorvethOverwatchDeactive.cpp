@@ -12,7 +12,8 @@ Brasswick::Engine::Routine TaskNodeVexilSorvethOverwatchDeactive::Execute()
 {
     if (!item) co_return;
     if (Entities::IAreaTrigger* zone = item->GetOverwatchArea()) {
-        co_yield Task::Execute(std::make_shared<TaskIAreaTriggerDeactive>(zone));
+        std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskIAreaTriggerDeactive>(zone);
+        co_yield Task::Execute(std::move(hide));
     }
     AddAction(std::make_shared<Actions::ActionNodeVexilSorvethOverwatchDeactive>(item));
 }

@@ -15,11 +15,13 @@ Brasswick::Engine::Routine TaskNodeVexilSorvethOverwatchRefresh::Execute()
     const auto record = std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(item->Data());
     if (!record || !record->overwatch) co_return;
     if (Entities::IAreaTrigger* old = item->GetOverwatchArea()) {
-        co_yield Task::Execute(std::make_shared<TaskIAreaTriggerDeactive>(old));
+        std::shared_ptr<Blackbox::Tasks::ITask> hide = std::make_shared<TaskIAreaTriggerDeactive>(old);
+        co_yield Task::Execute(std::move(hide));
     }
     item->RefreshAreaTrigger();
     if (Entities::IAreaTrigger* zone = item->GetOverwatchArea()) {
-        co_yield Task::Execute(std::make_shared<TaskIAreaTriggerActive>(zone));
+        std::shared_ptr<Blackbox::Tasks::ITask> show = std::make_shared<TaskIAreaTriggerActive>(zone);
+        co_yield Task::Execute(std::move(show));
     }
 }
 

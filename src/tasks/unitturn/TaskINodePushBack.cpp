@@ -156,7 +156,8 @@ Brasswick::Engine::Routine TaskINodePushBack::Execute()
     auto* skillable = dynamic_cast<Entities::INodeSkillable*>(item);
     if (!destination || !skillable) co_return;
     for (Entities::IAreaTrigger* zone : Config::SearchIAreaTriggerFactory::GetAreaTriggers(destination, item, skillable->GetPlayer())) {
-        co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(zone, skillable));
+        std::shared_ptr<Blackbox::Tasks::ITask> fire = std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(zone, skillable);
+        co_yield Task::Execute(std::move(fire));
     }
 }
 

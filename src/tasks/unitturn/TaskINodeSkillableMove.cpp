@@ -235,7 +235,8 @@ Brasswick::Engine::Routine TaskINodeSkillableMove::CheckTriggers(GridNode* cell,
         // An earlier trigger may have changed the answer.
         if (!SearchIAreaTriggerConstraints::HasSomethingToTrigger(trigger)) continue;
         co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-        co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(trigger, item));
+        std::shared_ptr<Blackbox::Tasks::ITask> fire = std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(trigger, item);
+        co_yield Task::Execute(std::move(fire));
         co_yield Blackbox::WaitUntilTimelineEmpty::Default;
         if (Config::SearchAllConstraints::Dead(item)) {
             dead = true;

@@ -7,6 +7,7 @@
 #include "helpers/SearchINodeControllableFactory.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
 #include "framework/camera/CameraContainer.h"
 #include "platform/render/Camera.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,45 @@ protected:
             Cindral::Dungeon::Battle::BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
+    // A key held down for the frames and let go, as a player holds a camera key.
+    void HoldKey(Engine::KeyCode key, int frames)
+    {
+        const auto from = Engine::Time::FrameCount() + 1;
+        app->Input().Script().Queue(from, Engine::DeviceEvent::Key(key, true));
+        app->Input().Script().Queue(from + frames, Engine::DeviceEvent::Key(key, false));
+        Tick(frames + 2);
+    }
+    // One notch of the mouse wheel over the world (up: nearer), then the zoom's own short time.
+    void Wheel(float notches)
+    {
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::Wheel(notches));
+        Tick(10);
+    }
+    // As a player looks at the crypt: the camera turned half round with the turn key (the coffins'
+    // open side toward the view, Aldren behind what came out), zoomed in with the wheel, then
+    // panned with the camera keys (a short hold at a time) until the point sits in the middle of
+    // the view, above the skill bar (screen points count from the bottom-left corner). False when
+    // the point never got there.
+    bool FrameOn(glm::vec3 point)
+    {
+        const glm::vec2 middle(640.0f, 420.0f);
+        for (int turn = 0; turn < 2; ++turn) {
+            HoldKey(Engine::KeyCode::Q, 1);
+            Tick(30);
+        }
+        PointAt(middle, false);
+        for (int notch = 0; notch < 12; ++notch) Wheel(1.0f);
+        for (int hold = 0; hold < 60; ++hold) {
+            const glm::vec2 off = ScreenOf(point) - middle;
+            if (std::abs(off.x) < 30.0f && std::abs(off.y) < 30.0f) return true;
+            if (std::abs(off.x) >= std::abs(off.y)) {
+                HoldKey(off.x < 0.0f ? Engine::KeyCode::A : Engine::KeyCode::D, 2);
+            } else {
+                HoldKey(off.y < 0.0f ? Engine::KeyCode::S : Engine::KeyCode::W, 2);
+            }
+        }
+        return false;
+    }
     // The enemy units standing on the cell.
     std::vector<std::string> EnemiesOn(const Cindral::Dungeon::Grids::GridNode* cell) const
     {
@@ -77,10 +118,12 @@ protected:
 };
 
 // What is tested: the crypt as a player meets it, the room started as the battle's launch starts it.
-// Actions: at Aldren's control a click on cell (1, 15) inside the crypt's zone, then on Validate.
+// Actions: at Aldren's control a click on cell (1, 15) inside the crypt's zone, then on Validate;
+// then the camera's turn key twice, the mouse wheel and the camera keys.
 // Expected: the walk into the zone opens both coffins, one unit comes out of each onto the cell
 // in front of it and joins the turn order; the zone is spent; the walk ends on the clicked cell;
-// battle-sarcophagus-headless.png written (the released units outside both opened coffins).
+// battle-sarcophagus-headless.png written once the player has turned, zoomed and panned the view
+// onto the crypt (the released units outside both opened coffins).
 TEST_F(SarcophagusRoadTest, WalkingIntoTheCryptOpensBothCoffins)
 {
     const auto coffins = Engine::GameObject::FindObjectsOfType<E::NodeSarcophagus>();
@@ -124,6 +167,10 @@ TEST_F(SarcophagusRoadTest, WalkingIntoTheCryptOpensBothCoffins)
                 << lanes.Of<Cindral::Dungeon::Timelines::StepNodeSarcuophagusOpen>().size() << "; tasks " << BlackboxManager::LogTasks()
                 << "\nlog: " << log.Text();
     Tick(30);
+    // The player looks at what came out: the view turned, zoomed and panned onto the crypt.
+    glm::vec3 crypt(0.0f);
+    for (const E::NodeSarcophagus* coffin : coffins) crypt += coffin->GetTransform()->Position();
+    EXPECT_TRUE(FrameOn(crypt / 2.0f)) << "the camera keys bring the crypt to the middle of the view";
     Capture("battle-sarcophagus-headless.png");
 
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepNodeSarcuophagusOpen>().size(), 2u) << "each coffin opens once";

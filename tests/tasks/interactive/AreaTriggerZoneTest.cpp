@@ -19,8 +19,13 @@
 #include "entities/NodePlayerData.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "helpers/Search.h"
+#include "hub/ObjectiveGoToPosition.h"
+#include "hub/StatsContainer.h"
 #include "platform/render/ParticleSystem.h"
+#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "tasks/interactive/TaskIAreaTriggerAllTrigger.h"
 #include "tasks/interactive/TaskIAreaTriggerGroundTrapTrigger.h"
@@ -30,6 +35,10 @@
 #include "timelines/StepAreaTriggerGroundTrapTrigger.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace MoveTests {
 namespace {
@@ -222,9 +231,12 @@ TEST_F(AreaTriggerZoneTest, EachKindAnswersAsItsRuleSays)
 }
 
 // What is tested: when a zone is shown.
-// Actions: a zone waiting for alarm level 3 shown at level 2, then at 3; a spent once-only zone;
-// a zone on a platform that has not risen initialised.
-// Expected: drawn (an outline in its info over its cells) only when it can fire now.
+// Actions: a zone waiting for alarm level 3 shown and fired at level 2, then shown at 3; a spent
+// once-only zone; a zone on a platform that has not risen initialised; the zones of the current
+// and of a later go-to objective shown, then walked through.
+// Expected: drawn (an outline in its info over its cells) only when it can fire now; fired neither
+// before its level nor when spent; the current objective's zone drawn and fired by the walk, the
+// later one's neither; a zone without bounds has no cells and is never fired.
 TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
 {
     auto* zone = Place<AreaTriggerAll>("Zone", {{12, 1}, {13, 1}});
@@ -233,6 +245,8 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone)));
     EXPECT_EQ(zone->GetInfo()->outline, nullptr);
     EXPECT_TRUE(zone->GetGridNodes().empty());
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerTrigger>(zone, drudge)));
+    EXPECT_FALSE(zone->GetIsTriggered()) << "nor fired before its alarm level";
 
     Alarm(AWAKE_LEVEL::LEVEL_3);
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone)));
@@ -254,6 +268,37 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
     ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerInit>(loose)));
     EXPECT_EQ(carried->GetInfo()->outline, nullptr) << "the platform's rise shows it";
     EXPECT_NE(loose->GetInfo()->outline, nullptr);
+
+    // Zones of the battle's go-to objectives, each listing a lever: the current objective's is
+    // drawn and the walk fires it (reaching it is what the objective asks); a later one's is
+    // neither drawn nor fired.
+    // A zone placed without bounds, listing the lever too, has no cells and never fires.
+    auto* goal = Place<AreaTriggerAll>("Goal", {{12, 1}});
+    auto* later = Place<AreaTriggerAll>("Later", {{13, 1}});
+    auto* unbounded = Place<AreaTriggerAll>("Unbounded", {});
+    auto* lever = scene->CreateGameObject("Lever")->AddComponent<TestInteractive>();
+    for (AreaTriggerAll* listing : {goal, later, unbounded}) listing->GetAreaTriggerAllData().nodeInteractivesToTrigger.emplace_back(lever);
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(unbounded)));
+    EXPECT_TRUE(unbounded->GetGridNodes().empty());
+    auto* room = scene->CreateGameObject("Room")->AddComponent<Exploration::Room>();
+    room->roomTemplate = scene->CreateGameObject("Template")->AddComponent<Exploration::RoomTemplate>();
+    for (Entities::IAreaTrigger* held : std::vector<Entities::IAreaTrigger*>{goal, later}) {
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        objective->areaTriggers = {held};
+        room->roomTemplate->data.objectives.push_back(objective);
+    }
+    Battle::BattleManager::room = room;
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(goal)));
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(later)));
+    EXPECT_NE(goal->GetInfo()->outline, nullptr) << "the current objective's zone is drawn";
+    EXPECT_EQ(later->GetInfo()->outline, nullptr) << "a later objective's zone is not";
+    ASSERT_TRUE(WalkRow(Row()));
+    EXPECT_EQ(drudge->GetGridNode(), At({14, 1}));
+    EXPECT_TRUE(goal->GetIsTriggered()) << "the current objective's zone is reached";
+    EXPECT_FALSE(later->GetIsTriggered()) << "a later objective's zone waits for its objective";
+    EXPECT_FALSE(unbounded->GetIsTriggered());
+    EXPECT_EQ(lever->currentExecution, 1);
+    Battle::BattleManager::room = nullptr;
 }
 
 // What is tested: a trigger-all zone fired by the real walk.
@@ -281,7 +326,11 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
     EXPECT_EQ(content->GetNodeSkillable(), drudge);
     EXPECT_TRUE(zone->GetIsTriggered());
     EXPECT_EQ(zone->GetInfo()->outline, nullptr) << "hidden once fired";
-    EXPECT_GE(StepsOf("StepCameraCenter"), 1);
+    const glm::vec3 entered = At({12, 1})->Position() + (drudge->GetCenterPosition() - drudge->GetPosition());
+    const auto onTheUnit = std::find_if(cameraCentres.begin(), cameraCentres.end(), [&](const auto& centre) {
+        return glm::distance(centre.first, entered) < 0.01f && centre.second == 2.0f;
+    });
+    EXPECT_NE(onTheUnit, cameraCentres.end()) << "the camera back on the unit's centre where it fired the zone, tolerance 2";
     EXPECT_EQ(record.task, content) << "the same task object";
     EXPECT_FALSE(record.isExecuted);
 
@@ -293,21 +342,28 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
 }
 
 // What is tested: the ground trap's 2 health on every entry.
-// Actions: three separate walks over the trap; a walk that starts on the trap, leaves and comes back.
+// Actions: three separate walks over the trap; a walk that starts on the trap, leaves and comes
+// back; a walk onto it with 2 health left.
 // Expected: 2 health lost on each of the three walks, with the trap's particles played; none
-// on the walk that started on it.
+// on the walk that started on it; a unit the trap kills stops on it, a death and no kill for the
+// player's side.
 TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnIt)
 {
     auto* trap = PlaceShown<AreaTriggerGroundTrap>("Trap", {{12, 1}});
+    auto* action = scene->CreateGameObject("Action")->AddComponent<Brasswick::Engine::ParticleSystem>();
+    trap->vfxAction = action;
+    action->GetGameObject()->SetActive(false);
     for (int walk = 1; walk <= 3; ++walk) {
         SCOPED_TRACE(walk);
         ContentUnits::Place(*drudge, At({10, 1}));
         steps.clear();
+        action->Stop();
         const int before = Health();
         ASSERT_TRUE(WalkRow(Row()));
         EXPECT_EQ(Health(), before - 2);
         EXPECT_EQ(StepsOf("StepAreaTriggerGroundTrapTrigger"), 1);
         EXPECT_TRUE(trap->GetIsTriggered());
+        EXPECT_TRUE(action->GetGameObject()->ActiveSelf() && action->IsEmitting()) << "the trap's step sets it off";
     }
 
     // A unit that cannot be damaged sets the trap off and takes nothing.
@@ -321,6 +377,19 @@ TEST_F(AreaTriggerZoneTest, AGroundTrapHurtsOnEveryEntryButNotTheUnitStartingOnI
     ASSERT_TRUE(WalkRow({{12, 1}, {13, 1}, {12, 1}, {11, 1}}));
     EXPECT_EQ(Health(), 10);
     EXPECT_EQ(StepsOf("StepAreaTriggerGroundTrapTrigger"), 0);
+
+    // A trap that kills: the unit falls on the enemy side's account, so the player's statistics
+    // count a death and no kill, and the walk ends on the trap.
+    Cindral::Hub::StatsContainer stats;
+    stats.SetPlayer(cindral);
+    stats.StartListen();
+    drudge->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 2);
+    ContentUnits::Place(*drudge, At({10, 1}));
+    ASSERT_TRUE(WalkRow(Row()));
+    EXPECT_EQ(Health(), 0);
+    EXPECT_EQ(drudge->GetGridNode(), At({12, 1}));
+    EXPECT_EQ(stats.deaths, 1);
+    EXPECT_EQ(stats.kills, 0) << "the trap's kill is not the player's";
 }
 
 
