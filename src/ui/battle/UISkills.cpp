@@ -208,6 +208,8 @@ void UISkills::Refresh(Data::IEquipable* unit)
     availableBtnEquipments.clear();
     refreshed = true;
     if (!unit) return;
+    // The item that filled each slot in this refresh.
+    std::array<const Data::IEquipment*, SLOT_COUNT> slotEquipments{};
     using TYPE = Data::SkillBehaviourType::TYPE;
     for (const std::shared_ptr<Data::ISkill>& owned : unit->GetEquipedSkills()) {
         Data::ISkill* skill = owned.get();
@@ -217,16 +219,7 @@ void UISkills::Refresh(Data::IEquipable* unit)
 
         Data::IEquipment* equipment = skill->GetEquipment();
         if (!equipment) {
-            GameObject* made = InstanciatePrefabBtnSkill(skill);
-            auto* button = made ? made->GetComponentInChildren<IBtnEquipment>(true) : nullptr;
-            if (!button) {
-                if (made) Warn("run-time button '" + made->Name() + "' holds no equipment button");
-                continue;
-            }
-            button->Initialize(nullptr, skill);
-            auto* component = dynamic_cast<Brasswick::Engine::Component*>(button);
-            btnEquipmentsSkills.emplace_back(component);
-            availableBtnEquipments.emplace_back(component);
+            AddRunTimeButton(nullptr, skill);
         } else if (!equipment->Get<Data::EquipmentBehaviourModelCustomizeForgewright>()) {
             const Data::SkillBehaviourTag* tag = skill->GetBehaviourTag();
             const bool baseAttack = tag && tag->Has(Data::SkillBehaviourTag::TAG::BASE_ATTACK);
@@ -235,9 +228,32 @@ void UISkills::Refresh(Data::IEquipable* unit)
         } else {
             const Data::SkillData* data = skill->GetData();
             const int slot = SlotOf(data ? data->GetEquipmentSlot() : Hub::SLOT::NONE);
-            if (slot >= 0) Fill(slot, equipment, skill);
+            if (slot < 0) continue;
+            // An item's first displayed skill takes its slot; each further one (the drone cradle's
+            // second skill) gets a run-time button of its own, so every skill it carries can be used.
+            auto& holder = slotEquipments[static_cast<std::size_t>(slot)];
+            if (holder == equipment) {
+                AddRunTimeButton(equipment, skill);
+            } else {
+                holder = equipment;
+                Fill(slot, equipment, skill);
+            }
         }
     }
+}
+
+void UISkills::AddRunTimeButton(Data::IEquipment* equipment, Data::ISkill* skill)
+{
+    GameObject* made = InstanciatePrefabBtnSkill(skill);
+    auto* button = made ? made->GetComponentInChildren<IBtnEquipment>(true) : nullptr;
+    if (!button) {
+        if (made) Warn("run-time button '" + made->Name() + "' holds no equipment button");
+        return;
+    }
+    button->Initialize(equipment, skill);
+    auto* component = dynamic_cast<Brasswick::Engine::Component*>(button);
+    btnEquipmentsSkills.emplace_back(component);
+    availableBtnEquipments.emplace_back(component);
 }
 
 void UISkills::RefreshSkills()
