@@ -78,6 +78,12 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/LineRenderer.h"
+#include "helpers/NodeName.h"
+#include "ui/hud/HUDLines.h"
+#include "ui/hud/HUDLine.h"
+#include "ui/hud/HUDCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -183,21 +189,6 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
-
-    // A real mouse click at that screen point. The stage's input manager has no frame source:
-    // each frame it reads the devices as the game's loop has it do.
-    void ClickAt(glm::vec2 at)
-    {
-        const auto frame = [this] {
-            Tick();
-            Brasswick::Input::InputManager::Update(Brasswick::Engine::Time::DeltaTime());
-        };
-        app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, Brasswick::Engine::DeviceEvent::MouseMoveTo(at));
-        frame();
-        app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
-        frame();
-        frame();
-    }
 
     std::shared_ptr<D::EquipmentInstance> item;
     D::ISkill* moveOrTarget = nullptr;
@@ -468,60 +459,48 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
     EXPECT_EQ(aim->path, nullptr);
 }
 
-// What is tested: the attach aim as the player opens it on the shipped room.
-// Actions: at Aldren's control, a click on the attach skill in his skill bar; then the aim's
-//   world picker reads a cognition pylon under its screen point and the aim takes that pick.
-// Expected: the pylon is a candidate; its flight line and cursor are queued and its floating
-//   text tells of the cognition drawn; battle-drone-attach-headless.png is written.
+// What is tested: the attach aim as the player opens it on the shipped room, and the drone's
+//   second skill on the bar beside it.
+// Actions: at Aldren's control, a click on the attach skill in his skill bar; then the pointer
+//   moved onto the cognition pylon farther from him and a click on it.
+// Expected: both drone skills have a button; the pylon is a candidate; the click shows it: its
+//   marker, flight line and cursor are drawn and its floating text tells of the cognition drawn;
+//   battle-drone-attach-headless.png is written.
 TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
-    namespace Engine = Brasswick::Engine;
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB, pylons[0]->Get(), pylons[1]->Get()});
     // A pylon has no life to show: only its texts.
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
         auto* hud = dynamic_cast<E::NodeHUDBattle*>(pylon->Get()->GetHud());
         if (auto* life = hud ? hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>() : nullptr) life->Hide();
     }
-    if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-        scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-    }
+    ListenToThePointer();
     StartLoop();
     ASSERT_TRUE(UntilControlOf(aldren));
 
-    Cindral::Dungeon::UI::IBtnEquipment* button = nullptr;
-    if (auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>()) {
-        for (int index = 0; index < Cindral::Dungeon::UI::UISkills::BUTTON_COUNT; ++index) {
-            Cindral::Dungeon::UI::IBtnEquipment* each = bar->GetBtnEquipment(index);
-            if (each && each->GetSkill() == attach) button = each;
-        }
-    }
+    ASSERT_NE(BarButton("Orbdrone Move Or Target"), nullptr) << "the cradle's second skill on Aldren's bar";
+    Cindral::Dungeon::UI::IBtnEquipment* button = BarButton("Orbdrone Attach");
     ASSERT_NE(button, nullptr) << "the attach skill on Aldren's bar";
-    const Engine::UIRect rect = button->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
-    ClickAt(rect.Min() + rect.Size() * 0.5f);
+    ClickOn(*button->GetGameObject());
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false) != nullptr; }, 120));
     const auto aim = BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false);
     // The candidate search takes a frame per unit examined; it ends with the selected candidate.
     ASSERT_TRUE(TickUntil([&] { return aim->selectedTarget != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
 
-    // A cognition pylon the drone reaches.
-    E::INodeOrbdroneFollowable* picked = nullptr;
+    // The cognition pylon farther from Aldren, so the flight shows; the drone must reach it.
+    E::INodeTacticalPointCollectable* farther = pylons[0];
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
-        auto* followable = dynamic_cast<E::INodeOrbdroneFollowable*>(pylon);
-        if (!picked && aim->Contains(followable)) picked = followable;
+        if (glm::distance(pylon->GetPosition(), aldren->GetPosition()) > glm::distance(farther->GetPosition(), aldren->GetPosition())) {
+            farther = pylon;
+        }
     }
-    ASSERT_NE(picked, nullptr) << "a pylon is a candidate";
+    auto* picked = dynamic_cast<E::INodeOrbdroneFollowable*>(farther);
+    ASSERT_TRUE(aim->Contains(picked)) << "the pylon is a candidate";
     lanes.Clear();
-    // The pick: the aim's world picker finds the pylon under its screen point, and the aim takes
-    // it as it takes the picker's click.
-    const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(picked->GetCenterPosition());
-    auto* picker = Cindral::Dungeon::Abilities::Tasks::AbilityInput::SkillInterpreter<Cindral::Dungeon::UI::InputInterpreterINodeOrbdroneFollowable>();
-    ASSERT_NE(picker, nullptr);
-    picker->cursorScreenPos = glm::vec2(seen.x, seen.y);
-    picker->GetObjectsHit();
-    ASSERT_EQ(picker->NearestHitObject(), picked) << "the pylon lies under that point";
-    aim->OnSelected(picker->NearestHitObject());
-    Tick();
-    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the pick shows the pylon";
+    const glm::vec2 onScreen = ScreenOf(*farther);
+    PointAt(onScreen, false);
+    PointAt(onScreen, true);
+    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the click shows the pylon";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     ASSERT_NE(aim->path, nullptr);
     const auto lines = aim->GetLines(picked);
@@ -529,8 +508,22 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
     // What attaching there does: the pylon's cognition drawn into the gauge.
     EXPECT_EQ(lines.front().text.rfind('+', 0), 0u) << lines.front().text;
     EXPECT_NE(lines.front().text.find(" cognition"), std::string::npos) << lines.front().text;
-    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().size(), 1u) << "the flight line";
-    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDCursorShow>().size(), 1u) << "the cursor at its end";
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow>().size(), 1u) << "the pick is selected";
+
+    // Drawn, not only queued: the pylon's marker, the flight line and the cursor at its end.
+    const auto* marker = Cindral::Dungeon::UI::HUDLines::GetLineContainer(
+        Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone::MarkId(farther));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->ActiveInHierarchy());
+    EXPECT_GT(marker->ChildCount(), 0u);
+    const auto* flight = Cindral::Dungeon::UI::HUDLine::GetLine(Cindral::Config::NodeName::Of(drone));
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(flight->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(flight->Positions().size(), aim->path->GetVectorPath()->size());
+    const auto* cursor = Cindral::Dungeon::UI::HUDCursor::OfWorld(0);
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(cursor->GetMark(), nullptr);
+    EXPECT_TRUE(cursor->GetMark()->GetGameObject()->ActiveInHierarchy());
     Capture("battle-drone-attach-headless.png");
 }
 
