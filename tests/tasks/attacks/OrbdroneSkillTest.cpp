@@ -679,6 +679,40 @@ TEST_F(OrbdroneSkillFixture, ADeactivatedAttachAimShowsNoMarkerNorPath)
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().empty());
 }
 
+// What is tested: what the attach aim draws on the battlefield goes when the aim ends.
+// Actions: initialise the aim, show warrior A, play the timeline out; deactivate the aim and play
+//   it out again.
+// Expected: while shown, every candidate's outline, the flight line and the cursor ring are on
+//   screen; after the deactivation none of them is.
+TEST_F(OrbdroneSkillFixture, TheAttachAimTakesWhatItDrewOffWhenItEnds)
+{
+    using Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone;
+    using Cindral::Dungeon::UI::HUDLines;
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    const auto found = aim->nodeOrbdroneFollowables;
+    ASSERT_FALSE(found.empty());
+    aim->OnHovered(warriorA, false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    const auto shown = [](const Brasswick::Engine::GameObject* object) { return object && object->ActiveInHierarchy(); };
+    const auto* flight = Cindral::Dungeon::UI::HUDLine::GetLine(Cindral::Config::NodeName::Of(drone));
+    const auto* cursor = Cindral::Dungeon::UI::HUDCursor::OfWorld(0);
+    ASSERT_TRUE(flight && cursor && cursor->GetMark());
+    for (E::INodeOrbdroneFollowable* candidate : found) {
+        EXPECT_TRUE(shown(HUDLines::GetLineContainer(StepHUDINodeSelectOrbdrone::MarkId(candidate)))) << "a candidate's outline";
+    }
+    EXPECT_TRUE(shown(flight->GetGameObject()));
+    EXPECT_TRUE(shown(cursor->GetMark()->GetGameObject()));
+
+    aim->Deactivate();
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    for (E::INodeOrbdroneFollowable* candidate : found) {
+        EXPECT_FALSE(shown(HUDLines::GetLineContainer(StepHUDINodeSelectOrbdrone::MarkId(candidate)))) << "an outline left";
+    }
+    EXPECT_FALSE(shown(flight->GetGameObject())) << "the flight line left";
+    EXPECT_FALSE(shown(cursor->GetMark()->GetGameObject())) << "the cursor left";
+}
+
 // What is tested: the move-or-target picks, from the same aim one after another.
 // Actions: close the flying cell over warrior B, initialise the aim, pick warrior A (reachable),
 //   then Aldren (the owner), then warrior B (unreachable), validating after the last.
