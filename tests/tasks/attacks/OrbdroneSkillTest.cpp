@@ -1,5 +1,7 @@
 #include "../battle/BattleRoadFixture.h"
 
+#include "actions/ActionNodeOrbdroneSetOwner.h"
+
 #include "data/AttributeDamage.h"
 #include "data/AttributeMovementRangeMax.h"
 #include "data/Buff.h"
@@ -78,6 +80,9 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
+#include "grid/GridNode.h"
+#include "timelines/StepHUDGridRadiusNodeShow.h"
+#include "timelines/StepHUDObjectShow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/LineRenderer.h"
 #include "helpers/NodeName.h"
@@ -100,7 +105,8 @@ using namespace Cindral::Dungeon::Attacks::Tasks;
 using Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollowSet;
 
 // The road battle with Aldren carrying the shipped drone cradle: its two drone skills in his set,
-// its drone spawned at him and following him as the battle's launch leaves it, and the drone
+// its drone spawned at him, owned by him with the cradle's data-net reach and following him as
+// the battle's launch leaves it, and the drone
 // buffs of tests/content/testing/orbdrone at hand for the cases that give them to Aldren.
 class OrbdroneSkillFixture : public BattleRoadFixture {
 protected:
@@ -135,9 +141,12 @@ protected:
         if (!id) id = drone->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
         if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
         drone->RefreshSearch();
-        drone->GetNodeOrbdroneData()->Owner(aldren);
         item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(drone);
         ASSERT_EQ(item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(), drone);
+        // The launch's owner action: Aldren its owner, the cradle's data-net reach its own.
+        Cindral::Dungeon::Actions::ActionNodeOrbdroneSetOwner(drone, aldren).ManageGameEffects();
+        ASSERT_EQ(drone->GetNodeOrbdroneData()->Owner(), aldren);
+        ASSERT_FLOAT_EQ(drone->GetRadiusMax(), 4.5f) << "the cradle's reach";
         ASSERT_TRUE(RunToEnd(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
         ASSERT_EQ(drone->GetNodeOrbdroneData()->Follow(), aldren->Get());
 
@@ -363,7 +372,9 @@ TEST_F(OrbdroneSkillFixture, TheFollowSetActsByBuffAndNodeKind)
 // What is tested: the move-or-target aim and flight to an enemy.
 // Actions: initialise the aim, pick Aldren (the owner), then warrior A, validate the flight.
 // Expected: the owner is recorded but not hovered; warrior A gets a path ending at the flying cell
-//   nearest it, a hover and the validate button; the flight attaches the drone to it and reveals it.
+//   nearest it, a hover, the validate button and the data-net range at the destination (the
+//   circle at twice the cradle's reach, the cells within it); the flight attaches the drone to it
+//   and reveals it.
 TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 {
     auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
@@ -383,6 +394,21 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
     EXPECT_EQ(aim->lastNodeHovered, static_cast<E::INode*>(warriorA));
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeHover>().size(), 1u);
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow>().size(), 1u);
+    // The data-net range at the destination: the circle at twice the reach, the cells it covers.
+    const auto circles = lanes.Of<Cindral::Dungeon::Timelines::StepHUDObjectShow>();
+    ASSERT_EQ(circles.size(), 1u);
+    const auto& circle = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDObjectShow&>(*circles.front().step);
+    EXPECT_EQ(circle.GetId(), "LumivellRadius");
+    EXPECT_EQ(circle.GetPosition(), aim->hoveredNode->Position());
+    EXPECT_EQ(circle.GetScale(), glm::vec3(9.0f, 1.0f, 9.0f)) << "2r on x and z, r = 4.5";
+    const auto ranges = lanes.Of<Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow>();
+    ASSERT_EQ(ranges.size(), 1u);
+    const auto& cells = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow&>(*ranges.front().step).GetNodes();
+    EXPECT_FALSE(cells.empty());
+    for (const Cindral::Dungeon::Grids::GridNode* cell : cells) {
+        const glm::vec3 apart = cell->Position() - aim->hoveredNode->Position();
+        EXPECT_LE(glm::length(glm::vec2(apart.x, apart.z)), 4.5f + 1.5f) << "a cell beyond the reach";
+    }
 
     auto flight = std::make_shared<TaskSkillOrbdroneMoveOrTargetExecute>(aldren, moveOrTarget, aim->path, warriorA->Get());
     ASSERT_TRUE(Run(flight));
