@@ -208,15 +208,28 @@ void UISkills::Refresh(Data::IEquipable* unit)
     availableBtnEquipments.clear();
     refreshed = true;
     if (!unit) return;
-    // The item that filled each slot in this refresh.
-    std::array<const Data::IEquipment*, SLOT_COUNT> slotEquipments{};
     using TYPE = Data::SkillBehaviourType::TYPE;
+    std::vector<Data::ISkill*> shown;
     for (const std::shared_ptr<Data::ISkill>& owned : unit->GetEquipedSkills()) {
         Data::ISkill* skill = owned.get();
         if (!skill || !skill->Get<Data::SkillBehaviourMainBar>() || !CanDisplaySkill(skill)) continue;
         const Data::SkillBehaviourType* type = skill->GetBehaviourType();
-        if (!type || !type->Is(TYPE::ACTION) || type->Is(TYPE::NOT_DISPLAYED)) continue;
-
+        if (type && type->Is(TYPE::ACTION) && !type->Is(TYPE::NOT_DISPLAYED)) shown.push_back(skill);
+    }
+    // A commander's item shows its main skill on its slot: the first of its own skills that is
+    // shown, else the first shown skill it carries. Each further one (the drone cradle's second
+    // skill) gets a run-time button of its own, so every skill the item carries can be used.
+    const auto mainSkillOf = [&shown](Data::IEquipment& equipment) -> const Data::ISkill* {
+        for (const std::shared_ptr<Data::ISkill>& own : equipment.GetAdditionalSkills()) {
+            if (std::find(shown.begin(), shown.end(), own.get()) != shown.end()) return own.get();
+        }
+        for (const Data::ISkill* skill : shown) {
+            if (skill->GetEquipment() == &equipment) return skill;
+        }
+        return nullptr;
+    };
+    for (Data::ISkill* skill : shown) {
+        const Data::SkillBehaviourType* type = skill->GetBehaviourType();
         Data::IEquipment* equipment = skill->GetEquipment();
         if (!equipment) {
             AddRunTimeButton(nullptr, skill);
@@ -229,15 +242,8 @@ void UISkills::Refresh(Data::IEquipable* unit)
             const Data::SkillData* data = skill->GetData();
             const int slot = SlotOf(data ? data->GetEquipmentSlot() : Hub::SLOT::NONE);
             if (slot < 0) continue;
-            // An item's first displayed skill takes its slot; each further one (the drone cradle's
-            // second skill) gets a run-time button of its own, so every skill it carries can be used.
-            auto& holder = slotEquipments[static_cast<std::size_t>(slot)];
-            if (holder == equipment) {
-                AddRunTimeButton(equipment, skill);
-            } else {
-                holder = equipment;
-                Fill(slot, equipment, skill);
-            }
+            if (mainSkillOf(*equipment) == skill) Fill(slot, equipment, skill);
+            else AddRunTimeButton(equipment, skill);
         }
     }
 }

@@ -30,7 +30,7 @@ class UIWeapon;
 
 // The skill bar of the battle screen: the portrait of the unit whose turn it is, one button per
 // displayed skill in the eight equipment slot frames, one run-time button per skill without
-// equipment and per further skill of an item whose first skill holds its slot, the
+// equipment and per further skill of an item whose main skill holds its slot, the
 // melee-engagement message and the unit's buff list. It decides nothing about what the unit may
 // do: every button answers its skill's use checks.
 // Hotkey indices (GetBtnEquipment): 0 melee weapon (HANDS), 1 and 2 the left and right ranged

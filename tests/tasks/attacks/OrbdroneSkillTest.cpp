@@ -489,9 +489,9 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
 //   second skill on the bar beside it.
 // Actions: at Aldren's control, a click on the attach skill in his skill bar; then the pointer
 //   moved onto the cognition pylon farther from him and a click on it.
-// Expected: both drone skills have a button; the pylon is a candidate; the click shows it: its
-//   marker, flight line and cursor are drawn and its floating text tells of the cognition drawn;
-//   battle-drone-attach-headless.png is written.
+// Expected: both drone skills have a button, the attach skill on the drone's slot; the pylon is a
+//   candidate; the click shows it: its marker, flight line and cursor are drawn and its floating
+//   text tells of the cognition drawn; battle-drone-attach-headless.png is written.
 TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB, pylons[0]->Get(), pylons[1]->Get()});
@@ -505,6 +505,11 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
     ASSERT_TRUE(UntilControlOf(aldren));
 
     ASSERT_NE(BarButton("Orbdrone Move Or Target"), nullptr) << "the cradle's second skill on Aldren's bar";
+    // The cradle's main skill, the first it lists, on the drone's slot (hotkey 3).
+    auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetBtnEquipment(3), nullptr);
+    EXPECT_EQ(bar->GetBtnEquipment(3)->GetSkill(), attach);
     Cindral::Dungeon::UI::IBtnEquipment* button = BarButton("Orbdrone Attach");
     ASSERT_NE(button, nullptr) << "the attach skill on Aldren's bar";
     ClickOn(*button->GetGameObject());
