@@ -1,6 +1,7 @@
 // The drone's two aims headless on the AI test room "TestAiRoom" (both grids, 20 x 20 cells):
 // 40 units lined up (Aldren and nineteen drudges against twenty warriors), Aldren carrying the
-// shipped drone cradle, its drone spawned at him and following him.
+// shipped drone cradle, its drone spawned at him, given its owner and data-net reach as the
+// battle's launch gives them, and following him.
 // Three cases:
 // - move_init: the move-or-target aim's initialisation (the flood from the drone, the
 //   forbidden-cell markers); goal under 5 % of a 33 ms frame;
@@ -12,6 +13,9 @@
 
 #include "BattleBenchRoom.h"
 
+#include "data/AttributeLumivellRadius.h"
+#include "data/EquipmentBehaviourOrbdrone.h"
+#include "gameeffects/GameEffectIAttributableAddAttribute.h"
 #include "blackbox/Timeline.h"
 #include "data/Equipment.h"
 #include "data/EquipmentBehaviourOrbdroneData.h"
@@ -103,6 +107,18 @@ struct DroneStage : BattleBenchRoom {
         drone->RefreshSearch();
         drone->GetNodeOrbdroneData()->Owner(aldren);
         cradle->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(drone);
+        // As the launch's owner action does: the data-net reach the cradle gives the drone
+        // (without it every read of the reach makes a throw-away attribute).
+        const auto behaviour = cradle->Get<D::EquipmentBehaviourOrbdrone>();
+        if (behaviour) {
+            Cindral::Dungeon::Blackbox::GameEffects::GameEffectIAttributableAddAttribute(
+                drone, std::make_shared<D::AttributeLumivellRadius>(behaviour->GetLumivellRadius()))
+                .Apply();
+        }
+        if (drone->GetRadiusMax() <= 0.0f) {
+            Fail("the drone has no data-net reach");
+            return;
+        }
         if (!RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollowSet>(drone, aldren->Get()))) {
             Fail("the drone did not start following Aldren");
         }

@@ -1,5 +1,7 @@
 #include "timelines/StepHUDCursorShow.h"
 
+#include "ui/hud/HUDCursor.h"
+
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDCursorShow::StepHUDCursorShow(Brasswick::Rendering::NodeRenderer3D* renderer, std::optional<glm::vec3> lookAt,
@@ -8,6 +10,14 @@ StepHUDCursorShow::StepHUDCursorShow(Brasswick::Rendering::NodeRenderer3D* rende
     : StepHUDSlotNoted("StepHUDCursorShow"), renderer(renderer), lookAt(lookAt), showTile(showTile),
       forceConsolePreview(forceConsolePreview), position(position), offset(offset), scale(scale), color(color)
 {
+}
+
+void StepHUDCursorShow::Start()
+{
+    StepHUDSlotNoted::Start();
+    if (UI::HUDCursor* cursor = UI::HUDCursor::OfWorld(GetIndex())) {
+        cursor->Show(renderer, showTile, forceConsolePreview, position, offset, lookAt.value_or(position), scale, color);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -13,9 +13,9 @@ class NodeRenderer3D;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows world cursor number `index` (0 or 1) at a position, turned towards the look-at point,
-// scaled to a footprint and tinted; done at once. Here: it notes the index
-// ("StepHUDCursorShow 0") and keeps what it was given.
+// Shows world cursor number `index` (0 or 1) of the world HUD at a position, turned towards the
+// look-at point (its own position when none), scaled to a footprint and tinted; done at once.
+// It also notes the index ("StepHUDCursorShow 0").
 class StepHUDCursorShow : public StepHUDSlotNoted<StepHUDCursorShow> {
 public:
     StepHUDCursorShow(Brasswick::Rendering::NodeRenderer3D* renderer, std::optional<glm::vec3> lookAt, bool showTile,
@@ -30,6 +30,9 @@ public:
     const glm::vec3& GetOffset() const { return offset; }
     float GetScale() const { return scale; }
     const Brasswick::Engine::Color& GetColor() const { return color; }
+
+protected:
+    void Start() override;
 
 private:
     Brasswick::Rendering::NodeRenderer3D* renderer;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "grid/GridBorderLine3.h"
 #include "timelines/StepUnitNoted.h"
+
+#include <string>
+#include <vector>
 
 namespace Cindral::Dungeon::Entities {
 class INode;
@@ -8,16 +12,25 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the drone-style selection marker on the unit, the mark of a unit an ability can act on;
-// done at once. Here: it notes the unit ("StepHUDINodeSelectOrbdrone Aldren").
+// Shows the drone-style selection marker on the unit, the mark of a node the drone may be sent
+// to: an outline around the node's cells, drawn by the world HUD's outlines; done at once. The
+// cells are taken when the step is queued. It also notes the unit
+// ("StepHUDINodeSelectOrbdrone Aldren").
 class StepHUDINodeSelectOrbdrone : public StepUnitNoted {
 public:
     explicit StepHUDINodeSelectOrbdrone(Entities::INode* node);
 
     Entities::INode* GetNode() const { return node; }
+    // The outline id of the node's marker, shared with the step that takes it off.
+    static std::string MarkId(const Entities::INode* node);
+
+protected:
+    void Start() override;
 
 private:
     Entities::INode* node;
+    std::string id;
+    std::vector<Grids::GridBorderLine3> outline;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -19,6 +19,7 @@
 #include "ui/hud/HUDGridRadiusNode.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDObject.h"
+#include "ui/hud/HUDCursor.h"
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDShape.h"
@@ -267,6 +268,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDObject>("HUDObject") && ok;
     ok = components.Register<HUDShape>("HUDShape") && ok;
     ok = components.Register<HUDLine>("HUDLine") && ok;
+    ok = components.Register<HUDCursor>("HUDCursor") && ok;
     ok = components.Register<HUDLines>("HUDLines") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;

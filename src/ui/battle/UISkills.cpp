@@ -209,24 +209,30 @@ void UISkills::Refresh(Data::IEquipable* unit)
     refreshed = true;
     if (!unit) return;
     using TYPE = Data::SkillBehaviourType::TYPE;
+    std::vector<Data::ISkill*> shown;
     for (const std::shared_ptr<Data::ISkill>& owned : unit->GetEquipedSkills()) {
         Data::ISkill* skill = owned.get();
         if (!skill || !skill->Get<Data::SkillBehaviourMainBar>() || !CanDisplaySkill(skill)) continue;
         const Data::SkillBehaviourType* type = skill->GetBehaviourType();
-        if (!type || !type->Is(TYPE::ACTION) || type->Is(TYPE::NOT_DISPLAYED)) continue;
-
+        if (type && type->Is(TYPE::ACTION) && !type->Is(TYPE::NOT_DISPLAYED)) shown.push_back(skill);
+    }
+    // A commander's item shows its main skill on its slot: the first of its own skills that is
+    // shown, else the first shown skill it carries. Each further one (the drone cradle's second
+    // skill) gets a run-time button of its own, so every skill the item carries can be used.
+    const auto mainSkillOf = [&shown](Data::IEquipment& equipment) -> const Data::ISkill* {
+        for (const std::shared_ptr<Data::ISkill>& own : equipment.GetAdditionalSkills()) {
+            if (std::find(shown.begin(), shown.end(), own.get()) != shown.end()) return own.get();
+        }
+        for (const Data::ISkill* skill : shown) {
+            if (skill->GetEquipment() == &equipment) return skill;
+        }
+        return nullptr;
+    };
+    for (Data::ISkill* skill : shown) {
+        const Data::SkillBehaviourType* type = skill->GetBehaviourType();
         Data::IEquipment* equipment = skill->GetEquipment();
         if (!equipment) {
-            GameObject* made = InstanciatePrefabBtnSkill(skill);
-            auto* button = made ? made->GetComponentInChildren<IBtnEquipment>(true) : nullptr;
-            if (!button) {
-                if (made) Warn("run-time button '" + made->Name() + "' holds no equipment button");
-                continue;
-            }
-            button->Initialize(nullptr, skill);
-            auto* component = dynamic_cast<Brasswick::Engine::Component*>(button);
-            btnEquipmentsSkills.emplace_back(component);
-            availableBtnEquipments.emplace_back(component);
+            AddRunTimeButton(nullptr, skill);
         } else if (!equipment->Get<Data::EquipmentBehaviourModelCustomizeForgewright>()) {
             const Data::SkillBehaviourTag* tag = skill->GetBehaviourTag();
             const bool baseAttack = tag && tag->Has(Data::SkillBehaviourTag::TAG::BASE_ATTACK);
@@ -235,9 +241,25 @@ void UISkills::Refresh(Data::IEquipable* unit)
         } else {
             const Data::SkillData* data = skill->GetData();
             const int slot = SlotOf(data ? data->GetEquipmentSlot() : Hub::SLOT::NONE);
-            if (slot >= 0) Fill(slot, equipment, skill);
+            if (slot < 0) continue;
+            if (mainSkillOf(*equipment) == skill) Fill(slot, equipment, skill);
+            else AddRunTimeButton(equipment, skill);
         }
     }
+}
+
+void UISkills::AddRunTimeButton(Data::IEquipment* equipment, Data::ISkill* skill)
+{
+    GameObject* made = InstanciatePrefabBtnSkill(skill);
+    auto* button = made ? made->GetComponentInChildren<IBtnEquipment>(true) : nullptr;
+    if (!button) {
+        if (made) Warn("run-time button '" + made->Name() + "' holds no equipment button");
+        return;
+    }
+    button->Initialize(equipment, skill);
+    auto* component = dynamic_cast<Brasswick::Engine::Component*>(button);
+    btnEquipmentsSkills.emplace_back(component);
+    availableBtnEquipments.emplace_back(component);
 }
 
 void UISkills::RefreshSkills()

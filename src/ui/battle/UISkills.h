@@ -30,8 +30,9 @@ class UIWeapon;
 
 // The skill bar of the battle screen: the portrait of the unit whose turn it is, one button per
 // displayed skill in the eight equipment slot frames, one run-time button per skill without
-// equipment, the melee-engagement message and the unit's buff list. It decides nothing about
-// what the unit may do: every button answers its skill's use checks.
+// equipment and per further skill of an item whose main skill holds its slot, the
+// melee-engagement message and the unit's buff list. It decides nothing about what the unit may
+// do: every button answers its skill's use checks.
 // Hotkey indices (GetBtnEquipment): 0 melee weapon (HANDS), 1 and 2 the left and right ranged
 // weapons, 3 to 5 the three backpack items, 6 and 7 the left and right tentacle items, 8 and 9
 // the first two run-time buttons.
@@ -119,6 +120,8 @@ private:
     // The button of the slot's frame (inactive children included); warns naming what is missing.
     IBtnEquipment* SlotButton(int slot, bool warn) const;
     void Fill(int slot, Data::IEquipment* equipment, Data::ISkill* skill);
+    // A run-time button for the skill (and its item, when it has one) under the skills container.
+    void AddRunTimeButton(Data::IEquipment* equipment, Data::ISkill* skill);
     void SetEnabled(bool enabled, const std::vector<const Data::ISkill*>* skills);
     // The active equipment buttons below the bar, in hierarchy order.
     std::vector<IBtnEquipment*> ActiveButtons() const;

@@ -1,5 +1,7 @@
 #include "../battle/BattleRoadFixture.h"
 
+#include "actions/ActionNodeOrbdroneSetOwner.h"
+
 #include "data/AttributeDamage.h"
 #include "data/AttributeMovementRangeMax.h"
 #include "data/Buff.h"
@@ -78,6 +80,15 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
+#include "grid/GridNode.h"
+#include "timelines/StepHUDGridRadiusNodeShow.h"
+#include "timelines/StepHUDObjectShow.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/LineRenderer.h"
+#include "helpers/NodeName.h"
+#include "ui/hud/HUDLines.h"
+#include "ui/hud/HUDLine.h"
+#include "ui/hud/HUDCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +105,8 @@ using namespace Cindral::Dungeon::Attacks::Tasks;
 using Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollowSet;
 
 // The road battle with Aldren carrying the shipped drone cradle: its two drone skills in his set,
-// its drone spawned at him and following him as the battle's launch leaves it, and the drone
+// its drone spawned at him, owned by him with the cradle's data-net reach and following him as
+// the battle's launch leaves it, and the drone
 // buffs of tests/content/testing/orbdrone at hand for the cases that give them to Aldren.
 class OrbdroneSkillFixture : public BattleRoadFixture {
 protected:
@@ -129,9 +141,12 @@ protected:
         if (!id) id = drone->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
         if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
         drone->RefreshSearch();
-        drone->GetNodeOrbdroneData()->Owner(aldren);
         item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(drone);
         ASSERT_EQ(item->GetData<D::EquipmentBehaviourOrbdroneData>()->Orbdrone(), drone);
+        // The launch's owner action: Aldren its owner, the cradle's data-net reach its own.
+        Cindral::Dungeon::Actions::ActionNodeOrbdroneSetOwner(drone, aldren).ManageGameEffects();
+        ASSERT_EQ(drone->GetNodeOrbdroneData()->Owner(), aldren);
+        ASSERT_FLOAT_EQ(drone->GetRadiusMax(), 4.5f) << "the cradle's reach";
         ASSERT_TRUE(RunToEnd(std::make_shared<TaskNodeOrbdroneFollowSet>(drone, aldren->Get())));
         ASSERT_EQ(drone->GetNodeOrbdroneData()->Follow(), aldren->Get());
 
@@ -183,21 +198,6 @@ protected:
     }
 
     E::Node* Followed() const { return drone->GetNodeOrbdroneData()->Follow(); }
-
-    // A real mouse click at that screen point. The stage's input manager has no frame source:
-    // each frame it reads the devices as the game's loop has it do.
-    void ClickAt(glm::vec2 at)
-    {
-        const auto frame = [this] {
-            Tick();
-            Brasswick::Input::InputManager::Update(Brasswick::Engine::Time::DeltaTime());
-        };
-        app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, Brasswick::Engine::DeviceEvent::MouseMoveTo(at));
-        frame();
-        app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
-        frame();
-        frame();
-    }
 
     std::shared_ptr<D::EquipmentInstance> item;
     D::ISkill* moveOrTarget = nullptr;
@@ -372,7 +372,9 @@ TEST_F(OrbdroneSkillFixture, TheFollowSetActsByBuffAndNodeKind)
 // What is tested: the move-or-target aim and flight to an enemy.
 // Actions: initialise the aim, pick Aldren (the owner), then warrior A, validate the flight.
 // Expected: the owner is recorded but not hovered; warrior A gets a path ending at the flying cell
-//   nearest it, a hover and the validate button; the flight attaches the drone to it and reveals it.
+//   nearest it, a hover, the validate button and the data-net range at the destination (the
+//   circle at twice the cradle's reach, the cells within it); the flight attaches the drone to it
+//   and reveals it.
 TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
 {
     auto aim = std::make_shared<TaskSkillOrbdroneMoveOrTargetPrepare>(aldren, moveOrTarget);
@@ -392,6 +394,21 @@ TEST_F(OrbdroneSkillFixture, TheMoveOrTargetAimPicksAndFlies)
     EXPECT_EQ(aim->lastNodeHovered, static_cast<E::INode*>(warriorA));
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeHover>().size(), 1u);
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow>().size(), 1u);
+    // The data-net range at the destination: the circle at twice the reach, the cells it covers.
+    const auto circles = lanes.Of<Cindral::Dungeon::Timelines::StepHUDObjectShow>();
+    ASSERT_EQ(circles.size(), 1u);
+    const auto& circle = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDObjectShow&>(*circles.front().step);
+    EXPECT_EQ(circle.GetId(), "LumivellRadius");
+    EXPECT_EQ(circle.GetPosition(), aim->hoveredNode->Position());
+    EXPECT_EQ(circle.GetScale(), glm::vec3(9.0f, 1.0f, 9.0f)) << "2r on x and z, r = 4.5";
+    const auto ranges = lanes.Of<Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow>();
+    ASSERT_EQ(ranges.size(), 1u);
+    const auto& cells = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow&>(*ranges.front().step).GetNodes();
+    EXPECT_FALSE(cells.empty());
+    for (const Cindral::Dungeon::Grids::GridNode* cell : cells) {
+        const glm::vec3 apart = cell->Position() - aim->hoveredNode->Position();
+        EXPECT_LE(glm::length(glm::vec2(apart.x, apart.z)), 4.5f + 1.5f) << "a cell beyond the reach";
+    }
 
     auto flight = std::make_shared<TaskSkillOrbdroneMoveOrTargetExecute>(aldren, moveOrTarget, aim->path, warriorA->Get());
     ASSERT_TRUE(Run(flight));
@@ -468,60 +485,53 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
     EXPECT_EQ(aim->path, nullptr);
 }
 
-// What is tested: the attach aim as the player opens it on the shipped room.
-// Actions: at Aldren's control, a click on the attach skill in his skill bar; then the aim's
-//   world picker reads a cognition pylon under its screen point and the aim takes that pick.
-// Expected: the pylon is a candidate; its flight line and cursor are queued and its floating
+// What is tested: the attach aim as the player opens it on the shipped room, and the drone's
+//   second skill on the bar beside it.
+// Actions: at Aldren's control, a click on the attach skill in his skill bar; then the pointer
+//   moved onto the cognition pylon farther from him and a click on it.
+// Expected: both drone skills have a button, the attach skill on the drone's slot; the pylon is a
+//   candidate; the click shows it: its marker, flight line and cursor are drawn and its floating
 //   text tells of the cognition drawn; battle-drone-attach-headless.png is written.
 TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
-    namespace Engine = Brasswick::Engine;
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB, pylons[0]->Get(), pylons[1]->Get()});
     // A pylon has no life to show: only its texts.
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
         auto* hud = dynamic_cast<E::NodeHUDBattle*>(pylon->Get()->GetHud());
         if (auto* life = hud ? hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>() : nullptr) life->Hide();
     }
-    if (Engine::GameObject::FindObjectsOfType<Engine::EventSystem>().empty()) {
-        scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>()->SetInputSource(&app->UIInput());
-    }
+    ListenToThePointer();
     StartLoop();
     ASSERT_TRUE(UntilControlOf(aldren));
 
-    Cindral::Dungeon::UI::IBtnEquipment* button = nullptr;
-    if (auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>()) {
-        for (int index = 0; index < Cindral::Dungeon::UI::UISkills::BUTTON_COUNT; ++index) {
-            Cindral::Dungeon::UI::IBtnEquipment* each = bar->GetBtnEquipment(index);
-            if (each && each->GetSkill() == attach) button = each;
-        }
-    }
+    ASSERT_NE(BarButton("Orbdrone Move Or Target"), nullptr) << "the cradle's second skill on Aldren's bar";
+    // The cradle's main skill, the first it lists, on the drone's slot (hotkey 3).
+    auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetBtnEquipment(3), nullptr);
+    EXPECT_EQ(bar->GetBtnEquipment(3)->GetSkill(), attach);
+    Cindral::Dungeon::UI::IBtnEquipment* button = BarButton("Orbdrone Attach");
     ASSERT_NE(button, nullptr) << "the attach skill on Aldren's bar";
-    const Engine::UIRect rect = button->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
-    ClickAt(rect.Min() + rect.Size() * 0.5f);
+    ClickOn(*button->GetGameObject());
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false) != nullptr; }, 120));
     const auto aim = BlackboxManager::GetSubTask<TaskSkillOrbdroneAttachPrepare>(false);
     // The candidate search takes a frame per unit examined; it ends with the selected candidate.
     ASSERT_TRUE(TickUntil([&] { return aim->selectedTarget != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
 
-    // A cognition pylon the drone reaches.
-    E::INodeOrbdroneFollowable* picked = nullptr;
+    // The cognition pylon farther from Aldren, so the flight shows; the drone must reach it.
+    E::INodeTacticalPointCollectable* farther = pylons[0];
     for (E::INodeTacticalPointCollectable* pylon : pylons) {
-        auto* followable = dynamic_cast<E::INodeOrbdroneFollowable*>(pylon);
-        if (!picked && aim->Contains(followable)) picked = followable;
+        if (glm::distance(pylon->GetPosition(), aldren->GetPosition()) > glm::distance(farther->GetPosition(), aldren->GetPosition())) {
+            farther = pylon;
+        }
     }
-    ASSERT_NE(picked, nullptr) << "a pylon is a candidate";
+    auto* picked = dynamic_cast<E::INodeOrbdroneFollowable*>(farther);
+    ASSERT_TRUE(aim->Contains(picked)) << "the pylon is a candidate";
     lanes.Clear();
-    // The pick: the aim's world picker finds the pylon under its screen point, and the aim takes
-    // it as it takes the picker's click.
-    const glm::vec3 seen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(picked->GetCenterPosition());
-    auto* picker = Cindral::Dungeon::Abilities::Tasks::AbilityInput::SkillInterpreter<Cindral::Dungeon::UI::InputInterpreterINodeOrbdroneFollowable>();
-    ASSERT_NE(picker, nullptr);
-    picker->cursorScreenPos = glm::vec2(seen.x, seen.y);
-    picker->GetObjectsHit();
-    ASSERT_EQ(picker->NearestHitObject(), picked) << "the pylon lies under that point";
-    aim->OnSelected(picker->NearestHitObject());
-    Tick();
-    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the pick shows the pylon";
+    const glm::vec2 onScreen = ScreenOf(*farther);
+    PointAt(onScreen, false);
+    PointAt(onScreen, true);
+    ASSERT_TRUE(TickUntil([&] { return aim->lastNodeHovered == picked; }, 60)) << "the click shows the pylon";
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
     ASSERT_NE(aim->path, nullptr);
     const auto lines = aim->GetLines(picked);
@@ -529,8 +539,22 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
     // What attaching there does: the pylon's cognition drawn into the gauge.
     EXPECT_EQ(lines.front().text.rfind('+', 0), 0u) << lines.front().text;
     EXPECT_NE(lines.front().text.find(" cognition"), std::string::npos) << lines.front().text;
-    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().size(), 1u) << "the flight line";
-    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDCursorShow>().size(), 1u) << "the cursor at its end";
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTouchValidateShow>().size(), 1u) << "the pick is selected";
+
+    // Drawn, not only queued: the pylon's marker, the flight line and the cursor at its end.
+    const auto* marker = Cindral::Dungeon::UI::HUDLines::GetLineContainer(
+        Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone::MarkId(farther));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->ActiveInHierarchy());
+    EXPECT_GT(marker->ChildCount(), 0u);
+    const auto* flight = Cindral::Dungeon::UI::HUDLine::GetLine(Cindral::Config::NodeName::Of(drone));
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(flight->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(flight->Positions().size(), aim->path->GetVectorPath()->size());
+    const auto* cursor = Cindral::Dungeon::UI::HUDCursor::OfWorld(0);
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(cursor->GetMark(), nullptr);
+    EXPECT_TRUE(cursor->GetMark()->GetGameObject()->ActiveInHierarchy());
     Capture("battle-drone-attach-headless.png");
 }
 
@@ -684,6 +708,40 @@ TEST_F(OrbdroneSkillFixture, ADeactivatedAttachAimShowsNoMarkerNorPath)
     Tick(2);
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone>().empty());
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>().empty());
+}
+
+// What is tested: what the attach aim draws on the battlefield goes when the aim ends.
+// Actions: initialise the aim, show warrior A, play the timeline out; deactivate the aim and play
+//   it out again.
+// Expected: while shown, every candidate's outline, the flight line and the cursor ring are on
+//   screen; after the deactivation none of them is.
+TEST_F(OrbdroneSkillFixture, TheAttachAimTakesWhatItDrewOffWhenItEnds)
+{
+    using Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone;
+    using Cindral::Dungeon::UI::HUDLines;
+    auto aim = std::make_shared<TaskSkillOrbdroneAttachPrepare>(aldren, attach);
+    ASSERT_TRUE(Initialise(aim));
+    const auto found = aim->nodeOrbdroneFollowables;
+    ASSERT_FALSE(found.empty());
+    aim->OnHovered(warriorA, false);
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    const auto shown = [](const Brasswick::Engine::GameObject* object) { return object && object->ActiveInHierarchy(); };
+    const auto* flight = Cindral::Dungeon::UI::HUDLine::GetLine(Cindral::Config::NodeName::Of(drone));
+    const auto* cursor = Cindral::Dungeon::UI::HUDCursor::OfWorld(0);
+    ASSERT_TRUE(flight && cursor && cursor->GetMark());
+    for (E::INodeOrbdroneFollowable* candidate : found) {
+        EXPECT_TRUE(shown(HUDLines::GetLineContainer(StepHUDINodeSelectOrbdrone::MarkId(candidate)))) << "a candidate's outline";
+    }
+    EXPECT_TRUE(shown(flight->GetGameObject()));
+    EXPECT_TRUE(shown(cursor->GetMark()->GetGameObject()));
+
+    aim->Deactivate();
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    for (E::INodeOrbdroneFollowable* candidate : found) {
+        EXPECT_FALSE(shown(HUDLines::GetLineContainer(StepHUDINodeSelectOrbdrone::MarkId(candidate)))) << "an outline left";
+    }
+    EXPECT_FALSE(shown(flight->GetGameObject())) << "the flight line left";
+    EXPECT_FALSE(shown(cursor->GetMark()->GetGameObject())) << "the cursor left";
 }
 
 // What is tested: the move-or-target picks, from the same aim one after another.

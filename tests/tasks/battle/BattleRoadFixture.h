@@ -416,8 +416,8 @@ protected:
         }
         app->Tick();
     }
-    // Where the battle's camera shows the unit's centre on the screen.
-    static glm::vec2 ScreenOf(const Cindral::Dungeon::Entities::INodeDestroyable& unit)
+    // Where the battle's camera shows the unit's (or object's) centre on the screen.
+    static glm::vec2 ScreenOf(const Cindral::Dungeon::Entities::INode& unit)
     {
         const Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
         EXPECT_NE(camera, nullptr) << "the battle's camera";

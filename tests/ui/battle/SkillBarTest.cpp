@@ -65,7 +65,8 @@ public:
     std::vector<std::string> calls;
 };
 
-enum class Kind { None, Troop, Commander };
+// Same: on the item the previous skill was put on.
+enum class Kind { None, Troop, Commander, Same };
 
 class SkillBarTest : public MissionUITest {
 protected:
@@ -85,7 +86,10 @@ protected:
     Data::ISkill* Add(const std::string& name, Kind kind = Kind::None, SLOT slot = SLOT::NONE)
     {
         std::shared_ptr<Data::EquipmentInstance> item;
-        if (kind != Kind::None) {
+        if (kind == Kind::Same) {
+            EXPECT_FALSE(holder.equipments.empty());
+            if (!holder.equipments.empty()) item = std::dynamic_pointer_cast<Data::EquipmentInstance>(holder.equipments.back());
+        } else if (kind != Kind::None) {
             const auto asset = content.Named<Data::Equipment>(kind == Kind::Troop ? "TestBar Troop Weapon" : "TestBar Commander Item");
             EXPECT_NE(asset, nullptr);
             item = std::make_shared<Data::EquipmentInstance>(asset, false);
@@ -163,6 +167,10 @@ TEST_F(SkillBarTest, RefreshFillsTheSlotOfEachDisplayedSkill)
         {"two on one slot",
          {{"Test Bar Item", Kind::Commander, SLOT::BACKPACK_2}, {"Test Bar Item Late", Kind::Commander, SLOT::BACKPACK_2}},
          {"", "", "", "", "Test Bar Item Late", "", "", "", "", ""}},
+        {"two skills of one item: the first on its slot, the second on a run-time button",
+         {{"Test Bar Item", Kind::Commander, SLOT::BACKPACK_1}, {"Test Bar Item Late", Kind::Same, SLOT::NONE},
+          {"Test Bar Free A", Kind::None, SLOT::NONE}},
+         {"", "", "", "Test Bar Item", "", "", "", "", "Test Bar Item Late", "Test Bar Free A"}},
         {"nothing displayable", {{"Test Bar Hidden", Kind::None, SLOT::NONE}}, std::vector<std::string>(10)},
     };
     EXPECT_EQ(Indices(), std::vector<std::string>(10)) << "before the first Refresh";
