@@ -4,6 +4,7 @@
 // parts.
 
 #include "saves/CampaignFixture.h"
+#include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -293,11 +294,12 @@ TEST_F(CommanderModelTest, CleaningDestroysExactlyTheInactivePiecesAndVariantObj
     EXPECT_EQ(model->CleanObjects(), 0) << "nothing left to clean";
 }
 
-// What: a configuration without a NORMAL template, and broken templates. Actions: make a model from
-// the configuration; instantiate templates with a slot outside the slots, a repeated slot, a
-// container name that is no object, and a variant object that is missing. Expected: no model
-// without error; each broken template refused naming its file and field; the missing object only
-// skipped with one warning.
+// What: a configuration without a NORMAL template or with an unknown kind, and broken templates.
+// Actions: make a model from the first; load one naming kind 3; instantiate templates with a slot
+// outside the slots, a repeated slot, a backpack socket given a body slot, a container name that is
+// no object, and a variant object that is missing. Expected: no model and no error; the odd kind
+// and each broken template refused naming its file and field; the missing object only skipped,
+// with one warning.
 TEST_F(CommanderModelTest, NoTemplateGivesNoModelAndBrokenTemplatesNameTheirFieldAndFile)
 {
     const auto none = content.Named<CustomizationForgewright>("CustomizationForgewright_NoTemplate");
@@ -305,6 +307,13 @@ TEST_F(CommanderModelTest, NoTemplateGivesNoModelAndBrokenTemplatesNameTheirFiel
     EXPECT_EQ(none->GetModel(), "");
     EXPECT_EQ(none->InstanciateModel(ember, {}, {}), nullptr);
     EXPECT_EQ(log.Count(LogType::Error), 0);
+    // A configuration naming a model kind the game does not have is refused, naming its file and field.
+    DefinitionFolder folder;
+    folder.Write("CustomizationForgewright", "OddKind", R"("templates": [{"key": 3, "value": "Units/ForgewrightModel"}])");
+    folder.Load();
+    EXPECT_EQ(folder.registry.FindByName<CustomizationForgewright>("OddKind"), nullptr);
+    EXPECT_TRUE(folder.ErrorNames("OddKind"));
+    EXPECT_TRUE(folder.ErrorNames("templates"));
 
     const struct {
         const char* file;
