@@ -400,6 +400,18 @@ TEST_F(ForgewrightDataTest, TheMissionEntityCarriesTheRecordsRawValuesGearAndSki
     EXPECT_EQ(working->movementSpeed, cindral->forgewrightDefaultData->movementSpeed);
     EXPECT_EQ(working->GetSlotEquipments().at(SLOT::ARMS), Part("Test Part Arms"));
     EXPECT_EQ(working->skills, maelis->skills);
+
+    // With no identity to give (none in the library), the unit keeps the default commander's
+    // portraits, with one warning naming the record.
+    cindral->forgewrightInfos.clear();
+    auto bare = Commander("Forgewright_Maelis");
+    ASSERT_EQ(bare->GetInfo(), nullptr);
+    LogCapture log;
+    const auto plain = bare->GenerateForgewright();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->baseData->sprAvatar, cindral->forgewrightDefaultData->sprAvatar);
+    EXPECT_EQ(plain->baseData->matAvatar, cindral->forgewrightDefaultData->matAvatar);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"no identity"}), 1) << log.Text();
 }
 
 } // namespace
