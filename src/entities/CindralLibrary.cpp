@@ -104,6 +104,7 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
     canticleConfig = fields.GetAsset<Hub::CanticleConfig>("canticleConfig");
     customizationForgewright = fields.GetAsset<Hub::CustomizationForgewright>("customizationForgewright");
+    forgewrightDefaultClothMaterial = fields.GetString("forgewrightDefaultClothMaterial", "");
     forgewrightDefaultData = fields.GetAsset<ForgewrightDataBase>("forgewrightDefaultData");
     vexilsConfig = fields.GetAsset<VexilsConfig>("vexilsConfig");
     forgewrightXpConfig = fields.GetAsset<Hub::ForgewrightXP>("forgewrightXpConfig");

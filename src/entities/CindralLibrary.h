@@ -63,6 +63,9 @@ public:
     std::shared_ptr<Hub::CanticleConfig> canticleConfig;
     // The commander model configuration; null when not authored.
     std::shared_ptr<Hub::CustomizationForgewright> customizationForgewright;
+    // The material name of the commander model's cloth, which each commander's identity
+    // replaces with its own cloth colour; empty: the models keep it.
+    std::string forgewrightDefaultClothMaterial;
     // The price of each commander level.
     std::shared_ptr<Hub::ForgewrightXP> forgewrightXpConfig;
     // The skill tree every commander holds a copy of.

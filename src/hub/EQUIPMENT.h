@@ -9,11 +9,20 @@ namespace Cindral::Hub {
 enum class EQUIPMENT : std::int32_t {
     NONE = 0,
     WEAPONS = 999,
+    VANGUARD_GAUNTLETS = 1001,
+    SURGE_AXE = 1002,
     ZEPHEL_SCOURGE = 1006,
+    TALVIC_FLAMER = 1012,
+    PYRELANCE = 1013,
     BACKPACK_ITEMS = 9999,
     ORBDRONE = 10000,
+    NOISE_REDUCTOR = 10001,
     BODY_PARTS = 99999,
+    FORGE_HOOD = 100000,
+    ASH_MANTLE = 100001,
+    PLATED_GREAVES = 100002,
     TENDRACH_LIMBS = 999999,
+    TENDRACH_LIMB = 1000000,
 };
 
 // NONE, a marker, or an entry of its group: weapons 1000 to 1025, backpack items 10000 to

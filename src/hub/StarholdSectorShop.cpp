@@ -47,7 +47,7 @@ void StarholdSectorShop::Select()
         return;
     }
     // The spawn's first step makes and places the model at once.
-    spawning = StartRoutine(commander->SpawnForgewright(&container->GetTransform()));
+    spawning = StartRoutine(CrtSpawnPreview(commander, &container->GetTransform()));
     model = commander->model.Get();
     CustomizationForgewrightModel* made = model.Get();
     if (!made) return;
@@ -55,6 +55,14 @@ void StarholdSectorShop::Select()
     transform->SetLocalPosition(glm::vec3(0.0f));
     transform->SetLocalScale(glm::vec3(1.0f));
     transform->SetLocalEulerAngles(glm::vec3(0.0f));
+    ApplyHologram();
+}
+
+Brasswick::Engine::Routine StarholdSectorShop::CrtSpawnPreview(std::shared_ptr<ForgewrightData> shown,
+                                                                Brasswick::Engine::Transform* container)
+{
+    Brasswick::Engine::Routine spawn = shown->SpawnForgewright(container);
+    co_yield std::move(spawn);
     ApplyHologram();
 }
 

@@ -9,6 +9,8 @@
 
 namespace Brasswick::Engine {
 class Material;
+class Routine;
+class Transform;
 }
 namespace Cindral::Dungeon::Data {
 class Equipment;
@@ -49,6 +51,9 @@ public:
 
 private:
     void ApplyHologram();
+    // Spawns the preview, then paints it again once the spawn's late refresh has put the
+    // pieces' own materials back.
+    Brasswick::Engine::Routine CrtSpawnPreview(std::shared_ptr<ForgewrightData> shown, Brasswick::Engine::Transform* container);
     // The preview model, or null with a warning naming the operation.
     CustomizationForgewrightModel* PreviewModel(const char* operation) const;
 

@@ -114,24 +114,28 @@ TEST_F(CommanderTest, TheModelIsBuiltOnTheCommanderAndRefreshedInPlace)
     EXPECT_EQ(model->GetTransform()->LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(model->GetTransform()->Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(unit->Get()->GetPivot(), model->GetGameObject());
-    EXPECT_EQ(model->identity, commander->data->GetInfo());
-    ASSERT_NE(model->identity, nullptr);
-    EXPECT_EQ(model->skills, unit->Record().skills.GetAllSkills());
-    EXPECT_EQ(model->refreshCount, 1);
+    // Dressed by the record's slot parts: Aldren's forge hood over the bare head.
+    Brasswick::Engine::GameObject* root = model->GetGameObject();
+    ASSERT_NE(root->FindChild("Hood"), nullptr);
+    EXPECT_TRUE(root->FindChild("Hood")->ActiveSelf());
+    EXPECT_FALSE(root->FindChild("Head")->ActiveSelf());
 
     auto item = std::make_shared<Cindral::Dungeon::Data::EquipmentInstance>(
-        content->Named<Cindral::Dungeon::Data::Equipment>("Ember Glaive"), false);
+        content->Named<Cindral::Dungeon::Data::Equipment>("Talvic Flamer"), false);
     item->GetInfo().Slot(Cindral::Hub::SLOT::WEAPON_RIGHT);
     unit->Record().equipments.Add(item);
     commander->RefreshModel();
     EXPECT_EQ(unit->model, model) << "not rebuilt";
-    EXPECT_EQ(model->refreshCount, 2);
-    EXPECT_EQ(model->slots[Cindral::Hub::SLOT::WEAPON_RIGHT], item);
-    ASSERT_FALSE(model->spawnedProps.empty());
-    EXPECT_EQ(model->spawnedProps.back(), "Ember Glaive");
+    Brasswick::Engine::GameObject* flamer = root->FindChild("WeaponMount_R/ForgewrightWeaponProps/TALVIC_FLAMER_LVL_1");
+    ASSERT_NE(flamer, nullptr);
+    EXPECT_TRUE(flamer->ActiveSelf()) << "the flamer's second tier shows its first tier's piece";
+    EXPECT_NE(flamer->FindChild("POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_RIGHT"), nullptr) << "its muzzle named after its hand";
 
     commander->CleanObjects();
-    EXPECT_TRUE(model->spawnedProps.empty());
+    EXPECT_TRUE(root->FindChild("Head")->IsDestroyPending());
+    EXPECT_TRUE(root->FindChild("WeaponMount_R/ForgewrightWeaponProps/PYRELANCE_LVL_1")->IsDestroyPending());
+    EXPECT_FALSE(flamer->IsDestroyPending());
+    EXPECT_FALSE(root->FindChild("Hood")->IsDestroyPending());
 }
 
 // The commander's spawn task.
@@ -158,8 +162,12 @@ TEST_F(CommanderTest, TheSpawnTaskBuildsTheModelAndLinksTheRecord)
     NodeForgewright* unit = commander->GetNodeComponent();
     ASSERT_NE(unit, nullptr);
     ASSERT_NE(unit->model, nullptr);
-    EXPECT_EQ(unit->model->refreshCount, 3) << "built, refreshed when shown, then refreshed";
-    EXPECT_TRUE(unit->model->spawnedProps.empty()) << "then cleaned";
+    // Dressed in the record's parts, then cleaned of every piece it does not show.
+    Brasswick::Engine::GameObject* root = unit->model->GetGameObject();
+    ASSERT_NE(root->FindChild("Hood"), nullptr);
+    EXPECT_TRUE(root->FindChild("Hood")->ActiveSelf());
+    const Brasswick::Engine::GameObject* head = root->FindChild("Head");
+    EXPECT_TRUE(!head || head->IsDestroyPending()) << "then cleaned";
     EXPECT_EQ(unit->Record().entityDataGuid, record->GetGuid());
     EXPECT_TRUE(commander->refEntity()->ActiveSelf());
     EXPECT_EQ(commander->refEntity()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 3.0f));

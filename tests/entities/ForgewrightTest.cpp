@@ -301,10 +301,15 @@ TEST_F(ForgewrightTest, TheSoundSideRaisesItsUpdateEachFrameAndLoopsFollowTheBod
 TEST_F(ForgewrightTest, EnablingReDressesTheModelOnceRecordAndEntityExist)
 {
     NodeForgewright* unit = Commander();
-    const int before = unit->model->refreshCount;
+    // A bare head previewed over Aldren's forge hood goes when the model is dressed again.
+    Brasswick::Engine::GameObject* hood = unit->model->GetGameObject()->FindChild("Hood");
+    ASSERT_NE(hood, nullptr);
+    unit->model->Show(Cindral::Hub::SLOT::HEAD, Cindral::Hub::SLOT_ITEM::DEFAULT, Cindral::Hub::EQUIPMENT::NONE,
+                      Cindral::Dungeon::Data::EQUIPMENT_LEVEL::LVL_1, nullptr);
+    ASSERT_FALSE(hood->ActiveSelf());
     unit->SetEnabled(false);
     unit->SetEnabled(true);
-    EXPECT_EQ(unit->model->refreshCount, before + 1);
+    EXPECT_TRUE(hood->ActiveSelf());
 
     log.entries.clear();
     Brasswick::Engine::GameObject* bare = app->Scenes().GetActiveScene()->CreateGameObject("Bare");

@@ -167,12 +167,18 @@ TEST_F(KyrathiTest, TheCommanderWearsItsLookAsAnEnemyBody)
     EXPECT_EQ(body->GetTransform()->LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(body->GetTransform()->Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(unit->Get()->GetPivot(), body->GetGameObject());
-    EXPECT_EQ(body->identity, record.info);
-    const int refreshed = body->refreshCount;
-
+    // The body wears the record's look: its identity's forced backpack, if any.
+    const auto backpack = record.info->customBackpack == Cindral::Hub::SLOT::NONE ? Cindral::Hub::SLOT::BACKPACK_1
+                                                                                  : record.info->customBackpack;
+    EXPECT_EQ(body->backpack.savedBackpack, backpack);
+    // A preview of another backpack is undone by each refresh.
+    const auto preview = [&] { body->backpack.Show(Cindral::Hub::SLOT::BACKPACK_3); };
+    preview();
     unit->RefreshModel();
+    EXPECT_EQ(body->backpack.backpack, backpack);
+    preview();
     unit->RefreshModel();
-    EXPECT_EQ(body->refreshCount, refreshed + 2);
+    EXPECT_EQ(body->backpack.backpack, backpack);
     auto* part = body->GetGameObject()->GetComponentInChildren<Brasswick::Rendering::NodeRenderer3DModel>(true);
     if (!part) part = unit->GetGameObject()->GetComponentInChildren<Brasswick::Rendering::NodeRenderer3DModel>(true);
     ASSERT_NE(part, nullptr);
@@ -191,8 +197,9 @@ TEST_F(KyrathiTest, TheCommanderWearsItsLookAsAnEnemyBody)
     EXPECT_EQ(restored.unitName, record.unitName);
     auto load = unit->GetLoadTask();
     auto loadRoutine = std::dynamic_pointer_cast<Cindral::Dungeon::Blackbox::Tasks::Task>(load)->Execute();
+    preview();
     RunRoutine(loadRoutine, *app);
-    EXPECT_EQ(body->refreshCount, refreshed + 3) << "a restore refreshes the body";
+    EXPECT_EQ(body->backpack.backpack, backpack) << "a restore refreshes the body";
 }
 
 // What: a sect commander without a look. Actions: set a record up from a definition without

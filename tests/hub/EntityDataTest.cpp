@@ -379,7 +379,7 @@ TEST(ForgewrightInfoTest, IdentitiesCarryTheirClothAndBackpackAndABackpackOutsid
     const auto moss = content.Named<Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Moss");
     const auto ember = content.Named<Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Ember");
     ASSERT_TRUE(moss && ember);
-    EXPECT_EQ(moss->defaultClothMaterial, "Materials/ClothMoss");
+    EXPECT_EQ(moss->defaultClothMaterial, "Units/ClothMoss");
     EXPECT_EQ(moss->customBackpack, Cindral::Hub::SLOT::BACKPACK_2);
     EXPECT_EQ(ember->customBackpack, Cindral::Hub::SLOT::NONE);
 

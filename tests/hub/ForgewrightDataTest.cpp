@@ -19,12 +19,16 @@
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
+#include "hub/CustomizationForgewright.h"
+#include "hub/CustomizationForgewrightModel.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightStatsContainer.h"
 #include "hub/SkillTree.h"
 #include "hub/SkillTreeData.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "saves/SaveDataStarholdTeam.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +307,16 @@ TEST_F(ForgewrightDataTest, AnOlderCommanderTakesItsDefinitionsValuesAndAPresent
     EXPECT_EQ(loaded.GetCustomizations().size(), definition->GetSlotEquipments().size());
     ASSERT_NE(loaded.statistics, nullptr);
     EXPECT_FALSE(loaded.IsNaked());
+    // Its model wears the definition's parts: Aldren's forge hood and plated greaves.
+    ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+    cindral->customizationForgewright = content.Named<Cindral::Hub::CustomizationForgewright>("CustomizationForgewright_Default");
+    app->Scenes().CreateScene("Ship");
+    Cindral::Hub::CustomizationForgewrightModel* model = loaded.SpawnModel();
+    ASSERT_NE(model, nullptr);
+    for (const char* part : {"Hood", "Greaves"}) {
+        ASSERT_NE(model->GetGameObject()->FindChild(part), nullptr) << part;
+        EXPECT_TRUE(model->GetGameObject()->FindChild(part)->ActiveSelf()) << part;
+    }
 
     SaveAndEdit([](nlohmann::json& hub) { hub["team"]["forgewrightsData"][0]["equipments"] = nlohmann::json::array(); });
     ASSERT_TRUE(Load().Succeeded());
@@ -386,6 +400,18 @@ TEST_F(ForgewrightDataTest, TheMissionEntityCarriesTheRecordsRawValuesGearAndSki
     EXPECT_EQ(working->movementSpeed, cindral->forgewrightDefaultData->movementSpeed);
     EXPECT_EQ(working->GetSlotEquipments().at(SLOT::ARMS), Part("Test Part Arms"));
     EXPECT_EQ(working->skills, maelis->skills);
+
+    // With no identity to give (none in the library), the unit keeps the default commander's
+    // portraits, with one warning naming the record.
+    cindral->forgewrightInfos.clear();
+    auto bare = Commander("Forgewright_Maelis");
+    ASSERT_EQ(bare->GetInfo(), nullptr);
+    LogCapture log;
+    const auto plain = bare->GenerateForgewright();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->baseData->sprAvatar, cindral->forgewrightDefaultData->sprAvatar);
+    EXPECT_EQ(plain->baseData->matAvatar, cindral->forgewrightDefaultData->matAvatar);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"no identity"}), 1) << log.Text();
 }
 
 } // namespace

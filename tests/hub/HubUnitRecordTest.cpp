@@ -124,12 +124,19 @@ TEST_F(HubUnitRecordTest, TheModelSpawnsUnderItsParentAtOnceAndRefreshesTwoFrame
     ASSERT_NE(model, nullptr) << log.Text();
     EXPECT_EQ(model->GetTransform()->Parent(), &stand->GetTransform());
     EXPECT_TRUE(model->GetGameObject()->ActiveInHierarchy());
-    const int made = model->refreshCount;
+    // Aldren wears the forge hood; a preview of the bare head stays until the refresh that
+    // comes two frames after the spawn puts the hood back.
+    const auto hood = [&] {
+        const Brasswick::Engine::GameObject* object = model->GetGameObject()->FindChild("Hood");
+        return object && object->ActiveSelf();
+    };
+    EXPECT_TRUE(hood());
+    model->Show(SLOT::HEAD, SLOT_ITEM::DEFAULT, EQUIPMENT::NONE, Dungeon::Data::EQUIPMENT_LEVEL::LVL_1, nullptr);
     app->Tick();
-    EXPECT_EQ(model->refreshCount, made);
+    EXPECT_FALSE(hood());
     app->Tick();
     app->Tick();
-    EXPECT_EQ(model->refreshCount, made + 1);
+    EXPECT_TRUE(hood());
 
     // A second spawn replaces the first model.
     host->StartRoutine(aldren->SpawnForgewright(&stand->GetTransform()));

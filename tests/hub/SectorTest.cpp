@@ -171,7 +171,7 @@ protected:
         sector.StartRoutine(std::move(routine));
         Frames(12);
     }
-    Hub::StarholdTeamSlot* Slot(int number) { return Ship("SectorTeam/TeamSlot" + std::to_string(number))->GetComponent<Hub::StarholdTeamSlot>(); }
+    Hub::StarholdTeamSlot* Slot(int number) { return Ship("SectorTeam/Place" + std::to_string(number) + "/TeamSlot" + std::to_string(number))->GetComponent<Hub::StarholdTeamSlot>(); }
     void Deploy(const std::string& mission)
     {
         Hub().currentDeployment = std::make_shared<Hub::Deployment>();
@@ -382,22 +382,40 @@ TEST_F(SectorTest, TheShopPreviewsItemsOnAHologramCommander)
     for (auto* renderer : model->GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         EXPECT_EQ(renderer->SharedMaterial(), shop->matHologram);
     }
+    Frames(3);
+    for (auto* renderer : model->GetGameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        EXPECT_EQ(renderer->SharedMaterial(), shop->matHologram) << "still after the spawn's late refresh";
+    }
 
+    // The model's object of that name is shown, and drawn in its own material or the hologram.
+    Engine::GameObject* root = model->GetGameObject();
+    const auto shows = [root](const char* name) {
+        const Engine::GameObject* object = root->FindChild(name);
+        return object && object->ActiveSelf();
+    };
+    const auto drawnIn = [root](const char* path) {
+        Engine::GameObject* object = root->FindChild(path);
+        auto* renderer = object ? object->GetComponent<Engine::Renderer>() : nullptr;
+        return renderer && renderer->SharedMaterial() ? renderer->SharedMaterial()->name : std::string();
+    };
+    ASSERT_TRUE(shows("Fists"));
     shop->Preview(content.Named<Cindral::Dungeon::Data::Equipment>("Vanguard Gauntlets"));
-    ASSERT_EQ(model->shownParts.size(), 1u);
-    const auto& part = model->shownParts.at(Hub::SLOT::HANDS);
-    EXPECT_EQ(part.slotItem, Hub::SLOT_ITEM::B);
-    EXPECT_EQ(static_cast<int>(part.type), 1001);
-    EXPECT_EQ(part.level, Cindral::Dungeon::Data::EQUIPMENT_LEVEL::LVL_2);
-    EXPECT_EQ(part.material, nullptr);
+    EXPECT_FALSE(shows("Fists")) << "the hands show the gauntlets' variant B";
+    EXPECT_TRUE(shows("Gauntlet_L"));
+    EXPECT_TRUE(shows("Gauntlet_R"));
+    EXPECT_EQ(drawnIn("Gauntlet_L"), "Figures/ObjectMetal") << "previewed without a material: the piece's own";
+    EXPECT_TRUE(root->FindChild("Gauntlet_R/GauntletProps/VANGUARD_GAUNTLETS_LVL_1")->ActiveSelf())
+        << "the second tier's piece falls back on the first";
 
     auto* added = model->GetGameObject()->CreateChild("Visor")->AddComponent<Engine::MeshRenderer>();
     shop->ResetPreview();
-    EXPECT_THAT(model->shownParts, IsEmpty());
+    EXPECT_TRUE(shows("Fists"));
+    EXPECT_FALSE(shows("Gauntlet_L"));
+    EXPECT_EQ(drawnIn("Gauntlet_L"), shop->matHologram->name);
     EXPECT_EQ(added->SharedMaterial(), shop->matHologram);
 
     shop->Preview(content.Named<Cindral::Dungeon::Data::Equipment>("Breaching Charge"));
-    EXPECT_THAT(model->shownParts, IsEmpty());
+    EXPECT_TRUE(shows("Fists"));
     EXPECT_EQ(log.Count(LogType::Warning, {"Breaching Charge", "nothing shown"}), 1);
 
     shop->HidePreview();
@@ -494,7 +512,7 @@ TEST_F(SectorTest, TheExpansionsTroopSlotsGoWhenTheCampaignDoesNotPlayIt)
     EXPECT_EQ(real->troopSlots[0]->GetGameObject()->Name(), "TroopSlotDrudge");
     EXPECT_EQ(real->troopSlots[1]->GetGameObject()->Name(), "TroopSlotHalvanniRanger");
     EXPECT_THAT(real->troopSlotsDlcSchismar, IsEmpty());
-    EXPECT_EQ(Ship("SectorTeam/TroopSlots/TroopSlotMorvaneInfiltrator"), nullptr);
+    EXPECT_EQ(Ship("SectorTeam/TroopSlots/PlaceMorvaneInfiltrator/TroopSlotMorvaneInfiltrator"), nullptr);
 
     for (bool on : {true, false}) {
         SCOPED_TRACE(on ? "on" : "off");
@@ -570,7 +588,13 @@ TEST_F(SectorTest, ClickingACommanderOpensItsCustomizationOnTheStand)
     EXPECT_EQ(customization->forgewrightIndex, 1);
     EXPECT_TRUE(UIStarhold::uiCamera->IsGlitching());
     EXPECT_TRUE(team->IsEnable()) << "the glitch switches a little later";
-    const int refreshes = Model(1)->refreshCount;
+    // A preview left on the model is undone by the refresh the customization stand makes.
+    Engine::GameObject* hood = Model(1)->GetGameObject()->FindChild("Hood");
+    ASSERT_NE(hood, nullptr);
+    ASSERT_TRUE(hood->ActiveSelf()) << "Aldren wears the forge hood";
+    Model(1)->Show(Hub::SLOT::HEAD, Hub::SLOT_ITEM::DEFAULT, Hub::EQUIPMENT::NONE,
+                   Cindral::Dungeon::Data::EQUIPMENT_LEVEL::LVL_1, nullptr);
+    ASSERT_FALSE(hood->ActiveSelf());
     TickSeconds(*app, 0.3f);
     EXPECT_TRUE(stand->IsEnable());
     EXPECT_FALSE(team->IsEnable());
@@ -579,7 +603,7 @@ TEST_F(SectorTest, ClickingACommanderOpensItsCustomizationOnTheStand)
     EXPECT_EQ(transform->Parent(), &stand->Stand()->GetTransform());
     EXPECT_EQ(transform->LocalPosition(), glm::vec3(0.0f));
     EXPECT_NEAR(glm::distance(transform->LocalEulerAngles(), glm::vec3(0.0f, 90.0f, 0.0f)), 0.0f, 1e-3f);
-    EXPECT_GT(Model(1)->refreshCount, refreshes);
+    EXPECT_TRUE(hood->ActiveSelf());
 
     Hub::HUDStarholdTeamSlotButton::OnBtnSlotClick.Invoke(0);
     EXPECT_EQ(customization->forgewrightIndex, 1) << "the hidden team deck no longer hears clicks";

@@ -1,0 +1,74 @@
+// The ship's team deck as a new campaign shows it: the commanders stand in their slots, each
+// model wearing its slot parts and its identity's cloth colour. The shipped boot, menu and hub
+// scenes on a copy of the shipped content; the pointer goes through the platform's input layer.
+// With CINDRAL_SCREENSHOT_DIR set, the deck is photographed into that folder.
+
+#include "HubRoadFixture.h"
+
+#include "hub/CustomizationForgewrightModel.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
+#include "hub/StarholdTeamSlot.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "saves/SaveDataStarholdTeam.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+// What: the team deck of a new campaign. Actions: New game with the tutorial skipped, then the
+// bar's Team button. Expected: the team sector alone shows; each new-game commander stands in its
+// slot with the pieces of its slot parts shown (Aldren's forge hood and plated greaves, Maelis's
+// ash mantle) and its cloth in its identity's colour.
+TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
+{
+    ArriveOnTheShip();
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.5f);
+    EXPECT_EQ(Rollovers(), std::vector<std::string>{"Team"});
+    for (const char* sector : {"SectorMission", "SectorShop", "SectorTeam", "SectorCustomization"}) {
+        EXPECT_EQ(Ship(sector)->ActiveSelf(), std::string(sector) == "SectorTeam") << sector;
+    }
+
+    const auto& team = SaveManager::Get()->dataStarhold->team->forgewrightsData;
+    ASSERT_EQ(team.size(), 2u);
+    const struct {
+        const char* firstname;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    } commanders[] = {
+        {"Aldren", {"Hood", "Hood/HoodProps/FORGE_HOOD_LVL_1", "Greaves", "Greaves/GreavesProps/PLATED_GREAVES_LVL_1", "Shoulders"},
+         {"Head", "Legs", "Mantle"}},
+        {"Maelis", {"Mantle", "Mantle/MantleProps/ASH_MANTLE_LVL_1", "Head", "Legs"}, {"Shoulders", "Hood", "Greaves"}},
+    };
+    std::set<std::string> cloths;
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        SCOPED_TRACE(commanders[i].firstname);
+        EXPECT_EQ(team[i]->firstname, commanders[i].firstname);
+        Hub::CustomizationForgewrightModel* model = team[i]->model.Get();
+        ASSERT_NE(model, nullptr);
+        GameObject* root = model->GetGameObject();
+        EXPECT_TRUE(root->ActiveInHierarchy());
+        EXPECT_NE(root->GetComponentInParent<Hub::StarholdTeamSlot>(), nullptr) << "stands in a team slot";
+        for (const char* name : commanders[i].shown) {
+            ASSERT_NE(root->FindChild(name), nullptr) << name;
+            EXPECT_TRUE(root->FindChild(name)->ActiveInHierarchy()) << name;
+        }
+        for (const char* name : commanders[i].hidden) EXPECT_FALSE(root->FindChild(name)->ActiveSelf()) << name;
+        const auto cloth = root->FindChild("Tabard")->GetComponent<Brasswick::Engine::Renderer>()->SharedMaterial();
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(cloth->name, team[i]->GetInfo()->defaultClothMaterial);
+        cloths.insert(cloth->name);
+    }
+    EXPECT_EQ(cloths.size(), 2u) << "each commander in a colour of its own";
+    Photograph("hub-team-headless.png");
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
