@@ -316,6 +316,13 @@ void ForgewrightData::AddLevel()
     ++skillTreePoints;
 }
 
+bool ForgewrightData::BindSkillTree()
+{
+    if (!skillTreeData) skillTreeData = std::make_shared<SkillTreeData>();
+    if (!skillTree) skillTree = BoundSkillTree(skillTreeData, Describe());
+    return skillTree != nullptr;
+}
+
 void ForgewrightData::SetSkillTreeData(std::shared_ptr<SkillTreeData> value)
 {
     skillTreeData = std::move(value);
@@ -411,7 +418,8 @@ std::shared_ptr<Dungeon::Entities::Forgewright> ForgewrightData::GenerateForgewr
         if (asset) working->AddEquipment(slot, asset);
     }
     if (baseData) working->AddSkills(baseData->skills);
-    if (skillTreeData && skillTree) working->AddSkills(skillTree->GetUnlockedSkills());
+    // The nodes bought reach the mission even when the tree copy could not be made earlier.
+    if (skillTreeData && BindSkillTree()) working->AddSkills(skillTree->GetUnlockedSkills());
     entity->baseData = working;
     return entity;
 }

@@ -120,6 +120,9 @@ public:
     // Drops every listener of OnSkillTreeDataChanged.
     void UnlistenSkillTree() { OnSkillTreeDataChanged.Clear(); }
     const std::shared_ptr<SkillTree>& GetSkillTree() const { return skillTree; }
+    // A record made or read before the unit library was there (a developer test team read with
+    // the content) has no tree copy: binds one to the progress now; false without a library tree.
+    bool BindSkillTree();
 
     // A run-time skill of the asset owned by this record, its owner modifiers added, appended
     // to the skills.

@@ -2,6 +2,8 @@
 
 #include "blackbox/Step.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Entities {
 class NodePlayer;
 }
@@ -9,19 +11,24 @@ class NodePlayer;
 namespace Cindral::Dungeon::Timelines {
 
 // Sets the battle and exploration cognition gauges to the side's points; done at once. Here: it
-// notes the call.
+// notes "StepUICognitionPointsUpdate <side>".
+// The side is read when the step is queued: after a lost battle its object may be gone by the
+// time the step plays.
 class StepUICognitionPointsUpdate : public Blackbox::Steps::Step {
 public:
-    explicit StepUICognitionPointsUpdate(Entities::NodePlayer* side) : side(side) { SetInstant(); }
+    explicit StepUICognitionPointsUpdate(Entities::NodePlayer* side);
 
-    Entities::NodePlayer* GetSide() const { return side; }
+    const std::string& GetSideName() const { return sideName; }
+    // The side's tactical points when the step was queued; 0 without a side.
+    int GetTacticalPoint() const { return tacticalPoint; }
 
 protected:
     void Start() override;
     void End() override {}
 
 private:
-    Entities::NodePlayer* side;
+    std::string sideName;
+    int tacticalPoint = 0;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -26,7 +26,9 @@
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightStatsContainer.h"
 #include "hub/SkillTree.h"
+#include "hub/SkillTreeBranch.h"
 #include "hub/SkillTreeData.h"
+#include "hub/SkillTreeNodeSkill.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "saves/SaveDataStarholdTeam.h"
@@ -412,6 +414,52 @@ TEST_F(ForgewrightDataTest, TheMissionEntityCarriesTheRecordsRawValuesGearAndSki
     EXPECT_EQ(plain->baseData->sprAvatar, cindral->forgewrightDefaultData->sprAvatar);
     EXPECT_EQ(plain->baseData->matAvatar, cindral->forgewrightDefaultData->matAvatar);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"no identity"}), 1) << log.Text();
+}
+
+} // namespace
+} // namespace SaveTests
+
+namespace SaveTests {
+namespace {
+
+// What is tested: a bought skill-tree node reaches the commander's mission unit.
+// Actions: Aldren buys the node of Melee Protocol; a second Aldren, made while the library had
+//   no tree (as content read before it), takes that progress; both build their mission entity
+//   and make its run-time skills, as its spawn does.
+// Expected: both entities carry Melee Protocol among their skills, after Aldren's own.
+TEST_F(ForgewrightDataTest, ABoughtNodesSkillReachesTheMissionUnitEvenWhenTheTreeCameLater)
+{
+    const auto charge = content.Named<Skill>("Melee Protocol");
+    ASSERT_NE(charge, nullptr);
+    auto buyer = Commander();
+    ASSERT_NE(buyer->GetSkillTree(), nullptr);
+    Cindral::Hub::SkillTreeNodeSkill* node = nullptr;
+    for (const auto& branch : buyer->GetSkillTree()->branches) {
+        for (const auto& each : branch->nodes) {
+            auto* granting = dynamic_cast<Cindral::Hub::SkillTreeNodeSkill*>(each.get());
+            if (granting && granting->skill == charge) node = granting;
+        }
+    }
+    ASSERT_NE(node, nullptr) << "the tree sells Melee Protocol";
+    node->AddPoint();
+
+    const auto tree = cindral->skillTreeConfig;
+    cindral->skillTreeConfig = nullptr;
+    auto late = Commander();
+    cindral->skillTreeConfig = tree;
+    ASSERT_EQ(late->GetSkillTree(), nullptr) << "made without a tree";
+    late->skillTreeData = buyer->skillTreeData;
+
+    for (const auto& record : {buyer, late}) {
+        const auto entity = record->GenerateForgewright();
+        ASSERT_NE(entity, nullptr);
+        ASSERT_FALSE(entity->baseData->skills.empty());
+        EXPECT_EQ(entity->baseData->skills.back(), charge);
+        entity->baseData->Create();
+        bool carried = false;
+        for (const auto& skill : entity->baseData->GetSkills()) carried = carried || (skill && skill->GetRefSkill() == charge);
+        EXPECT_TRUE(carried) << "the unit's run-time skills";
+    }
 }
 
 } // namespace

@@ -59,13 +59,49 @@ void GridLayoutGroup::SetConstraint(Constraint value, int count)
     SetDirty();
 }
 
-glm::ivec2 GridLayoutGroup::Cells(int count) const
+void GridLayoutGroup::SetShrinkToFit(bool value)
+{
+    shrinkToFit = value;
+    SetDirty();
+}
+
+glm::vec2 GridLayoutGroup::FittedCell(int count) const
+{
+    if (!shrinkToFit || constraint != Constraint::Flexible || count <= 0 || cellSize.x <= 0.0f || cellSize.y <= 0.0f) {
+        return cellSize;
+    }
+    const glm::vec2 size = Self().RectSize();
+    const glm::vec2 inner(std::max(0.0f, size.x - PaddingAlong(0)), std::max(0.0f, size.y - PaddingAlong(1)));
+    // For each number of lines along the start axis, the scale at which the block fits both ways.
+    const int main = startAxis == StartAxis::Horizontal ? 0 : 1;
+    float best = 0.0f;
+    for (int perMain = 1; perMain <= count; ++perMain) {
+        const int other = CeilDiv(count, perMain);
+        glm::ivec2 cells(0);
+        cells[main] = perMain;
+        cells[1 - main] = other;
+        float scale = 1.0f;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float room = inner[axis] - (cells[axis] - 1) * spacing[axis];
+            scale = std::min(scale, room / (cells[axis] * cellSize[axis]));
+        }
+        best = std::max(best, scale);
+    }
+    return cellSize * std::max(best, 0.0f);
+}
+
+glm::vec2 GridLayoutGroup::LaidCellSize() const
+{
+    return FittedCell(static_cast<int>(LayoutChildren().size()));
+}
+
+glm::ivec2 GridLayoutGroup::Cells(int count, glm::vec2 cell) const
 {
     if (count <= 0) return {0, 0};
     const glm::vec2 size = Self().RectSize();
     const auto fit = [&](int axis) {
         const float inner = size[axis] - PaddingAlong(axis);
-        const float step = cellSize[axis] + spacing[axis];
+        const float step = cell[axis] + spacing[axis];
         if (step <= 0.0f) return count;
         return std::max(1, static_cast<int>(std::floor((inner + spacing[axis] + 0.001f) / step)));
     };
@@ -85,7 +121,7 @@ glm::ivec2 GridLayoutGroup::Cells(int count) const
 float GridLayoutGroup::PreferredSize(int axis) const
 {
     const int count = static_cast<int>(LayoutChildren().size());
-    int cells = Cells(count)[axis];
+    int cells = Cells(count, cellSize)[axis];
     if (constraint == Constraint::Flexible && axis == (startAxis == StartAxis::Horizontal ? 0 : 1)) {
         // Unconstrained along the filling axis: ask for a square-ish block.
         cells = std::max(count > 0 ? 1 : 0, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))));
@@ -99,11 +135,12 @@ void GridLayoutGroup::SetLayout()
     const auto children = LayoutChildren();
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
-    const glm::ivec2 cells = Cells(count);
+    const glm::vec2 cell = FittedCell(count);
+    const glm::ivec2 cells = Cells(count, cell);
     const glm::vec2 size = Self().RectSize();
     glm::vec2 start;
     for (int axis = 0; axis < 2; ++axis) {
-        const float required = std::max(0.0f, cells[axis] * cellSize[axis] + (cells[axis] - 1) * spacing[axis]);
+        const float required = std::max(0.0f, cells[axis] * cell[axis] + (cells[axis] - 1) * spacing[axis]);
         const float inner = size[axis] - PaddingAlong(axis);
         start[axis] = PaddingStart(axis) + (inner - required) * AnchorFraction(childAlignment, axis);
     }
@@ -120,8 +157,8 @@ void GridLayoutGroup::SetLayout()
         }
         if (right) x = cells.x - 1 - x;
         if (lower) y = cells.y - 1 - y;
-        PlaceChild(*children[i], 0, start.x + (cellSize.x + spacing.x) * x, cellSize.x);
-        PlaceChild(*children[i], 1, start.y + (cellSize.y + spacing.y) * y, cellSize.y);
+        PlaceChild(*children[i], 0, start.x + (cell.x + spacing.x) * x, cell.x);
+        PlaceChild(*children[i], 1, start.y + (cell.y + spacing.y) * y, cell.y);
     }
 }
 
@@ -138,6 +175,7 @@ void GridLayoutGroup::LoadFields(const FieldReader& fields)
     constraint = static_cast<Constraint>(UIFields::Enum(
         fields, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, static_cast<int>(constraint)));
     constraintCount = std::max(1, fields.GetInt("constraintCount", constraintCount));
+    shrinkToFit = fields.GetBool("shrinkToFit", shrinkToFit);
 }
 
 } // namespace Brasswick::Engine

@@ -7,7 +7,10 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <limits>
 
 namespace UITests {
@@ -129,6 +132,61 @@ TEST_F(LayoutTest, SizeFitterWrapsVerticalGroupAndTellsListeners)
     EXPECT_EQ(changes, 1);
     Layout();
     EXPECT_EQ(changes, 1) << "an unchanged size tells nobody";
+}
+
+// What is tested: a flexible grid that shrinks to fit, as the skill bar's run-time buttons do.
+// Actions: 1, 2, 4 and 5 cells of 64 x 64 (spacing 6, 12) in a 140 x 108 box, shrink on; the
+//   same 4 with shrink off.
+// Expected: while they fit, full-size cells in one row; beyond, the largest cells of the same
+//   shape at which some column count holds them all, every cell inside the box; without the
+//   shrink the cells keep their size and run out of the box.
+TEST_F(LayoutTest, AShrinkingGridKeepsEveryCellInsideItsBox)
+{
+    struct Case {
+        int count;
+        bool shrink;
+        float cell;  // the side of the laid cells
+        int rows;
+    };
+    const Case cases[] = {
+        {1, true, 64.0f, 1},
+        {2, true, 64.0f, 1},
+        // Two rows of two: the height limits, (108 - 12) / 128 of the size.
+        {4, true, 64.0f * 96.0f / 128.0f, 2},
+        // Two rows of three: the width limits, (140 - 12) / 192.
+        {5, true, 64.0f * 128.0f / 192.0f, 2},
+        {4, false, 64.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + (c.shrink ? " shrinking" : " fixed"));
+        RectTransform* panel = ScaledPanel();
+        RectTransform* box = Widget("Box", panel->GetGameObject(), {140.0f, 108.0f});
+        auto* grid = box->GetGameObject()->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({64.0f, 64.0f});
+        grid->SetSpacing({6.0f, 12.0f});
+        grid->SetChildAlignment(TextAnchor::LowerLeft);
+        grid->SetShrinkToFit(c.shrink);
+        std::vector<RectTransform*> cells;
+        for (int i = 0; i < c.count; ++i) cells.push_back(Widget("Cell" + std::to_string(i), box->GetGameObject()));
+        Layout();
+        EXPECT_NEAR(grid->LaidCellSize().x, c.cell, 0.01f);
+        const UIRect outer = box->ScreenRect();
+        bool inside = true;
+        std::vector<float> rowsSeen;
+        for (const RectTransform* cell : cells) {
+            const UIRect rect = cell->ScreenRect();
+            EXPECT_NEAR(rect.width, 1.5f * c.cell, 0.05f);
+            EXPECT_NEAR(rect.height, 1.5f * c.cell, 0.05f);
+            inside = inside && rect.x >= outer.x - 0.05f && rect.y >= outer.y - 0.05f &&
+                     rect.x + rect.width <= outer.x + outer.width + 0.05f && rect.y + rect.height <= outer.y + outer.height + 0.05f;
+            if (std::none_of(rowsSeen.begin(), rowsSeen.end(), [&](float y) { return std::abs(y - rect.y) < 0.5f; })) {
+                rowsSeen.push_back(rect.y);
+            }
+        }
+        EXPECT_EQ(inside, c.shrink) << "cells inside the box";
+        EXPECT_EQ(static_cast<int>(rowsSeen.size()), c.rows);
+        GameObject::DestroyImmediate(panel->GetGameObject()->Parent());
+    }
 }
 
 TEST_F(LayoutTest, BrokenSizesGiveZeroNeverNaN)

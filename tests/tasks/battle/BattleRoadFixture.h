@@ -95,6 +95,7 @@
 #include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskCameraControl.h"
+#include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
@@ -153,6 +154,9 @@ protected:
 
     // The cells a test puts the units on; the default keeps both sides apart.
     virtual Placement Cells() const { return {}; }
+    // Whether the stage fills the cognition pylons as the battle's launch does (off by default:
+    // the road tests written before it read the pylons empty).
+    virtual bool FillsThePylons() const { return false; }
     // The raw value every draw of the shared generator gets: by default the middle of the range,
     // never below the threshold an integer draw rejects (a raw 0 would be redrawn for ever).
     virtual std::uint32_t RandomValue() const { return 0x80000000u; }
@@ -279,6 +283,10 @@ protected:
         // The zones' first showing, as the launch ends.
         for (E::IAreaTrigger* trigger : Cindral::Config::SearchIAreaTriggerFactory::GetAll()) {
             ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerInit>(trigger)));
+        }
+        // The cognition pylons filled, as the launch fills them once the player's units stand.
+        if (FillsThePylons()) {
+            ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
         }
 
         audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend*>(&app->Audio().Backend());
