@@ -70,7 +70,7 @@
 #include "ui/mission/UIBattleDeployEntry.h"
 #include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
-#include "ui/mission/UITutoStoryPopup.h"
+#include "ui/UITutoStoryManager.h"
 #include "ui/mission/UIVexilAwakening.h"
 
 #include <benchmark/benchmark.h>
@@ -287,8 +287,8 @@ private:
     }
     static bool PopupShown()
     {
-        auto* popup = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UITutoStoryPopup>();
-        return popup && popup->GetGameObject()->ActiveInHierarchy();
+        auto* popup = Cindral::UI::UITutoStoryManager::Instance.Get();
+        return popup && popup->InProgress();
     }
     Engine::GameObject* Mission(const std::string& path) const
     {
@@ -312,7 +312,7 @@ private:
     // A popup read to its end, one Continue per line; the awakening panel clicked away.
     void ReadAnyPopup()
     {
-        for (int line = 0; line < 8 && PopupShown(); ++line) ClickOn(Mission("Screens/TutoStoryPopup/Continue"));
+        for (int click = 0; click < 120 && PopupShown(); ++click) ClickOn(Mission("Screens/TutoStoryPopup/Popup/View/Continue"));
         auto* panel = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIVexilAwakening>();
         if (panel && panel->IsShown()) ClickOn(panel->GetGameObject());
     }

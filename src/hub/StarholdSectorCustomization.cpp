@@ -49,8 +49,9 @@ void StarholdSectorCustomization::Select()
     Saves::SaveDataStarhold* hub = CurrentHub();
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     if (const auto& dialog = library ? library->tutoHubCustomization : nullptr; dialog && hub && hub->story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
-                                        hub->story->tutoHubCustomization, {});
+        if (auto* popup = UI::UITutoStoryManager::Find("StarholdSectorCustomization")) {
+            popup->TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages, hub->story->tutoHubCustomization, {});
+        }
     }
     StartAmbiance();
 

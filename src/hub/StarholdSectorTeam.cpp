@@ -148,8 +148,9 @@ void StarholdSectorTeam::Select()
     Saves::SaveDataStarhold* hub = CurrentHub();
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     if (const auto dialog = library ? library->TutoHubTeam() : nullptr; dialog && hub && hub->story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
-                                        hub->story->tutoHubTeam, {});
+        if (auto* popup = UI::UITutoStoryManager::Find("StarholdSectorTeam")) {
+            popup->TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages, hub->story->tutoHubTeam, {});
+        }
     }
     StartAmbiance();
 

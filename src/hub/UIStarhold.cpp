@@ -652,13 +652,14 @@ void UIStarhold::BackFromTutorialMissionUnlockMainGoal2()
     Saves::SaveDataStarholdStory* story = hub->story.get();
     const auto& state = story ? story->tutoHubActionsAwakening : Saves::SaveDataStarholdStory::TutorialStatePtr{};
     // A popup that does not show would never call back: the chain goes on at once then.
-    if (!popup || (state && state->isEnded)) {
+    auto* shown = popup && !(state && state->isEnded) ? ::Cindral::UI::UITutoStoryManager::Find("UIStarhold") : nullptr;
+    if (!shown) {
         if (!popup) Log::Warning("[UIStarhold] the story registry has no popup 'tutoHubActionsAwakening'; it is skipped");
         BackFromTutorialMissionUnlockMainGoal3();
         return;
     }
-    ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->Terms(),
-                                               state, [this] { BackFromTutorialMissionUnlockMainGoal3(); });
+    shown->TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages, state,
+                   [this] { BackFromTutorialMissionUnlockMainGoal3(); });
 }
 
 void UIStarhold::BackFromTutorialMissionUnlockMainGoal3()
@@ -692,10 +693,10 @@ void UIStarhold::BackFromTutorialMissionEnd()
     const StoryDialogPtr popup = StoryDialogue(&StoryLibrary::tutoHubMissions);
     if (popup) {
         Saves::SaveDataStarholdStory* story = CurrentStory();
-        ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->Terms(),
-                                                   story ? story->tutoHubMissions
-                                                         : Saves::SaveDataStarholdStory::TutorialStatePtr{},
-                                                   {});
+        if (auto* shown = ::Cindral::UI::UITutoStoryManager::Find("UIStarhold")) {
+            shown->TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages,
+                           story ? story->tutoHubMissions : Saves::SaveDataStarholdStory::TutorialStatePtr{}, {});
+        }
     } else {
         Log::Warning("[UIStarhold] the story registry has no popup 'tutoHubMissions'; it is skipped");
     }

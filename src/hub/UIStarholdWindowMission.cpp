@@ -352,8 +352,9 @@ void UIStarholdWindowMission::OpenDeploymentWindow()
     const auto* library = Dungeon::Entities::StoryLibrary::Instance();
     Saves::SaveDataStarholdStory* story = CurrentStory();
     if (const auto dialog = library ? library->TutoHubDeployment() : nullptr; dialog && story) {
-        UI::UITutoStoryManager::TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->Terms(),
-                                        story->tutoHubDeployment, {});
+        if (auto* popup = UI::UITutoStoryManager::Find("UIStarholdWindowMission")) {
+            popup->TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages, story->tutoHubDeployment, {});
+        }
     }
 }
 

@@ -5,38 +5,26 @@
 #include "ui/UITutoStoryManager.h"
 
 #include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Timelines {
 
-// The tutorial popup: when it starts with its state not yet ended and a message to show, it
-// opens it through the popup manager (which adds the tutorial layer and marks the state ended)
-// and holds its lane until the player closes it, which runs the end callback; otherwise it is
-// done at once and nothing opens.
+// A tutorial popup: the step asks the scene's popup to open it and is done in its first frame;
+// the popup plays on by itself. `callbackEnd` is the caller's signal that the popup has closed,
+// and it is also called, in the step's first frame, when the popup declines (its tutorial is
+// already done) or when there is no popup in the scene.
 class StepUITutorialPopup : public Blackbox::Steps::Step {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;
+    using Message = UI::StoryManager::StoryMessage;
     using State = Saves::SaveDataStarholdStory::TutorialStatePtr;
 
-    StepUITutorialPopup(POSITION position, std::vector<std::string> messages, State state, std::function<void()> onEnd);
-    // A popup still open when its step goes runs the dropped callback.
-    ~StepUITutorialPopup() override;
-
-    // Whether starting now would open it.
-    bool WillOpen() const;
-    bool IsOpen() const { return open; }
-    // The player closes the open popup: the end callback runs and the step completes.
-    void Close();
-    // Run once when the step is dropped, or destroyed, with the popup still open.
-    StepUITutorialPopup& SetDropped(std::function<void()> callback);
+    StepUITutorialPopup(POSITION position, std::vector<Message> messages, State tutorialState,
+                        std::function<void()> callbackEnd);
 
     POSITION GetPosition() const { return position; }
-    const std::vector<std::string>& GetMessages() const { return messages; }
-    const State& GetState() const { return state; }
-
-    void Destroy() override;
+    const std::vector<Message>& GetMessages() const { return messages; }
+    const State& GetState() const { return tutorialState; }
 
 protected:
     void Start() override;
@@ -44,18 +32,12 @@ protected:
     void End() override {}
 
 private:
-    void Drop();
-    // The popup closed: the end callback runs and the step completes.
-    void Finish();
-
     POSITION position;
-    std::vector<std::string> messages;
-    State state;
-    std::function<void()> onEnd;
-    std::function<void()> onDropped;
-    bool open = false;
-    // The popup manager's callback reaches this step only while it lives.
-    std::shared_ptr<StepUITutorialPopup*> self = std::make_shared<StepUITutorialPopup*>(this);
+    std::vector<Message> messages;
+    State tutorialState;
+    std::function<void()> callbackEnd;
+    bool noPopup = false;
+    int frames = 0;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -13,9 +13,6 @@ class StoryDialog : public Brasswick::Engine::ContentAsset {
 public:
     std::vector<Dungeon::UI::StoryManager::StoryMessage> messages;
 
-    // The messages' text terms, in order: for the readers that show only the texts.
-    std::vector<std::string> Terms() const;
-
     std::string_view TypeName() const override { return "StoryDialog"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -45,7 +45,6 @@
 #include "ui/mission/UISelection.h"
 #include "ui/mission/UIText.h"
 #include "ui/mission/UITouchMessage.h"
-#include "ui/mission/UITutoStoryPopup.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIContainerCommon2.h"
@@ -172,6 +171,8 @@
 // The story message (story message block).
 #include "ui/UIStoryMessage.h"
 #include "ui/StoryManager.h"
+#include "ui/UITutoStoryBtnNext.h"
+#include "ui/UITutoStoryManager.h"
 // The controller legend's button hook (legend hook block).
 #include "ui/UiButtonControllerHelperUpdate.h"
 // The event marks of the map (event dialogs).
@@ -392,7 +393,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (legend hook block)
     ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     // (tutorial popup)
-    ok = components.Register<UITutoStoryPopup>("UITutoStoryPopup") && ok;
+    ok = components.Register<::Cindral::UI::UITutoStoryManager>("UITutoStoryManager") && ok;
+    ok = components.Register<::Cindral::UI::UITutoStoryBtnNext>("UITutoStoryBtnNext") && ok;
     // (story window)
     ok = components.Register<StoryManager>("StoryManager") && ok;
     ok = components.Register<UIDungeonDialogStoryManager>("UIDungeonDialogStoryManager") && ok;

@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "ui/Character.h"
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
+#include "ui/UITweenExtension.h"
 #include "ui/input/ControllerManager.h"
 
 #include <glm/vec3.hpp>
@@ -40,17 +41,9 @@ using Brasswick::Engine::Tweens;
 
 constexpr const char* kPromptTerm = "Touch/Touch_Continue";
 
-// Fades a graphic's alpha; the tween does nothing once the graphic is gone.
 std::shared_ptr<Tween> FadeAlpha(Graphic& graphic, float alpha, float duration)
 {
-    const ObjectRef<Graphic> target(&graphic);
-    auto tween = Tweens::To<float>([target] { return target.Get() ? target.Get()->Alpha() : 0.0f; },
-                                   [target](const float& value) {
-                                       if (Graphic* live = target.Get()) live->SetAlpha(value);
-                                   },
-                                   alpha, duration);
-    tween->SetTarget(&graphic);
-    return tween;
+    return UITweenExtension::DOFade(graphic, alpha, duration);
 }
 
 void Kill(const Graphic* graphic)

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Brasswick::Engine {
+class Graphic;
 class Label;
 class Tween;
 }
@@ -17,6 +18,10 @@ public:
     // current whole number. The tween dies with the label.
     static std::shared_ptr<Brasswick::Engine::Tween> DOCount(Brasswick::Engine::Label& label, int start, int end,
                                                              float duration, Brasswick::Engine::Ease ease);
+    // Fades the graphic's alpha to `alpha` over the duration, its colour kept; the tween targets
+    // the graphic and does nothing once the graphic is gone.
+    static std::shared_ptr<Brasswick::Engine::Tween> DOFade(Brasswick::Engine::Graphic& graphic, float alpha,
+                                                            float duration);
 };
 
 } // namespace Cindral::Dungeon::UI

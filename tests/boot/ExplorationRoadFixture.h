@@ -38,7 +38,8 @@
 #include "ui/input/InputContextUIVexilAwakening.h"
 #include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
-#include "ui/mission/UITutoStoryPopup.h"
+#include "ui/UIStoryMessage.h"
+#include "ui/UITutoStoryManager.h"
 #include "ui/mission/UIVexilAwakening.h"
 #include "blackbox/BlackboxManager.h"
 #include "entities/NodePlayer.h"
@@ -115,23 +116,29 @@ protected:
         return std::dynamic_pointer_cast<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities>(
             Dungeon::Blackbox::BlackboxManager::GetCurrentTask());
     }
-    static Dungeon::UI::UITutoStoryPopup* Popup() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UITutoStoryPopup>(); }
+    static Cindral::UI::UITutoStoryManager* Popup() { return Cindral::UI::UITutoStoryManager::Instance.Get(); }
     static Dungeon::UI::UIVexilAwakening* Panel() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIVexilAwakening>(); }
     static bool PopupShown()
     {
         auto* popup = Popup();
-        return popup && popup->GetGameObject()->ActiveInHierarchy();
+        return popup && popup->InProgress();
     }
-    std::string PopupText() const
+    // The popup's line as the player reads it, once it is typed whole (at most 10 s).
+    std::string PopupText()
     {
-        const GameObject* text = Mission("Screens/TutoStoryPopup/Text");
+        TickUntil([] {
+            auto* popup = Popup();
+            return !popup || !popup->InProgress() || !popup->uiStoryMessage || !popup->uiStoryMessage->InProgress();
+        }, 300);
+        const GameObject* text = Mission("Screens/TutoStoryPopup/Popup/View/Box/Text");
         const Label* label = text ? text->GetComponent<Label>() : nullptr;
         return label ? label->Text() : std::string("<none>");
     }
-    // Reads the popup to its end, one continue per line.
+    // Reads the popup to its end with its continue button: a click while a line types shows it
+    // whole, the next one moves on.
     void ReadThePopup()
     {
-        for (int line = 0; line < 8 && PopupShown(); ++line) ClickOn(Mission("Screens/TutoStoryPopup/Continue"));
+        for (int click = 0; click < 120 && PopupShown(); ++click) ClickOn(Mission("Screens/TutoStoryPopup/Popup/View/Continue"));
         EXPECT_FALSE(PopupShown());
     }
     static bool BothSlotsEmpty()

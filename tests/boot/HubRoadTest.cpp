@@ -365,24 +365,31 @@ TEST_F(HubRoadTest, AShipTutorialShowsItsPopupAndItsContinueGivesTheShipBack)
     // A campaign that has not met the team's tutorial yet.
     SaveManager::Get()->dataStarhold->story->tutoHubTeam = std::make_shared<Saves::SaveDataStarholdStory::TutorialState>(false);
     const std::string contexts = GameContextSystem::GetLogStringContexts();
-    GameObject* popup = Find("StarholdUITablet", "TutorialPopups/TutoStoryPopup");
+    GameObject* popup = Find("StarholdUITablet", "TutorialPopups/TutoStoryPopup/Popup/View/Box");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->ActiveInHierarchy());
 
     ClickOn(Hub("Nav/Team"));
     TickSeconds(1.0f);
     ASSERT_TRUE(popup->ActiveInHierarchy()) << "the team's tutorial is not on screen";
-    EXPECT_EQ(popup->FindChild("Text")->GetComponent<Label>()->Text(),
-              Brasswick::Engine::LocalizationManager::Translate("Story/TutoHubTeam"));
+    // The line is typed out; the player reads it whole.
+    const std::string line = Brasswick::Engine::LocalizationManager::Translate("Story/TutoHubTeam");
+    const Label* text = popup->FindChild("Text")->GetComponent<Label>();
+    ASSERT_GE(TickUntil([&] { return text->Text() == line; }, 300), 0) << text->Text();
+    EXPECT_FALSE(popup->FindChild("Name")->GetComponent<Label>()->Text().empty()) << "the speaker's name";
     EXPECT_NE(GameContextSystem::GetLogStringContexts(), contexts) << "the popup has its own layer";
-    const auto rect = popup->GetComponent<RectTransform>()->ScreenRect();
+    const auto rect = popup->Parent()->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_NEAR(rect.Center().x, 640.0f, 2.0f);
     EXPECT_NEAR(rect.Center().y, 360.0f, 2.0f);
     Photograph("hub-tutorial-headless.png");
 
-    ClickOn(popup->FindChild("Continue"));
+    // Its continue: a first click may still finish the line's last beat, the next one closes it.
+    for (int click = 0; click < 3 && Cindral::UI::UITutoStoryManager::Instance->InProgress(); ++click) {
+        ClickOn(popup->Parent()->FindChild("Continue"));
+    }
+    Tick(2);
     EXPECT_FALSE(popup->ActiveInHierarchy());
-    EXPECT_FALSE(Cindral::UI::UITutoStoryManager::IsShowing());
+    EXPECT_FALSE(Cindral::UI::UITutoStoryManager::Instance->InProgress());
     EXPECT_TRUE(SaveManager::Get()->dataStarhold->story->tutoHubTeam->isEnded);
     // The ship answers again: back to the missions.
     ClickOn(Hub("Nav/Mission"));

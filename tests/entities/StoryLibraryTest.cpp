@@ -145,7 +145,7 @@ TEST(StoryLibraryTest, TutorialDialogsNamedGamepadAreTheTouchScreensOnes)
             const auto dialog = getter.get();
             ASSERT_NE(dialog, nullptr) << expected;
             EXPECT_EQ(dialog->name, expected) << "device " << static_cast<int>(device.device);
-            EXPECT_FALSE(dialog->Terms().empty()) << expected;
+            EXPECT_FALSE(dialog->messages.empty()) << expected;
         }
     }
 }
@@ -165,8 +165,9 @@ TEST(StoryLibraryTest, TheTutorialMapRoomsUnitsAndDialogsComeFromContent)
     EXPECT_EQ(units, (std::vector<std::string>{"Forgewright_Aldren", "Troop_Drudge"}));
     EXPECT_EQ(story.lordMorkhalMission, content.Named<Hub::Mission>("Mission_Morkhal_Boss"));
     ASSERT_NE(story.starhold01Intro, nullptr);
-    EXPECT_EQ(story.starhold01Intro->Terms(),
-              (std::vector<std::string>{"Story/Starhold01Intro_1", "Story/Starhold01Intro_2"}));
+    std::vector<std::string> intro;
+    for (const auto& message : story.starhold01Intro->messages) intro.push_back(message.text);
+    EXPECT_EQ(intro, (std::vector<std::string>{"Story/Starhold01Intro_1", "Story/Starhold01Intro_2"}));
     EXPECT_EQ(story.tutoBattleBegin, content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoBattleBegin"));
     EXPECT_EQ(story.dialogVexilWarriorStart, nullptr) << "not authored";
     for (const std::string& error : content.result.errors) {

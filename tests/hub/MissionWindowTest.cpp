@@ -54,11 +54,9 @@ protected:
     {
         screen = MakeScreen();
         EXPECT_NE(screen, nullptr);
-        UITutoStoryManager::Clear();
     }
     ~MissionWindowTest() override
     {
-        UITutoStoryManager::Clear();
         Engine::Random::ResetSource();
     }
 
@@ -331,14 +329,22 @@ TEST_F(MissionWindowTest, TheDeploymentTutorialShowsTheFirstTimeInACampaignOnly)
     ASSERT_TRUE(TheStory().tutoHubDeployment);
     ASSERT_FALSE(TheStory().tutoHubDeployment->isEnded);
 
+    auto* popup = Make("UI/TutoStoryPopup")->GetComponentInChildren<UITutoStoryManager>();
+    ASSERT_EQ(UITutoStoryManager::Instance.Get(), popup);
     for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
         screen->OpenDeploymentWindow();
+        if (open == 0) {
+            ASSERT_TRUE(popup->InProgress());
+            ASSERT_EQ(popup->messages.size(), dialog->messages.size());
+            EXPECT_EQ(popup->messages[0].text, dialog->messages[0].text);
+            EXPECT_TRUE(TheStory().tutoHubDeployment->isEnded);
+            popup->Skip();
+        } else {
+            EXPECT_FALSE(popup->InProgress()) << "once a campaign";
+        }
         screen->CloseDeploymentWindow(true);
     }
-    ASSERT_EQ(UITutoStoryManager::Displays().size(), 1u);
-    EXPECT_EQ(UITutoStoryManager::Displays()[0].messages, dialog->Terms());
-    EXPECT_EQ(UITutoStoryManager::Displays()[0].position, UITutoStoryManager::POSITION::MIDDLE);
-    EXPECT_TRUE(TheStory().tutoHubDeployment->isEnded);
 }
 
 // What is tested: entering forgets the open giver, puts the mission context at the bottom and

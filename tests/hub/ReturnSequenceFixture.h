@@ -169,7 +169,6 @@ protected:
     }
     ~ReturnSequenceTest() override
     {
-        Tuto::Clear();
         Cindral::Dungeon::UI::StoryManager::isDisplayed = false;
         UILoading::SetStateSwitch({});
         if (contexts) {
@@ -293,11 +292,11 @@ protected:
                 app->Tick();
                 continue;
             }
-            if (!Tuto::Displays().empty()) {
-                Steps().push_back("popup " + (Tuto::Displays().back().messages.empty()
-                                                  ? std::string()
-                                                  : Tuto::Displays().back().messages.front()));
-                Tuto::EndDisplay();
+            if (Tuto* popup = Tuto::Instance.Get(); popup && popup->InProgress()) {
+                Steps().push_back("popup " + (popup->messages.empty() ? std::string() : popup->messages.front().text));
+                // Skipped as Escape would; its layer goes a frame later.
+                popup->Skip();
+                app->Tick();
             }
         }
         return Steps();

@@ -276,11 +276,16 @@ TEST_F(ReturnSequenceTest, TheReturnFromTheTutorialExplainsTheGoalsAndOpensTheSe
         EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), Cindral::Boot::GameplayConfig::GetNoctrineStart());
         const std::vector<std::string> steps = Drive();
 
-        // Each popup shows on its own layer.
+        // Each popup shows on its own layer. The popup's layer goes a frame after its end, when
+        // the dialogue its end starts is already over it: it goes once the dialogue's has.
         std::vector<std::string> expected = {"layer 1", "dialogue Story/StarholdMainGoalDialog1_1 ui on", "layer 0"};
-        if (awakening) expected.insert(expected.end(), {"layer 1", "popup Tutorial/TutoHubActionsAwakening_1", "layer 0"});
-        expected.insert(expected.end(), {"layer 1", "dialogue Story/StarholdMainGoalDialog2_1 ui on", "layer 0", "sector Sector_Sethnar",
-                                         "layer 1", "autosave", "popup Tutorial/TutoHubMissions_1", "layer 0"});
+        if (awakening) {
+            expected.insert(expected.end(), {"layer 1", "popup Tutorial/TutoHubActionsAwakening_1", "layer 2",
+                                             "dialogue Story/StarholdMainGoalDialog2_1 ui on", "layer 1", "layer 0"});
+        } else {
+            expected.insert(expected.end(), {"layer 1", "dialogue Story/StarholdMainGoalDialog2_1 ui on", "layer 0"});
+        }
+        expected.insert(expected.end(), {"sector Sector_Sethnar", "layer 1", "autosave", "popup Tutorial/TutoHubMissions_1", "layer 0"});
         EXPECT_EQ(steps, expected);
         EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal", "Sector_Sethnar"));
         EXPECT_TRUE(Hub().story->IsBackFromTutorialEnded());

@@ -128,7 +128,6 @@ protected:
     ~SectorTest() override
     {
         UILoading::SetStateSwitch({});
-        UITutoStoryManager::Clear();
     }
 
     template <class T>
@@ -493,8 +492,16 @@ TEST_F(SectorTest, ATeamOfTwoStandsOnTheFirstTwoOfFourSlots)
         EXPECT_EQ(Slot(4)->ForgewrightIndex(), -1);
         EXPECT_EQ(Slot(2)->ForgewrightIndex(), 1);
         EXPECT_TRUE(Model(1)->GetGameObject()->ActiveSelf());
-        ASSERT_EQ(UITutoStoryManager::Displays().size(), 1u) << "the tutorial opens once";
-        EXPECT_THAT(UITutoStoryManager::Displays()[0].messages, ElementsAre("Story/TutoHubTeam"));
+        UITutoStoryManager* popup = UITutoStoryManager::Instance.Get();
+        ASSERT_NE(popup, nullptr);
+        if (round == 0) {
+            ASSERT_TRUE(popup->InProgress()) << "the tutorial opens";
+            ASSERT_EQ(popup->messages.size(), 1u);
+            EXPECT_EQ(popup->messages[0].text, "Story/TutoHubTeam");
+            popup->Skip();
+        } else {
+            EXPECT_FALSE(popup->InProgress()) << "the tutorial opens once";
+        }
         UIStarhold::DisplaySectorUI(UIStarhold::GetWindow<Hub::UIStarholdWindowShop>(), false);
         EXPECT_EQ(left, round + 1);
     }

@@ -153,7 +153,6 @@ protected:
     ~TeamSlotButtonTest() override
     {
         app->Physics().Pointer().SetSource(nullptr);
-        UITutoStoryManager::Clear();
         UIStarhold::IsLocked(false);
         HUDStarholdTeamSlotButton::OnEnter.Clear();
         HUDStarholdTeamSlotButton::OnExit.Clear();
@@ -275,9 +274,15 @@ TEST_F(TeamSlotButtonTest, CommanderButtonHighlightsAndClicksOnlyWhenItMay)
         {"hub locked by a window", 0, [] { UIStarhold::IsLocked(true); }, {}, false, 0, {}, {}},
         {"an empty position (a team of two)", 2, [] {}, {}, false, 0, {}, {}},
         {"a tutorial popup over the team screen", 1,
-         [] {
-             UITutoStoryManager::TryOpen(UITutoStoryManager::POSITION::MIDDLE, {"Tuto/Team"},
-                                         std::make_shared<Cindral::Saves::SaveDataStarholdStory::TutorialState>(), {});
+         [this] {
+             Cindral::Dungeon::UI::StoryManager::StoryMessage line;
+             line.name = "Characters/Archivist";
+             line.text = "Story/TutoHubTeam";
+             GameObject* made = app->Scenes().Instantiate("UI/TutoStoryPopup");
+             auto* popup = made ? made->GetComponentInChildren<UITutoStoryManager>() : nullptr;
+             ASSERT_NE(popup, nullptr) << "the hub's popup";
+             popup->TryOpen(UITutoStoryManager::POSITION::MIDDLE, {line},
+                            std::make_shared<Cindral::Saves::SaveDataStarholdStory::TutorialState>(), {});
          },
          {"Panel: enter 1"}, true, 1, {}, {"Panel: exit"}},
         {"the team screen on top", 1, [] {}, {"Panel: enter 1"}, true, 1, {"Panel: exit", "Panel: click 1"},
@@ -303,7 +308,7 @@ TEST_F(TeamSlotButtonTest, CommanderButtonHighlightsAndClicksOnlyWhenItMay)
         EXPECT_FALSE(RolloverOf<HUDStarholdTeamSlotButton>(slot)->ActiveSelf());
 
         GameObject::DestroyImmediate(slot->GetGameObject());
-        UITutoStoryManager::EndDisplay();
+        if (auto* popup = UITutoStoryManager::Instance.Get(); popup && popup->InProgress()) popup->Skip();
         UIStarhold::IsLocked(false);
         Frames(1);
         Take();

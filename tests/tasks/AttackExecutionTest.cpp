@@ -500,8 +500,9 @@ TEST(AttackTutorialDialogsTest, TheShippedLibraryNamesTheAttackTutorials)
         const auto& dialog = story.*field;
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog, content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name));
-        ASSERT_EQ(dialog->Terms().size(), 1u);
-        EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate(dialog->Terms().front()), dialog->Terms().front());
+        ASSERT_EQ(dialog->messages.size(), 1u);
+        const std::string& term = dialog->messages.front().text;
+        EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate(term), term);
     }
     EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate("Update1/HUD_Vessant"), "Update1/HUD_Vessant");
     Brasswick::Engine::LocalizationManager::Reset();

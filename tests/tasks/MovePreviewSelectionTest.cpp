@@ -45,8 +45,6 @@ protected:
     static std::vector<std::string> Slots() { return InputSlotNames(); }
 
     Entities::StoryLibrary* story = nullptr;
-    // The popups stay open until a case closes them.
-    HeadlessTutorialReader::Pause reader;
 };
 
 // The selection's view, in order.
@@ -138,10 +136,13 @@ TEST_F(MovePreviewSelectionTest, ValidationNeedsTheRightControllerAndCancelUndoe
 // quickly, then close the popup; select a free cell; select (7, 1) and drop the timeline with
 // the popup open.
 // Expected: the popup opens once per campaign with the dialog's message, input slots 0 and 1
-// hold the empty context while it is open and get their contexts back when it closes or is
-// dropped; a popup that does not open locks nothing; a free move shows none.
+// hold the empty context while it is open and get their contexts back when it closes (a popup
+// outlives its dropped timeline, and gives them back at its close); a popup that does not open
+// locks nothing; a free move shows none.
 TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopupIsOpen)
 {
+    auto* popup = HeadlessTutorialReader::ShowPopups(*app);
+    ASSERT_NE(popup, nullptr);
     struct Case {
         const char* name;
         int selections;
@@ -169,24 +170,25 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
         if (c.endStateFirst) MoveCognitionState()->isEnded = true;
         const auto popups = Queued<Popup>();
         Frames(2);
-        const bool open = !popups.empty() && popups.front()->IsOpen();
+        const bool open = popup->InProgress();
         EXPECT_EQ(open, c.opens);
         if (!open) {
             EXPECT_EQ(Slots(), before);
             continue;
         }
-        EXPECT_EQ(popups.front()->GetMessages(), story->tutoBattleSelectMoveCognition->Terms());
-        const auto& shown = ::Cindral::UI::UITutoStoryManager::Displays();
-        ASSERT_EQ(shown.size(), 1u) << "one popup on screen";
-        EXPECT_EQ(shown.front().messages, story->tutoBattleSelectMoveCognition->Terms());
+        const auto texts = HeadlessTutorialReader::Texts(story->tutoBattleSelectMoveCognition->messages);
+        ASSERT_FALSE(popups.empty());
+        EXPECT_EQ(HeadlessTutorialReader::Texts(popups.front()->GetMessages()), texts);
+        EXPECT_EQ(HeadlessTutorialReader::Texts(popup->messages), texts);
         EXPECT_TRUE(MoveCognitionState()->isEnded);
         EXPECT_EQ(Slots(), (std::vector<std::string>{"None", "None"}));
         if (c.drop) {
             Timeline()->Destroy();
-        } else {
-            popups.front()->Close();
-            Frames(3);
+            Frames(2);
+            EXPECT_EQ(Slots(), (std::vector<std::string>{"None", "None"})) << "the popup is still open";
         }
+        popup->Skip();
+        Frames(3);
         EXPECT_EQ(Slots(), before) << "restored";
         EXPECT_FALSE(aim->contexts->held);
     }

@@ -158,10 +158,10 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Initialize()
     selectedTarget = NearestToCamera(candidates);
 
     if (search->GetTargets().empty()) {
-        std::vector<std::string> messages;
+        std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
         const auto* library = Entities::StoryLibrary::Instance();
         if (library && library->tutoBattleSelectWeaponAllOutOfRange) {
-            messages = library->tutoBattleSelectWeaponAllOutOfRange->Terms();
+            messages = library->tutoBattleSelectWeaponAllOutOfRange->messages;
         }
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();

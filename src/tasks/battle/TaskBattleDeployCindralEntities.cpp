@@ -304,8 +304,8 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoBattleDeployment;
         // Built before the co_yield: a temporary inside a suspending expression is not safe with
         // every compiler.
-        std::vector<std::string> messages;
-        if (dialog) messages = dialog->Terms();
+        std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
+        if (dialog) messages = dialog->messages;
         auto popup = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), std::move(state), 0.0f);
         co_yield Task::Execute(popup);
     }

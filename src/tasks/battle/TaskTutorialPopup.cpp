@@ -3,7 +3,6 @@
 #include "blackbox/StepWait.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/StoryLibrary.h"
-#include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/input/InputContextNone.h"
 #include "framework/input/InputManager.h"
 #include "platform/core/Log.h"
@@ -13,7 +12,6 @@
 #include "saves/SaveState.h"
 #include "timelines/StepUITutorialPopup.h"
 #include "ui/StoryDialog.h"
-#include "ui/contexts/GameContextDungeonTutorial.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
@@ -21,7 +19,7 @@ namespace {
 using Brasswick::Input::InputManager;
 } // namespace
 
-TaskTutorialPopup::TaskTutorialPopup(POSITION position, std::vector<std::string> messages, State state, float wait)
+TaskTutorialPopup::TaskTutorialPopup(POSITION position, std::vector<Message> messages, State state, float wait)
     : position(position), messages(std::move(messages)), state(std::move(state)), wait(wait)
 {
 }
@@ -29,11 +27,11 @@ TaskTutorialPopup::TaskTutorialPopup(POSITION position, std::vector<std::string>
 std::shared_ptr<TaskTutorialPopup> TaskTutorialPopup::FromStory(Dialog dialog, StoryState state, const char* name,
                                                                 POSITION position, float wait)
 {
-    std::vector<std::string> messages;
+    std::vector<Message> messages;
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const std::shared_ptr<::Cindral::UI::StoryDialog>* found = library ? &(library->*dialog) : nullptr;
     if (found && *found) {
-        messages = (*found)->Terms();
+        messages = (*found)->messages;
     } else {
         Brasswick::Engine::Log::Warning(std::string("[TaskTutorialPopup] StoryLibrary.") + name +
                                         (library ? ": no dialog" : ": no library") + "; no popup");
@@ -58,14 +56,12 @@ void TaskTutorialPopup::RestoreInput()
     if (holding && InputManager::IsInitialized()) InputManager::SetAllContexts(contexts);
     holding = false;
     contexts.clear();
-    auto* tutorial = ::Cindral::Contexts::GameContextDungeonTutorial::Instance();
-    using Brasswick::GameSystems::Contexts::GameContextSystem;
-    if (tutorial && GameContextSystem::HasContext(tutorial)) GameContextSystem::RemoveLayer(tutorial, true);
+    // The tutorial layer is the popup's: it takes it away itself a frame after its end.
 }
 
 Brasswick::Engine::Routine TaskTutorialPopup::Execute()
 {
-    if (!state || state->isEnded || messages.empty() || messages.front().empty()) co_return;
+    if (!state || state->isEnded || messages.empty() || messages.front().text.empty()) co_return;
     tutoEnded = false;
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (wait > 0.0f) AppendStep(std::make_shared<Blackbox::Steps::StepWait>(wait));
@@ -74,20 +70,12 @@ Brasswick::Engine::Routine TaskTutorialPopup::Execute()
     auto popup = std::make_shared<Timelines::StepUITutorialPopup>(position, messages, state, [me] {
         if (const auto task = me.lock()) (*task)->OnTutoEnd();
     });
-    const std::weak_ptr<Timelines::StepUITutorialPopup> opening = popup;
+    // The input is held only for a popup that opens: one whose state ended before its turn
+    // declines, and the step calls back at once.
+    const State opening = state;
     popup->SetStepStarted([me, opening] {
         const auto task = me.lock();
-        if (!task) return;
-        const auto step = opening.lock();
-        if (step && step->WillOpen()) {
-            (*task)->HoldInput();
-        } else {
-            // Declined (its state ended before it opened): nothing will ever call back.
-            (*task)->OnTutoEnd();
-        }
-    });
-    popup->SetDropped([me] {
-        if (const auto task = me.lock()) (*task)->OnTutoEnd();
+        if (task && !opening->isEnded) (*task)->HoldInput();
     });
     AppendStep(popup);
 

@@ -27,16 +27,17 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // opens it; while it is open both input slots hold the empty context, and on its close the
 // very contexts from before are put back and the tutorial layer is gone. A popup the manager
 // declines when its step starts (the same tutorial queued twice) ends the task at once, with
-// the input restored. Runs at once, beside the main task.
+// the input restored; so does one with no popup in the scene. Runs at once, beside the main task.
 class TaskTutorialPopup : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;
     using State = Saves::SaveDataStarholdStory::TutorialStatePtr;
+    using Message = ::Cindral::Dungeon::UI::StoryManager::StoryMessage;
 
     using Dialog = std::shared_ptr<::Cindral::UI::StoryDialog> Entities::StoryLibrary::*;
     using StoryState = State Saves::SaveDataStarholdStory::*;
 
-    TaskTutorialPopup(POSITION position, std::vector<std::string> messages, State state, float wait);
+    TaskTutorialPopup(POSITION position, std::vector<Message> messages, State state, float wait);
 
     // The popup of one story-library dialog with its tutorial state in the current save.
     // Without a save (or its story record) the state is null and nothing shows; a library
@@ -59,7 +60,7 @@ private:
     void RestoreInput();
 
     POSITION position;
-    std::vector<std::string> messages;
+    std::vector<Message> messages;
     State state;
     float wait;
     bool tutoEnded = false;

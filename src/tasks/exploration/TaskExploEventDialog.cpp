@@ -59,9 +59,9 @@ Brasswick::Engine::Routine TaskExploEventDialog::Execute()
     AppendStep(std::make_shared<Timelines::StepUIDungeonEventShow>(item, isFirstTime));
 
     // Without the library, its dialog or a campaign the popup shows nothing and ends.
-    std::vector<std::string> messages;
+    std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
     const auto* story = Entities::StoryLibrary::Instance();
-    if (story && story->tutoExploFirstRoom) messages = story->tutoExploFirstRoom->Terms();
+    if (story && story->tutoExploFirstRoom) messages = story->tutoExploFirstRoom->messages;
     Saves::SaveDataStarholdStory::TutorialStatePtr state;
     const auto* save = Saves::SaveManager::Get();
     if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploFirstRoom;

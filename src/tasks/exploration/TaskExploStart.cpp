@@ -33,9 +33,9 @@ namespace {
 
 std::shared_ptr<Battle::Tasks::TaskTutorialPopup> ExplorationTutorial()
 {
-    std::vector<std::string> messages;
+    std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
     if (const Entities::StoryLibrary* story = Entities::StoryLibrary::Instance()) {
-        if (const auto dialog = story->TutoExploExplained()) messages = dialog->Terms();
+        if (const auto dialog = story->TutoExploExplained()) messages = dialog->messages;
     }
     Battle::Tasks::TaskTutorialPopup::State state;
     const Saves::SaveState* save = Saves::SaveManager::Get();

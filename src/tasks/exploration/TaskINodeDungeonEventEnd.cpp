@@ -33,9 +33,9 @@ Brasswick::Engine::Routine TaskINodeDungeonEventEnd::Execute()
 
     const auto event = item->GetDungeonEvent();
     if (event && event->type == DungeonEvent::TYPE::FIGHT) {
-        std::vector<std::string> messages;
+        std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
         const auto* story = Entities::StoryLibrary::Instance();
-        if (story && story->tutoExploEndEventFight) messages = story->tutoExploEndEventFight->Terms();
+        if (story && story->tutoExploEndEventFight) messages = story->tutoExploEndEventFight->messages;
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploEndEventFight;

@@ -31,8 +31,8 @@ Brasswick::Engine::Routine TaskINodeDungeonEventTrigger::Execute()
         AddAction(std::make_shared<Dungeon::Actions::ActionINodeDungeonEventStart>(item));
         if (item->GetObjective()) {
             // Without the library, its dialog or a campaign the popup shows nothing and ends.
-            std::vector<std::string> messages;
-            if (story && story->tutoExploRoomObjective) messages = story->tutoExploRoomObjective->Terms();
+            std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
+            if (story && story->tutoExploRoomObjective) messages = story->tutoExploRoomObjective->messages;
             Saves::SaveDataStarholdStory::TutorialStatePtr state;
             const auto* save = Saves::SaveManager::Get();
             if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoExploRoomObjective;

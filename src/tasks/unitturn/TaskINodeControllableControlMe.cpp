@@ -219,7 +219,7 @@ Brasswick::Engine::Routine TaskINodeControllableControlMe::BeginTurnTutorials()
     auto popup = [this](std::shared_ptr<Cindral::UI::StoryDialog> dialog, Story::TutorialStatePtr state) {
         return Execute(std::make_shared<Battle::Tasks::TaskTutorialPopup>(
             Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE,
-            dialog ? dialog->Terms() : std::vector<std::string>{}, std::move(state), 0.0f));
+            dialog ? dialog->messages : std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage>{}, std::move(state), 0.0f));
     };
     // Dialogs are read before each co_yield: a conditional inside a suspending expression is
     // not safe with every compiler.

@@ -46,11 +46,11 @@ Saves::SaveDataStarholdStory::TutorialStatePtr OpportunityTutorialState()
     return state->dataStarhold->story->tutoBattleOpportunityVexilMove;
 }
 
-std::vector<std::string> OpportunityTutorialMessages()
+std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> OpportunityTutorialMessages()
 {
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const auto& dialog = library ? library->tutoBattleOpportunityVexilMove : nullptr;
-    return dialog ? dialog->Terms() : std::vector<std::string>{};
+    return dialog ? dialog->messages : std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage>{};
 }
 
 // The angry spirit's weapon strikes with its base asset: nothing to switch otherwise.

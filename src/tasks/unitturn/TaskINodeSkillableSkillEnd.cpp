@@ -63,7 +63,7 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillEnd::CheckNoMoreActions(Entiti
     const auto dialog = library ? library->TutoBattleNoMoreActions() : nullptr;
     if (!dialog) co_return;
     co_yield Task::Execute(std::make_shared<Battle::Tasks::TaskTutorialPopup>(
-        Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE, dialog->Terms(), state, 0.0f));
+        Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE, dialog->messages, state, 0.0f));
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

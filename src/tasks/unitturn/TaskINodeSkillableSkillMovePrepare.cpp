@@ -1197,16 +1197,20 @@ void TaskINodeSkillableSkillMovePrepare::ShowCognitionTutorial()
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const auto dialog = library ? library->tutoBattleSelectMoveCognition : nullptr;
     std::shared_ptr<SavedContexts> saved = contexts;
-    auto popup = std::make_shared<Timelines::StepUITutorialPopup>(
-        Timelines::StepUITutorialPopup::POSITION::MIDDLE, dialog ? dialog->Terms() : std::vector<std::string>(), state,
-        [saved] { Restore(*saved); });
+    // Whether this popup locked the input: only then does its end lift the lock, so a second
+    // popup declined while the first is open leaves the first's lock alone.
+    auto locked = std::make_shared<bool>(false);
+    using Popup = Timelines::StepUITutorialPopup;
+    auto popup = std::make_shared<Popup>(Popup::POSITION::MIDDLE, dialog ? dialog->messages : std::vector<Popup::Message>(),
+                                         state, [saved, locked] {
+                                             if (*locked) Restore(*saved);
+                                         });
     // Input is locked only when the popup really opens (its state may have ended between two
-    // quick selections), a list still waiting to go back is never overwritten, and the lock is
-    // lifted however the popup goes.
-    std::weak_ptr<Timelines::StepUITutorialPopup> opening = popup;
-    popup->SetStepStarted([opening, saved] {
-        const auto step = opening.lock();
-        if (!step || !step->WillOpen() || !Brasswick::Input::InputManager::IsInitialized()) return;
+    // quick selections), and a list still waiting to go back is never overwritten. The popup's
+    // end callback lifts the lock.
+    popup->SetStepStarted([state, saved, locked] {
+        if (state->isEnded || !Brasswick::Input::InputManager::IsInitialized()) return;
+        *locked = true;
         if (!saved->held) {
             saved->list = Brasswick::Input::InputManager::GetAllContexts();
             saved->held = true;
@@ -1214,8 +1218,6 @@ void TaskINodeSkillableSkillMovePrepare::ShowCognitionTutorial()
         Brasswick::Input::InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
         Brasswick::Input::InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
     });
-    popup->SetStepEnded([saved] { Restore(*saved); });
-    popup->SetDropped([saved] { Restore(*saved); });
     AppendStep(popup);
 }
 

@@ -88,9 +88,9 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillPrepare::Execute()
 
     if (IsVessantFull()) {
         // Without the library, its dialog or a campaign the popup shows nothing and ends.
-        std::vector<std::string> messages;
+        std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> messages;
         const auto* library = Entities::StoryLibrary::Instance();
-        if (library && library->tutoBattleVessant) messages = library->tutoBattleVessant->Terms();
+        if (library && library->tutoBattleVessant) messages = library->tutoBattleVessant->messages;
         Saves::SaveDataStarholdStory::TutorialStatePtr state;
         const auto* save = Saves::SaveManager::Get();
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoBattleVessant;

@@ -130,11 +130,11 @@ Story::TutorialStatePtr StoryState(Story::TutorialStatePtr Story::* field)
 }
 
 // The dialog's messages, none without the story library or the dialog.
-std::vector<std::string> Messages(std::shared_ptr<Cindral::UI::StoryDialog> Entities::StoryLibrary::* field)
+std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage> Messages(std::shared_ptr<Cindral::UI::StoryDialog> Entities::StoryLibrary::* field)
 {
     const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
     const auto& dialog = library ? library->*field : nullptr;
-    return dialog ? dialog->Terms() : std::vector<std::string>{};
+    return dialog ? dialog->messages : std::vector<::Cindral::Dungeon::UI::StoryManager::StoryMessage>{};
 }
 
 Entities::Node* NodeOf(Entities::INode* node)

@@ -4,6 +4,7 @@
 #include "support/BattleActionFixture.h"
 #include "support/LogCapture.h"
 #include "tasks/HeadlessTutorialReader.h"
+#include "ui/UITutoStoryManager.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxRoutine.h"
@@ -303,7 +304,8 @@ TEST_F(TurnLoopTest, EveryBeginEndAndDelayClearsTheInputBeforeItWaits)
 // the second delay shows nothing.
 TEST_F(TurnLoopTest, TheFirstDelayShowsItsTutorialUntilClosed)
 {
-    HeadlessTutorialReader::Pause reader;
+    auto* popup = HeadlessTutorialReader::ShowPopups(*app);
+    ASSERT_NE(popup, nullptr);
     auto state = std::make_shared<Cindral::Saves::SaveState>();
     state->dataStarhold = std::make_shared<Cindral::Saves::SaveDataStarhold>();
     state->dataStarhold->story = Cindral::Saves::SaveDataStarholdStory::GetDefault();
@@ -330,12 +332,13 @@ TEST_F(TurnLoopTest, TheFirstDelayShowsItsTutorialUntilClosed)
         return found;
     };
     ASSERT_EQ(popups().size(), 1u);
-    EXPECT_TRUE(popups().front()->IsOpen());
-    EXPECT_EQ(popups().front()->GetMessages(), library->tutoBattleEndTurnDelay->Terms());
+    EXPECT_TRUE(popup->InProgress());
+    EXPECT_EQ(HeadlessTutorialReader::Texts(popups().front()->GetMessages()),
+              HeadlessTutorialReader::Texts(library->tutoBattleEndTurnDelay->messages));
     lanes.Frames(*app, 10);
     EXPECT_FALSE(held->IsDelayed()) << "the delay waits for the popup";
 
-    popups().front()->Close();
+    popup->Skip();
     lanes.Frames(*app, 10);
     EXPECT_TRUE(tutorial->isEnded);
     EXPECT_TRUE(held->IsDelayed());

@@ -10,6 +10,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "tasks/battle/TaskTutorialPopup.h"
 #include "timelines/StepUITutorialPopup.h"
+#include "ui/StoryManager.h"
 #include "ui/UITutoStoryManager.h"
 #include "ui/contexts/GameContextDungeonTutorial.h"
 #include "ui/input/InputContextControlUnit.h"
@@ -32,9 +33,23 @@ using Popup = Cindral::Dungeon::Timelines::StepUITutorialPopup;
 using TutorialState = Cindral::Saves::SaveDataStarholdStory::TutorialState;
 using StatePtr = Cindral::Saves::SaveDataStarholdStory::TutorialStatePtr;
 using Strings = std::vector<std::string>;
+using Message = Cindral::Dungeon::UI::StoryManager::StoryMessage;
 
-// The skill bar's battle with the unit control on slot 0; popups are run as the tasks that
-// need them run them, beside whatever else runs.
+std::vector<Message> Story(const Strings& texts)
+{
+    std::vector<Message> story;
+    for (const std::string& text : texts) {
+        Message message;
+        message.name = "Characters/Archivist";
+        message.text = text;
+        story.push_back(message);
+    }
+    return story;
+}
+
+// The skill bar's battle with the unit control on slot 0 and the shipped popup in its scene;
+// popups are run as the tasks that need them run them, beside whatever else runs, and stay open
+// until a case reads them.
 class TutorialPopupTest : public MoveAimFixture {
 protected:
     void SetUp() override
@@ -43,16 +58,14 @@ protected:
         if (HasFatalFailure()) return;
         InputManager::SetContext<Cindral::Dungeon::UI::InputContextControlUnit>(0);
         baseLayer = GameContextSystem::Instance()->layer;
-    }
-    void TearDown() override
-    {
-        UITutoStoryManager::Clear();
-        MoveAimFixture::TearDown();
+        popup = HeadlessTutorialReader::ShowPopups(*app);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(UITutoStoryManager::Instance.Get(), popup);
     }
 
     std::shared_ptr<TaskTutorialPopup> Run(const StatePtr& state, Strings messages, float wait = 0.0f)
     {
-        auto task = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), state, wait);
+        auto task = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, Story(messages), state, wait);
         BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(task));
         return task;
     }
@@ -64,8 +77,7 @@ protected:
     }
     int Layer() const { return GameContextSystem::Instance()->layer; }
 
-    // The popups stay open until a test closes them.
-    HeadlessTutorialReader::Pause reader;
+    UITutoStoryManager* popup = nullptr;
     const Strings messages{"Story/TutoExploExplained_1", "Story/TutoExploExplained_2"};
     int baseLayer = 0;
 };
@@ -97,7 +109,7 @@ TEST_F(TutorialPopupTest, NothingToShowEndsAtOnceWithTheInputUntouched)
         EXPECT_TRUE(Queued<Popup>().empty());
         EXPECT_TRUE(Queued<Cindral::Dungeon::Blackbox::Steps::StepWait>().empty());
         EXPECT_EQ(Slots(), before);
-        EXPECT_FALSE(UITutoStoryManager::IsShowing());
+        EXPECT_FALSE(popup->InProgress());
         if (state) EXPECT_EQ(state->isEnded, c.ended);
     }
 }
@@ -112,22 +124,22 @@ TEST_F(TutorialPopupTest, APopupHoldsTheInputUntilClosedThenRestoresItAndShowsOn
     Frames(3);
     const auto popups = Queued<Popup>();
     ASSERT_EQ(popups.size(), 1u);
-    ASSERT_TRUE(popups.front()->IsOpen());
-    EXPECT_EQ(popups.front()->GetMessages(), messages);
+    ASSERT_TRUE(popup->InProgress());
+    EXPECT_EQ(HeadlessTutorialReader::Texts(popups.front()->GetMessages()), messages);
+    EXPECT_EQ(HeadlessTutorialReader::Texts(popup->messages), messages);
     EXPECT_TRUE(state->isEnded) << "marked as soon as it opens";
     EXPECT_EQ(Slots(), (Strings{"None", "None"}));
-    EXPECT_TRUE(UITutoStoryManager::IsShowing());
     EXPECT_EQ(Layer(), baseLayer + 1);
     EXPECT_FALSE(task->IsTutoEnded());
 
     Frames(5);
     EXPECT_EQ(Slots(), (Strings{"None", "None"})) << "still open";
 
-    popups.front()->Close();
+    popup->Skip();
     Frames(3);
     EXPECT_TRUE(task->IsTutoEnded());
     EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
-    EXPECT_FALSE(UITutoStoryManager::IsShowing());
+    EXPECT_FALSE(popup->InProgress());
     EXPECT_FALSE(TutorialLayer());
     EXPECT_EQ(Layer(), baseLayer);
 
@@ -145,46 +157,53 @@ TEST_F(TutorialPopupTest, AWaitIsQueuedBeforeThePopup)
     const auto waits = Queued<Cindral::Dungeon::Blackbox::Steps::StepWait>();
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_FLOAT_EQ(waits.front()->GetSeconds(), 2.0f);
-    EXPECT_FALSE(Queued<Popup>().front()->IsOpen()) << "the wait plays first";
+    EXPECT_FALSE(popup->InProgress()) << "the wait plays first";
     Frames(70);
     ASSERT_EQ(Queued<Popup>().size(), 1u);
-    EXPECT_TRUE(Queued<Popup>().front()->IsOpen());
+    EXPECT_TRUE(popup->InProgress());
 }
 
-// The same tutorial queued twice: the second popup is declined when its turn comes, and its
-// task must neither wait for ever nor leave the input on the empty context.
+// The same tutorial queued twice: the first popup's step is done at once, so the second's turn
+// comes while the first is open; it is declined, and its task neither waits for ever nor takes
+// the input or the layer from the open popup.
 TEST_F(TutorialPopupTest, ASecondPopupOfTheSameTutorialIsDeclinedAndReleasesTheInput)
 {
     const auto contextsBefore = InputManager::GetAllContexts();
     auto state = std::make_shared<TutorialState>();
     auto first = Run(state, messages);
     auto second = Run(state, messages);
-    Frames(3);
-    const auto opened = Queued<Popup>();
-    ASSERT_EQ(opened.size(), 1u) << "the second waits for the timeline";
-    ASSERT_TRUE(opened.front()->IsOpen());
-
-    opened.front()->Close();
     Frames(4);
-    const auto popups = Queued<Popup>();
-    ASSERT_EQ(popups.size(), 2u);
-    EXPECT_FALSE(popups.back()->IsOpen()) << "declined";
+    ASSERT_EQ(Queued<Popup>().size(), 2u);
+    ASSERT_TRUE(popup->InProgress());
+    EXPECT_TRUE(second->IsTutoEnded()) << "declined";
+    EXPECT_FALSE(first->IsTutoEnded());
+    EXPECT_EQ(Slots(), (Strings{"None", "None"})) << "the open popup keeps the input";
+    EXPECT_EQ(Layer(), baseLayer + 1) << "and its layer";
+
+    popup->Skip();
+    Frames(4);
+    EXPECT_FALSE(popup->InProgress());
     EXPECT_TRUE(first->IsTutoEnded());
     EXPECT_TRUE(second->IsTutoEnded());
     EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
-    EXPECT_FALSE(UITutoStoryManager::IsShowing());
     EXPECT_EQ(Layer(), baseLayer);
 }
 
-// A popup dropped with the timeline while open ends its task and gives the input back.
-TEST_F(TutorialPopupTest, APopupDroppedWhileOpenReleasesTheInput)
+// The popup's step is done in its first frame: the timeline dropped while the popup is open
+// leaves it open, and the task waits for the player to read it before giving the input back.
+TEST_F(TutorialPopupTest, ThePopupOutlivesItsStepAndItsEndGivesTheInputBack)
 {
     const auto contextsBefore = InputManager::GetAllContexts();
     auto task = Run(std::make_shared<TutorialState>(), messages);
     Frames(3);
     ASSERT_EQ(Slots(), (Strings{"None", "None"}));
+    EXPECT_TRUE(Timeline()->IsEmpty()) << "the step is done";
     Timeline()->Destroy();
     Frames(2);
+    EXPECT_TRUE(popup->InProgress());
+    EXPECT_FALSE(task->IsTutoEnded());
+    popup->Skip();
+    Frames(3);
     EXPECT_TRUE(task->IsTutoEnded());
     EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
     EXPECT_EQ(Layer(), baseLayer);
