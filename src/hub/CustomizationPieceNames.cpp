@@ -40,6 +40,8 @@ std::string CustomizationPieceNames::Equipment(EQUIPMENT equipment)
     case EQUIPMENT::ZEPHEL_SCOURGE: return "ZEPHEL_SCOURGE";
     case EQUIPMENT::TALVIC_FLAMER: return "TALVIC_FLAMER";
     case EQUIPMENT::PYRELANCE: return "PYRELANCE";
+    case EQUIPMENT::ARC_RIFLE: return "ARC_RIFLE";
+    case EQUIPMENT::SHARD_MORTAR: return "SHARD_MORTAR";
     case EQUIPMENT::BACKPACK_ITEMS: return "BACKPACK_ITEMS";
     case EQUIPMENT::ORBDRONE: return "ORBDRONE";
     case EQUIPMENT::NOISE_REDUCTOR: return "NOISE_REDUCTOR";
