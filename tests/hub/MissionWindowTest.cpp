@@ -52,11 +52,14 @@ class MissionWindowTest : public MissionSelectTest {
 protected:
     MissionWindowTest()
     {
+        // The tutorials pick their text by device: these tests play with the mouse.
+        ControllerManager::ResetForTests();
         screen = MakeScreen();
         EXPECT_NE(screen, nullptr);
     }
     ~MissionWindowTest() override
     {
+        ControllerManager::ResetForTests();
         Engine::Random::ResetSource();
     }
 

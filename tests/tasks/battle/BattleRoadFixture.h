@@ -91,6 +91,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/util/Guid.h"
+#include "saves/GameStateConfig.h"
 #include "saves/UniqueId.h"
 #include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/BattleManager.h"
@@ -218,6 +219,10 @@ protected:
         // the contexts' interpreters (the aims' unit pickers among them).
         Brasswick::Input::InputManager::Initialize(blackbox, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
                                                    std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        // A device left forced by an earlier test would win over the mouse; and the game is in
+        // a mission, as the mission's start says (the skill bar ignores clicks in the hub).
+        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
+        Cindral::Boot::GameStateConfig::Current(Cindral::Boot::GameStateConfig::dungeon);
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(
             Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
         // The battle's camera control, as the battle's start sets it up; it also counts down the
