@@ -166,6 +166,10 @@ protected:
     {
         namespace E = Cindral::Dungeon::Entities;
         Brasswick::Engine::Time::Reset();
+        // Whatever an earlier test left: no device forced (it would win over the mouse), and the
+        // game in a mission, as the mission's start says (the skill bar ignores clicks in the hub).
+        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
+        Cindral::Boot::GameStateConfig::Current(Cindral::Boot::GameStateConfig::dungeon);
         Brasswick::Rendering::EngineConfig::Initialize();
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
@@ -219,10 +223,6 @@ protected:
         // the contexts' interpreters (the aims' unit pickers among them).
         Brasswick::Input::InputManager::Initialize(blackbox, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
                                                    std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
-        // A device left forced by an earlier test would win over the mouse; and the game is in
-        // a mission, as the mission's start says (the skill bar ignores clicks in the hub).
-        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
-        Cindral::Boot::GameStateConfig::Current(Cindral::Boot::GameStateConfig::dungeon);
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(
             Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
         // The battle's camera control, as the battle's start sets it up; it also counts down the
