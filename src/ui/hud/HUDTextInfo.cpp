@@ -199,7 +199,10 @@ void HUDTextInfo::SetFriendlyFire(bool value) { Activate(containerFriendlyFire.G
 void HUDTextInfo::SetBasePosition(bool value)
 {
     if (GameObject* held = pivot.Get()) {
-        held->GetTransform().SetLocalPosition(value ? basePivotPosition : glm::vec3(0.0f));
+        const glm::vec3 placed = value ? basePivotPosition : glm::vec3(0.0f);
+        held->GetTransform().SetLocalPosition(placed);
+        // A laid-out pivot is put back at its anchored position by the next layout: move that too.
+        if (auto* rect = held->GetComponent<RectTransform>()) rect->SetAnchoredPosition3D(placed);
     }
 }
 

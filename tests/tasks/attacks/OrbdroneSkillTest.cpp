@@ -495,11 +495,6 @@ TEST_F(OrbdroneSkillFixture, ASkillWhoseItemLinksNoDroneEndsUnpaid)
 TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
 {
     GiveInterfaceHud({aldren, drudge, warriorA, warriorB, pylons[0]->Get(), pylons[1]->Get()});
-    // A pylon has no life to show: only its texts.
-    for (E::INodeTacticalPointCollectable* pylon : pylons) {
-        auto* hud = dynamic_cast<E::NodeHUDBattle*>(pylon->Get()->GetHud());
-        if (auto* life = hud ? hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>() : nullptr) life->Hide();
-    }
     ListenToThePointer();
     StartLoop();
     ASSERT_TRUE(UntilControlOf(aldren));

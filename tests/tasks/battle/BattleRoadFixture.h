@@ -117,6 +117,7 @@
 #include "ui/hud/HUDElement.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDTextInfo.h"
 #include "ui/input/InputProviderComputer.h"
 #include "ui/mission/UIHud.h"
 #include "ui/mission/UIHudContainer.h"
@@ -416,6 +417,12 @@ protected:
             }
             hud->uiHud->Show();
             if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Show();
+            // A map object that cannot be damaged (a pylon) has no life to show, so its texts are
+            // not lifted over a life bar: they sit over it as an unscanned enemy's do over its head.
+            if (!dynamic_cast<E::INodeDestroyable*>(given)) {
+                if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Hide();
+                for (auto* text : hud->GetHuds<Cindral::Dungeon::UI::HUDTextInfo>()) text->SetBasePosition(false);
+            }
             unit->SetHud(hud);
         }
         app->Tick();

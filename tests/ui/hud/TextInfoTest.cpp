@@ -183,6 +183,9 @@ TEST_F(TextInfoTest, MarksAndPivotFollowTheirFlagsAndMissingPartsAreSkipped)
         EXPECT_EQ(panel->FriendlyFireMark()->ActiveSelf(), !value);
         panel->SetBasePosition(value);
         EXPECT_EQ(panel->Pivot()->GetTransform().LocalPosition(), value ? base : glm::vec3(0.0f));
+        // The interface's layout puts a pivot back where it is anchored: it stays there.
+        panel->Pivot()->GetComponent<Engine::RectTransform>()->Sync();
+        EXPECT_EQ(panel->Pivot()->GetTransform().LocalPosition(), value ? base : glm::vec3(0.0f)) << "after a layout";
     }
     panel->ForceHide();
     EXPECT_FALSE(panel->DeadMark()->ActiveSelf());
