@@ -285,6 +285,16 @@ protected:
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);
     }
+    // Began and ended actions in order, as "B" and "E": a walk that pauses at a cell shows "BE"
+    // once more.
+    static std::string Walking()
+    {
+        std::string marks;
+        for (const std::string& note : Notes({"ActionINodeSkillableMoveBeganFactory", "ActionINodeSkillableMoveEndedFactory"})) {
+            marks += note.find("Began") != std::string::npos ? "B" : "E";
+        }
+        return marks;
+    }
     // How many recorded steps are of the class.
     int StepsOf(const std::string& name) const
     {
