@@ -123,6 +123,7 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         }
         StandInCalls::Clear();
         Audio().Clear();
+        Open(Row());
         Grids::GridPath path;
         path.CreatePath();
         for (const Cell& cell : Row()) {
