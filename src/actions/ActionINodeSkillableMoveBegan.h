@@ -12,13 +12,13 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Actions {
 
-// The start of a walk, the base of each kind's own: the steps the kinds share. It
-// changes no state and appends nothing itself.
+// The start of a walk, the base of each kind's own: the steps the kinds share. The cells the
+// unit covers open while it walks (its own cells never block its way); it appends nothing itself.
 class ActionINodeSkillableMoveBegan : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     explicit ActionINodeSkillableMoveBegan(Entities::INodeSkillable* unit) : ActionItem(unit) {}
 
-    void ManageGameEffects() override {}
+    void ManageGameEffects() override;
     void ManageSteps() override {}
 
 protected:

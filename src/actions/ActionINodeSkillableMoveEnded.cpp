@@ -4,11 +4,17 @@
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
+#include "gameeffects/GameEffectINodeWalkable.h"
 #include "timelines/StepINodeAnimateStateFactory.h"
 
 #include <memory>
 
 namespace Cindral::Dungeon::Actions {
+
+void ActionINodeSkillableMoveEnded::ManageGameEffects()
+{
+    if (item) Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, false, true));
+}
 
 void ActionINodeSkillableMoveEnded::AppendWalk(Entities::NodeConfig::TRIGGER trigger)
 {

@@ -12,13 +12,13 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Actions {
 
-// The end of a walk, the base of each kind's own: the steps the kinds share. It
-// changes no state and appends nothing itself.
+// The end of a walk, the base of each kind's own: the steps the kinds share. The cells the
+// unit now covers are blocked again, so no one walks through it; it appends nothing itself.
 class ActionINodeSkillableMoveEnded : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     explicit ActionINodeSkillableMoveEnded(Entities::INodeSkillable* unit) : ActionItem(unit) {}
 
-    void ManageGameEffects() override {}
+    void ManageGameEffects() override;
     void ManageSteps() override {}
 
 protected:

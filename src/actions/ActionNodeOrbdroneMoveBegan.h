@@ -16,6 +16,8 @@ public:
 
     explicit ActionNodeOrbdroneMoveBegan(Entities::NodeOrbdrone* unit);
 
+    // A drone never blocks cells.
+    void ManageGameEffects() override {}
     void ManageSteps() override;
 
 private:

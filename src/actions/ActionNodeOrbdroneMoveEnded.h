@@ -15,6 +15,8 @@ public:
 
     explicit ActionNodeOrbdroneMoveEnded(Entities::NodeOrbdrone* unit);
 
+    // A drone never blocks cells.
+    void ManageGameEffects() override {}
     void ManageSteps() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "blackbox/StepBulk.h"
 #include "blackbox/StepTransformReparent.h"
 #include "blackbox/StepTransformTweenTransform.h"
+#include "platform/pathfinding/Pathfinder.h"
 #include "platform/scene/GameObject.h"
 #include "timelines/StepINodeTeleport.h"
 #include "blackbox/BlackboxText.h"
@@ -66,13 +67,22 @@ protected:
         EXPECT_NE(unit, nullptr) << definition;
         return unit;
     }
+    // Whether every cell the unit covers is walkable, the queued graph updates applied.
+    static bool Open(const Entities::INode& unit)
+    {
+        Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+        bool open = true;
+        for (Grids::GridNode* cell : unit.GetGridNodes()) open = open && cell && cell->Walkable();
+        return open;
+    }
 };
 
 // What: the start and end of a walk for each kind at hand, picked by the unit's exact class.
 // Actions: the began and ended factories for Aldren, the drudge, a warrior, a swarm, a
 // skin-wearer and a heavy gun platform.
 // Expected: each kind's own classes (the drudge the defaults) and their steps: the walk and
-// walk-end triggers, the swarm's scuttle first, the gun platform's loop.
+// walk-end triggers, the swarm's scuttle first, the gun platform's loop; the unit's cells open
+// while it walks and blocked again at the end.
 TEST_F(MoveActionTest, EachKindStartsAndEndsItsWalkWithItsOwnSteps)
 {
     auto* swarm = Unit<Entities::VexilMite, Entities::VexilMiteDataBase>("Vexil Mite Brood", "Mites", 3, 6);
@@ -113,11 +123,21 @@ TEST_F(MoveActionTest, EachKindStartsAndEndsItsWalkWithItsOwnSteps)
         EXPECT_EQ(ended.kind, row.ended);
         EXPECT_EQ(ended.steps, row.endedSteps);
     }
+    // On plain floor cells (the commander's is rescanned as the scene holds it).
+    for (Entities::INodeSkillable* unit : {static_cast<Entities::INodeSkillable*>(drudge), static_cast<Entities::INodeSkillable*>(warrior)}) {
+        for (Grids::GridNode* cell : unit->GetGridNodes()) cell->SetWalkable(false, false);
+        ASSERT_FALSE(Open(*unit));
+        Through<A::ActionINodeSkillableMoveBeganFactory>(unit);
+        EXPECT_TRUE(Open(*unit)) << "its own cells do not block its walk";
+        Through<A::ActionINodeSkillableMoveEndedFactory>(unit);
+        EXPECT_FALSE(Open(*unit)) << "blocked where it stopped";
+    }
 }
 
 // What: the drone's own walk. Actions: the began, waypoint and ended factories for a drone.
 // Expected: its move loop with no fade, its voice on it and its stop of following; its own
-// waypoint, flying there turning toward the point; its loop stopped with a 1.5 s fade.
+// waypoint, flying there turning toward the point; its loop stopped with a 1.5 s fade; its cell
+// never blocked.
 TEST_F(MoveActionTest, TheDroneWalksOnItsOwnWithItsLoopAndVoice)
 {
     auto* drone = dynamic_cast<Entities::NodeOrbdrone*>(
@@ -139,6 +159,7 @@ TEST_F(MoveActionTest, TheDroneWalksOnItsOwnWithItsLoopAndVoice)
     const Built ended = Through<A::ActionINodeSkillableMoveEndedFactory>(drone);
     EXPECT_EQ(ended.kind, "ActionNodeOrbdroneMoveEnded");
     EXPECT_EQ(ended.steps, Steps{"StepFmodEventInstanceStop"});
+    EXPECT_TRUE(Open(*drone)) << "a drone never blocks cells";
 }
 
 // What: one waypoint and one push, and a speed that would never arrive. Actions: the warrior

@@ -164,6 +164,11 @@ protected:
     }
 
     Grids::GridNode* At(Cell cell) const { return grid->GetNode(cell.first, cell.second); }
+    void Open(const std::vector<Cell>& cells) const
+    {
+        for (const Cell& cell : cells) At(cell)->SetWalkable(true, true);
+        Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+    }
 
     // The unit's move skill given, its move range and speed set.
     Data::ISkill* Prepare(Entities::NodeControllable& unit, float range = 6.0f)
@@ -187,9 +192,12 @@ protected:
         unit.GetAttributes().Add(attribute);
     }
 
-    // A path over the cells, one point per cell.
+    // A path over the cells, one point per cell. A walk blocks the cell it ends on, and the
+    // tests put their units back by hand: the cells are opened first, as a path the game plans
+    // only crosses open cells.
     Grids::GridPath PathOf(const std::vector<Cell>& cells) const
     {
+        Open(cells);
         Grids::GridPath path;
         path.CreatePath();
         for (const Cell& cell : cells) path.AddNode(At(cell));
@@ -284,6 +292,16 @@ protected:
             }
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);
+    }
+    // Began and ended actions in order, as "B" and "E": a walk that pauses at a cell shows "BE"
+    // once more.
+    static std::string Walking()
+    {
+        std::string marks;
+        for (const std::string& note : Notes({"ActionINodeSkillableMoveBeganFactory", "ActionINodeSkillableMoveEndedFactory"})) {
+            marks += note.find("Began") != std::string::npos ? "B" : "E";
+        }
+        return marks;
     }
     // How many recorded steps are of the class.
     int StepsOf(const std::string& name) const

@@ -56,15 +56,6 @@ protected:
     {
         return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
     }
-    // Began and ended actions in order, as "B" and "E".
-    static std::string Walking()
-    {
-        std::string marks;
-        for (const std::string& note : Notes({"ActionINodeSkillableMoveBeganFactory", "ActionINodeSkillableMoveEndedFactory"})) {
-            marks += note.find("Began") != std::string::npos ? "B" : "E";
-        }
-        return marks;
-    }
     // The x of every point the walk's move steps go to.
     Strings Destinations() const { return moveXs; }
     std::string X(Cell cell) const { return Blackbox::StandInText::Number(At(cell)->Position().x); }
@@ -132,6 +123,7 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         }
         StandInCalls::Clear();
         Audio().Clear();
+        Open(Row());
         Grids::GridPath path;
         path.CreatePath();
         for (const Cell& cell : Row()) {

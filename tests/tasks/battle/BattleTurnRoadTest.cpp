@@ -274,6 +274,41 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(interactive, (std::vector<int>{300000, 300001})) << "side by side";
 }
 
+// What is tested: the cells a warrior holds once its behaviour tree has walked it.
+// Actions: start the loop; the warriors walk up to the player's pair and strike on their own.
+// Expected: at Aldren's control each warrior stands on the cell under it; a warrior that walked
+// blocks the cell it reached, and the cell it left is open again unless a unit stands there.
+TEST_F(BattleTurnRoadTest, AWarriorThatWalkedBlocksTheCellItReachedAndFreesTheOneItLeft)
+{
+    struct Start {
+        E::NodeVexilWarrior* warrior;
+        Cindral::Dungeon::Grids::GridNode* cell;
+    };
+    const std::vector<Start> starts{{warriorA, warriorA->GetGridNode()}, {warriorB, warriorB->GetGridNode()}};
+    for (const Start& start : starts) {
+        ASSERT_NE(start.cell, nullptr);
+        ASSERT_FALSE(start.cell->Walkable()) << "blocked as the battle starts";
+    }
+    StartLoop();
+    ASSERT_TRUE(ControlOf("Aldren"));
+    std::vector<Cindral::Dungeon::Grids::GridNode*> held;
+    for (E::INode* unit : std::vector<E::INode*>{aldren, drudge, warriorA, warriorB}) held.push_back(unit->GetGridNode());
+    int walked = 0;
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.warrior->GetGameObject()->Name());
+        Cindral::Dungeon::Grids::GridNode* now = start.warrior->GetGridNode();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now, grid->GetNode(start.warrior->GetGameObject()->GetTransform().Position())) << "its cell is where it stands";
+        if (now == start.cell) continue;
+        ++walked;
+        EXPECT_FALSE(now->Walkable()) << "the cell it reached is blocked";
+        if (std::find(held.begin(), held.end(), start.cell) == held.end()) {
+            EXPECT_TRUE(start.cell->Walkable()) << "the cell it left is open";
+        }
+    }
+    EXPECT_GT(walked, 0) << "a warrior walked";
+}
+
 // What is tested: a battle whose last commander falls.
 // Actions: at Aldren's first control a warrior's hit kills him; his turn ends.
 // Expected: the next check loses the battle: the defeat flow closes it without the winning

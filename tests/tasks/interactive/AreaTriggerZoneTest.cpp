@@ -26,6 +26,7 @@
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "tasks/interactive/AreaTriggerTasks.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "tasks/interactive/TaskIAreaTriggerAllTrigger.h"
 #include "tasks/interactive/TaskIAreaTriggerGroundTrapTrigger.h"
@@ -302,21 +303,39 @@ TEST_F(AreaTriggerZoneTest, AZoneIsShownOnlyWhenItCanFire)
 }
 
 // What is tested: a trigger-all zone fired by the real walk.
-// Actions: a zone listing two objects and the content task, entered by the drudge's walk twice.
-// Expected: the first walk executes both objects together, then the task sees the zone and the
-// unit, then the camera centres on the unit; the second walk neither pauses nor runs anything;
-// the same task object both times.
+// Actions: a zone listing two objects and the content task its scene names by class, entered
+// by the drudge's walk twice; then a save taken before it fired is restored into it and the
+// commander walks in on a lane of its own, a lane left on the task from before.
+// Expected: the first walk pauses at the zone, executes both objects together, then the task
+// sees the zone and the unit, then the camera centres on the unit; the second walk neither
+// pauses nor runs anything nor centres the camera; after the restore the same task object is
+// reset (the old lane gone), given the zone and the commander, and run (it takes the walk's lane).
 TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
 {
     auto* zone = PlaceShown<AreaTriggerAll>("Zone", {{12, 1}});
     auto* first = scene->CreateGameObject("Lever1")->AddComponent<TestInteractive>();
     auto* second = scene->CreateGameObject("Lever2")->AddComponent<TestInteractive>();
     first->simultaneous = second->simultaneous = true;
-    auto content = std::make_shared<Interactive::Tasks::TaskIAreaTriggerTaskTrigger>();
+    auto content = std::dynamic_pointer_cast<Interactive::Tasks::TaskIAreaTriggerTaskTrigger>(
+        Interactive::Tasks::AreaTriggerTasks::Create("TaskIAreaTriggerTaskTrigger"));
+    ASSERT_NE(content, nullptr);
     Entities::AreaTriggerAllData& record = zone->GetAreaTriggerAllData();
     record.nodeInteractivesToTrigger.emplace_back(first);
     record.nodeInteractivesToTrigger.emplace_back(second);
     record.task = content;
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> beforeFiring;
+    {
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> live = zone->GetAreaTriggerData();
+        const auto copied = Cindral::Saves::SaveTypes::GetSerializer().Copy(live, beforeFiring);
+        ASSERT_TRUE(copied.ok) << copied.error;
+    }
+    // The camera's return to the unit where it fired the zone, tolerance 2.
+    const glm::vec3 entered = At({12, 1})->Position() + (drudge->GetCenterPosition() - drudge->GetPosition());
+    const auto centresOnTheUnit = [&] {
+        return std::count_if(cameraCentres.begin(), cameraCentres.end(), [&](const auto& centre) {
+            return glm::distance(centre.first, entered) < 0.01f && centre.second == 2.0f;
+        });
+    };
 
     ASSERT_TRUE(WalkRow(Row()));
     EXPECT_EQ(Notes({"Execute"}).size(), 2u);
@@ -326,19 +345,35 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
     EXPECT_EQ(content->GetNodeSkillable(), drudge);
     EXPECT_TRUE(zone->GetIsTriggered());
     EXPECT_EQ(zone->GetInfo()->outline, nullptr) << "hidden once fired";
-    const glm::vec3 entered = At({12, 1})->Position() + (drudge->GetCenterPosition() - drudge->GetPosition());
-    const auto onTheUnit = std::find_if(cameraCentres.begin(), cameraCentres.end(), [&](const auto& centre) {
-        return glm::distance(centre.first, entered) < 0.01f && centre.second == 2.0f;
-    });
-    EXPECT_NE(onTheUnit, cameraCentres.end()) << "the camera back on the unit's centre where it fired the zone, tolerance 2";
-    EXPECT_EQ(record.task, content) << "the same task object";
+    EXPECT_EQ(centresOnTheUnit(), 1);
+    EXPECT_EQ(Walking(), "BEBE") << "paused at the zone";
     EXPECT_FALSE(record.isExecuted);
 
     Reset();
-    steps.clear();
     ASSERT_TRUE(WalkRow(Row()));
     EXPECT_TRUE(Notes({"Execute"}).empty());
+    EXPECT_EQ(centresOnTheUnit(), 0) << "no camera move for a spent zone";
+    EXPECT_EQ(Walking(), "BE") << "no pause on the way";
     EXPECT_EQ(drudge->GetGridNode(), At({14, 1}));
+
+    // Restored as it was before it fired: its task carried from the live record.
+    Reset();
+    zone->Inject(0, beforeFiring);
+    ASSERT_FALSE(zone->GetIsTriggered());
+    ASSERT_EQ(zone->GetAreaTriggerAllData().task, content);
+    ContentUnits::Place(*drudge, At({10, 5}));
+    Entities::NodeForgewright* commander = Commander({10, 1});
+    ASSERT_NE(commander, nullptr);
+    content->SetStepLayer(LAYER::CHARACTER_1);
+    auto walk = std::make_shared<Move>(commander, move, PathOf(Row()), nullptr);
+    walk->SetStepLayer(LAYER::CHARACTER_2);
+    ASSERT_TRUE(Walk(walk));
+    EXPECT_TRUE(zone->GetIsTriggered());
+    EXPECT_EQ(zone->GetAreaTriggerAllData().task, content) << "the same task object";
+    EXPECT_EQ(content->GetAreaTrigger(), zone);
+    EXPECT_EQ(content->GetNodeSkillable(), commander);
+    EXPECT_EQ(content->GetParam<LAYER>(Blackbox::BlackboxConfig::PARAMS::STEP_LAYER), LAYER::CHARACTER_2)
+        << "reset, then run as the walk's child";
 }
 
 // What is tested: the ground trap's 2 health on every entry.
