@@ -10,8 +10,8 @@ class NodePlayer;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets the battle and exploration cognition gauges to the side's points; done at once. Here: it
-// notes "StepUICognitionPointsUpdate <side>".
+// Sets the battle and exploration cognition gauges to the side's points; done at once. It also
+// notes "StepUICognitionPointsUpdate <side>" on the recorded timeline.
 // The side is read when the step is queued: after a lost battle its object may be gone by the
 // time the step plays.
 class StepUICognitionPointsUpdate : public Blackbox::Steps::Step {

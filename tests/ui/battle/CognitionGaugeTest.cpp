@@ -6,6 +6,9 @@
 #include "saves/SaveDataStarholdTech.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "ui/UIPrefabContainer.h"
 #include "ui/battle/UICognitionGaugeBattle.h"
 #include "ui/battle/UICognitionGaugeExplo.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -283,6 +287,25 @@ TEST_F(CognitionGaugeTest, EachGaugeHasItsOwnRowAndAMissingPartIsANamedWarning)
     EXPECT_EQ(row->ChildCount(), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"GaugeWithoutRow", "pointContainer"}), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"GaugeWithoutTemplate", "prCognitionItem"}), 1);
+}
+
+// What is tested: the gauge update step on the shipped mission interface.
+// Actions: size 5; queue the step for a side holding 3 points, then give the side 1 more; play it.
+// Expected: both the battle's and the exploration's gauge light the 3 points read when queued.
+TEST_F(CognitionGaugeTest, TheUpdateStepSetsBothGaugesToThePointsReadWhenQueued)
+{
+    Size(5);
+    auto* side = scene->CreateGameObject("Player_Cindral")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
+    ASSERT_NE(side->GetNodePlayerData(), nullptr);
+    side->GetNodePlayerData()->tacticalPoint = 3;
+    auto step = std::make_shared<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>(side);
+    side->GetNodePlayerData()->tacticalPoint = 4;
+    EXPECT_TRUE(step->Execute(0.0f));
+    EXPECT_EQ(Drawn(), "LLL..");
+    UICognitionGauge* explo = UIManager::GetUI<UICognitionGaugeExplo>();
+    ASSERT_NE(explo, nullptr);
+    EXPECT_EQ(explo->currentValue, 3);
+    ASSERT_EQ(explo->cognitionItems.size(), 5u);
 }
 
 } // namespace
