@@ -45,7 +45,6 @@
 #include "tasks/attacks/TaskSkillOrbdroneMoveOrTargetPrepare.h"
 #include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
 #include "tasks/unitturn/SkillTaskTypes.h"
-#include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 #include "helpers/SearchAllConstraints.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
@@ -110,6 +109,8 @@ using Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollowSet;
 // buffs of tests/content/testing/orbdrone at hand for the cases that give them to Aldren.
 class OrbdroneSkillFixture : public BattleRoadFixture {
 protected:
+    // The pylons charged, as the battle's launch leaves them.
+    bool FillsThePylons() const override { return true; }
     void SetUp() override
     {
         BattleRoadFixture::SetUp();
@@ -154,8 +155,6 @@ protected:
             if (!dynamic_cast<E::INodeControllable*>(source)) pylons.push_back(source);
         }
         ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
-        // Charged, as the battle's launch leaves them.
-        ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
         for (E::INodeTacticalPointCollectable* pylon : pylons) {
             ASSERT_TRUE(pylon->CanBeCollected());
             // The room's pylons carry the drone points of the pylon template, so a drone can follow them.

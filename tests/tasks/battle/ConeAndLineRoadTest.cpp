@@ -7,7 +7,6 @@
 #include "data/IEquipmentInfo.h"
 #include "hub/SLOT.h"
 #include "entities/Forgewright.h"
-#include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 #include "entities/EntityLife.h"
 #include "framework/rendering/decals/UnlitConeObject.h"
 #include "grid/TargetDestroyableInfo.h"
@@ -48,6 +47,7 @@ using Flame = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<
 class ConeAndLineRoadTest : public BattleRoadFixture {
 protected:
     Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
+    bool FillsThePylons() const override { return true; }
 
     void SetUp() override
     {
@@ -71,8 +71,6 @@ protected:
             aldren->GetEquipments().Add(item);
         }
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(std::make_shared<Cindral::Dungeon::Actions::ActionINodeSkillableInit>(aldren))));
-        // The launch fills the room's pylons before the first turn, at once; the stage leaves it out.
-        ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleRefillTacticalPoint>(true)));
         app->Tick();
     }
 
