@@ -41,8 +41,8 @@ void AreaSpawnDataMb::Setup()
 {
     TakeCoordinates();
     const auto zones = GetGameObject()->GetComponentsInChildren<AreaSpawn>(false);
-    if (zones.empty() || !zones.front()->GetData()) return;
-    zones.front()->GetData()->Setup(forReinforcement, gridNodeCoordinates, GetTransform()->Position());
+    if (zones.empty() || !zones.front()->SpawnData()) return;
+    zones.front()->SpawnData()->Setup(forReinforcement, gridNodeCoordinates, GetTransform()->Position());
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -25,6 +25,7 @@
 #include "entities/NodeBarrierWallData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
+#include "entities/AreaSpawnData.h"
 #include "entities/NodeForgewrightData.h"
 #include "entities/NodeAshbaradPillarData.h"
 #include "entities/NodeBrulgothData.h"
@@ -201,6 +202,7 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeData>("NodeData");
     types.Register<Dungeon::Entities::NodePlayerData>("NodePlayerData");
     types.Register<Dungeon::Interactive::CinematicData>("CinematicData");
+    types.Register<Dungeon::Entities::AreaSpawnData>("AreaSpawnData");
     types.Register<Dungeon::Exploration::NodeDungeonEventDefaultData>("NodeDungeonEventDefaultData");
     types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardIncreaseAwakening>(
         "DungeonEventDialogActionRewardIncreaseAwakening");

@@ -40,6 +40,7 @@
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
 #include "tasks/interactive/Cinematic.h"
+#include "tasks/interactive/CinematicData.h"
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUICharactersSet.h"
 #include "timelines/StepUIDungeonAwakeSlotsRefresh.h"
@@ -160,7 +161,7 @@ Brasswick::Engine::Routine TaskExploLoad::Execute3()
             DungeonManager::cinematic = cinematic;
             co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
             // The saved state replaces what the initialisation set up; a save without one keeps it.
-            if (state.cinematicData) cinematic->data = state.cinematicData;
+            if (state.cinematicData) cinematic->Inject(0, state.cinematicData);
         }
     }
     co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskExploStartAmbiance>());

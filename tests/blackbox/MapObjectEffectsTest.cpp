@@ -361,7 +361,7 @@ TEST_F(MapObjectEffectsTest, AreaRefreshesListTheCellsUnderTheirCoordinatesWhere
     const glm::vec3 base = At(3, 5);
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        spawn->GetData()->Setup(false, row.coordinates, base);
+        spawn->SpawnData()->Setup(false, row.coordinates, base);
         objects.trigger->GetAreaTriggerData()->Setup(row.coordinates, base);
         spawn->SetPosition(base + row.shift);
         objects.trigger->SetPosition(base + row.shift);
@@ -417,7 +417,7 @@ TEST_F(MapObjectEffectsTest, RefreshesWithoutAWalkingGridEmptyTheListAndWarnOnce
 {
     const std::vector<glm::vec3> coordinates = {At(1, 1), At(2, 1), At(3, 1)};
     auto* spawn = Add<AreaSpawn>("SpawnZone");
-    spawn->GetData()->Setup(true, coordinates, glm::vec3(0.0f));
+    spawn->SpawnData()->Setup(true, coordinates, glm::vec3(0.0f));
     objects.trigger->GetAreaTriggerData()->Setup(coordinates, glm::vec3(0.0f));
     objects.emerge->gridNodeCoordinates = coordinates;
     spawn->GetGridNodes() = Cells({{10, 5}});

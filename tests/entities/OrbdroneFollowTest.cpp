@@ -6,6 +6,15 @@
 #include "data/AttributeLumivellRadius.h"
 #include "data/AttributeModifierContainer.h"
 #include "grid/GridNode.h"
+#include "blackbox/StepWait.h"
+#include "blackbox/Timeline.h"
+#include "grid/Grid.h"
+#include "grid/GridManager.h"
+#include "grid/GridPath.h"
+#include "platform/core/Log.h"
+#include "support/StandInNotes.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/interactive/TaskNodeOrbdroneFollow.h"
 #include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
 #include "timelines/StepNodeOrbdroneStartFollow.h"
 #include "timelines/StepNodeOrbdroneStopFollow.h"
@@ -252,6 +261,138 @@ TEST_F(OrbdroneFollowTest, TheFollowStepsFlipTheSwitchWhenTheyPlay)
     auto late = start(gone);
     Brasswick::Engine::GameObject::DestroyImmediate(gone->GetGameObject());
     EXPECT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{late})));
+}
+
+// A task that queues one step on its lane.
+class Queue : public Blackbox::Tasks::Task {
+public:
+    explicit Queue(std::shared_ptr<Blackbox::Steps::IStep> step) : step(std::move(step)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        AppendStep(step);
+        co_return;
+    }
+    std::shared_ptr<Blackbox::Steps::IStep> step;
+};
+
+// The flight: the drone stops following, flies the flying grid's path to the node (its move
+// began and ended), then attaches there and follows it again. Already on that node, nothing
+// happens; without a path it attaches where it is.
+// Actions: attach a drone to Aldren (2, 2), fly it to the warrior (8, 2); fly it there again;
+//   then with no grid manager, fly it back to Aldren.
+// Expected: the path on the flying grid ends under the warrior; the drone follows the warrior,
+//   near it, its move noted as begun and ended; the second flight notes nothing; the gridless
+//   one begins but never moves, and still attaches.
+TEST_F(OrbdroneFollowTest, TheFlightFliesThePathThenAttaches)
+{
+    // The task manager's start switched the game's log off; these cases read its reports.
+    Brasswick::Engine::Log::SetEnabled(true);
+    using Interactive::Tasks::TaskNodeOrbdroneFollow;
+    NodeOrbdrone* mover = Drone("Mover");
+    ASSERT_NE(mover, nullptr);
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, commander->Get())));
+    ASSERT_TRUE(mover->IsFollow());
+    const Grids::Grid* flying = manager->GetGrid(GRID::Grid_Flying);
+    ASSERT_NE(flying, nullptr);
+
+    const auto path = TaskNodeOrbdroneFollow::FlightPath(mover->GetPosition(), warrior->GetPosition(), mover);
+    ASSERT_NE(path->GetLast(), nullptr);
+    EXPECT_EQ(path->GetLast(), flying->GetNode(warrior->GetPosition()));
+
+    const auto moves = [] { return StandInNotes::Notes({"ActionINodeSkillableMove"}); };
+    // Until the flight's steps have played.
+    const auto settle = [this] {
+        for (int frame = 0; frame < 600 && !Blackbox::BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
+        for (int frame = 0; frame < 30; ++frame) app->Tick();
+    };
+    log.entries.clear();
+    Blackbox::StandInCalls::Clear();
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollow>(mover, warrior->Get()), 600));
+    settle();
+    EXPECT_EQ(Record(mover).Follow(), warrior->Get());
+    EXPECT_TRUE(mover->IsFollow());
+    EXPECT_EQ(moves(), (std::vector<std::string>{"ActionINodeSkillableMoveBeganFactory Mover", "ActionINodeSkillableMoveEndedFactory Mover"}));
+    const glm::vec3 at = TransformOf(mover).Position();
+    EXPECT_LT(std::abs(at.x - TransformOf(warrior).Position().x), 2.0f) << "it flew over to the warrior";
+
+    Blackbox::StandInCalls::Clear();
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollow>(mover, warrior->Get())));
+    settle();
+    EXPECT_TRUE(moves().empty()) << "already there";
+
+    Battle::BattleManager::gridManager = nullptr;
+    Blackbox::StandInCalls::Clear();
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeOrbdroneFollow>(mover, commander->Get()), 120));
+    settle();
+    EXPECT_EQ(moves(), std::vector<std::string>{"ActionINodeSkillableMoveBeganFactory Mover"});
+    EXPECT_EQ(Record(mover).Follow(), commander->Get());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0) << log.Text();
+}
+
+// The flight's wait for the follow to stop holds the drone across frames: it gives up after
+// 10 s with an error and flies on, and ends at once when the drone is destroyed meanwhile.
+// Actions: fly a drone while a 20 s step holds its lane; then another, destroyed after a second
+//   of waiting.
+// Expected: the first ends after 300 frames or more with one error naming the drone, attached;
+//   the second ends within a few frames of its destruction, without an error.
+TEST_F(OrbdroneFollowTest, TheFlightsWaitEndsAfterTenSecondsOrWhenTheDroneIsGone)
+{
+    // The task manager's start switched the game's log off; these cases read its reports.
+    Brasswick::Engine::Log::SetEnabled(true);
+    using Interactive::Tasks::TaskNodeOrbdroneFollow;
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "held");
+        NodeOrbdrone* drone = Drone(destroy ? "Doomed" : "Stubborn");
+        ASSERT_NE(drone, nullptr);
+        ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(drone, commander->Get())));
+        ASSERT_TRUE(drone->IsFollow());
+        // A long step ahead on the lane holds back the one that stops the following.
+        auto hold = std::make_shared<Blackbox::Steps::StepWait>(20.0f);
+        Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<Queue>(hold), std::make_shared<bool>(false)));
+        app->Tick();
+        log.entries.clear();
+        auto done = std::make_shared<bool>(false);
+        Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<TaskNodeOrbdroneFollow>(drone, warrior->Get()), done));
+        int frames = 0;
+        for (; frames < 600 && !*done; ++frames) {
+            if (destroy && frames == 30) Brasswick::Engine::GameObject::DestroyImmediate(drone->GetGameObject());
+            app->Tick();
+        }
+        ASSERT_TRUE(*done);
+        if (destroy) {
+            EXPECT_LT(frames, 40);
+            EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
+        } else {
+            EXPECT_GE(frames, 300);
+            EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Stubborn", "10 s"}), 1) << log.Text();
+            EXPECT_EQ(Record(drone).Follow(), warrior->Get());
+        }
+        for (int frame = 0; frame < 900 && !Blackbox::BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
+    }
+}
+
+// A drone whose owner is gone, or sent to a node destroyed before the task runs, is detached
+// and grants nothing.
+TEST_F(OrbdroneFollowTest, ADroneWhoseOwnerOrNodeIsGoneIsDetached)
+{
+    // The task manager's start switched the game's log off; these cases read its reports.
+    Brasswick::Engine::Log::SetEnabled(true);
+    NodeOrbdrone* drone = Drone("Orphan");
+    ASSERT_NE(drone, nullptr);
+    NodeOrbdrone* target = Drone("Target", 6, 6);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(drone, commander->Get())));
+    auto late = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(drone, target->Get());
+    Brasswick::Engine::GameObject::DestroyImmediate(target->GetGameObject());
+    ASSERT_TRUE(Run(late));
+    EXPECT_EQ(Record(drone).Follow(), nullptr);
+    EXPECT_TRUE(Record(drone).followGuid.IsEmpty());
+
+    Record(drone).ownerGuid = Brasswick::Engine::Guid::New();
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(drone, warrior->Get())));
+    EXPECT_EQ(Record(drone).Follow(), nullptr) << "no owner to follow for";
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Orphan"}), 2);
 }
 
 } // namespace

@@ -244,11 +244,11 @@ TEST_F(PlacementTest, ASpawnZonePlacementSetsUpTheFirstActiveZone)
     // The strip spans x 5 to 7, z 1 to 2 in the world.
     const std::vector<glm::vec3> cells{{5.5f, 0.0f, 1.5f}, {6.5f, 0.0f, 1.5f}};
     EXPECT_EQ(placement->gridNodeCoordinates, cells);
-    const AreaSpawnData& zone = *Placement<AreaSpawn>(room, "SpawnZone/Zone")->GetData();
+    const AreaSpawnData& zone = *Placement<AreaSpawn>(room, "SpawnZone/Zone")->SpawnData();
     EXPECT_TRUE(zone.forReinforcement);
     EXPECT_EQ(zone.gridNodeCoordinates, cells);
     EXPECT_EQ(zone.basePosition, glm::vec3(6.0f, 0.0f, 1.0f));
-    const AreaSpawnData& stored = *Placement<AreaSpawn>(room, "SpawnZone/ZoneStored")->GetData();
+    const AreaSpawnData& stored = *Placement<AreaSpawn>(room, "SpawnZone/ZoneStored")->SpawnData();
     EXPECT_FALSE(stored.forReinforcement);
     EXPECT_TRUE(stored.gridNodeCoordinates.empty()) << "an inactive zone is passed over";
 }

@@ -5,6 +5,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentAsset.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/util/Guid.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
@@ -157,6 +160,19 @@ void NodeRenderer3DModel::OnAnimationEvent(std::string_view function, std::strin
         TriggerAnimatorEvent(std::string(argument));
     } else if (function == "TriggerSoundEvent") {
         PlaySoundAttached(argument);
+    } else if (function == "TriggerAnimationEvent") {
+        Engine::Guid guid;
+        const Engine::ContentRegistry* content = Engine::ContentRegistry::Current();
+        std::shared_ptr<Engine::ContentAsset> asset =
+            content && Engine::Guid::TryParse(argument, guid) ? content->Find(guid) : nullptr;
+        if (!asset) {
+            const Engine::GameObject* object = GetGameObject();
+            Engine::Log::Error("Model " + (object ? "'" + object->Name() + "'" : std::string("(no object)")) +
+                               ": animation event TriggerAnimationEvent names '" + std::string(argument) +
+                               "', which is no loaded asset's GUID");
+            return;
+        }
+        TriggerAnimationEvent(asset.get());
     }
 }
 

@@ -65,7 +65,8 @@ public:
     // Plays an animation event object; other objects are ignored.
     void TriggerAnimationEvent(Engine::ContentAsset* object);
     // A clip's event, by its function name. A clip's events carry text only: a sound event
-    // names its event path, and an animation event's object can only come from code.
+    // names its event path, an animation event the GUID of its content asset (an unreadable
+    // GUID, or one no loaded asset has, is logged as an error and plays nothing).
     void OnAnimationEvent(std::string_view function, std::string_view argument) override;
 
     // Controller off, bodies free; nothing without bodies.

@@ -69,6 +69,7 @@
 #include "tasks/exploration/RoomWalls.h"
 #include "ui/NodeDungeonPointerPreview.h"
 #include "tasks/exploration/TeamTest.h"
+#include "tasks/interactive/AnimationEventObjectBattleCameraShake.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -88,6 +89,8 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<DungeonModifierConfig>("DungeonModifierConfig") && ok;
     // Mission state: the squad of a developer start
     ok = registry.RegisterType<TeamTest>("TeamTest") && ok;
+    // Animation events: the battle camera shake a unit's animation may carry
+    ok = registry.RegisterType<Interactive::AnimationEventObjectBattleCameraShake>("AnimationEventObjectBattleCameraShake") && ok;
     // Event nodes and their tasks: the dialogs and dialog actions events and glyphs embed
     ok = registry.RegisterRecordType<DungeonEventDialog>("DungeonEventDialog") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogChoice>("DungeonEventDialogChoice") && ok;

@@ -1,5 +1,6 @@
 #include "tasks/interactive/AreaSpawnEnemy.h"
 
+#include "grid/Grid.h"
 #include "grid/GridConfigSquare.h"
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
@@ -9,13 +10,6 @@ namespace Cindral::Dungeon::Entities {
 namespace {
 
 bool Free(const Grids::GridNode* cell) { return cell && cell->Walkable(); }
-
-bool FitsSquare(const Grids::GridNode* root)
-{
-    using Square = Grids::GridConfigSquare;
-    return Free(root) && Free(root->GetRawNode(Square::right)) && Free(root->GetRawNode(Square::top)) &&
-           Free(root->GetRawNode(Square::topRight));
-}
 
 } // namespace
 
@@ -29,11 +23,29 @@ Grids::GridNode* AreaSpawnEnemy::CanHave2x2Entity() const
 {
     if (!gridNode) return nullptr;
     using Square = Grids::GridConfigSquare;
-    for (Grids::GridNode* root : {gridNode, gridNode->GetRawNode(Square::left), gridNode->GetRawNode(Square::bottom),
-                                  gridNode->GetRawNode(Square::bottomLeft)}) {
-        if (FitsSquare(root)) return root;
+    // The four footprints that hold the marker's cell, by their first cell.
+    Grids::GridNode* candidates[] = {gridNode, gridNode->GetRawNode(Square::bottom), gridNode->GetRawNode(Square::bottomLeft),
+                                     gridNode->GetRawNode(Square::left)};
+    for (Grids::GridNode* candidate : candidates) {
+        if (!candidate) continue;
+        bool fits = true;
+        for (const Grids::GridNode* cell : GetGridNodes(candidate, 2)) fits = fits && Free(cell);
+        if (fits) return candidate;
     }
     return nullptr;
+}
+
+std::vector<Grids::GridNode*> AreaSpawnEnemy::GetGridNodes(Grids::GridNode* base, int size)
+{
+    if (!base) return {};
+    if (size <= 1) return {base};
+    std::vector<Grids::GridNode*> cells;
+    cells.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    const Grids::Grid* grid = base->GetGrid();
+    for (int x = 0; x < size; ++x) {
+        for (int z = 0; z < size; ++z) cells.push_back(grid ? grid->GetNode(base->x + x, base->y, base->z + z) : nullptr);
+    }
+    return cells;
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -29,10 +29,12 @@
 #include "framework/Libraries/VFXLibrary.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchNodeOrbdroneConstraints.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/BuffEffectSteps.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
@@ -72,21 +74,37 @@ bool IsPlayerNonTroop(Entities::Node* node)
 
 } // namespace
 
+TaskNodeOrbdroneFollowSet::TaskNodeOrbdroneFollowSet(Entities::NodeOrbdrone* drone, Entities::Node* node, CustomRoutine customRoutine)
+    : drone(drone), node(node), nodeGiven(node != nullptr), customRoutine(std::move(customRoutine))
+{
+}
+
 Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Execute()
 {
     const auto record = drone ? drone->GetNodeOrbdroneData() : nullptr;
     if (!record) co_return;
+    Entities::NodeForgewright* ownerUnit = record->Owner();
+    // Gone since it was named: the owner's GUID or the given node no longer finds its object.
+    const bool ownerGone = !record->ownerGuid.IsEmpty() && !ownerUnit;
+    const bool nodeGone = nodeGiven && !node.Get();
+    Entities::Node* target = ownerGone || nodeGone ? nullptr : node.Get();
+    if (ownerGone || nodeGone) {
+        Brasswick::Engine::Log::Warning(std::string("TaskNodeOrbdroneFollowSet: the drone '") + drone->GetGameObject()->Name() +
+                                        (ownerGone ? "' lost its owner" : "' was sent to a node that is gone") +
+                                        "; it follows nothing");
+    }
     Entities::Node* previous = record->Follow();
-    const bool changed = previous != node;
-    auto* owner = dynamic_cast<Entities::INodeBuffable*>(record->Owner());
-    if (previous && changed) {
+    const bool sameNode = previous == target;
+    auto* owner = dynamic_cast<Entities::INodeBuffable*>(ownerUnit);
+    if (previous && !sameNode) {
         Withdraw(previous, owner);
     }
-    const int index = Config::SearchNodeOrbdroneConstraints::GetNextIndexPosition(node);
-    AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(drone, node, index));
+    // Counted before the change: the drone is among them when it stays on the same node.
+    const int index = Config::SearchNodeOrbdroneConstraints::GetNextIndexPosition(target);
+    AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(drone, target, index));
     if (customRoutine) co_yield customRoutine();
-    if (!node || !changed) co_return;
-    co_yield Apply(owner);
+    if (!target || sameNode) co_return;
+    co_yield Apply(owner, target);
 }
 
 void TaskNodeOrbdroneFollowSet::Withdraw(Entities::Node* previous, Entities::INodeBuffable* owner)
@@ -111,7 +129,7 @@ void TaskNodeOrbdroneFollowSet::Withdraw(Entities::Node* previous, Entities::INo
     }
 }
 
-Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Apply(Entities::INodeBuffable* owner)
+Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Apply(Entities::INodeBuffable* owner, Entities::Node* node)
 {
     const Data::BuffContainer* buffs = owner ? owner->FindBuffs() : nullptr;
     if (!buffs) co_return;
@@ -119,13 +137,13 @@ Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Apply(Entities::INodeBuffa
     // The strike on a foe: a corpse is disintegrated, a living one takes the flat hit.
     auto* destroyable = As<Entities::INodeDestroyable>(node);
     if (const auto attack = buffs->Get<Data::BuffOrbdroneAttack>(); attack && destroyable && !IsCindral(node)) {
+        PlayScanSound();
         if (!Config::SearchAllConstraints::NotDead(destroyable)) {
             AddAction(std::make_shared<Actions::ActionINodeDestroyableDisintegrateFactory>(destroyable));
             AppendStep(std::make_shared<Blackbox::Steps::StepWait>(1.0f));
         } else {
             co_yield Buffs::Tasks::BuffEffectSteps::FlatHealthHit(*this, drone, destroyable, attack->GetNbDamage());
         }
-        PlayScanSound();
     }
 
     bool added = false;
