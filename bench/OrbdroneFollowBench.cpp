@@ -1,6 +1,15 @@
 // One frame of 8 drones following a leader (glide and turn), with 50 and with 500 registered
 // nodes: every frame each drone reads its followed node back by GUID, so the registry's size
 // must not show in the frame's cost.
+// A drone's flight path on a 40 x 40 flying grid (the request, then the smoothing), corner to
+// corner: the flight computes it within one frame, so it must stay under 5 % of a 33 ms frame
+// (1.65 ms).
+#include "SmallGridBenchRoom.h"
+
+#include "grid/GridPath.h"
+#include "grid/SimplifierModifier.h"
+#include "platform/pathfinding/Seeker.h"
+#include "tasks/interactive/TaskNodeOrbdroneFollow.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/Node.h"
 #include "entities/NodeAttachment.h"
@@ -93,5 +102,26 @@ void FollowFrame(benchmark::State& state)
     Search::Clear();
 }
 BENCHMARK(FollowFrame)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void FlightPath(benchmark::State& state)
+{
+    SmallGridBenchRoom room(40);
+    Engine::GameObject* smoothing = room.scene->CreateGameObject("Seeker");
+    auto* seeker = smoothing->AddComponent<Engine::Seeker>();
+    smoothing->AddComponent<Cindral::Dungeon::Grids::SimplifierModifier>();
+    const glm::vec3 from = room.flying->GetNode(0, 0)->Position();
+    const glm::vec3 to = room.flying->GetNode(39, 39)->Position();
+    std::size_t points = 0;
+    for (auto _ : state) {
+        auto path = Cindral::Dungeon::Interactive::Tasks::TaskNodeOrbdroneFollow::FlightPath(room.flying.get(), from, to, nullptr);
+        path->ApplyModifiers(seeker);
+        const auto* way = path->GetVectorPath();
+        points = way ? way->size() : 0;
+        benchmark::DoNotOptimize(points);
+    }
+    if (points == 0) state.SkipWithError("no flight path");
+    state.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(FlightPath)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "grid/GridNode.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/Timeline.h"
+#include "entities/NodeTraversalProvider.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridPath.h"
@@ -296,7 +297,7 @@ TEST_F(OrbdroneFollowTest, TheFlightFliesThePathThenAttaches)
     const Grids::Grid* flying = manager->GetGrid(GRID::Grid_Flying);
     ASSERT_NE(flying, nullptr);
 
-    const auto path = TaskNodeOrbdroneFollow::FlightPath(mover->GetPosition(), warrior->GetPosition(), mover);
+    const auto path = TaskNodeOrbdroneFollow::FlightPath(flying, mover->GetPosition(), warrior->GetPosition(), mover->GetTraversalProvider());
     ASSERT_NE(path->GetLast(), nullptr);
     EXPECT_EQ(path->GetLast(), flying->GetNode(warrior->GetPosition()));
 

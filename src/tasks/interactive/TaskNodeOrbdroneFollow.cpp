@@ -47,17 +47,17 @@ TaskNodeOrbdroneFollow::TaskNodeOrbdroneFollow(Entities::NodeOrbdrone* drone, En
 
 TaskNodeOrbdroneFollow::~TaskNodeOrbdroneFollow() = default;
 
-std::shared_ptr<Grids::GridPath> TaskNodeOrbdroneFollow::FlightPath(const glm::vec3& from, const glm::vec3& to,
-                                                                    const Entities::NodeOrbdrone* drone)
+std::shared_ptr<Grids::GridPath> TaskNodeOrbdroneFollow::FlightPath(const Grids::Grid* grid, const glm::vec3& from,
+                                                                    const glm::vec3& to,
+                                                                    const Brasswick::Engine::ITraversalProvider* traversal)
 {
     Brasswick::Engine::Pathfinder* pathfinder = Brasswick::Engine::Pathfinder::Active();
-    Grids::Grid* grid = FlyingGrid();
     if (!pathfinder || !grid) return std::make_shared<Grids::GridPath>();
     Brasswick::Engine::Path request(from, to);
     request.nearestNodeConstraint.graphMask = Grids::GridManager::GetGraphMask(GRID::Grid_Flying);
     // The drone's own cell and the followed node's are held by them.
     request.nearestNodeConstraint.walkableOnly = false;
-    request.traversalProvider = drone ? drone->GetTraversalProvider() : nullptr;
+    request.traversalProvider = traversal;
     pathfinder->ComputePath(request);
     if (request.HasError()) return std::make_shared<Grids::GridPath>();
     return std::make_shared<Grids::GridPath>(grid, &request, nullptr, false);
@@ -73,7 +73,7 @@ Brasswick::Engine::Routine TaskNodeOrbdroneFollow::Execute()
 
     const glm::vec3 from = drone->GetPosition();
     const glm::vec3 to = target ? target->GetPosition() : from;
-    std::shared_ptr<Grids::GridPath> path = target ? FlightPath(from, to, drone) : std::make_shared<Grids::GridPath>();
+    std::shared_ptr<Grids::GridPath> path = target ? FlightPath(FlyingGrid(), from, to, drone->GetTraversalProvider()) : std::make_shared<Grids::GridPath>();
 
     AddAction(std::make_shared<Actions::ActionINodeSkillableMoveBeganFactory>(drone));
     // Until the step that stops the following has played; a drone destroyed meanwhile ends the

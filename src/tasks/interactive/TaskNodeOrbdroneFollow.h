@@ -3,6 +3,8 @@
 #include "blackbox/Task.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 
 namespace Cindral::Dungeon::Entities {
@@ -10,7 +12,11 @@ class Node;
 class NodeOrbdrone;
 }
 namespace Cindral::Dungeon::Grids {
+class Grid;
 class GridPath;
+}
+namespace Brasswick::Engine {
+class ITraversalProvider;
 }
 
 namespace Cindral::Dungeon::Interactive::Tasks {
@@ -31,9 +37,9 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
     // The point-to-point path on the flying grid from `from` to `to`, computed at once; an empty
-    // path without a battle grid, a path finder or a route.
-    static std::shared_ptr<Grids::GridPath> FlightPath(const glm::vec3& from, const glm::vec3& to,
-                                                       const Entities::NodeOrbdrone* drone);
+    // path without the grid, a path finder or a route.
+    static std::shared_ptr<Grids::GridPath> FlightPath(const Grids::Grid* flying, const glm::vec3& from, const glm::vec3& to,
+                                                       const Brasswick::Engine::ITraversalProvider* traversal);
 
 private:
     Brasswick::Engine::Routine Move(Grids::GridPath& path);

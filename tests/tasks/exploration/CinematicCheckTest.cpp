@@ -4,6 +4,8 @@
 #include "platform/serialization/SerializedData.h"
 #include "platform/serialization/Serializer.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "entities/NodeData.h"
+#include "platform/core/Log.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/TaskCinematic.h"
@@ -122,8 +124,8 @@ TEST_F(CinematicCheckTest, ACheckPlaysTheDueStepsOfItsTriggerInListOrderOnce)
 }
 
 // What is tested: a step played before a save does not play after the restore.
-// Actions: play a win step, copy the cinematic's record through the save serializer into a
-// fresh cinematic holding the same steps, check again.
+// Actions: play a win step, copy the cinematic's record through the save serializer, initialise
+// a fresh cinematic holding the same steps and inject the record into it, check again.
 // Expected: the played GUID survives and the step stays silent; the other step still plays.
 TEST_F(CinematicCheckTest, AStepPlayedBeforeASaveStaysPlayedAfterTheRestore)
 {
@@ -140,9 +142,25 @@ TEST_F(CinematicCheckTest, AStepPlayedBeforeASaveStaysPlayedAfterTheRestore)
     ASSERT_TRUE(serializer.Deserialize(saved.json, saved.references, restored));
     EXPECT_TRUE(restored.cinematicStepDone.contains(played->GetGuid()));
 
+    // The mission's restore: the cinematic is initialised (nothing played), then takes the
+    // saved record through its one saved index.
     auto* reloaded = scene->CreateGameObject("Reloaded")->AddComponent<Cinematic>();
     reloaded->steps = cinematic->steps;
-    *reloaded->data = restored;
+    reloaded->data->cinematicStepDone.insert(Brasswick::Engine::Guid::New());
+    reloaded->Initialize();
+    EXPECT_TRUE(reloaded->data->cinematicStepDone.empty());
+    ASSERT_TRUE(reloaded->IsSaveable());
+    ASSERT_EQ(reloaded->GetData().size(), 1u);
+    EXPECT_EQ(reloaded->GetData().front(), reloaded->data);
+    auto record = std::make_shared<CinematicData>(restored);
+    reloaded->Inject(0, record);
+    EXPECT_EQ(reloaded->data, record);
+    // A record of another class, or at another index, changes nothing.
+    Brasswick::Engine::Log::SetEnabled(true);
+    reloaded->Inject(0, std::make_shared<Cindral::Dungeon::Entities::NodeData>());
+    reloaded->Inject(1, std::make_shared<CinematicData>());
+    EXPECT_EQ(reloaded->data, record);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Reloaded", "NodeData"}), 1);
     EXPECT_EQ(Check(TRIGGERS::BATTLE_WIN, reloaded), std::vector<std::string>{"Play second"});
 }
 
