@@ -223,9 +223,9 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
          "Dungeon.sav state.players[0].data[1]: unknown type \"NodeDataEx\""},
         {"a known class where a data object goes",
          [](auto& t) {
-             EditJson(t.Dungeon(), [](json& d) { d["state"]["players"][0]["data"][1]["$type"] = "CinematicData"; });
+             EditJson(t.Dungeon(), [](json& d) { d["state"]["players"][0]["data"][1]["$type"] = "RoomConnection"; });
          },
-         "Dungeon.sav state.players[0].data[1]: an object of type \"CinematicData\" does not fit this field"},
+         "Dungeon.sav state.players[0].data[1]: an object of type \"RoomConnection\" does not fit this field"},
         {"unknown turn entry class",
          [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["turnEntities"][3]["$type"] = "TurnEntityBoss"; }); },
          "Battle.sav state.turnEntities[3]: unknown type \"TurnEntityBoss\""},

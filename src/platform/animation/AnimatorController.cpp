@@ -6,7 +6,6 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldReader.h"
-#include "platform/util/Guid.h"
 
 #include <nlohmann/json.hpp>
 
@@ -181,10 +180,6 @@ void AnimatorController::ReadMachine(const void* raw, const std::string& path, i
                 Fail(file, ea + "function", "unknown event function '" + event.function + "'");
             }
             event.argument = Text(events[e], "argument", file, ea, false);
-            // An animation event names its content asset by GUID.
-            if (Guid guid; event.function == "TriggerAnimationEvent" && !Guid::TryParse(event.argument, guid)) {
-                Fail(file, ea + "argument", "'" + event.argument + "' is not an asset GUID");
-            }
             state.events.push_back(std::move(event));
         }
         std::stable_sort(state.events.begin(), state.events.end(),
