@@ -58,24 +58,32 @@ struct GridBenchRoom {
         return across || along;
     }
 
-    void Populate(Brasswick::Engine::Application& on)
+    // The floor of a size x size room and its wall runs, in the scene; the walls laid.
+    static int LayFloorAndWalls(Brasswick::Engine::Scene& scene, int size)
     {
         const int ground = Brasswick::Engine::Physics::NameToLayer("Ground");
         const int wall = Brasswick::Engine::Physics::NameToLayer("NotWalkable");
-        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
+        Brasswick::Engine::GameObject* floor = scene.CreateGameObject("Floor");
         floor->SetLayer(ground);
-        floor->GetTransform().SetPosition({kSize * 0.5f, 0.0f, kSize * 0.5f});
-        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(kSize), static_cast<float>(kSize)});
-        for (int x = 0; x < kSize; ++x) {
-            for (int z = 0; z < kSize; ++z) {
+        floor->GetTransform().SetPosition({size * 0.5f, 0.0f, size * 0.5f});
+        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
+        int laid = 0;
+        for (int x = 0; x < size; ++x) {
+            for (int z = 0; z < size; ++z) {
                 if (!IsWall(x, z)) continue;
-                Brasswick::Engine::GameObject* block = scene->CreateGameObject("Wall");
+                Brasswick::Engine::GameObject* block = scene.CreateGameObject("Wall");
                 block->SetLayer(wall);
                 block->GetTransform().SetPosition({x + 0.5f, 0.5f, z + 0.5f});
                 block->AddComponent<Brasswick::Engine::BoxCollider>()->SetSize({0.9f, 3.0f, 0.9f});
-                ++walls;
+                ++laid;
             }
         }
+        return laid;
+    }
+
+    void Populate(Brasswick::Engine::Application& on)
+    {
+        walls = LayFloorAndWalls(*scene, kSize);
         pathfinder = scene->CreateGameObject("Battle")->AddComponent<Brasswick::Engine::Pathfinder>();
         on.Tick();
         const glm::vec3 center(kSize * 0.5f, -0.5f, kSize * 0.5f);

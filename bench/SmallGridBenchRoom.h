@@ -15,21 +15,7 @@ struct SmallGridBenchRoom {
         Brasswick::Rendering::EngineConfig::Initialize();
         app = std::make_unique<Brasswick::Engine::Application>(std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR));
         scene = app->Scenes().CreateScene("Bench");
-        const int ground = Brasswick::Engine::Physics::NameToLayer("Ground");
-        const int wall = Brasswick::Engine::Physics::NameToLayer("NotWalkable");
-        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
-        floor->SetLayer(ground);
-        floor->GetTransform().SetPosition({size * 0.5f, 0.0f, size * 0.5f});
-        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
-        for (int x = 0; x < size; ++x) {
-            for (int z = 0; z < size; ++z) {
-                if (!GridBenchRoom::IsWall(x, z)) continue;
-                Brasswick::Engine::GameObject* block = scene->CreateGameObject("Wall");
-                block->SetLayer(wall);
-                block->GetTransform().SetPosition({x + 0.5f, 0.5f, z + 0.5f});
-                block->AddComponent<Brasswick::Engine::BoxCollider>()->SetSize({0.9f, 3.0f, 0.9f});
-            }
-        }
+        GridBenchRoom::LayFloorAndWalls(*scene, size);
         pathfinder = scene->CreateGameObject("Battle")->AddComponent<Brasswick::Engine::Pathfinder>();
         app->Tick();
         const glm::vec3 center(size * 0.5f, -0.5f, size * 0.5f);
