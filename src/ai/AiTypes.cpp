@@ -27,6 +27,9 @@
 #include "ai/ActionINodeControllableForceEndTurn.h"
 #include "ai/ActionINodeControllableInit.h"
 #include "ai/ActionINodeControllableFocus.h"
+#include "ai/ActionNodeMitesFocus.h"
+#include "ai/ActionSkillSentinelJump.h"
+#include "ai/ActionTaskUseSprint.h"
 #include "ai/ActionBuffAddMovement.h"
 #include "ai/ActionSetBool.h"
 #include "ai/ActionSetRandomInt.h"
@@ -264,6 +267,9 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<ActionBuffAddMovement>("ActionBuffAddMovement");
     ok &= nodes.Register<ActionSetBool>("ActionSetBool");
     ok &= nodes.Register<ActionSetRandomInt>("ActionSetRandomInt");
+    ok &= nodes.Register<ActionSkillSentinelJump>("ActionSkillSentinelJump");
+    ok &= nodes.Register<ActionTaskUseSprint>("ActionTaskUseSprint");
+    ok &= nodes.Register<ActionNodeMitesFocus>("ActionNodeMitesFocus");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");

@@ -9,6 +9,10 @@ class StepGameObjectSetActive : public StepGameObject {
 public:
     StepGameObjectSetActive(Brasswick::Engine::GameObject* gameObject, bool value);
 
+    // The object, or null once it is gone; whether it is switched on.
+    Brasswick::Engine::GameObject* GetObject() const { return gameObject.Get(); }
+    bool GetValue() const { return value; }
+
 protected:
     void Start() override;
 

@@ -26,6 +26,11 @@ public:
     StepGameObjectTranslate(Brasswick::Engine::GameObject* gameObject, std::vector<glm::vec3> path, float speed,
                             bool lookAt, Brasswick::Engine::Ease ease);
 
+    // The object, or null once it is gone; the waypoints, speed and ease it moves with.
+    Brasswick::Engine::GameObject* GetObject() const { return item.Get(); }
+    const std::vector<glm::vec3>& GetPath() const { return path; }
+    float GetSpeed() const { return speed; }
+    Brasswick::Engine::Ease GetEase() const { return ease; }
     // Waypoints reached so far.
     std::int32_t GetIndex() const { return progress->index; }
 

@@ -251,6 +251,15 @@
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadPrepare.h"
 #include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadPrepare.h"
 #include "tasks/enemy/TaskSkillDeflectionShieldPrepare.h"
+// The enemy units' abilities
+#include "tasks/enemy/TaskSkillShadowWalkExecute.h"
+#include "tasks/enemy/TaskSkillSentinelJumpExecute.h"
+#include "tasks/enemy/TaskSkillRekindlingOrbExecute.h"
+#include "tasks/enemy/TaskSkillUmbrathHourwellExecute.h"
+#include "tasks/enemy/TaskSkillUmbrathReviveTargetExecute.h"
+#include "tasks/enemy/TaskSkillRavagerWeaponLoadExecute.h"
+#include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadExecute.h"
+#include "tasks/enemy/TaskSkillScythidCollectCognitionExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -507,7 +516,16 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillUmbrathReviveTargetPrepare,
                                                      Enemy::Tasks::TaskSkillRavagerWeaponLoadPrepare,
                                                      Enemy::Tasks::TaskSkillRavagerHeavyWeaponLoadPrepare,
-                                                     Enemy::Tasks::TaskSkillDeflectionShieldPrepare>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillDeflectionShieldPrepare,
+                                                     // The enemy units' abilities
+                                                     Enemy::Tasks::TaskSkillShadowWalkExecute,
+                                                     Enemy::Tasks::TaskSkillSentinelJumpExecute,
+                                                     Enemy::Tasks::TaskSkillRekindlingOrbExecute,
+                                                     Enemy::Tasks::TaskSkillUmbrathHourwellExecute,
+                                                     Enemy::Tasks::TaskSkillUmbrathReviveTargetExecute,
+                                                     Enemy::Tasks::TaskSkillRavagerWeaponLoadExecute,
+                                                     Enemy::Tasks::TaskSkillRavagerHeavyWeaponLoadExecute,
+                                                     Enemy::Tasks::TaskSkillScythidCollectCognitionExecute>("SkillTaskTypes");
     return table;
 }
 

@@ -63,12 +63,14 @@ protected:
     {
         MoveFixture::SetUp();
         if (HasFatalFailure()) return;
+        previousGauge = DungeonManager::dungeonAwakeGauge;
         gauge = std::make_shared<Exploration::DungeonAwakeGauge>();
         DungeonManager::dungeonAwakeGauge = gauge;
     }
     void TearDown() override
     {
-        DungeonManager::dungeonAwakeGauge.reset();
+        // The process's gauge back as it was: later tests read it.
+        DungeonManager::dungeonAwakeGauge = previousGauge;
         MoveFixture::TearDown();
     }
 
@@ -107,6 +109,7 @@ protected:
     int Health() { return drudge->GetLife()->Get(Entities::EntityLife::TYPE::HEALTH); }
 
     std::shared_ptr<Exploration::DungeonAwakeGauge> gauge;
+    std::shared_ptr<Exploration::DungeonAwakeGauge> previousGauge;
 };
 
 // What is tested: what a placed zone's preparation, initialisation and destruction do.

@@ -1,0 +1,101 @@
+#include "ActionNodesFixture.h"
+
+#include "entities/EntityLife.h"
+#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeVexilRavagerData.h"
+#include "entities/NodeVexilRavagerHeavyData.h"
+#include "entities/VexilRavager.h"
+#include "entities/VexilRavagerDataBase.h"
+#include "entities/VexilRavagerHeavy.h"
+#include "entities/VexilRavagerHeavyDataBase.h"
+#include "entities/VexilSentinelPc.h"
+#include "entities/VexilSentinelPcDataBase.h"
+#include "entities/VexilSpindrelScythid.h"
+#include "entities/VexilSpindrelScythidDataBase.h"
+#include "platform/scene/GameObject.h"
+#include "saves/UniqueId.h"
+#include "support/MainTask.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
+#include "tasks/battle/TaskBattleTurnPlayAi.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace AbilityTreesTestFile {
+
+namespace E = Cindral::Dungeon::Entities;
+using Cindral::Dungeon::Exploration::DungeonManager;
+
+// The shipped enemy units whose own trees use their abilities, placed in the AI room as the
+// battle places them, with the commander far off.
+class AbilityTreesTest : public ActionNodesFixture {
+protected:
+    template <class Entity, class Definition>
+    NodeControllable* Shipped(const std::string& definition, const std::string& name, Cell cell)
+    {
+        auto* unit = dynamic_cast<NodeControllable*>(
+            units.Spawn<Entity>(*app, content.Named<Definition>(definition), name, At(cell), vexil));
+        EXPECT_NE(unit, nullptr) << definition;
+        if (!unit) return nullptr;
+        auto* id = unit->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>();
+        if (!id) id = unit->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
+        if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
+        unit->Record().isActive = true;
+        unit->RefreshSearch();
+        SetCellsWalkable(*unit, false);
+        return unit;
+    }
+    // The unit's AI turn from its own tree, played until the turn has ended.
+    void PlayTurn(NodeControllable* unit)
+    {
+        auto done = std::make_shared<bool>(false);
+        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
+            StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnPlayAi>(unit), done));
+        for (int frame = 0; frame < 4 * kStrikeFrames && !MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>();
+             ++frame) {
+            Tick();
+        }
+        EXPECT_TRUE(unit->HasEndedTurn());
+    }
+};
+
+// What: the gun platforms' own tree loads the cannon on the platform's turn.
+// Actions: play the AI turn of each shipped gun platform, the commander out of reach.
+// Expected: each platform's weapon loaded once its turn has ended.
+TEST_F(AbilityTreesTest, AGunPlatformLoadsItsCannonOnItsTurn)
+{
+    ASSERT_TRUE(Place(Kind::Aldren, {11, 11}));
+    NodeControllable* ravager = Shipped<E::VexilRavager, E::VexilRavagerDataBase>("VexilRavager_Default", "Ravager", {2, 2});
+    NodeControllable* heavy = Shipped<E::VexilRavagerHeavy, E::VexilRavagerHeavyDataBase>("VexilRavagerHeavy_Default", "Heavy", {2, 6});
+    ASSERT_TRUE(ravager && heavy);
+    PlayTurn(ravager);
+    EXPECT_TRUE(dynamic_cast<E::NodeVexilRavagerData&>(ravager->Record()).isWeaponLoaded);
+    PlayTurn(heavy);
+    EXPECT_TRUE(dynamic_cast<E::NodeVexilRavagerHeavyData&>(heavy->Record()).isWeaponLoaded);
+}
+
+// What: the cutting-beam construct's own tree drains a cognition source beside it.
+// Actions: a dead jump-pack elite holding 3 points beside the construct; play the construct's turn.
+// Expected: the source emptied and neither side richer.
+TEST_F(AbilityTreesTest, TheCuttingBeamConstructDrainsASourceBesideIt)
+{
+    ASSERT_TRUE(Place(Kind::Aldren, {11, 11}));
+    NodeControllable* source = Shipped<E::VexilSentinelPc, E::VexilSentinelPcDataBase>("VexilSentinelPc_Default", "Fallen", {3, 2});
+    NodeControllable* scythid =
+        Shipped<E::VexilSpindrelScythid, E::VexilSpindrelScythidDataBase>("VexilSpindrelScythid_Default", "Scythid", {2, 2});
+    ASSERT_TRUE(source && scythid);
+    source->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
+    dynamic_cast<E::NodeControllableCollectableData&>(source->Record()).tacticalPoint = 3;
+    for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
+    PlayTurn(scythid);
+    EXPECT_EQ(dynamic_cast<E::NodeControllableCollectableData&>(source->Record()).tacticalPoint, 0);
+    for (auto* side : DungeonManager::players) EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 5);
+}
+
+} // namespace AbilityTreesTestFile
