@@ -24,4 +24,18 @@ bool BarrierCycle::IsFirstCategory(int n, int first, int second)
     return inFirst;
 }
 
+std::optional<bool> BarrierCycle::Switch(int turnNumber, const std::optional<std::int32_t>& nbTurnWhenLastEnable,
+                                         bool activatedAtFirst, int first, int second)
+{
+    const int since = SinceLastEnable(turnNumber, nbTurnWhenLastEnable);
+    bool old = IsFirstCategory(since - 1, first, second);
+    bool current = IsFirstCategory(since, first, second);
+    if (!nbTurnWhenLastEnable) {
+        current = IsFirstCategory(1, first, second);
+        old = !current;
+    }
+    if (old == current) return std::nullopt;
+    return current == activatedAtFirst;
+}
+
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -14,6 +14,12 @@ public:
     static int SinceLastEnable(int turnNumber, const std::optional<std::int32_t>& nbTurnWhenLastEnable);
     // Whether count n falls in a period of the first kind; a negative n always does.
     static bool IsFirstCategory(int n, int first, int second);
+    // What one execution at `turnNumber` does: none when the cycle stays in its period since the
+    // turn before, else true to switch on and false to switch off. The first execution (no turn
+    // noted yet) re-applies the starting state, or switches at once when the first period is
+    // empty.
+    static std::optional<bool> Switch(int turnNumber, const std::optional<std::int32_t>& nbTurnWhenLastEnable,
+                                      bool activatedAtFirst, int first, int second);
 };
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

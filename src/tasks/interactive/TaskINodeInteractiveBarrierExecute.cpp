@@ -9,6 +9,7 @@
 #include "tasks/interactive/TaskINodeInteractiveBarrierEnable.h"
 
 #include <memory>
+#include <optional>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
@@ -23,20 +24,14 @@ Brasswick::Engine::Routine TaskINodeInteractiveBarrierExecute::Execute()
     const auto data = barrier ? barrier->GetNodeBarrierData() : nullptr;
     if (!data) co_return;
     const Battle::TurnManager* turns = Battle::BattleManager::turnManager;
-    const int turn = turns ? turns->GetTurnNumber() : 0;
-    const int first = data->GetFirstCategoryNbTurn();
-    const int second = data->GetSecondCategoryNbTurn();
-    const int since = BarrierCycle::SinceLastEnable(turn, data->nbTurnWhenLastEnable);
-    bool old = BarrierCycle::IsFirstCategory(since - 1, first, second);
-    bool current = BarrierCycle::IsFirstCategory(since, first, second);
-    if (!data->nbTurnWhenLastEnable) {
-        current = BarrierCycle::IsFirstCategory(1, first, second);
-        old = !current;
-    }
+    // Read before the execution is noted: the first one stores its turn.
+    const std::optional<bool> on = BarrierCycle::Switch(turns ? turns->GetTurnNumber() : 0, data->nbTurnWhenLastEnable,
+                                                        data->activatedAtFirst, data->GetFirstCategoryNbTurn(),
+                                                        data->GetSecondCategoryNbTurn());
     AddAction(std::make_shared<Actions::ActionNodeBarrierExecute>(barrier));
-    if (old == current) co_return;
+    if (!on) co_return;
     std::shared_ptr<Blackbox::Tasks::Task> next;
-    if (current == data->activatedAtFirst) {
+    if (*on) {
         next = std::make_shared<TaskINodeInteractiveBarrierEnable>(barrier);
     } else {
         next = std::make_shared<TaskINodeInteractiveBarrierDisable>(barrier);

@@ -9,6 +9,7 @@
 #include "tasks/interactive/TaskINodeInteractiveBarrierWallEnable.h"
 
 #include <memory>
+#include <optional>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
@@ -23,20 +24,14 @@ Brasswick::Engine::Routine TaskINodeInteractiveBarrierWallExecute::Execute()
     const auto data = wall ? wall->GetNodeBarrierWallData() : nullptr;
     if (!data) co_return;
     const Battle::TurnManager* turns = Battle::BattleManager::turnManager;
-    const int turn = turns ? turns->GetTurnNumber() : 0;
-    const int first = data->GetFirstCategoryNbTurn();
-    const int second = data->GetSecondCategoryNbTurn();
-    const int since = BarrierCycle::SinceLastEnable(turn, data->nbTurnWhenLastEnable);
-    bool old = BarrierCycle::IsFirstCategory(since - 1, first, second);
-    bool current = BarrierCycle::IsFirstCategory(since, first, second);
-    if (!data->nbTurnWhenLastEnable) {
-        current = BarrierCycle::IsFirstCategory(1, first, second);
-        old = !current;
-    }
+    // Read before the execution is noted: the first one stores its turn.
+    const std::optional<bool> on = BarrierCycle::Switch(turns ? turns->GetTurnNumber() : 0, data->nbTurnWhenLastEnable,
+                                                        data->activatedAtFirst, data->GetFirstCategoryNbTurn(),
+                                                        data->GetSecondCategoryNbTurn());
     AddAction(std::make_shared<Actions::ActionNodeBarrierWallExecute>(wall));
-    if (old == current) co_return;
+    if (!on) co_return;
     std::shared_ptr<Blackbox::Tasks::Task> next;
-    if (current == data->activatedAtFirst) {
+    if (*on) {
         next = std::make_shared<TaskINodeInteractiveBarrierWallEnable>(wall);
     } else {
         next = std::make_shared<TaskINodeInteractiveBarrierWallDisable>(wall);
