@@ -19,8 +19,8 @@ void BarrierDataMb::OnInspectorGUI()
     NodeBarrier* placed = GetNode();
     if (!placed || !entity) return;
     BarrierSpanLayout::ForBarrier(entity->space)
-        .ApplyTo(Part(*placed, placed->objectCollider), nullptr, Part(*placed, placed->rightFence),
-                 Part(*placed, placed->leftFence), Part(*placed, placed->containerLaser));
+        .ApplyTo(Part(*placed, placed->objectColliderPath), nullptr, Part(*placed, placed->rightFencePath),
+                 Part(*placed, placed->leftFencePath), Part(*placed, placed->containerLaserPath));
 }
 
 void BarrierDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)

@@ -19,8 +19,8 @@ void BarrierWallDataMb::OnInspectorGUI()
     NodeBarrierWall* placed = GetNode();
     if (!placed || !entity) return;
     BarrierSpanLayout::ForWall(entity->space)
-        .ApplyTo(Part(*placed, placed->objectCollider), Part(*placed, placed->wallObstacle), Part(*placed, placed->rightFence),
-                 Part(*placed, placed->leftFence), Part(*placed, placed->containerLaser));
+        .ApplyTo(Part(*placed, placed->objectColliderPath), Part(*placed, placed->wallObstaclePath), Part(*placed, placed->rightFencePath),
+                 Part(*placed, placed->leftFencePath), Part(*placed, placed->containerLaserPath));
 }
 
 void BarrierWallDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)

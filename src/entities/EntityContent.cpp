@@ -78,6 +78,8 @@
 #include "entities/NodeAshbaradPillarModel.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierWall.h"
+#include "entities/NodeBarrierFence.h"
+#include "entities/NodeBarrierWallFence.h"
 #include "entities/NodeBrulgoth.h"
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
@@ -458,6 +460,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeBarrierWall>("NodeBarrierWall") && ok;
+    ok = components.Register<NodeBarrierFence>("NodeBarrierFence") && ok;
+    ok = components.Register<NodeBarrierWallFence>("NodeBarrierWallFence") && ok;
     ok = components.Register<NodeVexilProps>("NodeVexilProps") && ok;
     ok = components.Register<NodeVexilPropsModel>("NodeVexilPropsModel") && ok;
     ok = components.Register<AreaSpawn>("AreaSpawn") && ok;

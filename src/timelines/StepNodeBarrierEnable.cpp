@@ -4,6 +4,12 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeBarrierEnable::StepNodeBarrierEnable(Entities::NodeBarrier* node) : StepUnitNoted("StepNodeBarrierEnable", node) {}
+StepNodeBarrierEnable::StepNodeBarrierEnable(Entities::NodeBarrier* node) : StepUnitNoted("StepNodeBarrierEnable", node), node(node) {}
+
+void StepNodeBarrierEnable::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeBarrier* shown = node.Get()) shown->Enable();
+}
 
 } // namespace Cindral::Dungeon::Timelines

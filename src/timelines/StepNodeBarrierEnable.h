@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
 #include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -8,11 +9,17 @@ class NodeBarrier;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a laser barrier's model enabled; done at once. Here: it notes
-// "StepNodeBarrierEnable <node>".
+// Shows a laser barrier's laser switching on (NodeBarrier::Enable); done at once. It notes
+// "StepNodeBarrierEnable <node>"; a laser barrier gone by then shows nothing.
 class StepNodeBarrierEnable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierEnable(Entities::NodeBarrier* node);
+
+protected:
+    void Start() override;
+
+private:
+    Brasswick::Engine::ObjectRef<Entities::NodeBarrier> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

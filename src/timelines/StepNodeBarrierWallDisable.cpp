@@ -4,6 +4,12 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeBarrierWallDisable::StepNodeBarrierWallDisable(Entities::NodeBarrierWall* node) : StepUnitNoted("StepNodeBarrierWallDisable", node) {}
+StepNodeBarrierWallDisable::StepNodeBarrierWallDisable(Entities::NodeBarrierWall* node) : StepUnitNoted("StepNodeBarrierWallDisable", node), node(node) {}
+
+void StepNodeBarrierWallDisable::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeBarrierWall* shown = node.Get()) shown->Disable();
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,12 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeBarrierWallEnable::StepNodeBarrierWallEnable(Entities::NodeBarrierWall* node) : StepUnitNoted("StepNodeBarrierWallEnable", node) {}
+StepNodeBarrierWallEnable::StepNodeBarrierWallEnable(Entities::NodeBarrierWall* node) : StepUnitNoted("StepNodeBarrierWallEnable", node), node(node) {}
+
+void StepNodeBarrierWallEnable::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeBarrierWall* shown = node.Get()) shown->Enable();
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
 #include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -8,11 +9,17 @@ class NodeBarrierWall;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a barrier wall's model enabled; done at once. Here: it notes
-// "StepNodeBarrierWallEnable <node>".
+// Shows a barrier wall's laser switching on (NodeBarrierWall::Enable); done at once. It notes
+// "StepNodeBarrierWallEnable <node>"; a barrier wall gone by then shows nothing.
 class StepNodeBarrierWallEnable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierWallEnable(Entities::NodeBarrierWall* node);
+
+protected:
+    void Start() override;
+
+private:
+    Brasswick::Engine::ObjectRef<Entities::NodeBarrierWall> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -480,9 +480,9 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
-                  // is switched on after the scan, on lane 100000.
+                  // is switched on after the scan, on lane 100000 (its laser shows further down).
                   "load Warden 100002", "load " + warrior + " 100003", "TaskGridManagerScan all",
-                  "TaskINodeInteractiveEnable Barrier", "postScan Warden 100001", "postScan " + warrior + " 100002",
+                  "postScan Warden 100001", "postScan " + warrior + " 100002",
                   "DidLoad Warden", "DidLoad " + warrior,
                   // Prayer powers (the buff icons are queued here and start below).
                   "TaskCanticleInitialize",
@@ -504,6 +504,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
+                  // The restored barrier's laser switching on, queued by its switch after the scan.
+                  "StepNodeBarrierEnable Barrier",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
     // The life bars as the lanes queued them: the squad's in the exploration set up under the

@@ -318,7 +318,7 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_EQ(warriorCObject.Get(), nullptr);
     // Without a room test only the commanders are placed, after the objectives show and before
     // the turn order does; the troop waits for the deployment.
-    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{2, 9}));
+    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{5, 8}));
     const int placed = TeleportTo(lanes, aldren);
     EXPECT_GT(placed, LaneIndex(lanes, "StepUIObjectivesShowBattle"));
     EXPECT_LT(placed, LaneIndex(lanes, "StepUITurnEntitiesShow"));
@@ -425,7 +425,7 @@ TEST_F(BattleLaunchTest, EveryCommanderGetsItsDroneSideBySideInRosterOrderTheDea
     }
     EXPECT_EQ(owners, (std::vector<const E::NodeForgewright*>{aldren, maelis}));
     // The living commander is placed, and every drone joins the cell of the unit it serves.
-    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{2, 9}));
+    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{5, 8}));
     EXPECT_GE(TeleportTo(lanes, aldren), 0);
     const auto& notes = StandInCalls::Notes();
     EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with("ActionNodeOrbdroneTeleport ") && n.ends_with(" true"); }), 2);
@@ -512,7 +512,7 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
         EXPECT_EQ(std::set<std::string>(faced.begin(), faced.end()).size(), faced.size()) << "a single pass";
     }
     EXPECT_EQ(TeleportTo(lanes, aldren) >= 0, c.commanderPlaced);
-    EXPECT_EQ(CellOf(aldren) == (std::pair<int, int>{2, 9}), c.commanderPlaced);
+    EXPECT_EQ(CellOf(aldren) == (std::pair<int, int>{5, 8}), c.commanderPlaced);
     EXPECT_EQ(TeleportTo(lanes, drudge) >= 0, c.roomTest && c.spawnTroops);
 }
 

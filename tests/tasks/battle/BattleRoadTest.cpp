@@ -82,7 +82,8 @@ TEST_F(BattleRoadCloseTest, TheStageHoldsTheRoomItsObjectsTheUnitsAndTheOrder)
     }
     const std::vector<E::NodeBarrierWall*> walls = Cindral::Config::Search::NodeBarrierWalls.GetAll().ToList();
     ASSERT_EQ(walls.size(), 1u);
-    EXPECT_TRUE(walls.front()->GetNodeBarrierWallData()->isEnable);
+    // The wall starts its cycle off: its laser is down when the battle starts.
+    EXPECT_FALSE(walls.front()->GetNodeBarrierWallData()->isEnable);
     EXPECT_TRUE(walls.front()->GetNodeBarrierWallData()->autoExecute);
 
     const auto& order = turnManager->turnEntities;

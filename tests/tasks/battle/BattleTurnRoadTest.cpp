@@ -194,9 +194,13 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     for (auto* warrior : {warriorA, warriorB}) EXPECT_TRUE(warrior->HasEndedTurn()) << warrior->GetGameObject()->Name();
     EXPECT_THAT(StandInNotes::Notes({"Damaged"}), Contains("Damaged Aldren"))
         << "a warrior struck";
-    const Texts banner = Seen({"StepUITurnVexilShow", "StepWait"});
+    // The room's barrier, switching by itself, is run at the full turn's start (with its own
+    // waits) before the enemy's banner shows.
+    const Texts seen = Seen({"StepUITurnVexilShow", "StepWait"});
+    const auto shown = std::find(seen.begin(), seen.end(), "StepUITurnVexilShow");
+    ASSERT_NE(shown, seen.end());
+    const Texts banner(shown, seen.end());
     ASSERT_GE(banner.size(), 2u);
-    EXPECT_EQ(banner[0], "StepUITurnVexilShow");
     EXPECT_EQ(banner[1], "StepWait 0.5");
     const glm::vec3 aldrenAt = aldren->GetCenterPosition();
     std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter> lastCentre;

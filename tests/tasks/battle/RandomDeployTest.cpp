@@ -142,8 +142,8 @@ class SpawnZoneRefreshTest : public RandomDeployTest {};
 
 TEST_F(SpawnZoneRefreshTest, AUnitsCellDropsOutOfItsZone)
 {
-    // The west zone's cells rebuilt where it stands: its twelve open cells (a barrier leaves its
-    // cell walkable); once a unit stands on one and blocks it, that one drops out.
+    // The west zone's cells rebuilt where it stands: its eleven open cells (the room's barrier,
+    // switched on, closes (3, 8)); once a unit stands on one and blocks it, that one drops out.
     Cindral::Dungeon::Entities::IAreaSpawn* west = nullptr;
     for (auto* zone : Cindral::Config::SearchIAreaSpawnFactory::GetAll()) {
         const auto* object = zone->GetSceneObject();
@@ -174,6 +174,7 @@ TEST_F(SpawnZoneRefreshTest, AUnitsCellDropsOutOfItsZone)
             expected.insert({x, z});
         }
     }
+    expected.erase({3, 8});
     EXPECT_EQ(cells(), expected);
 
     Deactivate(drudge);
