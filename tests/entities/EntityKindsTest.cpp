@@ -363,7 +363,7 @@ TEST_F(EntityKindsTest, MapObjectsCopyTheirFieldsIntoTheirRecords)
     NodeMitesTrapData trapRecord;
     trapRecord.Setup(trap.get());
     EXPECT_TRUE(trapRecord.autoExecuteWhenEnterRoom);
-    EXPECT_FALSE(trapRecord.autoExecuteWhenAwakeLevelIncreased);
+    EXPECT_FALSE(trapRecord.isAutoExecuteWhenAwakeGaugeIncreased);
     EXPECT_EQ(trapRecord.autoExecuteEveryXTurn, 3);
     EXPECT_EQ(trapRecord.autoExecuteAtFullTurns, (std::vector<int>{2, 5}));
     EXPECT_EQ(trapRecord.maxExecution, 4);
