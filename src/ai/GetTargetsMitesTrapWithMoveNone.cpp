@@ -24,7 +24,7 @@ void GetTargetsMitesTrapWithMoveNone::GetSearchInfos()
     if (!flood) return;
     const std::vector<Flood*>& reached = flood->GetNodesData();
     if (reached.empty()) return;
-    for (Entities::NodeMitesTrap* trap : Config::SearchNodeMitesTrapFactory::GetAllAvailable(unit)) {
+    for (Entities::NodeMitesTrap* trap : Config::SearchNodeMitesTrapFactory::GetAllAvailable()) {
         const Grids::GridNode* trapCell = trap ? trap->GetGridNode() : nullptr;
         if (!trapCell) continue;
         const Flood* chosen = nullptr;

@@ -22,7 +22,7 @@ std::vector<glm::vec3> TargetNodeMitesTrapInfoSearch::GetDestinationSearchPoints
 
 std::vector<Entities::NodeMitesTrap*> TargetNodeMitesTrapInfoSearch::GetSearchableElements() const
 {
-    return Config::SearchNodeMitesTrapFactory::GetAllAvailable(Source());
+    return Config::SearchNodeMitesTrapFactory::GetAllAvailable();
 }
 
 std::shared_ptr<TargetNodeMitesTrapInfo> TargetNodeMitesTrapInfoSearch::CreateInfo(

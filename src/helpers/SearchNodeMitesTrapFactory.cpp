@@ -16,14 +16,9 @@ SearchNodeMitesTrapFactory::Traps SearchNodeMitesTrapFactory::GetAll()
 
 SearchNodeMitesTrapFactory::Traps SearchNodeMitesTrapFactory::GetAllAvailable()
 {
-    return GetAllAvailable(nullptr);
-}
-
-SearchNodeMitesTrapFactory::Traps SearchNodeMitesTrapFactory::GetAllAvailable(const Dungeon::Entities::INode* seeker)
-{
     std::vector<const Dungeon::Grids::GridNode*> held;
     for (Dungeon::Entities::NodeMites* swarm : SearchNodeMitesFactory::GetAllActiveAlive()) {
-        if (swarm->GetGridNode() && static_cast<const Dungeon::Entities::INode*>(swarm) != seeker) held.push_back(swarm->GetGridNode());
+        if (swarm->GetGridNode()) held.push_back(swarm->GetGridNode());
     }
     Traps free = GetAll();
     std::erase_if(free, [&held](Dungeon::Entities::NodeMitesTrap* trap) {

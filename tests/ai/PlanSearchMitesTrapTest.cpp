@@ -60,11 +60,14 @@ protected:
 
 // What: the three trap searches over one room.
 // Actions: a swarm on (5, 5) standing on a trap, with traps at (7, 6) and (12, 12); movement
-//          range 3; then a second swarm run straight after.
-// Expected: under it only its own trap (range 0.5); with moves every reachable cell within 1.5
-//           of a trap gives a plan, diagonals too, one trap in many plans, each plan moving to its
-//           cell; the nearest-cell search one plan per free trap, each ending at the reached cell
-//           nearest the trap with the path cut back to the range; the second swarm sees only its own.
+//          range 3; the search under it while the swarm is active, then while it is not; then a
+//          second swarm run straight after.
+// Expected: a trap a living active swarm stands on is nobody's, its own swarm's neither; under it
+//           (range 0.5) only that trap once it is free, not the one two cells off; with moves
+//           every reachable cell within 1.5 of a free trap gives a plan, diagonals too, one trap in
+//           many plans, each plan moving to its cell; the nearest-cell search one plan per free
+//           trap, each ending at the reached cell nearest the trap with the path cut back to the
+//           range; the second swarm sees only its own.
 TEST_F(PlanSearchMitesTrapTest, TheThreeSearchesFindTheTrapsTheirWay)
 {
     E::NodeMitesTrap* own = Trap({5, 5});
@@ -74,10 +77,14 @@ TEST_F(PlanSearchMitesTrapTest, TheThreeSearchesFindTheTrapsTheirWay)
     ASSERT_TRUE(own && near && far && swarm);
 
     TaskStatus status{};
+    EXPECT_TRUE(Search(*swarm, "SearchMitesTrap", &status).empty());
+    EXPECT_EQ(status, TaskStatus::Failure) << "the swarm on it holds it";
+    swarm->SetActive(false);
     const auto under = Search(*swarm, "SearchMitesTrap", &status);
+    swarm->SetActive(true);
     EXPECT_EQ(status, TaskStatus::Success);
     ASSERT_EQ(under.size(), 1u);
-    EXPECT_EQ(TrapOf(under[0]), own) << "a swarm on a trap may use it itself";
+    EXPECT_EQ(TrapOf(under[0]), own) << "only the trap under it";
     EXPECT_FALSE(under[0]->Path() || under[0]->Destination()) << "no move";
 
     const auto withMove = Search(*swarm, "SearchMitesTrapWithMove", &status);
@@ -94,13 +101,13 @@ TEST_F(PlanSearchMitesTrapTest, TheThreeSearchesFindTheTrapsTheirWay)
     EXPECT_EQ(from.count(far), 0u) << "beyond reach";
     EXPECT_TRUE(from[near].count({6, 5}) && from[near].count({6, 7})) << "diagonal neighbours see it too";
     EXPECT_GT(from[near].size(), 3u) << "one trap in many plans";
-    EXPECT_TRUE(from[own].count({5, 5})) << "its own cell is a reachable cell";
+    EXPECT_EQ(from.count(own), 0u) << "held by the swarm";
 
     const auto nearest = Search(*swarm, "SearchMitesTrapWithMoveNone", &status);
     EXPECT_EQ(status, TaskStatus::Success);
     std::map<const E::NodeMitesTrap*, Plan> byTrap;
     for (const Plan& plan : nearest) EXPECT_TRUE(byTrap.emplace(TrapOf(plan), plan).second) << "one plan per trap";
-    ASSERT_EQ(byTrap.size(), 3u);
+    ASSERT_EQ(byTrap.size(), 2u);
     EXPECT_EQ(DestinationOf(byTrap[near]), (Cell{7, 6})) << "the trap's own cell is reached";
     EXPECT_EQ(PathEndOf(byTrap[near]), (Cell{7, 6})) << "within reach: the whole way";
     EXPECT_EQ(DestinationOf(byTrap[far]), (Cell{12, 12}));
