@@ -22,7 +22,11 @@
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
 #include "hub/Mission.h"
+#include "entities/NodeData.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/serialization/SerializedData.h"
+#include "platform/serialization/Serializer.h"
+#include "saves/SaveTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/BattleManager.h"
@@ -176,6 +180,39 @@ TEST_F(SwarmTrapTest, AUnitOnTheTrapKeepsItShut)
     Brasswick::Engine::GameObject::DestroyImmediate(trap->GetGameObject());
     EXPECT_TRUE(Cindral::Config::Search::NodeMitesTrap.GetAll().ToList().empty());
     EXPECT_TRUE(Cindral::Config::Search::INodeInteractives.GetAll().ToList().empty());
+}
+
+// What is tested: the trap's saved record through the live object.
+// Actions: a trap's record with its execution count and woken flag written out, read back and
+// injected; then a record of another class injected.
+// Expected: the read record replaces the live one with the same fields, its place and its
+// entity link taken over; the other class is refused with an error, the trap keeping its own.
+TEST_F(SwarmTrapTest, TheTrapsRecordRoundTripsThroughTheLiveObject)
+{
+    NodeMitesTrap* trap = Trap(4, 6);
+    ASSERT_NE(trap, nullptr);
+    auto live = trap->GetNodeMitesTrapData();
+    live->currentExecution = 1;
+    live->hasAutoExecuteWhenEnterRoom = true;
+    live->autoExecuteAtFullTurns = {2, 5};
+    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
+    Brasswick::Engine::SerializedData written;
+    ASSERT_TRUE(serializer.Serialize(trap->GetData().at(0), written).ok);
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> read;
+    ASSERT_TRUE(serializer.Deserialize(written.json, written.references, read).ok);
+    trap->Inject(0, read);
+    ASSERT_EQ(trap->GetData().at(0), read) << "the saved record replaces the live one";
+    auto restored = trap->GetNodeMitesTrapData();
+    EXPECT_TRUE(restored->isAwake && restored->hasAutoExecuteWhenEnterRoom);
+    EXPECT_EQ(restored->currentExecution, 1);
+    EXPECT_EQ(restored->autoExecuteAtFullTurns, (std::vector<int>{2, 5}));
+    EXPECT_EQ(restored->entity, live->entity) << "the entity link taken over";
+    EXPECT_EQ(trap->GetPosition(), grid->GetNode(4, 6)->Position());
+
+    LogCapture errors;
+    trap->Inject(0, std::make_shared<Entities::NodeData>());
+    EXPECT_EQ(trap->GetData().at(0), read) << "another class is refused";
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error), 1);
 }
 
 // What is tested: a trap's execution releases a swarm whose members crawl out of it.
