@@ -28,6 +28,9 @@
 //   melee beside it), and for the collectables a spindrel scythid (a hacker) armed alike is the
 //   searcher, three cognition stores in its reach. A search that finds no plan is an error.
 //   Goals: under 5 % of a 33 ms frame each, but for the cone with moves: under 30 %.
+//   MitesTrapWithMove: a swarm of range 4 between the lines is the searcher, six swarm traps on
+//   free cells around it (three next to cells in its reach); one run of GetTargetsMitesTrapWithMove (the
+//   flood, one trap search from every reachable cell). Goal: under 5 % of a 33 ms frame.
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 
 #include "BenchBattle.h"
@@ -50,6 +53,12 @@
 #include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
 #include "entities/EntityLife.h"
+#include "entities/MitesTrap.h"
+#include "entities/MitesTrapDataBase.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeMitesTrap.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
 #include "entities/NodeControllableCollectableData.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxMoveNodePosition.h"
@@ -488,6 +497,26 @@ struct AiRoomBattle : BenchBattle {
         app.Tick();
         searcher = collector;
     }
+    // A swarm of range 4 on a free cell between the lines becomes the searcher, six swarm traps
+    // on free cells around it.
+    void AddSwarmAndTraps()
+    {
+        auto swarmDefinition = content.FindByName<Entities::VexilMiteDataBase>("Vexil Mite");
+        auto trapDefinition = content.FindByName<Entities::MitesTrapDataBase>("MitesTrap_Default");
+        Grids::GridNode* cell = grid ? grid->GetNode(6, 5) : nullptr;
+        if (!swarmDefinition || !trapDefinition || !cell) return;
+        auto* swarm = SpawnOnCell<Entities::VexilMite>(app, units, swarmDefinition, cell, vexil);
+        swarm->Record().isActive = true;
+        swarm->RefreshSearch();
+        cell->SetWalkable(false, true);
+        Arm(*swarm);
+        for (const auto& [x, z] : std::vector<std::pair<int, int>>{{5, 6}, {8, 6}, {4, 4}, {12, 6}, {16, 5}, {2, 7}}) {
+            if (Grids::GridNode* at = grid->GetNode(x, z)) SpawnOnCell<Entities::MitesTrap>(app, units, trapDefinition, at, vexil);
+        }
+        Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+        app.Tick();
+        searcher = swarm;
+    }
     // The Orrivax boss on a free corner, its move markers on eight free cells of the room.
     void AddBoss()
     {
@@ -560,6 +589,7 @@ void BM_SearchVariant(benchmark::State& state, const char* treeName)
         if (name == "Tests/Ai/SearchInRangeIgnoringMelee") battle.BringPlayersNear(true);
         if (name == "Tests/Ai/SearchLine") battle.BringPlayersNear(false);
         if (name == "Tests/Ai/SearchCollectables" || name == "Tests/Ai/SearchCollectablesWithMove") battle.AddCollector();
+        if (name == "Tests/Ai/SearchMitesTrapWithMove") battle.AddSwarmAndTraps();
     };
     RunRoomSearch(state, treeName, [&](AiRoomBattle& battle, Brasswick::Engine::ExternalBehaviour& behaviour) {
         if (name == "Tests/Ai/SearchBossPositions") battle.AddBoss();
@@ -585,6 +615,7 @@ BENCHMARK_CAPTURE(BM_SearchVariant, LineWithMove, "Tests/Ai/SearchLineWithMove")
 BENCHMARK_CAPTURE(BM_SearchVariant, AllyApproach, "Tests/Ai/SearchAllyApproach");
 BENCHMARK_CAPTURE(BM_SearchVariant, FarthestCell, "Tests/Ai/SearchFarthestCell");
 BENCHMARK_CAPTURE(BM_SearchVariant, BossPositions, "Tests/Ai/SearchBossPositions");
+BENCHMARK_CAPTURE(BM_SearchVariant, MitesTrapWithMove, "Tests/Ai/SearchMitesTrapWithMove");
 
 } // namespace
 

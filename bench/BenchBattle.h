@@ -21,6 +21,7 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/PlaneCollider.h"
@@ -53,6 +54,8 @@ struct BenchBattle {
         Brasswick::Engine::Log::SetStderrEnabled(false);
         Cindral::Boot::GameTypes::RegisterAssets(content);
         Cindral::Boot::GameTypes::RegisterComponents(app.Components());
+        // The animation hooks before the controllers that name them are read, as the game's start does.
+        Cindral::Boot::GameTypes::RegisterStateBehaviours(app.Animation().Hooks());
         content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Brasswick::Engine::ContentRegistry::SetCurrent(&content);
         scene = app.Scenes().CreateScene("Mission");

@@ -39,6 +39,10 @@
 #include "ai/FindMostArmorUnitTarget.h"
 #include "ai/GetActiveINodeControllable.h"
 #include "ai/GetActiveMites.h"
+#include "ai/ActionMitesReinforcement.h"
+#include "ai/GetTargetsMitesTrap.h"
+#include "ai/GetTargetsMitesTrapWithMove.h"
+#include "ai/GetTargetsMitesTrapWithMoveNone.h"
 #include "ai/GetActiveVexilLords.h"
 #include "ai/SelectNodeCharacter.h"
 #include "ai/UnitTargetGetAllActiveEnemies.h"
@@ -206,6 +210,10 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<SelectRandomTarget>("SelectRandomTarget");
     ok &= nodes.Register<SelectBestCollectableTarget>("SelectBestCollectableTarget");
     ok &= nodes.Register<SelectClosestMiteTrap>("SelectClosestMiteTrap");
+    ok &= nodes.Register<GetTargetsMitesTrap>("GetTargetsMitesTrap");
+    ok &= nodes.Register<GetTargetsMitesTrapWithMove>("GetTargetsMitesTrapWithMove");
+    ok &= nodes.Register<GetTargetsMitesTrapWithMoveNone>("GetTargetsMitesTrapWithMoveNone");
+    ok &= nodes.Register<ActionMitesReinforcement>("ActionMitesReinforcement");
     ok &= nodes.Register<SelectLoneliestTarget>("SelectLoneliestTarget");
     ok &= nodes.Register<SelectLoneliestTargetFromAll>("SelectLoneliestTargetFromAll");
     ok &= nodes.Register<SelectSafestTarget>("SelectSafestTarget");

@@ -109,9 +109,8 @@ void GetTargetsWithMove::GetTargetActions()
     AddPlansFromCandidates(search, skill, searchInfos, targetActions);
 }
 
-std::unique_ptr<Grids::BFSGridNode> GetTargetsWithMove::UnitFlood(float maxDistance, bool reportStart) const
+std::unique_ptr<Grids::BFSGridNode> GetTargetsWithMove::UnitFlood(Entities::INodeSkillable* unit, float maxDistance, bool reportStart)
 {
-    Entities::INodeSkillable* unit = nodeSkillable.Get();
     GridNode* root = unit ? unit->GetGridNode() : nullptr;
     if (!root || !root->GetGrid()) return nullptr;
     auto flood = std::make_unique<Grids::BFSGridNode>(root, unit->GetSize(), true);
@@ -122,16 +121,26 @@ std::unique_ptr<Grids::BFSGridNode> GetTargetsWithMove::UnitFlood(float maxDista
     return flood;
 }
 
-std::shared_ptr<Grids::GridPath> GetTargetsWithMove::PathTo(const Flood& data) const
+std::unique_ptr<Grids::BFSGridNode> GetTargetsWithMove::UnitFlood(float maxDistance, bool reportStart) const
 {
-    Entities::INodeSkillable* unit = nodeSkillable.Get();
+    return UnitFlood(nodeSkillable.Get(), maxDistance, reportStart);
+}
+
+std::shared_ptr<Grids::GridPath> GetTargetsWithMove::PathTo(Entities::INodeSkillable* unit, Entities::INodeMovable* movable,
+                                                            const Flood& data)
+{
     GridNode* root = unit ? unit->GetGridNode() : nullptr;
     const Flood* oldest = &data;
     while (oldest->parentData) oldest = oldest->parentData;
     auto path = std::make_shared<Grids::GridPath>(&data, oldest->node == root ? nullptr : root);
     path->UpdateStartAndEndPoint();
-    if (Entities::INodeMovable* movable = nodeMoveable.Get()) path->ApplyModifiers(movable->GetSeeker());
+    if (movable) path->ApplyModifiers(movable->GetSeeker());
     return path;
+}
+
+std::shared_ptr<Grids::GridPath> GetTargetsWithMove::PathTo(const Flood& data) const
+{
+    return PathTo(nodeSkillable.Get(), nodeMoveable.Get(), data);
 }
 
 const GetTargetsWithMove::Flood* GetTargetsWithMove::CutBack(const Flood& from) const

@@ -10,6 +10,7 @@
 
 namespace Cindral::Dungeon::Entities {
 class INodeMovable;
+class INodeSkillable;
 }
 
 namespace Cindral::Dungeon::Grids {
@@ -47,6 +48,11 @@ public:
     // 0 without a move skill, else the unit's movement range attribute, never below 0.
     float GetMovementRangeMax() const;
     const std::vector<SearchInfo>& GetSearchInfoList() const { return searchInfos; }
+
+    // The unit flood and path rules, for the searches that plan moves on another base.
+    static std::unique_ptr<Grids::BFSGridNode> UnitFlood(Entities::INodeSkillable* unit, float maxDistance, bool reportStart);
+    static std::shared_ptr<Grids::GridPath> PathTo(Entities::INodeSkillable* unit, Entities::INodeMovable* movable,
+                                                   const Flood& data);
 
 protected:
     void OnStart() override;

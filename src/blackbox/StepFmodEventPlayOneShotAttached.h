@@ -20,6 +20,7 @@ public:
     StepFmodEventPlayOneShotAttached(std::string path, Brasswick::Engine::GameObject* target, float fadeDuration = 0.0f);
 
     StepFmodEventPlayOneShotAttached& SetDelay(float value);
+    float GetDelay() const { return delay; }
     // The object the sound follows, or null once it is gone.
     Brasswick::Engine::GameObject* GetTarget() const { return target.Get(); }
 

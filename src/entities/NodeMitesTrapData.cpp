@@ -10,7 +10,7 @@ void NodeMitesTrapData::Setup(MitesTrap* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    CopyAutoExecute(*value);
+    CopySettings(*value);
 }
 
 void NodeMitesTrapData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -24,7 +24,7 @@ void NodeMitesTrapData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInject
 void NodeMitesTrapData::Serialize(Brasswick::Engine::Archive& archive)
 {
     NodeData::Serialize(archive);
-    SerializeAutoExecute(archive);
+    SerializeSpawner(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "entities/AutoExecuteSettings.h"
 #include "entities/NodeData.h"
+#include "entities/SpawnerData.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class IEntity;
 class MitesTrap;
 
-// A swarm trap's record: beside its place, the automatic-execution settings of its entity.
-class NodeMitesTrapData : public NodeData, public AutoExecuteAtTurnsSettings {
+// A swarm trap's record: its place, then what every object that releases enemy units saves (woken,
+// switched off, the automatic-execution settings of its entity and the executions so far).
+class NodeMitesTrapData : public NodeData, public SpawnerData {
 public:
     // Run-time.
     IEntity* entity = nullptr;

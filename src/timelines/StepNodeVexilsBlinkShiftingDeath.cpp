@@ -4,6 +4,7 @@
 #include "entities/Node.h"
 #include "entities/renderers/NodeRendererMaterialVexil.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -14,12 +15,23 @@ StepNodeVexilsBlinkShiftingDeath::StepNodeVexilsBlinkShiftingDeath(Entities::INo
     SetInstant();
 }
 
+StepNodeVexilsBlinkShiftingDeath::StepNodeVexilsBlinkShiftingDeath(Brasswick::Engine::GameObject* member, float seconds)
+    : model(member),
+      seconds(seconds)
+{
+    SetInstant();
+}
+
 void StepNodeVexilsBlinkShiftingDeath::Start()
 {
-    Entities::Node* unit = node.Get();
-    Brasswick::Rendering::NodeRenderer3D* renderer = unit ? unit->GetNodeRenderer() : nullptr;
-    const auto materials = renderer ? renderer->Gets<Entities::NodeRendererMaterialVexil>()
-                                    : std::vector<Entities::NodeRendererMaterialVexil*>();
+    std::vector<Entities::NodeRendererMaterialVexil*> materials;
+    if (Brasswick::Engine::GameObject* member = model.Get()) {
+        materials = member->GetComponentsInChildren<Entities::NodeRendererMaterialVexil>(true);
+    } else {
+        Entities::Node* unit = node.Get();
+        Brasswick::Rendering::NodeRenderer3D* renderer = unit ? unit->GetNodeRenderer() : nullptr;
+        if (renderer) materials = renderer->Gets<Entities::NodeRendererMaterialVexil>();
+    }
     if (materials.empty()) {
         Blackbox::Steps::StepWarnings::Missing(*this, "enemy material");
         return;

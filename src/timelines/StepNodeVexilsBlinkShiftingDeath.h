@@ -3,6 +3,9 @@
 #include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
 
+namespace Brasswick::Engine {
+class GameObject;
+}
 namespace Cindral::Dungeon::Entities {
 class Node;
 class INode;
@@ -16,6 +19,8 @@ namespace Cindral::Dungeon::Timelines {
 class StepNodeVexilsBlinkShiftingDeath : public Blackbox::Steps::Step {
 public:
     StepNodeVexilsBlinkShiftingDeath(Entities::INode* node, float seconds);
+    // One model object alone (a swarm member): the enemy material parts found below it.
+    StepNodeVexilsBlinkShiftingDeath(Brasswick::Engine::GameObject* model, float seconds);
 
     Entities::Node* GetNode() const { return node.Get(); }
     float GetSeconds() const { return seconds; }
@@ -26,6 +31,7 @@ protected:
 
 private:
     Brasswick::Engine::ObjectRef<Entities::Node> node;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> model;
     float seconds;
 };
 

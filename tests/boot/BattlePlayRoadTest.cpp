@@ -87,8 +87,9 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     ASSERT_FALSE(popups.empty()) << "the deployment's tutorial";
     EXPECT_NE(Deployment(), nullptr) << "the popup gave the deployment back";
 
-    // Every unit of the room fights for a side: the kill-all objective sees the enemies.
-    EXPECT_EQ(Config::SearchBattleConstraints::GetRemainingEnemies().size(), 2u);
+    // Every unit of the room fights for a side: the kill-all objective sees the enemies (the two
+    // warriors and the swarm its trap released on entry).
+    EXPECT_EQ(Config::SearchBattleConstraints::GetRemainingEnemies().size(), 3u);
     auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
     ASSERT_NE(bar, nullptr);
     ASSERT_FALSE(bar->GetEntries().empty());

@@ -207,9 +207,10 @@ protected:
     // The entity the node's data setup bound, read from the kind's record.
     static IEntity* BoundEntity(INode* node)
     {
+        // A swarm trap names no entity as a saved object: its record holds it.
+        if (auto* trap = dynamic_cast<NodeMitesTrap*>(node)) return trap->GetNodeMitesTrapData()->entity;
         if (auto* saveable = dynamic_cast<INodeSaveable*>(node)) return saveable->GetEntity();
         if (auto* throne = dynamic_cast<NodeThrone*>(node)) return throne->GetNodeThroneData()->entity;
-        if (auto* trap = dynamic_cast<NodeMitesTrap*>(node)) return trap->GetNodeMitesTrapData()->entity;
         return nullptr;
     }
 };
@@ -363,7 +364,7 @@ TEST_F(EntityKindsTest, MapObjectsCopyTheirFieldsIntoTheirRecords)
     NodeMitesTrapData trapRecord;
     trapRecord.Setup(trap.get());
     EXPECT_TRUE(trapRecord.autoExecuteWhenEnterRoom);
-    EXPECT_FALSE(trapRecord.autoExecuteWhenAwakeLevelIncreased);
+    EXPECT_FALSE(trapRecord.isAutoExecuteWhenAwakeGaugeIncreased);
     EXPECT_EQ(trapRecord.autoExecuteEveryXTurn, 3);
     EXPECT_EQ(trapRecord.autoExecuteAtFullTurns, (std::vector<int>{2, 5}));
     EXPECT_EQ(trapRecord.maxExecution, 4);

@@ -241,17 +241,23 @@ TEST(MapObjectRecordsTest, SpawnerRecordsKeepTheirSavedFormAndReadItBack)
              auto record = std::make_shared<NodeMitesTrapData>();
              record->position = glm::vec3(1.5f, 0.0f, 2.5f);
              record->localEulerRotation = glm::vec3(0.0f, 90.0f, 0.0f);
+             record->isAwake = true;
              record->autoExecuteWhenEnterRoom = true;
-             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->hasAutoExecuteWhenEnterRoom = true;
+             record->isAutoExecuteWhenAwakeGaugeIncreased = true;
              record->autoExecuteEveryXTurn = 1;
              record->autoExecuteAtFullTurns = {3, 6, 9};
              record->maxExecution = 2;
+             record->currentExecution = 1;
              record->awakeLevel = AWAKE_LEVEL::LEVEL_1;
              return record;
          },
          R"({"$id": 1, "$type": "NodeMitesTrapData", "position": [1.5, 0.0, 2.5], "localEulerRotation": [0.0, 90.0, 0.0],
-              "autoExecuteWhenEnterRoom": true, "autoExecuteWhenAwakeLevelIncreased": true,
-              "autoExecuteEveryXTurn": 1, "autoExecuteAtFullTurns": [3, 6, 9], "maxExecution": 2, "awakeLevel": 1})"},
+              "isAwake": true, "interactiveIsDisable": false,
+              "autoExecuteWhenEnterRoom": true, "hasAutoExecuteWhenEnterRoom": true,
+              "isAutoExecuteWhenAwakeGaugeIncreased": true, "hasAutoExecuteWhenAwakeGaugeIncreased": false,
+              "currentNbFullTurnUntilAwake": 0, "autoExecuteEveryXTurn": 1, "autoExecuteAtFullTurns": [3, 6, 9],
+              "maxExecution": 2, "currentExecution": 1, "awakeLevel": 1})"},
         {"NodeThroneData",
          [lord] {
              auto record = std::make_shared<NodeThroneData>();

@@ -37,7 +37,7 @@ protected:
 // hit by the drudge's strike for 5 through the factory with dialogs off.
 // Expected: members walked from 4 down with the row's triggers or falls (two sounds attached to
 // each fallen member, no animation after a fall), hurt-end only without a fall, the damage with
-// dialogs allowed, the dead members removed, then the reaction pass.
+// dialogs allowed, the dead members removed (each dying on its own lane), then the reaction pass.
 TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
 {
     struct Row {
@@ -119,7 +119,11 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
             falls = {shot + " M4", ground + " M4", shot + " M3", ground + " M3"};
         }
         EXPECT_EQ(sounds, falls);
-        for (const LAYER lane : lanes) EXPECT_EQ(lane, LAYER::CHARACTER_3);
+        // The fallen members die side by side, each on its own lane.
+        for (const LAYER lane : lanes) {
+            const int death = static_cast<int>(lane) - static_cast<int>(Blackbox::Timelines::TimelineConfig::GetFlyingPlatformLayer(0));
+            if (lane != LAYER::CHARACTER_3) EXPECT_TRUE(death >= row.left && death < 5) << static_cast<int>(lane);
+        }
     }
 }
 
