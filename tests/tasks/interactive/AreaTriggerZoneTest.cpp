@@ -64,11 +64,13 @@ protected:
         MoveFixture::SetUp();
         if (HasFatalFailure()) return;
         gauge = std::make_shared<Exploration::DungeonAwakeGauge>();
+        heldGauge = DungeonManager::dungeonAwakeGauge;
         DungeonManager::dungeonAwakeGauge = gauge;
     }
     void TearDown() override
     {
-        DungeonManager::dungeonAwakeGauge.reset();
+        // The mission's gauge as the test found it: later tests in the process read it.
+        DungeonManager::dungeonAwakeGauge = heldGauge;
         MoveFixture::TearDown();
     }
 
@@ -107,6 +109,7 @@ protected:
     int Health() { return drudge->GetLife()->Get(Entities::EntityLife::TYPE::HEALTH); }
 
     std::shared_ptr<Exploration::DungeonAwakeGauge> gauge;
+    std::shared_ptr<Exploration::DungeonAwakeGauge> heldGauge;
 };
 
 // What is tested: what a placed zone's preparation, initialisation and destruction do.
