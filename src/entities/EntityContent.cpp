@@ -36,6 +36,7 @@
 #include "entities/Faction.h"
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformDataMb.h"
+#include "entities/FlyingPlatformPoint.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/ForgewrightDataMb.h"
@@ -515,6 +516,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<AreaTriggerGroundTrapDataMb>("AreaTriggerGroundTrapDataMb") && ok;
     ok = components.Register<EmergePlatformDataMb>("EmergePlatformDataMb") && ok;
     ok = components.Register<FlyingPlatformDataMb>("FlyingPlatformDataMb") && ok;
+    ok = components.Register<FlyingPlatformPoint>("FlyingPlatformPoint") && ok;
     // Placement components of the kinds
     ok = components.Register<ForgewrightDataMb>("ForgewrightDataMb") && ok;
     ok = components.Register<DrudgeDataMb>("DrudgeDataMb") && ok;

@@ -1,6 +1,7 @@
 #include "entities/FlyingPlatformDataMb.h"
 
 #include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformData.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -57,6 +58,7 @@ void FlyingPlatformDataMb::Setup()
     }
     platform->pathContainer = pathContainer;
     platform->activateEveryFullTurn = activateEveryFullTurn;
+    platform->GetFlyingPlatformData()->SetupPaths(pathContainer, activateEveryFullTurn);
 }
 
 } // namespace Cindral::Dungeon::Entities

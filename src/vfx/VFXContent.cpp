@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "vfx/ParticleGlitches.h"
+#include "vfx/VFXPlatformPath.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXAshbaradPillarLightningContainer.h"
 #include "vfx/VFXAttackLine.h"
@@ -69,6 +70,7 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<ParticleGlitches>("ParticleGlitches") && ok;
     ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;
+    ok = components.Register<VFXPlatformPath>("VFXPlatformPath") && ok;
     ok = components.Register<VFXBrazimorCombustorContainer>("VFXBrazimorCombustorContainer") && ok;
     ok = components.Register<VFXBrutePistolContainer>("VFXBrutePistolContainer") && ok;
     ok = components.Register<VFXFlechetteBlasterContainer>("VFXFlechetteBlasterContainer") && ok;

@@ -10,6 +10,7 @@
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformData.h"
 #include "entities/FlyingPlatformPath.h"
+#include "entities/PlatformData.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeBarrierWall.h"
@@ -397,7 +398,7 @@ TEST_F(MapObjectEffectsTest, PlatformRefreshListsEveryCellAtTheOffsetCoordinates
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        row.platform->gridNodeCoordinates = {At(3, 4), At(4, 4)};
+        row.platform->GetPlatformData().gridNodeCoordinates = {At(3, 4), At(4, 4)};
         row.platform->GetGridNodes() = Cells({{10, 5}});
         GameEffectIPlatformRefreshGridNode effect(row.platform, row.offset);
         effect.Apply();
@@ -419,7 +420,7 @@ TEST_F(MapObjectEffectsTest, RefreshesWithoutAWalkingGridEmptyTheListAndWarnOnce
     auto* spawn = Add<AreaSpawn>("SpawnZone");
     spawn->SpawnData()->Setup(true, coordinates, glm::vec3(0.0f));
     objects.trigger->GetAreaTriggerData()->Setup(coordinates, glm::vec3(0.0f));
-    objects.emerge->gridNodeCoordinates = coordinates;
+    objects.emerge->GetPlatformData().gridNodeCoordinates = coordinates;
     spawn->GetGridNodes() = Cells({{10, 5}});
     objects.trigger->GetGridNodes() = Cells({{10, 5}});
     objects.emerge->GetGridNodes() = Cells({{10, 5}});

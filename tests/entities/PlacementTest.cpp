@@ -17,6 +17,7 @@
 #include "entities/EmergePlatformDataMb.h"
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformDataMb.h"
+#include "entities/PlatformData.h"
 #include "entities/GeneratorDataMb.h"
 #include "entities/MitesTrapDataMb.h"
 #include "entities/NodeBarrierData.h"
@@ -387,8 +388,8 @@ TEST_F(PlacementTest, APlatformPlacementCarriesTheSetupableObjectsBelowIt)
     EXPECT_NE(room->FindChild("Emerge/Decor"), nullptr) << "an object with nothing to set up stays";
     EXPECT_NE(room->FindChild("Emerge/Stored"), nullptr) << "an inactive placement stays";
     EXPECT_EQ(emergePlacement->GetGameObject()->GetTransform().Parent(), &room->GetTransform()) << "its own object stays";
-    EXPECT_EQ(emerge->autoExecuteAtFullTurns, (std::vector<int>{2, 4}));
-    EXPECT_TRUE(emerge->autoExecuteWhenEnterRoom);
+    EXPECT_EQ(emerge->GetPlatformData().autoExecuteAtFullTurns, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(emerge->GetPlatformData().autoExecuteWhenEnterRoom);
 
     auto* flyingPlacement = Placement<FlyingPlatformDataMb>(room, "Flying");
     ASSERT_NE(flyingPlacement, nullptr);
@@ -399,8 +400,8 @@ TEST_F(PlacementTest, APlatformPlacementCarriesTheSetupableObjectsBelowIt)
     EXPECT_NE(room->FindChild("Flying/Route"), nullptr) << "the route points are not carried";
     EXPECT_EQ(flying->pathContainer, &room->FindChild("Flying/Route")->GetTransform());
     EXPECT_TRUE(flying->activateEveryFullTurn);
-    EXPECT_TRUE(flying->autoExecuteAtFullTurns.empty());
-    EXPECT_FALSE(flying->autoExecuteWhenEnterRoom);
+    EXPECT_TRUE(flying->GetPlatformData().autoExecuteAtFullTurns.empty());
+    EXPECT_FALSE(flying->GetPlatformData().autoExecuteWhenEnterRoom);
 
     EXPECT_NE(room->FindChild("FlyingBare/Rider"), nullptr) << "without a platform nothing moves";
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);

@@ -69,6 +69,12 @@ TEST(MapObjectRecordsTest, MapObjectRecordsRoundTripAndAFlyingPlatformKeepsItsRo
     }
     flying->path = 1;
     flying->gridNodes = {&cell};
+    flying->activateEveryFullTurn = true;
+    flying->relativeBoundsCentroidPosition = glm::vec3(0.5f, 0.5f, 1.0f);
+    flying->gridNodeCoordinates = {glm::vec3(21.5f, 0.0f, 27.5f), glm::vec3(21.5f, 0.0f, 28.5f)};
+    flying->autoExecuteAtFullTurns = {2, 4};
+    const Brasswick::Engine::Guid rider = Brasswick::Engine::Guid::New();
+    flying->nodesGuid = {rider};
 
     const auto readFlying = RoundTrip(flying);
     ASSERT_TRUE(readFlying);
@@ -77,6 +83,12 @@ TEST(MapObjectRecordsTest, MapObjectRecordsRoundTripAndAFlyingPlatformKeepsItsRo
     EXPECT_EQ(readFlying->paths[1]->points, flying->paths[1]->points);
     EXPECT_EQ(readFlying->path, 1);
     EXPECT_TRUE(readFlying->gridNodes.empty()) << "cells are rebuilt, never saved";
+    EXPECT_TRUE(readFlying->activateEveryFullTurn);
+    EXPECT_EQ(readFlying->relativeBoundsCentroidPosition, flying->relativeBoundsCentroidPosition);
+    EXPECT_EQ(readFlying->gridNodeCoordinates, flying->gridNodeCoordinates);
+    EXPECT_EQ(readFlying->autoExecuteAtFullTurns, flying->autoExecuteAtFullTurns);
+    EXPECT_EQ(readFlying->nodesGuid, flying->nodesGuid) << "what it carries, by identity";
+    EXPECT_TRUE(readFlying->GetNodes().empty()) << "a carried identity with no live node is skipped";
     readFlying->Inject(flying.get(), readFlying.get());
     EXPECT_EQ(readFlying->gridNodes, flying->gridNodes) << "the loaded record takes over the cells";
     readFlying->SetPath(readFlying->paths[0]);

@@ -8,8 +8,9 @@ class EmergePlatform;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The emerging platform's initialisation: it lies sunk below the floor until it rises. In its
-// least form: it notes "TaskEmergePlatformInit <platform>" and moves nothing.
+// The emerging platform's initialisation: its cells as placed, and every node below its container
+// carried. While it has not risen, what it carries is out of play: units inactive (their cells
+// free), interactive objects disabled, collectables inactive, decorations indestructible.
 class TaskEmergePlatformInit : public Blackbox::Tasks::TaskItem<Entities::EmergePlatform*> {
 public:
     explicit TaskEmergePlatformInit(Entities::EmergePlatform* item) : TaskItem(item) {}

@@ -8,9 +8,8 @@ class EmergePlatform;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The emerging platform's set-up when the battle starts: what stands on it is kept out of play
-// until it rises. In its least form: it notes "TaskEmergePlatformOnBattleInitialized <platform>"
-// and changes nothing.
+// The emerging platform's set-up when the battle starts: one that has not risen switches off every
+// collider below it and drops at once to its sunk height, straight below its place.
 class TaskEmergePlatformOnBattleInitialized : public Blackbox::Tasks::TaskItem<Entities::EmergePlatform*> {
 public:
     explicit TaskEmergePlatformOnBattleInitialized(Entities::EmergePlatform* item) : TaskItem(item) {}

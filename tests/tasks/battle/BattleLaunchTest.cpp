@@ -275,7 +275,8 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "StepUICinematicShow",
         "StepUICinematicHide",
         SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_LAUNCH),
-        "StepUIObjectiveTitleShow Defeat every enemy (8 left) 4",
+        // The lift's two enemies wait below the floor, out of play until it rises.
+        "StepUIObjectiveTitleShow Defeat every enemy (6 left) 4",
     };
     const std::vector<int> at = Positions(milestones);
     for (std::size_t i = 0; i < milestones.size(); ++i) {

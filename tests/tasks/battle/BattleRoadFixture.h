@@ -159,6 +159,9 @@ protected:
     // Whether the stage fills the cognition pylons as the battle's launch does (off by default:
     // the road tests written before it read the pylons empty).
     virtual bool FillsThePylons() const { return false; }
+    // Run after the units are placed and before the battle's order is built: by default nothing
+    // (the road tests written before the room's lift read it neither sunk nor set up).
+    virtual void LaunchRoomObjects() {}
     // The raw value every draw of the shared generator gets: by default the middle of the range,
     // never below the threshold an integer draw rejects (a raw 0 would be redrawn for ever).
     virtual std::uint32_t RandomValue() const { return 0x80000000u; }
@@ -282,6 +285,9 @@ protected:
         warriorA = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior A", At(cells.warriorA), vexil));
         warriorB = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior B", At(cells.warriorB), vexil));
         ASSERT_TRUE(aldren && drudge && warriorA && warriorB);
+        // What the launch does once the room's enemies stand, for the tests that stage more of it.
+        LaunchRoomObjects();
+        if (HasFatalFailure()) return;
 
         std::vector<E::INodeControllable*> fighters{aldren, drudge, warriorA, warriorB};
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(

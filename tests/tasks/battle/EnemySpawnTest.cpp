@@ -4,6 +4,7 @@
 
 #include "tasks/battle/BattleRoadFixture.h"
 
+#include "entities/INodeContainer.h"
 #include "entities/Node.h"
 #include "hub/Mission.h"
 #include "tasks/battle/TaskBattleSpawnEnemies.h"
@@ -86,8 +87,8 @@ protected:
     {
         std::vector<std::pair<AreaSpawnEnemy*, bool>> found;
         for (auto* marker : room->roomTemplate->GetGameObject()->GetComponentsInChildren<AreaSpawnEnemy>(true)) {
-            const auto* parent = marker->GetGameObject()->Parent();
-            found.emplace_back(marker, parent && parent->Name() == "EnemyLift");
+            const auto* lift = marker->GetGameObject()->GetComponentInParent<Cindral::Dungeon::Entities::INodeContainer>(true);
+            found.emplace_back(marker, lift != nullptr);
         }
         return found;
     }

@@ -12,6 +12,7 @@
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformData.h"
 #include "entities/FlyingPlatformPath.h"
+#include "entities/PlatformData.h"
 #include "entities/NodeThrone.h"
 #include "entities/NodeThroneData.h"
 #include "entities/QuickMetal.h"
@@ -36,6 +37,8 @@
 #include "tasks/buffs/TaskLoadDataNodeVexilSorveth.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilSpindrelRevenant.h"
 #include "tasks/buffs/TaskInjectDataQuickMetal.h"
+#include "helpers/Search.h"
+#include "saves/UniqueId.h"
 #include "tasks/buffs/TaskLoadDataEmergePlatform.h"
 #include "tasks/buffs/TaskLoadDataFlyingPlatform.h"
 #include "tasks/buffs/TaskLoadDataNodeThrone.h"
@@ -68,6 +71,17 @@ const Strings kShown{"StepINodeTeleport",
                      "StepFmodEventInstanceStart",
                      "StepFmodEventInstanceStop",
                      "StepNodeVexilRavagerWeaponLoad"};
+
+// A platform carries nodes by their identity: the warrior is given one, registered under it.
+void GiveIdentity(Cindral::Dungeon::Entities::Node* node)
+{
+    auto* id = node->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>();
+    if (!id) id = node->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
+    if (!id->GetGuid().IsEmpty()) return;
+    id->OverrideGuid(Brasswick::Engine::Guid::New());
+    Cindral::Config::Search::Nodes.Remove(node);
+    Cindral::Config::Search::Nodes.Add(node);
+}
 
 class SavedNodeDataTest : public NodeLifecycleFixture {
 protected:
@@ -297,6 +311,7 @@ TEST_F(SavedNodeDataTest, AThroneFreesItsSeatOnceExecutedAndSeatsItsLordAgain)
 TEST_F(SavedNodeDataTest, AnEmergingPlatformTakesBackWhatStandsOnItUntilItRises)
 {
     auto* platform = scene->CreateGameObject("Emerging")->AddComponent<Entities::EmergePlatform>();
+    GiveIdentity(warrior->Get());
     platform->Add(warrior->Get());
     const Strings order{"TaskEmergePlatformOnBattleInitialized Emerging", "TaskEmergePlatformInit Emerging"};
 
@@ -345,6 +360,7 @@ TEST_F(SavedNodeDataTest, AFlyingPlatformGoesBackToTheStartOfItsRoute)
         deck->SetParent(object);
         deck->GetTransform().SetPosition(glm::vec3(9.0f, 0.5f, 9.0f));
         warrior->GetGameObject()->SetParent(nullptr);
+        GiveIdentity(warrior->Get());
         platform->Add(warrior->Get());
         const glm::vec3 standing = warrior->GetGameObject()->GetTransform().Position();
 
@@ -357,7 +373,7 @@ TEST_F(SavedNodeDataTest, AFlyingPlatformGoesBackToTheStartOfItsRoute)
             }
         }
         record->path = row.path;
-        platform->gridNodeCoordinates = {grid->GetNode(2, 2)->Position()};
+        platform->GetPlatformData().gridNodeCoordinates = {grid->GetNode(2, 2)->Position()};
         Grids::GridNode* untouched = grid->GetNode(0, 0);
         platform->GetGridNodes() = {untouched};
         LogCapture warnings;

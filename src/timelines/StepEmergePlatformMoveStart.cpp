@@ -1,0 +1,14 @@
+#include "timelines/StepEmergePlatformMoveStart.h"
+
+#include "entities/EmergePlatform.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepEmergePlatformMoveStart::StepEmergePlatformMoveStart(Entities::EmergePlatform* platform) : StepItem(Brasswick::Engine::ObjectRef<Entities::EmergePlatform>(platform)) {}
+
+void StepEmergePlatformMoveStart::Start()
+{
+    if (Entities::EmergePlatform* platform = item.Get()) platform->StartMove();
+}
+
+} // namespace Cindral::Dungeon::Timelines

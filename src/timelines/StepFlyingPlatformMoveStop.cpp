@@ -1,0 +1,14 @@
+#include "timelines/StepFlyingPlatformMoveStop.h"
+
+#include "entities/FlyingPlatform.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepFlyingPlatformMoveStop::StepFlyingPlatformMoveStop(Entities::FlyingPlatform* platform) : StepItem(Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>(platform)) {}
+
+void StepFlyingPlatformMoveStop::Start()
+{
+    if (Entities::FlyingPlatform* platform = item.Get()) platform->StopMove();
+}
+
+} // namespace Cindral::Dungeon::Timelines

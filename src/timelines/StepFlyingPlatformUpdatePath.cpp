@@ -1,0 +1,14 @@
+#include "timelines/StepFlyingPlatformUpdatePath.h"
+
+#include "entities/FlyingPlatform.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepFlyingPlatformUpdatePath::StepFlyingPlatformUpdatePath(Entities::FlyingPlatform* platform) : StepItem(Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>(platform)) {}
+
+void StepFlyingPlatformUpdatePath::Start()
+{
+    if (Entities::FlyingPlatform* platform = item.Get()) platform->UpdatePath();
+}
+
+} // namespace Cindral::Dungeon::Timelines
