@@ -8,6 +8,16 @@
 #include "scene/FmodForgewrightSoundObject.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StateMachineEvent.h"
+#include "scene/intro/IntroDialogIntroduiceCharacters.h"
+#include "scene/intro/IntroDialogTollemarVashten.h"
+#include "scene/intro/IntroGrimvaleText1.h"
+#include "scene/intro/IntroLeaveWarp.h"
+#include "scene/intro/IntroSequence.h"
+#include "scene/intro/IntroTimePassing.h"
+#include "scene/intro/IntroTimePassingFirstTime.h"
+#include "scene/intro/IntroTravelWarp.h"
+#include "scene/intro/IntroTravelWarpLog.h"
+#include "scene/intro/IntroductionText.h"
 #include "scene/StateMachineVexilMiteDeathFall.h"
 #include "scene/StateMachineVexilMiteHurtBeginFly.h"
 #include "scene/StateMachineVexilMiteHurtEndFly.h"
@@ -26,6 +36,17 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
     ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
+    // The introduction and its clips.
+    ok = registry.Register<IntroSequence>("IntroSequence") && ok;
+    ok = registry.Register<IntroductionText>("IntroductionText") && ok;
+    ok = registry.Register<IntroGrimvaleText1>("IntroGrimvaleText1") && ok;
+    ok = registry.Register<IntroDialogTollemarVashten>("IntroDialogTollemarVashten") && ok;
+    ok = registry.Register<IntroTimePassing>("IntroTimePassing") && ok;
+    ok = registry.Register<IntroTimePassingFirstTime>("IntroTimePassingFirstTime") && ok;
+    ok = registry.Register<IntroDialogIntroduiceCharacters>("IntroDialogIntroduiceCharacters") && ok;
+    ok = registry.Register<IntroTravelWarp>("IntroTravelWarp") && ok;
+    ok = registry.Register<IntroTravelWarpLog>("IntroTravelWarpLog") && ok;
+    ok = registry.Register<IntroLeaveWarp>("IntroLeaveWarp") && ok;
     return ok;
 }
 
