@@ -181,10 +181,13 @@ protected:
 private:
     void ResolvePrompts()
     {
+        // Paths name the prompts; a clip set up in code keeps the ones it was given.
         const Brasswick::Engine::GameObject& owner = *GetGameObject();
-        skip = ScenePath::FindPart<Brasswick::Engine::CanvasGroup>(owner, skipPath);
-        skipIntroduction = ScenePath::FindPart<Brasswick::Engine::CanvasGroup>(owner, skipIntroductionPath);
-        skipIntroductionFill = ScenePath::FindPart<Brasswick::Engine::Image>(owner, fillPath);
+        if (!skipPath.empty()) skip = ScenePath::FindPart<Brasswick::Engine::CanvasGroup>(owner, skipPath);
+        if (!skipIntroductionPath.empty()) {
+            skipIntroduction = ScenePath::FindPart<Brasswick::Engine::CanvasGroup>(owner, skipIntroductionPath);
+        }
+        if (!fillPath.empty()) skipIntroductionFill = ScenePath::FindPart<Brasswick::Engine::Image>(owner, fillPath);
         // A clip without prompts still plays and still skips; only their fades are left out.
         if (!skip && !skipPath.empty()) ScenePath::ReportMissing(owner, "skip", skipPath);
         if (!skipIntroduction && !skipIntroductionPath.empty()) {
