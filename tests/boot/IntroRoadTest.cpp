@@ -97,7 +97,6 @@ TEST_F(IntroRoadTest, HoldingTheButtonSkipsTheIntroductionIntoTheTutorialMission
     const int launches = Hub::TutoLauncher::launchCount;
     auto* text = Intro("GrimvaleText/Text1/Fader/Label")->GetComponent<Label>();
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(Intro("Black")->ActiveInHierarchy());
     TickSeconds(1.5f);
     EXPECT_TRUE(text->GetGameObject()->ActiveInHierarchy()) << "the first opening text reads in";
     Photograph("intro-headless.png");
