@@ -1,7 +1,10 @@
 #include "scene/intro/SequenceClipIntroSequence.h"
 
 #include "framework/sound/FmodEventInstance.h"
+#include "platform/core/Time.h"
 #include "platform/routines/WaitForSeconds.h"
+
+#include <algorithm>
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "scene/intro/IntroSequence.h"
@@ -43,12 +46,21 @@ Routine SequenceClipIntroSequence::DisplayTextCenter(Brasswick::Engine::Label* l
     const std::string text = label->Text();
     const std::size_t total = Characters(text);
     label->SetText("");
-    for (std::size_t shown = 0; shown <= total; ++shown) {
+    // One more character every 0.025 s of game time, however long the frames are; the whole
+    // text stays one more wait before the hold.
+    const double end = static_cast<double>(total + 1) * kLetterWait;
+    double elapsed = 0.0;
+    std::size_t shown = 0;
+    while (elapsed < end) {
+        co_yield nullptr;
         if (!ref) co_return;
-        const std::string part = Prefix(text, shown);
-        ref->SetText(part);
-        Brasswick::Engine::WaitForSeconds letter(kLetterWait);
-        co_yield letter;
+        elapsed += Brasswick::Engine::Time::DeltaTime();
+        const std::size_t due = std::min(total, static_cast<std::size_t>(elapsed / kLetterWait + 1e-6));
+        if (due != shown) {
+            shown = due;
+            const std::string part = Prefix(text, shown);
+            ref->SetText(part);
+        }
     }
     Brasswick::Engine::WaitForSeconds hold(kCaptionHold);
     co_yield hold;
