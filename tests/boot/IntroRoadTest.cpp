@@ -179,5 +179,47 @@ TEST_F(IntroRoadTest, PlayingTheIntroductionLeadsThroughTheHubToTheTutorialMissi
     ExpectTheTutorialMission();
 }
 
+// What is tested: the launch's fallback when the story library cannot give the tutorial (not a
+// road: the library is altered by hand, as a broken content set would leave it).
+// Actions: the introduction skipped by the hold, with no tutorial units, no tutorial dungeon, or
+// a dungeon without a mission.
+// Expected: an error naming the story library field, the tutorial marked skipped as the menu's
+// option does, and the hub (never a mission without units, never a black screen).
+TEST_F(IntroRoadTest, ATutorialThatCannotBeLaunchedFallsBackToTheHub)
+{
+    const struct {
+        const char* name;
+        const char* field;
+        void (*breakIt)(Dungeon::Entities::StoryLibrary&);
+    } cases[] = {
+        {"no units", "StoryLibrary.tutorialEntities", [](Dungeon::Entities::StoryLibrary& l) { l.tutorialEntities.clear(); }},
+        {"no dungeon", "StoryLibrary.tutorialDungeon", [](Dungeon::Entities::StoryLibrary& l) { l.tutorialDungeon = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTheIntroduction();
+        auto* library = Dungeon::Entities::StoryLibrary::Instance();
+        ASSERT_NE(library, nullptr);
+        const auto units = library->tutorialEntities;
+        const auto dungeon = library->tutorialDungeon;
+        c.breakIt(*library);
+        const int launches = Hub::TutoLauncher::launchCount;
+        Press(Time::FrameCount() + 1, true);
+        TickSeconds(2.2f);
+        Press(Time::FrameCount() + 1, false);
+        Tick(2);
+        EXPECT_EQ(log.Count(LogType::Error, {c.field}), 1);
+        EXPECT_TRUE(SaveManager::Get()->dataStarhold->story->IsIntroTutorialEnded()) << "skipped as the menu's option does";
+        EXPECT_EQ(Hub::TutoLauncher::launchCount, launches);
+        EXPECT_EQ(SaveManager::Get()->dataStarhold->currentDeployment, nullptr);
+        library->tutorialEntities = units;
+        library->tutorialDungeon = dungeon;
+        ASSERT_GE(TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::meta && Loaded("StarholdUITablet"); }, 600), 0);
+        ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 600), 0);
+        EXPECT_TRUE(Hub("MissionScreen")->ActiveInHierarchy()) << "the hub shows";
+        CloseGame();
+    }
+}
+
 } // namespace
 } // namespace Cindral::Boot::MenuTests
