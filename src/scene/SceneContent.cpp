@@ -8,6 +8,7 @@
 #include "scene/FmodForgewrightSoundObject.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StateMachineEvent.h"
+#include "scene/TutoAwakeVexils.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroDialogTollemarVashten.h"
 #include "scene/intro/IntroGrimvaleText1.h"
@@ -36,6 +37,8 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
     ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
+    // The tutorial tomb's awakening.
+    ok = registry.Register<TutoAwakeVexils>("TutoAwakeVexils") && ok;
     // The introduction and its clips.
     ok = registry.Register<IntroSequence>("IntroSequence") && ok;
     ok = registry.Register<IntroductionText>("IntroductionText") && ok;
