@@ -3,9 +3,13 @@
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "scene/CutsceneMessage.h"
 #include "scene/FmodEventLoop.h"
 #include "scene/FmodEventPlay.h"
 #include "scene/FmodForgewrightSoundObject.h"
+#include "scene/InitCutscene.h"
+#include "scene/LeavingWarp.h"
+#include "scene/MessageStory.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StateMachineEvent.h"
 #include "scene/TutoAwakeVexils.h"
@@ -37,6 +41,11 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
     ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
+    // Cutscene messages.
+    ok = registry.Register<CutsceneMessage>("CutsceneMessage") && ok;
+    ok = registry.Register<MessageStory>("MessageStory") && ok;
+    ok = registry.Register<InitCutscene>("InitCutscene") && ok;
+    ok = registry.Register<LeavingWarp>("LeavingWarp") && ok;
     // The tutorial tomb's awakening.
     ok = registry.Register<TutoAwakeVexils>("TutoAwakeVexils") && ok;
     // The introduction and its clips.
