@@ -3,11 +3,26 @@
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "scene/CutsceneMessage.h"
 #include "scene/FmodEventLoop.h"
 #include "scene/FmodEventPlay.h"
 #include "scene/FmodForgewrightSoundObject.h"
+#include "scene/InitCutscene.h"
+#include "scene/LeavingWarp.h"
+#include "scene/MessageStory.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StateMachineEvent.h"
+#include "scene/TutoAwakeVexils.h"
+#include "scene/intro/IntroDialogIntroduiceCharacters.h"
+#include "scene/intro/IntroDialogTollemarVashten.h"
+#include "scene/intro/IntroGrimvaleText1.h"
+#include "scene/intro/IntroLeaveWarp.h"
+#include "scene/intro/IntroSequence.h"
+#include "scene/intro/IntroTimePassing.h"
+#include "scene/intro/IntroTimePassingFirstTime.h"
+#include "scene/intro/IntroTravelWarp.h"
+#include "scene/intro/IntroTravelWarpLog.h"
+#include "scene/intro/IntroductionText.h"
 #include "scene/StateMachineVexilMiteDeathFall.h"
 #include "scene/StateMachineVexilMiteHurtBeginFly.h"
 #include "scene/StateMachineVexilMiteHurtEndFly.h"
@@ -26,6 +41,24 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
     ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
+    // Cutscene messages.
+    ok = registry.Register<CutsceneMessage>("CutsceneMessage") && ok;
+    ok = registry.Register<MessageStory>("MessageStory") && ok;
+    ok = registry.Register<InitCutscene>("InitCutscene") && ok;
+    ok = registry.Register<LeavingWarp>("LeavingWarp") && ok;
+    // The tutorial tomb's awakening.
+    ok = registry.Register<TutoAwakeVexils>("TutoAwakeVexils") && ok;
+    // The introduction and its clips.
+    ok = registry.Register<IntroSequence>("IntroSequence") && ok;
+    ok = registry.Register<IntroductionText>("IntroductionText") && ok;
+    ok = registry.Register<IntroGrimvaleText1>("IntroGrimvaleText1") && ok;
+    ok = registry.Register<IntroDialogTollemarVashten>("IntroDialogTollemarVashten") && ok;
+    ok = registry.Register<IntroTimePassing>("IntroTimePassing") && ok;
+    ok = registry.Register<IntroTimePassingFirstTime>("IntroTimePassingFirstTime") && ok;
+    ok = registry.Register<IntroDialogIntroduiceCharacters>("IntroDialogIntroduiceCharacters") && ok;
+    ok = registry.Register<IntroTravelWarp>("IntroTravelWarp") && ok;
+    ok = registry.Register<IntroTravelWarpLog>("IntroTravelWarpLog") && ok;
+    ok = registry.Register<IntroLeaveWarp>("IntroLeaveWarp") && ok;
     return ok;
 }
 

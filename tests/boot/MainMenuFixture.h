@@ -58,7 +58,9 @@ public:
     int gameStarts = 0;
     int achievementWindows = 0;
     bool achievementWindowFails = true;
+    std::vector<std::string> cutsceneSkips;
     void AnalyticsGameStart() override { ++gameStarts; }
+    void AnalyticsCutsceneSkip(const std::string& name) override { cutsceneSkips.push_back(name); }
     void OpenAchievementsWindow(std::function<void()> callbackFail) override
     {
         ++achievementWindows;

@@ -9,6 +9,8 @@
 #include "HubRootFixture.h"
 
 #include "data/Equipment.h"
+#include "entities/DrudgeDataBase.h"
+#include "entities/ForgewrightDataBase.h"
 #include "entities/SectorConfig.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Utils/TimeManager.h"
@@ -144,6 +146,9 @@ protected:
         story->tutorialDungeon = std::make_shared<Cindral::Dungeon::Exploration::DungeonTemplate>();
         tutorialMission = content.Named<Hub::Mission>("Mission_TestMission");
         story->tutorialDungeon->mission = tutorialMission;
+        // The tutorial's fixed squad, as the shipped story library lists it.
+        story->tutorialEntities = {content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren"),
+                                   content.Named<Cindral::Dungeon::Entities::DrudgeDataBase>("Troop_Drudge")};
         cindral->sectorConfigs.clear();
         for (const char* name : {"Sector_Sethnar", "Sector_Morkhal", "Sector_Tirzhel", "Sector_Quthran",
                                  "Sector_Ashbarad", "Sector_Velkhor"}) {
