@@ -251,6 +251,10 @@
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadPrepare.h"
 #include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadPrepare.h"
 #include "tasks/enemy/TaskSkillDeflectionShieldPrepare.h"
+#include "tasks/enemy/TaskSkillCrawlithWendriskExecute.h"
+#include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
+#include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
+#include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -507,6 +511,11 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillUmbrathReviveTargetPrepare,
                                                      Enemy::Tasks::TaskSkillRavagerWeaponLoadPrepare,
                                                      Enemy::Tasks::TaskSkillRavagerHeavyWeaponLoadPrepare,
+                                                     // The buff-target skills and the generator's skills
+                                                     Enemy::Tasks::TaskSkillDeflectionShieldExecute,
+                                                     Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
+                                                     Enemy::Tasks::TaskSkillGeneratorShieldExecute,
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
                                                      Enemy::Tasks::TaskSkillDeflectionShieldPrepare>("SkillTaskTypes");
     return table;
 }
