@@ -8,7 +8,6 @@
 #include "framework/sound/FmodEventInstance.h"
 #include "framework/sound/FmodExtensions.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/FieldReader.h"
@@ -80,9 +79,23 @@ void NodeVexilTurretModel::Initialize()
         matMesh->SetFloat(EMISSION_INTENSITY, 0.0f);
     }
     iNode = GetGameObject()->GetComponentInParent<INode>(true);
+    // Seeded from where the turret stands, so a room replays its sweeps alike.
+    const glm::vec3 at = GetGameObject()->GetTransform().Position();
+    sweepState ^= static_cast<std::uint32_t>(static_cast<int>(at.x * 2.0f) * 73856093) ^
+                  static_cast<std::uint32_t>(static_cast<int>(at.z * 2.0f) * 19349663);
+    if (sweepState == 0) sweepState = 0x9E3779B9u;
     if (!sfxRotationStart->Create(SFX_MOVE_START, &fmodAttachable)) {
         Log::Warning(Describe() + ": its rotation sound '" + std::string(SFX_MOVE_START) + "' cannot be made; it sweeps silently");
     }
+}
+
+float NodeVexilTurretModel::NextSweepValue()
+{
+    // xorshift32
+    sweepState ^= sweepState << 13;
+    sweepState ^= sweepState >> 17;
+    sweepState ^= sweepState << 5;
+    return static_cast<float>(sweepState >> 8) / static_cast<float>(0xFFFFFF);
 }
 
 GameObject* NodeVexilTurretModel::Pivot() const
@@ -113,8 +126,8 @@ void NodeVexilTurretModel::StartRotation()
 {
     GameObject* pivot = Pivot();
     if (!pivot) return;
-    lastSweepAngle = Random::Range(-kSweepAngleMax, kSweepAngleMax);
-    lastSweepDelay = Random::Range(kSweepDelayMin, kSweepDelayMax);
+    lastSweepAngle = -kSweepAngleMax + 2.0f * kSweepAngleMax * NextSweepValue();
+    lastSweepDelay = kSweepDelayMin + (kSweepDelayMax - kSweepDelayMin) * NextSweepValue();
     Transform& transform = pivot->GetTransform();
     Tweens::KillByTarget(&transform);
     ObjectRef<NodeVexilTurretModel> self = this;

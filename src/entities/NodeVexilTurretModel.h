@@ -5,6 +5,7 @@
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,8 @@ public:
     // One sweep of the pivot: a random angle in [-120, 120] degrees added to its rotation at
     // 45 degrees/s (in-sine) after a random delay in [0.5, 1.5] s, its sound faded in when it
     // starts; when it ends the stop sound plays, the sound fades out and the next sweep starts.
+    // The sweep draws from the turret's own sequence, seeded from its place in the room: an idle
+    // look, it leaves the battle's shared draws (hits, spawns) as they would be without it.
     void StartRotation();
     // The stop sound, the rotation sound faded out (0.2 s) and the pivot's tweens killed.
     void StopRotation();
@@ -89,6 +92,10 @@ private:
     ComponentFmodAttachable fmodAttachable;
     std::string vfxExplosionContainerPath;
     std::string meshPath;
+    // The sweep's own draws: a value in [0, 1] each.
+    float NextSweepValue();
+
+    std::uint32_t sweepState = 0x9E3779B9u;
     float lastSweepAngle = 0.0f;
     float lastSweepDelay = 0.0f;
 };

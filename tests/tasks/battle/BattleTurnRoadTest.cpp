@@ -194,12 +194,10 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     for (auto* warrior : {warriorA, warriorB}) EXPECT_TRUE(warrior->HasEndedTurn()) << warrior->GetGameObject()->Name();
     EXPECT_THAT(StandInNotes::Notes({"Damaged"}), Contains("Damaged Aldren"))
         << "a warrior struck";
-    // The room's turret and generator act first at the start of the full turn, then the banner.
     const Texts banner = Seen({"StepUITurnVexilShow", "StepWait"});
-    const auto shown = std::find(banner.begin(), banner.end(), "StepUITurnVexilShow");
-    ASSERT_NE(shown, banner.end());
-    ASSERT_NE(shown + 1, banner.end());
-    EXPECT_EQ(*(shown + 1), "StepWait 0.5");
+    ASSERT_GE(banner.size(), 2u);
+    EXPECT_EQ(banner[0], "StepUITurnVexilShow");
+    EXPECT_EQ(banner[1], "StepWait 0.5");
     const glm::vec3 aldrenAt = aldren->GetCenterPosition();
     std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter> lastCentre;
     for (const auto& entry : lanes.All()) {

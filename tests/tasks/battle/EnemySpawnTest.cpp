@@ -11,7 +11,6 @@
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
-#include "entities/NodeVexilTurretModel.h"
 
 #include <algorithm>
 #include <functional>
@@ -178,10 +177,6 @@ TEST_F(EnemySpawnTest, FillsTheMarkersWithinEachGroupsBudget)
             }
             return task->spawnedEntities.size() > placed;
         });
-        // The room's turret sweeps on its own draws; held still, it leaves the spawn's count alone.
-        for (auto* turret : Brasswick::Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Entities::NodeVexilTurretModel>()) {
-            turret->StopRotation();
-        }
         Brasswick::Engine::Random::SetSource(sorted);
         StandInCalls::Clear();
 
