@@ -125,6 +125,9 @@
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 #include "entities/NodeVexilOrrivaxFireballStaticModel.h"
+#include "entities/NodeGeneratorModel.h"
+#include "entities/NodeVexilTurretCrossModel.h"
+#include "entities/NodeVexilTurretModel.h"
 #include "entities/NodeVexilOrrivaxFireWaveDirection.h"
 #include "entities/NodeVexilOrrivaxFireballSpawn.h"
 #include "entities/NodeVexilOrrivaxLift.h"
@@ -451,6 +454,9 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilOrrivaxFireballMoveable>("NodeVexilOrrivaxFireballMoveable") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballStatic>("NodeVexilOrrivaxFireballStatic") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballStaticModel>("NodeVexilOrrivaxFireballStaticModel") && ok;
+    ok = components.Register<NodeVexilTurretModel>("NodeVexilTurretModel") && ok;
+    ok = components.Register<NodeVexilTurretCrossModel>("NodeVexilTurretCrossModel") && ok;
+    ok = components.Register<NodeGeneratorModel>("NodeGeneratorModel") && ok;
     ok = components.Register<NodeVexilOrrivaxFireWaveDirection>("NodeVexilOrrivaxFireWaveDirection") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballSpawn>("NodeVexilOrrivaxFireballSpawn") && ok;
     ok = components.Register<NodeVexilOrrivaxLift>("NodeVexilOrrivaxLift") && ok;

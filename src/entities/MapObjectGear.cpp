@@ -7,6 +7,7 @@
 #include "data/SkillContainer.h"
 #include "entities/EntityLife.h"
 #include "entities/EntitySkillBearingDataBase.h"
+#include "platform/core/Log.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -21,6 +22,23 @@ void MapObjectGear::Setup(const EntitySkillBearingDataBase* definition, std::str
     if (!definition) return;
     skills.Add(definition->GetSkills());
     life = definition->life;
+}
+
+bool MapObjectGear::CheckDefinition(const EntitySkillBearingDataBase* definition, const std::string& kind)
+{
+    if (!definition) {
+        Brasswick::Engine::Log::Error("A " + kind + " entity has no data asset: the object stays as scenery");
+        return false;
+    }
+    if (definition->life.hpMax < 1) {
+        Brasswick::Engine::Log::Error(definition->Describe() + ": life: the object needs at least 1 health; it stays as scenery");
+        return false;
+    }
+    if (definition->GetRefSkills().empty()) {
+        Brasswick::Engine::Log::Error(definition->Describe() + ": skills: the object has no skill; it stays as scenery");
+        return false;
+    }
+    return true;
 }
 
 void MapObjectGear::Initialize(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills)

@@ -23,6 +23,10 @@ public:
     static void Setup(const EntitySkillBearingDataBase* definition, std::string& name,
                       Data::AttributeModifierContainer& attributes, Data::EquipmentContainer& equipments,
                       Data::SkillContainer& skills, EntityLife& life);
+    // Whether a turret's or generator's definition can set its record up: one with a life (at
+    // least 1 health) and skills. Otherwise a content error naming the definition (or `kind`
+    // when there is none) and false; the object then stays as scenery.
+    static bool CheckDefinition(const EntitySkillBearingDataBase* definition, const std::string& kind);
     // At initialisation: every item and skill initialised for `owner`, and every skill of the
     // set usable; one a save already placed keeps its place.
     static void Initialize(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills);

@@ -1,23 +1,39 @@
 #include "entities/NodeGeneratorData.h"
 
-#include "entities/Generator.h"
+#include "data/IEquipment.h"
 #include "data/ISkill.h"
+#include "entities/MapObjectGear.h"
+#include "entities/NodeGenerator.h"
+#include "entities/Generator.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Entities {
 
 void NodeGeneratorData::Setup(Generator* value)
 {
     if (!value) return;
+    const auto* definition = value->baseData ? value->baseData.get() : value->GetRefData().get();
+    if (!MapObjectGear::CheckDefinition(definition, "Generator")) return;
     value->Setup();
     entity = value;
-    awakeLevel = value->awakeLevel;
-    life = value->baseData->life;
-    skills.Add(value->baseData->GetSkills());
-    // A prop has no initialisation of its own: its skills are usable from the start.
+    MapObjectGear::Setup(value->baseData.get(), name, attributes, equipments, skills, life);
+    name = value->GetName();
+    // Usable from the start: the skills of a placed object are enabled before it is initialised.
     for (const auto& skill : skills.GetAllSkills()) {
         if (!skills.IsListed(skill)) skills.Enable(skill);
     }
+    awakeLevel = value->awakeLevel;
+    isSetuped = true;
+}
+
+void NodeGeneratorData::Init(NodeGenerator* owner)
+{
+    node = owner;
+    buffs = Data::BuffContainer();
+    attributes.CacheData();
+    MapObjectGear::Initialize(owner, equipments, skills);
+    life.Init(owner);
 }
 
 void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -25,14 +41,33 @@ void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInject
     auto* from = dynamic_cast<NodeGeneratorData*>(old);
     auto* to = dynamic_cast<NodeGeneratorData*>(loaded);
     if (!from || !to) return;
+    to->node = from->node;
     to->entity = from->entity;
-    to->skills = from->skills;
+    to->name = from->name;
+    if (!to->node) return;
+    MapObjectGear::Load(to->node, to->equipments, to->skills);
+    to->life.Init(to->node);
 }
 
 void NodeGeneratorData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("life", life);
+    archive.Field("hasAutoExecuteWhenEnterRoom", hasAutoExecuteWhenEnterRoom);
+    archive.Field("hasAutoExecuteWhenAwakeGaugeIncreased", hasAutoExecuteWhenAwakeGaugeIncreased);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeGeneratorData", "currentNbFullTurnUntilAwake", currentNbFullTurnUntilAwake);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeGeneratorData", "currentExecution", currentExecution);
+    archive.Field("interactiveIsDisable", interactiveIsDisable);
+    archive.Field("attributes", attributes);
+    archive.Field("isAwake", isAwake);
     archive.Field("awakeLevel", awakeLevel);
+    archive.Field("life", life);
+    archive.Field("equipments", equipments);
+    archive.Field("skills", skills);
+    archive.Field("buffs", buffs);
+    archive.Field("inMainLumivellRange", inMainLumivellRange);
+    archive.Field("inWeakLumivellRange", inWeakLumivellRange);
+    archive.Field("hasBeenInMainLumivell", hasBeenInMainLumivell);
+    archive.Field("hasBeenInWeakLumivell", hasBeenInWeakLumivell);
+    archive.Field("isSetuped", isSetuped);
 }
 
 } // namespace Cindral::Dungeon::Entities

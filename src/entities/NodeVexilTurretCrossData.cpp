@@ -1,27 +1,43 @@
 #include "entities/NodeVexilTurretCrossData.h"
 
-#include "entities/VexilTurretCross.h"
+#include "data/IEquipment.h"
 #include "data/ISkill.h"
+#include "entities/MapObjectGear.h"
+#include "entities/NodeVexilTurretCross.h"
+#include "entities/VexilTurretCross.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Entities {
 
 void NodeVexilTurretCrossData::Setup(VexilTurretCross* value)
 {
     if (!value) return;
+    const auto* definition = value->baseData ? value->baseData.get() : value->GetRefData().get();
+    if (!MapObjectGear::CheckDefinition(definition, "VexilTurretCross")) return;
     value->Setup();
     entity = value;
+    MapObjectGear::Setup(value->baseData.get(), name, attributes, equipments, skills, life);
+    name = value->GetName();
+    // Usable from the start: the skills of a placed object are enabled before it is initialised.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
     awakeLevel = value->awakeLevel;
     topIsActive = value->topIsActive;
     rightIsActive = value->rightIsActive;
     bottomIsActive = value->bottomIsActive;
     leftIsActive = value->leftIsActive;
-    life = value->baseData->life;
-    skills.Add(value->baseData->GetSkills());
-    // A prop has no initialisation of its own: its skills are usable from the start.
-    for (const auto& skill : skills.GetAllSkills()) {
-        if (!skills.IsListed(skill)) skills.Enable(skill);
-    }
+    isSetuped = true;
+}
+
+void NodeVexilTurretCrossData::Init(NodeVexilTurretCross* owner)
+{
+    node = owner;
+    buffs = Data::BuffContainer();
+    attributes.CacheData();
+    MapObjectGear::Initialize(owner, equipments, skills);
+    life.Init(owner);
 }
 
 void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -29,18 +45,33 @@ void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISave
     auto* from = dynamic_cast<NodeVexilTurretCrossData*>(old);
     auto* to = dynamic_cast<NodeVexilTurretCrossData*>(loaded);
     if (!from || !to) return;
+    to->node = from->node;
     to->entity = from->entity;
-    to->skills = from->skills;
+    to->name = from->name;
+    if (!to->node) return;
+    MapObjectGear::Load(to->node, to->equipments, to->skills);
+    to->life.Init(to->node);
 }
 
 void NodeVexilTurretCrossData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("life", life);
+    archive.Field("hasAutoExecuteWhenEnterRoom", hasAutoExecuteWhenEnterRoom);
+    archive.Field("hasAutoExecuteWhenAwakeGaugeIncreased", hasAutoExecuteWhenAwakeGaugeIncreased);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeVexilTurretCrossData", "currentNbFullTurnUntilAwake", currentNbFullTurnUntilAwake);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeVexilTurretCrossData", "currentExecution", currentExecution);
+    archive.Field("interactiveIsDisable", interactiveIsDisable);
+    archive.Field("attributes", attributes);
+    archive.Field("isAwake", isAwake);
     archive.Field("awakeLevel", awakeLevel);
+    archive.Field("life", life);
+    archive.Field("equipments", equipments);
+    archive.Field("skills", skills);
+    archive.Field("buffs", buffs);
     archive.Field("topIsActive", topIsActive);
     archive.Field("rightIsActive", rightIsActive);
     archive.Field("bottomIsActive", bottomIsActive);
     archive.Field("leftIsActive", leftIsActive);
+    archive.Field("isSetuped", isSetuped);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,7 @@
 #include "timelines/StepNodeGeneratorDestroy.h"
 
 #include "entities/NodeGenerator.h"
+#include "entities/NodeGeneratorModel.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -8,5 +9,11 @@ StepNodeGeneratorDestroy::StepNodeGeneratorDestroy(Entities::NodeGenerator* node
     : StepUnitNoted("StepNodeGeneratorDestroy", node),
       node(node)
 {}
+
+void StepNodeGeneratorDestroy::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeGeneratorModel* model = node ? node->GetModel() : nullptr) model->Destroy();
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,13 +8,16 @@ class NodeGenerator;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the shield generator's model in its broken state. Here: it notes the
-// object and keeps it; done at once.
+// Plays the generator's explosion. Notes the object and calls its model when it starts (nothing without
+// a model); done at once.
 class StepNodeGeneratorDestroy : public StepUnitNoted {
 public:
     explicit StepNodeGeneratorDestroy(Entities::NodeGenerator* node);
 
     Entities::NodeGenerator* GetNode() const { return node; }
+
+protected:
+    void Start() override;
 
 private:
     Entities::NodeGenerator* node;

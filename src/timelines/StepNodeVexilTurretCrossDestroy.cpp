@@ -1,6 +1,7 @@
 #include "timelines/StepNodeVexilTurretCrossDestroy.h"
 
 #include "entities/NodeVexilTurretCross.h"
+#include "entities/NodeVexilTurretCrossModel.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -8,5 +9,11 @@ StepNodeVexilTurretCrossDestroy::StepNodeVexilTurretCrossDestroy(Entities::NodeV
     : StepUnitNoted("StepNodeVexilTurretCrossDestroy", node),
       node(node)
 {}
+
+void StepNodeVexilTurretCrossDestroy::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeVexilTurretCrossModel* model = node ? node->GetModel() : nullptr) model->Destroy();
+}
 
 } // namespace Cindral::Dungeon::Timelines

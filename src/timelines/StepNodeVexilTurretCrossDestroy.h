@@ -8,13 +8,16 @@ class NodeVexilTurretCross;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the cross turret's model in its broken state. Here: it notes the
-// object and keeps it; done at once.
+// Plays the cross turret's explosion. Notes the object and calls its model when it starts (nothing without
+// a model); done at once.
 class StepNodeVexilTurretCrossDestroy : public StepUnitNoted {
 public:
     explicit StepNodeVexilTurretCrossDestroy(Entities::NodeVexilTurretCross* node);
 
     Entities::NodeVexilTurretCross* GetNode() const { return node; }
+
+protected:
+    void Start() override;
 
 private:
     Entities::NodeVexilTurretCross* node;

@@ -1,6 +1,7 @@
 #include "timelines/StepNodeVexilTurretDestroy.h"
 
 #include "entities/NodeVexilTurret.h"
+#include "entities/NodeVexilTurretModel.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -8,5 +9,11 @@ StepNodeVexilTurretDestroy::StepNodeVexilTurretDestroy(Entities::NodeVexilTurret
     : StepUnitNoted("StepNodeVexilTurretDestroy", node),
       node(node)
 {}
+
+void StepNodeVexilTurretDestroy::Start()
+{
+    StepUnitNoted::Start();
+    if (Entities::NodeVexilTurretModel* model = node ? node->GetModel() : nullptr) model->Destroy();
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,13 +8,16 @@ class NodeVexilTurret;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the turret's model in its broken state. Here: it notes the
-// object and keeps it; done at once.
+// Plays the turret's destruction: its death sound, its explosion, the end of its sweep. Notes the object and calls its model when it starts (nothing without
+// a model); done at once.
 class StepNodeVexilTurretDestroy : public StepUnitNoted {
 public:
     explicit StepNodeVexilTurretDestroy(Entities::NodeVexilTurret* node);
 
     Entities::NodeVexilTurret* GetNode() const { return node; }
+
+protected:
+    void Start() override;
 
 private:
     Entities::NodeVexilTurret* node;

@@ -17,6 +17,9 @@
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepINodeMove.h"
 #include "timelines/StepINodeRotate.h"
+#include "entities/NodeVexilTurretCrossData.h"
+#include "entities/NodeVexilTurretData.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "timelines/StepINodeSetLocalRotation.h"
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepNodeDungeonPointerMove.h"
@@ -206,8 +209,27 @@ TEST_F(UnitMovementStepsTest, LookAtSnapsSkipsTheMarkedTurretAndNeedsAPivot)
         EXPECT_NEAR(Yaw(Facing()), -90.0f, 0.1f);
     }
 
-    GameObject* turretObject = Spawn("Entities/VexilTurret", "Turret", {0, 0, 10});
-    GameObject* crossObject = Spawn("Entities/VexilTurretCross", "Cross", {0, 0, 14});
+    // A turret stays in play only once set up from an entity: its record says so before it is
+    // initialised.
+    const auto placeSetUp = [&](const char* path, const char* name, glm::vec3 at) {
+        GameObject* object = app->Scenes().Instantiate(path);
+        EXPECT_NE(object, nullptr) << path;
+        if (!object) return object;
+        object->SetName(name);
+        object->GetTransform().SetPosition(at);
+        if (auto* rotating = object->GetComponent<Cindral::Dungeon::Entities::NodeVexilTurret>()) {
+            rotating->GetNodeVexilTurretData()->isSetuped = true;
+        }
+        if (auto* crossed = object->GetComponent<Cindral::Dungeon::Entities::NodeVexilTurretCross>()) {
+            crossed->GetNodeVexilTurretCrossData()->isSetuped = true;
+        }
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        app->Tick();
+        return object;
+    };
+    GameObject* turretObject = placeSetUp("Entities/VexilTurret", "Turret", {0, 0, 10});
+    GameObject* crossObject = placeSetUp("Entities/VexilTurretCross", "Cross", {0, 0, 14});
+    ASSERT_TRUE(turretObject && crossObject);
     auto* turret = turretObject->GetComponent<Cindral::Dungeon::Entities::NodeVexilTurret>();
     auto* cross = crossObject->GetComponent<Cindral::Dungeon::Entities::NodeVexilTurretCross>();
     ASSERT_NE(turret, nullptr);

@@ -1,31 +1,22 @@
 #pragma once
 
-#include "blackbox/Task.h"
-
-namespace Cindral::Dungeon::Data {
-class ISkill;
-}
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
-// A shield generator's explosion through its skill. Here: it notes the call
-// ("TaskSkillGeneratorExplodeExecute <generator> <skill>") and hurts nothing.
-class TaskSkillGeneratorExplodeExecute : public Blackbox::Tasks::Task {
+// A shield generator's explosion through its skill: the use is paid, then every target the skill's
+// default targeting finds around the generator is handled in order. One already dead is
+// disintegrated (the generator its killer) and 1 s passes; a living one takes the skill's flat hit
+// (no dodge, critical or random roll) without a wait.
+class TaskSkillGeneratorExplodeExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute {
 public:
-    TaskSkillGeneratorExplodeExecute(Entities::INode* user, Data::ISkill* skill) : user(user), skill(skill) {}
+    static constexpr float DISINTEGRATE_WAIT = 1.0f;
 
-    Entities::INode* GetUser() const { return user; }
-    Data::ISkill* GetSkill() const { return skill; }
+    TaskSkillGeneratorExplodeExecute() = default;
+    TaskSkillGeneratorExplodeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskINodeSkillableSkillExecute(owner, skill) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Entities::INode* user = nullptr;
-    Data::ISkill* skill = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Enemy::Tasks

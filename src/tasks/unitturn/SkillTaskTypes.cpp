@@ -260,6 +260,10 @@
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillScythidCollectCognitionExecute.h"
+#include "tasks/enemy/TaskSkillCrawlithWendriskExecute.h"
+#include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
+#include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
+#include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -525,7 +529,12 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillUmbrathReviveTargetExecute,
                                                      Enemy::Tasks::TaskSkillRavagerWeaponLoadExecute,
                                                      Enemy::Tasks::TaskSkillRavagerHeavyWeaponLoadExecute,
-                                                     Enemy::Tasks::TaskSkillScythidCollectCognitionExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillScythidCollectCognitionExecute,
+                                                     // The buff-target skills and the generator's skills
+                                                     Enemy::Tasks::TaskSkillDeflectionShieldExecute,
+                                                     Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
+                                                     Enemy::Tasks::TaskSkillGeneratorShieldExecute,
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
     return table;
 }
 

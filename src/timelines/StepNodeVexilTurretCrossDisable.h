@@ -1,0 +1,26 @@
+#pragma once
+
+#include "timelines/StepUnitNoted.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilTurretCross;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Darkens the cross turret's model. Notes the object and calls its model when it starts (nothing without
+// a model); done at once.
+class StepNodeVexilTurretCrossDisable : public StepUnitNoted {
+public:
+    explicit StepNodeVexilTurretCrossDisable(Entities::NodeVexilTurretCross* node);
+
+    Entities::NodeVexilTurretCross* GetNode() const { return node; }
+
+protected:
+    void Start() override;
+
+private:
+    Entities::NodeVexilTurretCross* node;
+};
+
+} // namespace Cindral::Dungeon::Timelines
