@@ -136,11 +136,13 @@ void NodeTacticalPointVexilArchive::RefreshSearch()
 {
     NodeMapObject::RefreshSearch();
     Config::Search::INodeTacticalPointCollectables.Add(this);
+    Config::Search::INodeSaveables.Add(this);
 }
 
 void NodeTacticalPointVexilArchive::Despawn()
 {
     Config::Search::INodeTacticalPointCollectables.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
     NodeMapObject::Despawn();
 }
 

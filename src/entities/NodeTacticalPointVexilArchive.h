@@ -59,7 +59,7 @@ public:
 
     std::shared_ptr<NodeTacticalPointVexilArchiveData> GetNodeTacticalPointVexilArchiveData() const { return data; }
 
-    // The node's registry entries, then the collectables.
+    // The node's registry entries, then the collectables and the saved entities.
     void RefreshSearch() override;
     void Despawn() override;
 
