@@ -44,11 +44,12 @@ namespace Engine = Brasswick::Engine;
 using Cindral::Dungeon::UI::UIManager;
 using MovePrepare = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare;
 
-// The fight room with its pylons filled as the launch fills them; Aldren two cells west of the
-// room's relic, whose scan cell lies between them.
+// The fight room with its pylons filled as the launch fills them; Aldren four cells from the
+// room's relic in the south-west corner, on (1, 2), whose scan cell is (2, 2).
 class PylonScanRoadTest : public BattleRoadFixture {
 protected:
     bool FillsThePylons() const override { return true; }
+    Placement Cells() const override { return {{1, 5}, {5, 5}, {12, 14}, {14, 14}}; }
 
     void SetUp() override
     {
@@ -124,7 +125,7 @@ protected:
 };
 
 // What is tested: a relic scanned as a player scans it, in the room its pylons light.
-// Actions: at Aldren's control a click on the relic's scan cell (6, 6), then on Validate; the
+// Actions: at Aldren's control a click on the relic's scan cell (2, 2), then on Validate; the
 // control pass that follows the walk finds Aldren on the scan cell.
 // Expected: both pylons lit (light up, particles playing, their loop started); the scan sound,
 // the relic scanned once, the data payout's line over it; battle-pylon-scan-headless.png written
@@ -149,7 +150,7 @@ TEST_F(PylonScanRoadTest, ACommanderWalksOntoTheRelicsScanCellAndScansIt)
     const auto move = BlackboxManager::GetSubTask<MovePrepare>(false);
     ASSERT_NE(move, nullptr);
     EXPECT_FALSE(relic->vfxHackGridNode.empty()) << "the scan cell is marked for the commander";
-    Cindral::Dungeon::Grids::GridNode* goal = At({6, 6});
+    Cindral::Dungeon::Grids::GridNode* goal = At({2, 2});
     ASSERT_TRUE(move->baseWalkableNodes.contains(goal)) << "the scan cell is in Aldren's reach";
     ClickAt(ScreenOf(goal->Position()));
     Tick(10);
@@ -170,6 +171,7 @@ TEST_F(PylonScanRoadTest, ACommanderWalksOntoTheRelicsScanCellAndScansIt)
     const int payout = Cindral::Boot::GameplayConfig::Get()->GetRewardVexilPropsScannedNoctrine(true);
     EXPECT_GE(payout, 30) << "the configured 30, raised by the campaign";
     EXPECT_EQ(PayoutText()->GetLine3(), "+" + std::to_string(payout) + " data");
+    for (const auto* pylon : pylons) EXPECT_EQ(pylon->GetTacticalPoint(), 2) << "the walk kept clear of the pylons";
     EXPECT_EQ(OneShots("event:/UI/UI_Bouton_SCAN"), 1);
     EXPECT_EQ(OneShots("event:/UI/UI_FIGHT/M_UI_fight_Vessant_Critical"), 1);
     Capture("battle-pylon-scan-headless.png");
