@@ -64,7 +64,8 @@ Brasswick::Engine::Routine TaskNodeVexilPropsGetRewards::Destroyed()
     const Boot::GameplayConfig* config = Boot::GameplayConfig::Get();
     const int reduce = config ? config->rewardVexilPropsDestroyAwakeLevelReduce : 0;
     CenterCamera();
-    co_yield Task::Execute(std::make_shared<Exploration::Tasks::TaskDungeonAwakeDecrease>(reduce));
+    auto decrease = std::make_shared<Exploration::Tasks::TaskDungeonAwakeDecrease>(reduce);
+    co_yield Task::Execute(decrease);
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(kSfxReward));
     const Brasswick::Libraries::HUDLibrary* library = Brasswick::Libraries::HUDLibrary::Instance();
     Brasswick::Engine::Camera* camera = Battle::BattleManager::engine3D ? Battle::BattleManager::engine3D->MainCamera() : nullptr;
