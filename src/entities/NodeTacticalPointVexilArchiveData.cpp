@@ -10,6 +10,8 @@ void NodeTacticalPointVexilArchiveData::Setup(VexilTacticalPointCollectableArchi
     if (!value) return;
     value->Setup();
     entity = value;
+    isActive = true;
+    tacticalPoint = 0;
 }
 
 void NodeTacticalPointVexilArchiveData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)

@@ -5,6 +5,7 @@
 namespace Cindral::Dungeon::Entities {
 
 class IEntity;
+class NodeTacticalPointVexilArchive;
 class VexilTacticalPointCollectableArchive;
 
 // The saved record of the cognition pylon: whether it can be collected from and the points it
@@ -12,12 +13,15 @@ class VexilTacticalPointCollectableArchive;
 // entity's one-time setup and keeps the run-time link a loaded record takes over.
 class NodeTacticalPointVexilArchiveData : public Saves::ISavedInjectable {
 public:
-    // Runs the entity's one-time setup; null changes nothing.
+    // Runs the entity's one-time setup, then the pylon is active and empty; null changes nothing.
     void Setup(VexilTacticalPointCollectableArchive* value);
+    // Nothing to bind.
+    void Init(NodeTacticalPointVexilArchive* /*owner*/) {}
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
-    bool isActive = true;
+    // A new pylon is out of play until it is set up.
+    bool isActive = false;
     int tacticalPoint = 0;
 
     IEntity* entity = nullptr;

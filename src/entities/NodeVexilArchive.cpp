@@ -1,12 +1,13 @@
 #include "entities/NodeVexilArchive.h"
 
-#include "entities/VexilArchive.h"
 #include "entities/NodeVexilArchiveData.h"
-#include "entities/NodeMapObject.inl"
+#include "entities/NodeVexilSkillOwner.inl"
+#include "entities/VexilArchive.h"
 
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilArchive, NodeVexilArchiveData, VexilArchive>;
+template class NodeVexilSkillOwner<NodeVexilArchive, NodeVexilArchiveData, VexilArchive>;
 
 NodeVexilArchive::NodeVexilArchive() = default;
 

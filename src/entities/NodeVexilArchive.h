@@ -1,17 +1,17 @@
 #pragma once
 
-#include "entities/NodeMapObject.h"
+#include "entities/NodeVexilSkillOwner.h"
 
 #include <memory>
 
 namespace Cindral::Dungeon::Entities {
 
-class VexilArchive;
 class NodeVexilArchiveData;
+class VexilArchive;
 
-// The node of the enemy archive, beside its Node: a map object saved with the battle (its record, then
-// the Node's), set up from its entity.
-class NodeVexilArchive : public NodeMapObject<NodeVexilArchive, NodeVexilArchiveData, VexilArchive> {
+// The enemy archive, beside its Node: a skill-owning map object saved with the battle (its record,
+// then the Node's), set up from its entity.
+class NodeVexilArchive : public NodeVexilSkillOwner<NodeVexilArchive, NodeVexilArchiveData, VexilArchive> {
 public:
     static constexpr const char* nodeName = "NodeVexilArchive";
 

@@ -38,6 +38,8 @@ void NodeVexilProps::LoadFields(const Brasswick::Engine::FieldReader& fields)
     NodeAttachment::LoadFields(fields);
     meshNormalPath = fields.GetString("meshNormal", meshNormalPath);
     meshBrokenPath = fields.GetString("meshBroken", meshBrokenPath);
+    if (fields.Has("hackPositions")) hackPositionPaths = fields.GetStringList("hackPositions");
+    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
 }
 
 void NodeVexilProps::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
@@ -46,6 +48,9 @@ void NodeVexilProps::CheckFieldPaths(const Brasswick::Engine::FieldReader& field
     for (const auto& [field, path] : {std::pair{"meshNormal", &meshNormalPath}, std::pair{"meshBroken", &meshBrokenPath}}) {
         Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), field, *path);
     }
+    for (const std::string& path : hackPositionPaths) {
+        Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), "hackPositions", path);
+    }
 }
 
 void NodeVexilProps::Awake()
@@ -53,6 +58,9 @@ void NodeVexilProps::Awake()
     const auto& owner = *GetGameObject();
     if (!meshNormalPath.empty()) meshNormal = Brasswick::Engine::ChildPath::FindObject(owner, meshNormalPath);
     if (!meshBrokenPath.empty()) meshBroken = Brasswick::Engine::ChildPath::FindObject(owner, meshBrokenPath);
+    for (const std::string& path : hackPositionPaths) {
+        if (auto* point = Brasswick::Engine::ChildPath::FindObject(owner, path)) hackPositions.emplace_back(&point->GetTransform());
+    }
     if (auto* broken = meshBroken.Get()) broken->SetActive(true);
     if (auto* normal = meshNormal.Get()) normal->SetActive(false);
 }

@@ -33,7 +33,8 @@ class NodeOrbdronePoints;
 // saved with the battle (its record, then the Node's). Set up from a VexilProps entity it shows
 // its intact mesh, joins the registry and can be shot down; left without one it stays behind as
 // its wrecked mesh, plain scenery. Its numbers always show on the data-net overlay.
-// Scene fields: "meshNormal", "meshBroken" (paths of objects below this one).
+// Scene fields: "meshNormal", "meshBroken", "hackPositions" (paths of objects below this one),
+// "player" (the side asset).
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps>,
                        public Brasswick::Triggers::IPreparable,
                        public virtual INodeDestroyable,
@@ -139,6 +140,7 @@ private:
 
     std::string meshNormalPath;
     std::string meshBrokenPath;
+    std::vector<std::string> hackPositionPaths;
     Brasswick::Engine::ObjectRef<NodeVexilPropsModel> model;
     Brasswick::Engine::ObjectRef<NodeOrbdronePoints> orbdronePoints;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "entities/VexilArchive.h"
-#include "entities/EntityDataMb.h"
 #include "entities/NodeVexilArchive.h"
+#include "entities/VexilArchive.h"
+#include "entities/VexilSkillOwnerDataMb.h"
 
 namespace Cindral::Dungeon::Entities {
 
 // The placement component of the enemy archive.
-class VexilArchiveDataMb : public EntityDataMb<NodeVexilArchive, VexilArchive> {};
+class VexilArchiveDataMb : public VexilSkillOwnerDataMb<NodeVexilArchive, VexilArchive> {};
 
 } // namespace Cindral::Dungeon::Entities

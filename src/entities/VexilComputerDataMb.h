@@ -1,12 +1,12 @@
 #pragma once
 
-#include "entities/VexilComputer.h"
-#include "entities/EntityDataMb.h"
 #include "entities/NodeVexilComputer.h"
+#include "entities/VexilComputer.h"
+#include "entities/VexilSkillOwnerDataMb.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The placement component of the enemy computer.
-class VexilComputerDataMb : public EntityDataMb<NodeVexilComputer, VexilComputer> {};
+// The placement component of the enemy console.
+class VexilComputerDataMb : public VexilSkillOwnerDataMb<NodeVexilComputer, VexilComputer> {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -39,6 +39,7 @@
 #include "gameeffects/GameEffectINodeTacticalPointCollectableCollect.h"
 #include "gameeffects/GameEffectINodeTacticalPointCollectableReset.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -164,10 +165,14 @@ protected:
         auto* store = object->AddComponent<T>();
         store->tacticalPointMax = 10;
         store->SetTacticalPoint(10);
+        store->SetActive(true);
         auto* model = object->CreateChild("Model")->AddComponent<Entities::NodeTacticalPointVexilArchiveModel>();
-        *material = Brasswick::Engine::Material::Create("Standard");
+        // No material of its own to swap in: the renderer's copy glows or goes dark.
+        auto* renderer = model->GetGameObject()->AddComponent<Brasswick::Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(Brasswick::Engine::Material::Create("Standard"));
+        model->archive = renderer;
+        *material = renderer->GetMaterial();
         (*material)->SetFloat("_EmissionIntensity", 0.5f);
-        model->material = *material;
         return store;
     }
 
@@ -266,9 +271,10 @@ TEST_F(InteractiveEffectsTest, EachEffectMakesItsChangeOncePerApply)
         {"store collected", [&] { archive->SetTacticalPoint(10); },
          [&] { return std::make_shared<GE::GameEffectINodeTacticalPointCollectableCollect>(archive, 3); },
          [&](int n) { EXPECT_EQ(archive->GetTacticalPoint(), 10 - 3 * n); }},
+        // A pylon is refilled by the battle, never reset: the effect reaches it and keeps its points.
         {"store reset", [&] { archive->SetTacticalPoint(2); },
          [&] { return std::make_shared<GE::GameEffectINodeTacticalPointCollectableReset>(archive); },
-         [&](int n) { EXPECT_EQ(archive->GetTacticalPoint(), n == 0 ? 2 : 10); }},
+         [&](int /*n*/) { EXPECT_EQ(archive->GetTacticalPoint(), 2); }},
     };
 
     RunEffectCases(cases, 3, NothingQueued);
@@ -335,7 +341,7 @@ TEST_F(InteractiveEffectsTest, CollectAndResetActionsChangeAtOnceAndShowNothing)
 
     Act::ActionINodeTacticalPointCollectableReset reset(archive);
     reset.ManageGameEffects();
-    EXPECT_EQ(archive->GetTacticalPoint(), 10);
+    EXPECT_EQ(archive->GetTacticalPoint(), 6) << "a pylon's reset changes nothing";
     reset.ManageSteps();
     EXPECT_TRUE(NothingQueued());
 }

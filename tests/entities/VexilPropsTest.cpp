@@ -86,7 +86,10 @@ protected:
             for (auto* entry : view) n += entry ? 1 : 0;
             return n;
         };
-        return {count(Search::Search::INodeDestroyables.GetAll()), count(Search::Search::INodeSaveables.GetAll()),
+        // The room's other saved objects (pylons, archive, console) are not props.
+        int saved = 0;
+        for (auto* entry : Search::Search::INodeSaveables.GetAll()) saved += dynamic_cast<NodeVexilProps*>(entry) ? 1 : 0;
+        return {count(Search::Search::INodeDestroyables.GetAll()), saved,
                 count(Search::Search::INodeLumivellables.GetAll()), count(Search::Search::NodeVexilProps.GetAll())};
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "support/PropRewardLabels.h"
 #include "support/TextInfoShown.h"
 #include "support/TimelineRecorder.h"
 
@@ -282,6 +283,7 @@ protected:
     // that unit is still there.
     void Record(const TimelineRecorder::Step& step)
     {
+        NotePropRewardLabel(step);
         std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
         if (const auto* clean = dynamic_cast<const Blackbox::Steps::StepNodeCleanTriggerEvents*>(step.get())) {
             const Entities::Node* node = clean->GetNode();

@@ -35,7 +35,7 @@ std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TutorialPopup", "TaskSkillLordTeleport", "AfterCounterAttack",
-                                "TaskNodeVexilPropsDisintegrate"});
+                                "payout"});
 }
 
 // What is tested: one whole attack runs the Part's steps in their order around the strike.
@@ -77,7 +77,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "ticked Drudge", "ActionINodeAttackEnded Drudge",
-                            "TaskNodeVexilPropsDisintegrate Wreck " + NameOf(Side(cindral))));
+                            "payout Wreck"));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
                             "StepNodeCleanTriggerEvents Drudge"));

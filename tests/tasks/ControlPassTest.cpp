@@ -164,6 +164,13 @@ protected:
     }
     static std::string Queued() { return Timeline()->LogSteps(); }
     static bool QueuedHas(const std::string& step) { return Queued().find("Step : " + step) != std::string::npos; }
+    // The props whose scan has played (the prop's scan step), in order, since the last clear.
+    static Notes Scans()
+    {
+        Notes names;
+        for (const std::string& note : Kept({"StepNodeVexilPropsScan "})) names.push_back(note.substr(note.find(' ') + 1));
+        return names;
+    }
 
     // An enemy prop with a hack point on each listed walking cell (and any extra points given as
     // world positions), registered as the room's props are.
@@ -312,7 +319,7 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     // for this prop's sake in the second half below.
     auto* offGrid = Prop("OffGrid", {}, {walking->GetNode(29, 5)->Position() + glm::vec3(3.0f, 0.0f, 0.0f)});
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), (Notes{"TaskNodeVexilPropsScan Twice Aldren", "TaskNodeVexilPropsScan Once Aldren"}));
+    EXPECT_EQ(Scans(), (Notes{"Twice", "Once"}));
     EXPECT_TRUE(Controlled("TaskINodeControllableControlMe")) << "then the check let the pass go on";
     EXPECT_TRUE(twice->GetNodeVexilPropsData()->isScanned);
     EXPECT_TRUE(once->GetNodeVexilPropsData()->isScanned);
@@ -320,12 +327,12 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
 
     StandInCalls::Clear();
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{}) << "a prop pays once";
+    EXPECT_EQ(Scans(), Notes{}) << "a prop pays once";
 
     StandInCalls::Clear();
     Place(*commander, 29, 5);
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{}) << "a hack point off the grid is under no one";
+    EXPECT_EQ(Scans(), Notes{}) << "a hack point off the grid is under no one";
     EXPECT_FALSE(offGrid->GetNodeVexilPropsData()->isScanned);
 
     // Without a walking grid no point lies under anyone; the pass still reaches its check.
@@ -333,7 +340,7 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     Prop("Gridless", {{29, 5}});
     BattleManager::gridManager = nullptr;
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{});
+    EXPECT_EQ(Scans(), Notes{});
     EXPECT_TRUE(Controlled("TaskINodeControllableControlMe")) << "the check let the pass go on";
 }
 
@@ -349,7 +356,7 @@ TEST_F(ControlPassTest, NoScanForAUnitThatIsNotAPlayerCommander)
     commander->SetPlayer(vexil);
     RunControl(commander);
     EXPECT_TRUE(Controlled("TaskINodeControllableControlAi")) << "the check let the pass go on";
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{});
+    EXPECT_EQ(Scans(), Notes{});
 }
 
 // What is tested: the pass after the end check, for the player's commander and for an enemy.

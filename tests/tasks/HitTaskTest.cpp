@@ -6,6 +6,8 @@
 #include "support/TickProbe.h"
 #include "support/LogCapture.h"
 #include "support/ReactionHookBuff.h"
+#include "support/PropRewardLabels.h"
+#include "support/TimelineRecorder.h"
 #include "support/RoomObjects.h"
 #include "tasks/unitturn/TaskINodeSkillableAttackEnded.h"
 #include "timelines/StepNodeRenderer3DModelRagdollActivate.h"
@@ -13,6 +15,7 @@
 #include "timelines/StepNodeRenderer3DModelRagdollRayPush.h"
 #include "timelines/StepWaitForNodeEvent.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -247,8 +250,7 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
         std::vector<std::string> expected;
     };
     Entities::NodeVexilProps* wreck = RoomObjects::Prop(*scene, "Wreck");
-    const std::vector<std::string> end{"ActionINodeAttackEnded Drudge",
-                                       "TaskNodeVexilPropsDisintegrate Wreck " + Cindral::Config::NodeName::Of(Side(cindral))};
+    const std::vector<std::string> end{"ActionINodeAttackEnded Drudge", "payout Wreck"};
     std::vector<std::string> baseAttack{"ticked Drudge"};
     baseAttack.insert(baseAttack.end(), end.begin(), end.end());
     const std::vector<Row> rows{
@@ -263,10 +265,11 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
         const auto probe = SupportTests::TickProbe::Hold(*drudge, Data::Buff::DECREASE_BEHAVIOUR::BASE_ATTACK);
         StandInCalls::Clear();
 
-        ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableAttackEnded>(drudge, skill)));
+        TimelineRecorder recorder([](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { NotePropRewardLabel(step); });
+        ASSERT_TRUE(recorder.Run(*app, std::make_shared<UnitTurn::Tasks::TaskINodeSkillableAttackEnded>(drudge, skill), 300));
         drudge->GetBuffs().Remove(probe);
 
-        EXPECT_EQ(Notes({"ticked", "ActionINodeAttackEnded", "TaskNodeVexilPropsDisintegrate"}), row.expected);
+        EXPECT_EQ(Notes({"ticked", "ActionINodeAttackEnded", "payout"}), row.expected);
     }
 }
 

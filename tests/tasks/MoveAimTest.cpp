@@ -15,6 +15,8 @@
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsData.h"
+#include "blackbox/Timeline.h"
 #include "entities/NodeVexilSorveth.h"
 #include "entities/NodeVexilSorvethData.h"
 #include "entities/VexilSorveth.h"
@@ -414,17 +416,22 @@ TEST_F(MoveAimTest, AScanRunsThePropsScanThenEndsTheSkill)
     auto* prop = object->AddComponent<Entities::NodeVexilProps>();
     auto aim = Aim();
     StandInCalls::Clear();
+    const auto turns = [] { return BlackboxManager::GetTimeline()->LogSteps().find("StepINodeLookAt") != std::string::npos; };
     Scans()->PressScan(prop);
     Frames(3);
-    EXPECT_THAT(Notes({"TaskNodeVexilPropsScan", "TaskINodeSkillableSkillMoveExecute"}),
-                ElementsAre("TaskNodeVexilPropsScan Crate Aldren"));
+    EXPECT_TRUE(prop->GetNodeVexilPropsData()->isScanned);
+    EXPECT_TRUE(turns()) << "the commander turns to the prop";
+    EXPECT_THAT(Notes({"TaskINodeSkillableSkillMoveExecute"}), ElementsAre());
     EXPECT_FALSE(aim->moveStarted) << "a scan is no move";
 
-    StandInCalls::Clear();
+    Frames(300);
+    ASSERT_FALSE(turns()) << "the scan's presentation has played";
+    prop->GetNodeVexilPropsData()->isScanned = false;
     Prepare other(warrior);
     BlackboxManager::StartBlackboxRoutine(other.StartScan(prop));
     Frames(2);
-    EXPECT_THAT(Notes({"TaskNodeVexilPropsScan"}), ElementsAre("TaskNodeVexilPropsScan Crate none"));
+    EXPECT_TRUE(prop->GetNodeVexilPropsData()->isScanned);
+    EXPECT_FALSE(turns()) << "no scanner turns";
 }
 
 } // namespace

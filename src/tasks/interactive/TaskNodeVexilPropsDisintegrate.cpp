@@ -1,28 +1,13 @@
 #include "tasks/interactive/TaskNodeVexilPropsDisintegrate.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/INodeDestroyable.h"
-#include "entities/INodePlayer.h"
 #include "entities/NodeVexilProps.h"
-#include "helpers/NodeName.h"
+#include "entities/NodeVexilPropsData.h"
+#include "tasks/interactive/TaskINodeInteractiveExecuteCustoms.h"
+#include "tasks/interactive/TaskNodeVexilPropsGetRewards.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
-
-namespace {
-
-std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(node) : std::string("none"); }
-
-} // namespace
-
-TaskNodeVexilPropsDisintegrate::TaskNodeVexilPropsDisintegrate(Entities::NodeVexilProps* prop) : unit(prop) {}
-
-Blackbox::Tasks::ITaskINodeDestroyable& TaskNodeVexilPropsDisintegrate::SetINodeDestroyable(Entities::INodeDestroyable* value)
-{
-    unit = value;
-    return *this;
-}
 
 Blackbox::Tasks::ITaskINodeDestroyable& TaskNodeVexilPropsDisintegrate::SetSource(Entities::INodePlayer* value)
 {
@@ -32,8 +17,13 @@ Blackbox::Tasks::ITaskINodeDestroyable& TaskNodeVexilPropsDisintegrate::SetSourc
 
 Brasswick::Engine::Routine TaskNodeVexilPropsDisintegrate::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeVexilPropsDisintegrate " + Name(unit) + " " + Name(source));
-    co_return;
+    if (!item) co_return;
+    auto rewards = std::make_shared<TaskNodeVexilPropsGetRewards>(item, source, TaskNodeVexilPropsGetRewards::STATE::DESTROYED);
+    co_yield Task::Execute(rewards);
+    const auto record = item->GetNodeVexilPropsData();
+    if (!record) co_return;
+    auto customs = std::make_shared<TaskINodeInteractiveExecuteCustoms>(record->nodeInteractivesToTrigger);
+    co_yield Task::Execute(customs);
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

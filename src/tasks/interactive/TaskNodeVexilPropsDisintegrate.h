@@ -1,8 +1,7 @@
 #pragma once
 
 #include "blackbox/ITaskINodeDestroyable.h"
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
+#include "blackbox/TaskItem.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -10,26 +9,24 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// A destroyed enemy prop crumbles away once the attack that broke it is over. Here: it notes the
-// call ("TaskNodeVexilPropsDisintegrate <prop> <source>", "none" for a missing one) and the
-// prop does not crumble.
-class TaskNodeVexilPropsDisintegrate : public Blackbox::Tasks::Task,
-                                       public Blackbox::Tasks::ITaskInstant,
+// A destroyed enemy prop, once the attack that broke it is over: it pays its destruction (the
+// awakening gauge goes down) and sets off the objects linked to it.
+class TaskNodeVexilPropsDisintegrate : public Blackbox::Tasks::TaskItem<Entities::NodeVexilProps*>,
                                        public virtual Blackbox::Tasks::ITaskINodeDestroyable {
 public:
-    explicit TaskNodeVexilPropsDisintegrate(Entities::NodeVexilProps* prop);
+    explicit TaskNodeVexilPropsDisintegrate(Entities::NodeVexilProps* prop) : TaskItem(prop) {}
 
-    ITaskINodeDestroyable& SetINodeDestroyable(Entities::INodeDestroyable* unit) override;
+    // The prop is the one given at construction: this changes nothing.
+    ITaskINodeDestroyable& SetINodeDestroyable(Entities::INodeDestroyable* /*unit*/) override { return *this; }
     ITaskINodeDestroyable& SetSource(Entities::INodePlayer* value) override;
 
-    Entities::INodeDestroyable* GetUnit() const { return unit; }
+    Entities::NodeVexilProps* GetProp() const { return item; }
     Entities::INodePlayer* GetSource() const { return source; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
-    Entities::INodeDestroyable* unit = nullptr;
     Entities::INodePlayer* source = nullptr;
 };
 

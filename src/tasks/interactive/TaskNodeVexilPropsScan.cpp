@@ -1,33 +1,40 @@
 #include "tasks/interactive/TaskNodeVexilPropsScan.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/Node.h"
+#include "actions/ActionNodeVexilPropsScan.h"
+#include "blackbox/StepFmodEventPlayOneShot.h"
+#include "blackbox/StepWait.h"
+#include "entities/NodeConfig.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeVexilProps.h"
-#include "gameeffects/GameEffectNodeVexilPropsScan.h"
-#include "platform/scene/GameObject.h"
+#include "entities/NodeVexilPropsData.h"
+#include "platform/tweens/Ease.h"
+#include "tasks/interactive/TaskINodeInteractiveExecuteCustoms.h"
+#include "tasks/interactive/TaskNodeVexilPropsGetRewards.h"
+#include "timelines/StepINodeAnimateStateFactory.h"
+#include "timelines/StepINodeLookAt.h"
 
 #include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-namespace {
-
-std::string NameOf(Entities::INode* node)
-{
-    Entities::Node* base = node ? node->Get() : nullptr;
-    return base && base->GetGameObject() ? base->GetGameObject()->Name() : std::string("none");
-}
-
-} // namespace
-
 Brasswick::Engine::Routine TaskNodeVexilPropsScan::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " +
-                                 NameOf(static_cast<Entities::INode*>(commander)));
-    if (prop) Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilPropsScan>(prop));
-    co_return;
+    if (!item) co_return;
+    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(kSfxScan));
+    if (forgewright) {
+        AppendStep(std::make_shared<Timelines::StepINodeLookAt>(forgewright, item->GetPosition(), kTurnSpeed,
+                                                                Brasswick::Engine::Ease::InSine));
+        AppendStep(std::make_shared<Timelines::StepINodeAnimateStateFactory>(forgewright, Entities::NodeConfig::TRIGGER::Interract,
+                                                                             true));
+    }
+    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(kInterractDuration));
+    AddAction(std::make_shared<Actions::ActionNodeVexilPropsScan>(item));
+    auto rewards = std::make_shared<TaskNodeVexilPropsGetRewards>(item, forgewright, TaskNodeVexilPropsGetRewards::STATE::SCANNED);
+    co_yield Task::Execute(rewards);
+    const auto record = item->GetNodeVexilPropsData();
+    if (!record) co_return;
+    auto customs = std::make_shared<TaskINodeInteractiveExecuteCustoms>(record->nodeInteractivesToTrigger);
+    co_yield Task::Execute(customs);
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -269,7 +269,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(pointsAtClose, std::min(4, E::CognitionGauge::GetSize())) << "both pylons collected whole before the close";
     EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, pointsAtClose)
         << "their points went to the side, and nothing more after";
-    for (auto* pylon : Pylons()) EXPECT_EQ(pylon->GetTacticalPoint(), 2) << "emptied, then reset by the battle's end";
+    for (auto* pylon : Pylons()) EXPECT_EQ(pylon->GetTacticalPoint(), 0) << "emptied; the battle's end never resets a pylon";
     std::vector<int> interactive;
     for (const auto& entry : lanes.All()) {
         const int lane = static_cast<int>(entry.lane);

@@ -25,6 +25,7 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "blackbox/StepCameraCenter.h"
+#include "support/PropRewardLabels.h"
 #include "support/ReactionHookBuff.h"
 #include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
@@ -64,6 +65,7 @@ std::vector<std::shared_ptr<Blackbox::Steps::IStep>> objectivesSeen;
 
 void NoteObjective(const std::shared_ptr<Blackbox::Steps::IStep>& step)
 {
+    NotePropRewardLabel(step);
     if (!std::dynamic_pointer_cast<Timelines::StepUIObjectivesRefreshBattle>(step)) return;
     if (std::find(objectivesSeen.begin(), objectivesSeen.end(), step) != objectivesSeen.end()) return;
     objectivesSeen.push_back(step);
@@ -81,7 +83,7 @@ void NoteObjectivesQueued()
 
 const std::vector<std::string> kRecorded{"hook", "TaskRaggantBleedingTargetRefresh", "TaskSepulchanShieldBerserk",
                                          "objectives refreshed",
-                                         "TaskNodeVexilPropsDisintegrate", "TaskSkillLord",
+                                         "payout", "TaskSkillLord",
                                          "TaskOrrivaxUpdateBattlefield", "TaskINodeDestroyableRevive"};
 
 // The skill-task battle with a Raggant, the shield guard and the lords Sethnar and Tirzhel of
@@ -129,7 +131,7 @@ protected:
         StandInCalls::Clear();
         objectivesSeen.clear();
         TimelineRecorder recorder([](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { NoteObjective(step); });
-        EXPECT_TRUE(recorder.Run(*app, std::move(pass), 30));
+        EXPECT_TRUE(recorder.Run(*app, std::move(pass), 300));
         return Notes(kRecorded);
     }
     static std::shared_ptr<TaskBattleGlobalRefresh> Hit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target,
@@ -327,9 +329,8 @@ TEST_F(ReactionPassTest, AfterActionDisintegratesTheDestroyedPropsOnceThenClears
         Cindral::Dungeon::Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(prop).Apply();
     }
     std::vector<std::string> expected;
-    const std::string side = Name(Side(cindral));
     for (Entities::NodeVexilProps* prop : Battle::BattleManager::GetDestroyedVexilProps()) {
-        expected.push_back("TaskNodeVexilPropsDisintegrate " + Name(prop) + " " + side);
+        expected.push_back("payout " + Name(prop));
     }
     ASSERT_EQ(expected.size(), 2u);
     expected.push_back("TaskSkillLordTirzhelHeal Tirzhel");

@@ -22,6 +22,7 @@
 #include "entities/NodeOrbdroneData.h"
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
+#include "platform/render/MeshRenderer.h"
 #include "entities/Orbdrone.h"
 #include "platform/render/Material.h"
 #include "entities/OrbdroneDataBase.h"
@@ -99,8 +100,11 @@ protected:
     {
         auto* store = RoomObjects::Store(*scene, name, points);
         auto* model = store->GetGameObject()->CreateChild("Model")->AddComponent<Entities::NodeTacticalPointVexilArchiveModel>();
-        model->material = Brasswick::Engine::Material::Create("Standard");
-        model->material->SetFloat(kGlow, 0.5f);
+        // No material of its own to swap in: the renderer's copy glows or goes dark.
+        auto* renderer = model->GetGameObject()->AddComponent<Brasswick::Engine::MeshRenderer>();
+        renderer->SetSharedMaterial(Brasswick::Engine::Material::Create("Standard"));
+        model->archive = renderer;
+        renderer->GetMaterial()->SetFloat(kGlow, 0.5f);
         ContentUnits::Place(*store, grid->GetNode(x, z));
         store->RefreshSearch();
         return store;
@@ -111,11 +115,13 @@ protected:
     static float Glow(const Entities::NodeTacticalPointVexilArchive& store)
     {
         const auto* model = store.Model();
-        return model && model->material ? model->material->GetFloat(kGlow) : -1.0f;
+        Brasswick::Engine::Renderer* renderer = model ? model->archive.Get() : nullptr;
+        return renderer ? renderer->GetMaterial()->GetFloat(kGlow) : -1.0f;
     }
     static void Dim(const Entities::NodeTacticalPointVexilArchive& store)
     {
-        if (auto* model = store.Model(); model && model->material) model->material->SetFloat(kGlow, 0.5f);
+        const auto* model = store.Model();
+        if (Brasswick::Engine::Renderer* renderer = model ? model->archive.Get() : nullptr) renderer->GetMaterial()->SetFloat(kGlow, 0.5f);
     }
 
     // A current save with every tutorial still to show and a gauge of `gaugeSize`.
