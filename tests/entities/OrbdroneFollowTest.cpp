@@ -369,6 +369,9 @@ TEST_F(OrbdroneFollowTest, TheFlightsWaitEndsAfterTenSecondsOrWhenTheDroneIsGone
             EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Stubborn", "10 s"}), 1) << log.Text();
             EXPECT_EQ(Record(drone).Follow(), warrior->Get());
         }
+        // The steps queued about a drone destroyed behind the game's back (its move sound among
+        // them) must not play: the game destroys a drone only through its own steps.
+        if (destroy) break;
         for (int frame = 0; frame < 900 && !Blackbox::BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
     }
 }
