@@ -81,8 +81,9 @@ void NodeVexilTurretModel::Initialize()
     iNode = GetGameObject()->GetComponentInParent<INode>(true);
     // Seeded from where the turret stands, so a room replays its sweeps alike.
     const glm::vec3 at = GetGameObject()->GetTransform().Position();
-    sweepState ^= static_cast<std::uint32_t>(static_cast<int>(at.x * 2.0f) * 73856093) ^
-                  static_cast<std::uint32_t>(static_cast<int>(at.z * 2.0f) * 19349663);
+    // Unsigned products: they wrap where signed ones would overflow.
+    sweepState ^= static_cast<std::uint32_t>(static_cast<int>(at.x * 2.0f)) * 73856093u ^
+                  static_cast<std::uint32_t>(static_cast<int>(at.z * 2.0f)) * 19349663u;
     if (sweepState == 0) sweepState = 0x9E3779B9u;
     if (!sfxRotationStart->Create(SFX_MOVE_START, &fmodAttachable)) {
         Log::Warning(Describe() + ": its rotation sound '" + std::string(SFX_MOVE_START) + "' cannot be made; it sweeps silently");
