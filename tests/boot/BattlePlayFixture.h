@@ -26,6 +26,9 @@
 #include "helpers/SearchBattleConstraints.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/Selectable.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -282,6 +285,17 @@ protected:
         ClickOn(Mission("Widgets/TouchButtons/BtnCancel"));
         EXPECT_GE(TickUntil([] { return PlayerReady(); }, 30), 0) << "the skill was put down";
     }
+    // A control of the screen (a button of the bar) lies under the point.
+    static bool OnAControl(glm::vec2 screen)
+    {
+        auto* events = Brasswick::Engine::EventSystem::Current();
+        if (!events) return false;
+        std::vector<Brasswick::Engine::RaycastResult> hits;
+        events->RaycastAll(screen, hits);
+        return std::any_of(hits.begin(), hits.end(), [](const Brasswick::Engine::RaycastResult& hit) {
+            return hit.gameObject && hit.gameObject->GetComponentInParent<Brasswick::Engine::Selectable>() != nullptr;
+        });
+    }
     // A walk toward the nearest enemy: the reachable cell closest to it, clicked and validated.
     bool WalkTowardTheEnemy()
     {
@@ -301,6 +315,8 @@ protected:
         for (Dungeon::Grids::GridNode* cell : cells) {
             const glm::vec2 screen = ScreenOf(cell->Position());
             if (screen.x < 60.0f || screen.x > 1220.0f || screen.y < 150.0f || screen.y > 560.0f) continue;
+            // A click there would press the control drawn over the cell (a skill of the bar).
+            if (OnAControl(screen)) continue;
             ClickAt(screen);
             Tick(10);
             // A tutorial the selection brings up is read first: a click on Validate under it
