@@ -264,6 +264,11 @@
 #include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
+#include "tasks/enemy/TaskSkillLordHealAllExecute.h"
+#include "tasks/enemy/TaskSkillLordMorkhalSwapArmor.h"
+#include "tasks/enemy/TaskSkillLordQuthranCollectCognitionExecute.h"
+#include "tasks/enemy/TaskSkillLordReviveTargetExecute.h"
+#include "tasks/enemy/TaskSkillLordTirzhelReinforcementExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -534,7 +539,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillDeflectionShieldExecute,
                                                      Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
                                                      Enemy::Tasks::TaskSkillGeneratorShieldExecute,
-                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
+                                                     // The lords' heals, revival, reinforcement, armour swap and cognition theft
+                                                     Enemy::Tasks::TaskSkillLordTirzhelReinforcementExecute,
+                                                     Enemy::Tasks::TaskSkillLordHealAllExecute,
+                                                     Enemy::Tasks::TaskSkillLordReviveTargetExecute,
+                                                     Enemy::Tasks::TaskSkillLordMorkhalSwapArmor,
+                                                     Enemy::Tasks::TaskSkillLordQuthranCollectCognitionExecute>("SkillTaskTypes");
     return table;
 }
 
