@@ -307,14 +307,25 @@ TEST_F(ReactionPassTest, NestedPassLeavesTheOuterPayload)
 }
 
 // What is tested: the after-action sequence without the instant reanimation.
-// Actions: an after-action pass with no destroyed props. Expected: no disintegration, the lords'
-// rules for the lord present (Tirzhel's heal; no Ashbarad, no star-god), nothing else.
+// Actions: an after-action pass with no destroyed props and two Raggants counted by Tirzhel;
+// again with Tirzhel dead. Expected: no disintegration, the lords' rules for the lord present
+// (Tirzhel's heal spends the count on its maximum; no Ashbarad, no star-god), nothing else; a
+// dead lord heals from nothing and keeps its count.
 TEST_F(ReactionPassTest, AfterActionRunsTheBossRulesPresent)
 {
-    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
-              (std::vector<std::string>{"TaskSkillLordTirzhelHeal Tirzhel"}));
-    tirzhel->GetLife()->Set(TYPE::HEALTH, 0);
+    auto* record = dynamic_cast<Entities::NodeVexilLordTirzhelData*>(tirzhel->Data().get());
+    const auto* definition = content.Named<Entities::VexilLordTirzhelDataBase>("VexilLordTirzhel_Default").get();
+    ASSERT_TRUE(record && definition);
+    const int max = tirzhel->GetLife()->GetMax(TYPE::HEALTH);
+    record->nbDeadRaggant = 2;
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), (std::vector<std::string>{}));
+    EXPECT_EQ(record->nbDeadRaggant, 0);
+    EXPECT_EQ(tirzhel->GetLife()->GetMax(TYPE::HEALTH), max + 2 * definition->hpRestoredPerRaggant);
+    tirzhel->GetLife()->Set(TYPE::HEALTH, 0);
+    record->nbDeadRaggant = 2;
+    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), (std::vector<std::string>{}));
+    EXPECT_EQ(record->nbDeadRaggant, 2);
+    EXPECT_EQ(tirzhel->GetLife()->Get(TYPE::HEALTH), 0);
 }
 
 // What is tested: the destroyed props at the end of an attack.
@@ -333,11 +344,9 @@ TEST_F(ReactionPassTest, AfterActionDisintegratesTheDestroyedPropsOnceThenClears
         expected.push_back("payout " + Name(prop));
     }
     ASSERT_EQ(expected.size(), 2u);
-    expected.push_back("TaskSkillLordTirzhelHeal Tirzhel");
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), expected);
     EXPECT_TRUE(Battle::BattleManager::GetDestroyedVexilProps().empty());
-    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
-              (std::vector<std::string>{"TaskSkillLordTirzhelHeal Tirzhel"}));
+    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), (std::vector<std::string>{}));
 }
 
 // What is tested: the instant reanimation at the end of an attack, by the enemy side's buff.
