@@ -18,6 +18,7 @@
 #include "timelines/StepWaitForNodeEvent.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Enemy::Tasks {
@@ -60,7 +61,8 @@ Brasswick::Engine::Routine TaskSkillLordHealAllExecute::Execute()
         if (!unit) continue;
         // Each heal is drawn and held to its unit's maxima when its turn comes.
         const std::shared_ptr<const Grids::IHitInfo> heal = AbilitySteps::HealHit(target);
-        co_yield AbilitySteps::Repair(*this, unit, heal);
+        Brasswick::Engine::Routine repair = AbilitySteps::Repair(*this, unit, heal);
+        co_yield std::move(repair);
     }
 
     AppendStep(std::make_shared<Timelines::StepNodeCleanTriggerEvents>(scene));
