@@ -48,6 +48,7 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<LeavingWarp>("LeavingWarp") && ok;
     // The tutorial tomb's awakening.
     ok = registry.Register<TutoAwakeVexils>("TutoAwakeVexils") && ok;
+    TutoAwakeVexils::RegisterSceneCalls();
     // The introduction and its clips.
     ok = registry.Register<IntroSequence>("IntroSequence") && ok;
     ok = registry.Register<IntroductionText>("IntroductionText") && ok;

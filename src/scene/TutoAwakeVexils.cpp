@@ -13,6 +13,7 @@
 #include "platform/tweens/LoopType.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/CallableRegistry.h"
 #include "scene/ScenePath.h"
 
 #include <functional>
@@ -57,6 +58,45 @@ void TutoAwakeVexils::LoadFields(const Brasswick::Engine::FieldReader& fields)
     cognitionPaths = fields.GetStringList("propsCognitions");
     sarcophagusPaths = fields.GetStringList("propsSarcophagus");
     shakeTrauma = fields.GetFloat("shakeTrauma", shakeTrauma);
+}
+
+void TutoAwakeVexils::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    const GameObject& owner = *GetGameObject();
+    const auto check = [&](const char* field, const std::string& path, bool renderer) {
+        if (path.empty()) return;
+        GameObject* object = ScenePath::Find(owner, path);
+        if (!object) fields.Fail(field, "names no object ('" + path + "') below '" + owner.Name() + "' or from a root of its scene");
+        if (renderer && !object->GetComponent<MeshRenderer>()) fields.Fail(field, "object '" + path + "' has no MeshRenderer");
+    };
+    check(kFields[CAMERA], paths[CAMERA], false);
+    if (!paths[CAMERA].empty() && !ScenePath::FindPart<Brasswick::Camera::CameraShake>(owner, paths[CAMERA])) {
+        fields.Fail(kFields[CAMERA], "object '" + paths[CAMERA] + "' has no CameraShake");
+    }
+    check(kFields[VOLUME], paths[VOLUME], false);
+    if (!paths[VOLUME].empty() && !ScenePath::FindPart<Brasswick::Engine::PostProcessVolume>(owner, paths[VOLUME])) {
+        fields.Fail(kFields[VOLUME], "object '" + paths[VOLUME] + "' has no PostProcessVolume");
+    }
+    check(kFields[COMPUTER], paths[COMPUTER], false);
+    for (int i : {MIDDLE, MIDDLE_DECO, BROKEN_1, BROKEN_2, FOG}) check(kFields[i], paths[i], true);
+    for (const std::string& path : consolePaths) check("meshPropComputerConsoles", path, true);
+    for (const std::string& path : cognitionPaths) check("propsCognitions", path, false);
+    for (const std::string& path : sarcophagusPaths) check("propsSarcophagus", path, false);
+}
+
+void TutoAwakeVexils::RegisterSceneCalls()
+{
+    using Brasswick::Engine::CallableRegistry;
+    using Brasswick::Engine::CallArgument;
+    if (!CallableRegistry::Find("TutoAwakeVexils", "TurnOffAll")) {
+        CallableRegistry::RegisterMethod<TutoAwakeVexils>("TutoAwakeVexils", "TurnOffAll", 0,
+                                                          [](TutoAwakeVexils& tomb, const CallArgument&) { tomb.TurnOffAll(); });
+    }
+    if (!CallableRegistry::Find("TutoAwakeVexils", "TurnOnAllDelayed")) {
+        CallableRegistry::RegisterMethod<TutoAwakeVexils>(
+            "TutoAwakeVexils", "TurnOnAllDelayed", 0,
+            [](TutoAwakeVexils& tomb, const CallArgument&) { tomb.StartRoutine(tomb.TurnOnAllDelayed()); });
+    }
 }
 
 void TutoAwakeVexils::Awake()

@@ -24,7 +24,8 @@ namespace Cindral::Scene {
 // "postProcessVolume", "propComputer", "meshPropComputerConsoles" (list),
 // "meshPropComputerMiddle", "meshPropComputerMiddleDeco", "propsCognitions" (list),
 // "propComputersBroken01", "propComputersBroken02", "propsSarcophagus" (list), "fogPlane";
-// "shakeTrauma" (a number).
+// "shakeTrauma" (a number). Scene events reach it as component "TutoAwakeVexils", methods
+// "TurnOffAll" and "TurnOnAllDelayed".
 class TutoAwakeVexils : public Brasswick::Engine::Component {
 public:
     static constexpr const char* kEmission = "_EmissionIntensity";
@@ -52,6 +53,12 @@ public:
     static float Emission(const Brasswick::Engine::MeshRenderer* renderer, const char* property = kEmission);
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    // A path that is set but names nothing (or an object without the part wanted) fails the
+    // load naming the field; an unset part is only passed over.
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+    // Lets scene events call TurnOffAll and TurnOnAllDelayed (the latter starts the awakening
+    // on the component) by their names.
+    static void RegisterSceneCalls();
 
 protected:
     void Awake() override;

@@ -15,6 +15,11 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/timeline/PlayableDirector.h"
+#include "scene/TutoAwakeVexils.h"
 #include "scene/intro/IntroSequence.h"
 #include "tasks/exploration/DungeonTemplate.h"
 
@@ -114,6 +119,79 @@ TEST_F(IntroRoadTest, HoldingTheButtonSkipsTheIntroductionIntoTheTutorialMission
     EXPECT_FALSE(Loaded("StarholdUITablet")) << "without the hub";
     EXPECT_EQ(menuPlatform->cutsceneSkips.size(), 1u);
     Photograph("tutorial-arrival-headless.png");
+}
+
+// What is tested: the tutorial tomb's awakening, as a player arriving in the tutorial meets it.
+// Actions: New game with the tutorial kept, the introduction skipped by the hold; the arrival
+// watched.
+// Expected: the tomb's view stands over the map, dark (the computer, cognition props and
+// sarcophagi off); the two messages type in; the consoles, the computer's light, the props and
+// the sarcophagi come on after their delays and the fog settles; then the view gives way to the
+// map. The map's rooms have their doors, and nothing logs an error.
+TEST_F(IntroRoadTest, ArrivingInTheTutorialTheTombWakesUp)
+{
+    StartTheIntroduction();
+    Press(Time::FrameCount() + 1, true);
+    TickSeconds(2.2f);
+    Press(Time::FrameCount() + 1, false);
+    // The shipped configuration turns the log off when it loads: kept on for the arrival, so
+    // the mission's warnings are seen.
+    ASSERT_GE(TickUntil([&] {
+        Brasswick::Engine::Log::SetEnabled(true);
+        return Loaded("Exploration") && DungeonManager::map != nullptr && !LoadingShown();
+    }, 1800), 0);
+    ExpectTheTutorialMission();
+
+    GameObject* tombObject = Find("Exploration", "TutorialTomb");
+    ASSERT_NE(tombObject, nullptr) << "the tutorial mission brings its tomb";
+    auto* tomb = tombObject->GetComponent<Scene::TutoAwakeVexils>();
+    auto* director = tombObject->GetComponent<Brasswick::Engine::PlayableDirector>();
+    ASSERT_NE(tomb, nullptr);
+    ASSERT_NE(director, nullptr);
+    GameObject* view = tombObject->FindChild("TombCamera");
+    ASSERT_NE(view, nullptr);
+    const auto lit = [](GameObject* prop) { return prop->GetComponentInChildren<Brasswick::Engine::Light>(true)->Enabled(); };
+    const auto glow = [](Brasswick::Engine::MeshRenderer* renderer) { return Scene::TutoAwakeVexils::Emission(renderer); };
+    const auto typed = [&](const char* line) {
+        GameObject* text = tombObject->FindChild(std::string("Canvas/") + line + "/Message/Text");
+        return text ? text->GetComponent<Label>()->Text() : std::string();
+    };
+
+    // The loading screen gives way to the dark tomb, seen through its own camera.
+    EXPECT_LT(director->Time(), 2.0) << "the player sees the tomb before it wakes";
+    EXPECT_TRUE(view->ActiveInHierarchy());
+    ASSERT_GE(TickUntil([&] { return director->Time() > 0.1; }, 60), 0);
+    EXPECT_FALSE(lit(tomb->propComputer));
+    for (GameObject* prop : tomb->propsCognitions) EXPECT_FALSE(lit(prop));
+    for (GameObject* prop : tomb->propsSarcophagus) EXPECT_FALSE(lit(prop));
+    for (auto* console : tomb->meshPropComputerConsoles) EXPECT_FLOAT_EQ(glow(console), 0.0f);
+    ASSERT_EQ(tomb->meshPropComputerConsoles.size(), 3u);
+
+    // The first message, then the consoles one by one from 2 s, the computer's light 5 s later.
+    ASSERT_GE(TickUntil([&] { return typed("Line1") == "Energy readings rising across the tomb."; }, 6 * 30), 0);
+    ASSERT_GE(TickUntil([&] { return director->Time() >= 2.1; }, 3 * 30), 0);
+    EXPECT_FLOAT_EQ(glow(tomb->meshPropComputerConsoles[0]), 1.0f);
+    EXPECT_FLOAT_EQ(glow(tomb->meshPropComputerConsoles[2]), 0.0f);
+    ASSERT_GE(TickUntil([&] { return director->Time() >= 6.9; }, 6 * 30), 0);
+    EXPECT_FALSE(lit(tomb->propComputer)) << "the computer wakes after the consoles";
+    for (auto* console : tomb->meshPropComputerConsoles) EXPECT_FLOAT_EQ(glow(console), 1.0f);
+    ASSERT_GE(TickUntil([&] { return director->Time() >= 7.2; }, 30), 0);
+    EXPECT_TRUE(lit(tomb->propComputer));
+    // The cognition props, the trembling and the second message.
+    ASSERT_GE(TickUntil([&] { return lit(tomb->propsCognitions.back()); }, 10 * 30), 0);
+    ASSERT_GE(TickUntil([&] { return tomb->shakeTrauma > 0.1f; }, 4 * 30), 0);
+    ASSERT_GE(TickUntil([&] { return typed("Line2") == "The Vexils are waking up."; }, 8 * 30), 0);
+    Photograph("tutorial-tomb-awakening-headless.png");
+    // The sarcophagi last, under the fog.
+    ASSERT_GE(TickUntil([&] { return lit(tomb->propsSarcophagus.back()); }, 10 * 30), 0);
+    TickSeconds(1.0f);
+    for (GameObject* prop : tomb->propsSarcophagus) EXPECT_TRUE(lit(prop));
+    EXPECT_NEAR(Scene::TutoAwakeVexils::Emission(tomb->fogPlane, Scene::TutoAwakeVexils::kFogIntensity), 0.12f, 1e-3f);
+    EXPECT_FLOAT_EQ(tomb->shakeTrauma, 0.0f);
+    // Then the map.
+    ASSERT_GE(TickUntil([&] { return !view->ActiveInHierarchy(); }, 8 * 30), 0);
+    EXPECT_EQ(log.Count(LogType::Warning, {"prefabDoor"}), 0) << log.Text();
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();
 }
 
 // What is tested: the introduction played clip by clip to the hub, and the hub's first arrival.

@@ -6,6 +6,7 @@
 #include "framework/sound/SoundTestSupport.h"
 
 #include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
@@ -15,6 +16,7 @@
 #include "scene/Sequence.h"
 #include "scene/SequenceClip.h"
 #include "scene/SequenceClipInput.h"
+#include "ui/input/ControllerManager.h"
 
 #include <string>
 #include <vector>
@@ -145,6 +147,56 @@ TEST_F(SequenceClipTest, AFirstKeyShowsThePromptAndEscapeWhileItIsUpSkipsTheClip
             Seconds(0.6f);
         }
     }
+}
+
+// What is tested: the skip-this-clip gesture on a gamepad, through its CANCEL button (East).
+// Actions: a pad plugged in; CANCEL, or another button, pressed and released after a while.
+// Expected: the press shows the prompt and never skips; releasing CANCEL within the prompt's
+// 3 s skips the clip (its end steps, one callback); releasing another button skips nothing.
+TEST_F(SequenceClipTest, APadCancelPressShowsThePromptAndItsReleaseSkipsTheClip)
+{
+    constexpr int pad = 1;
+    Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, pad));
+    Frames(2);
+    ASSERT_NE(Cindral::Dungeon::UI::ControllerManager::Player(), nullptr) << "the pad's player is ready";
+    const struct {
+        const char* name;
+        GamepadButton button;
+        float held;
+        bool skips;
+    } cases[] = {
+        {"CANCEL released at once", GamepadButton::East, 2.0f / 30.0f, true},
+        {"CANCEL released 2.5 s later", GamepadButton::East, 2.5f, true},
+        {"another button released", GamepadButton::North, 1.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clip->journal.clear();
+        callbacks = 0;
+        clip->Initialize(sequence);
+        Begin();
+        const int button = static_cast<int>(c.button);
+        Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, pad, button));
+        Frames(1);
+        EXPECT_TRUE(Clip::canSkip) << "the press shows the prompt";
+        EXPECT_EQ(clip->journal.back(), "begin") << "the press never skips";
+        Seconds(c.held - 1.0f / 30.0f);
+        EXPECT_EQ(clip->journal.back(), "begin") << "holding the button skips nothing";
+        Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, pad, button));
+        Frames(2);
+        if (c.skips) {
+            EXPECT_EQ(clip->journal.back(), "end");
+            Seconds(0.6f);
+            EXPECT_EQ(callbacks, 1);
+        } else {
+            EXPECT_EQ(clip->journal.back(), "begin");
+            EXPECT_TRUE(Clip::canSkip) << "the prompt stays up";
+            clip->Skip();
+            Seconds(0.6f);
+        }
+    }
+    Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadRemoved, pad));
+    Frames(2);
 }
 
 // What is tested: the hold-to-skip-all gesture and its gauge.

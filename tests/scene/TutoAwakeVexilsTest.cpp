@@ -12,7 +12,11 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/scene/LoadSceneMode.h"
 #include "scene/TutoAwakeVexils.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
+#include <filesystem>
 #include <string>
 
 namespace SceneClipTests {
@@ -114,6 +118,41 @@ TEST_F(TutoAwakeVexilsTest, TheTraumaIsAddedToTheCameraEveryFrameOnlyWhileAboveZ
     Frames(1);
     EXPECT_GT(tomb->cameraShake->trauma, 0.1f);
     EXPECT_LE(tomb->cameraShake->trauma, 0.15f + 1e-4f);
+}
+
+// What is tested: the tomb's parts are checked when its scene is built.
+// Actions: tombs naming a console that is not there, a fog plane without a renderer, a camera
+// without its shake.
+// Expected: each load fails naming the scene, the component and the field.
+TEST(TutoAwakeVexilsContentTest, APartThatNamesNothingIsALoadErrorNamingTheField)
+{
+    TemporaryFolder folder;
+    const auto content = folder.Path() / "content";
+    std::filesystem::create_directories(content / "scenes");
+    LogCapture quiet;
+    Application app(content);
+    ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
+    const struct {
+        const char* name;
+        const char* fields;
+        const char* expected;
+    } cases[] = {
+        {"NoConsole", R"("meshPropComputerConsoles": [ "Consoles/Console9" ])",
+         "field 'meshPropComputerConsoles': names no object ('Consoles/Console9')"},
+        {"BareFog", R"("fogPlane": "Fog")", "field 'fogPlane': object 'Fog' has no MeshRenderer"},
+        {"StillCamera", R"("cameraShake": "Fog")", "field 'cameraShake': object 'Fog' has no CameraShake"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        WriteText(content / "scenes" / (std::string(c.name) + ".json"),
+                  std::string(R"({ "objects": [ { "name": "Tomb", "components": [ { "type": "TutoAwakeVexils", "fields": { )") +
+                      c.fields + R"( } } ], "children": [ { "name": "Fog" } ] } ] })");
+        std::string error;
+        EXPECT_EQ(app.Scenes().LoadScene(c.name, LoadSceneMode::Single, &error), nullptr);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_NE(error.find("scene '" + std::string(c.name) + "'"), std::string::npos) << error;
+    }
 }
 
 } // namespace

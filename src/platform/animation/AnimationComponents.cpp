@@ -4,6 +4,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/timeline/PlayableDirector.h"
+#include "platform/timeline/SignalReceiver.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace Brasswick::Engine {
@@ -13,6 +14,7 @@ void AnimationComponents::Register(ComponentRegistry& registry)
     registry.Register<Animator>("Animator");
     registry.Register<ClipPlayer>("ClipPlayer");
     registry.Register<PlayableDirector>("PlayableDirector");
+    registry.Register<SignalReceiver>("SignalReceiver");
     registry.Register<VideoPlayer>("VideoPlayer");
 }
 
