@@ -263,6 +263,9 @@
 #include "tasks/enemy/TaskSkillCrawlithWendriskExecute.h"
 #include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxFireWaveExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxFireWavePrepare.h"
+#include "tasks/enemy/TaskSkillOrrivaxTaunt.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
@@ -534,7 +537,11 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillDeflectionShieldExecute,
                                                      Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
                                                      Enemy::Tasks::TaskSkillGeneratorShieldExecute,
-                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
+                                                     // The star-god's fire wave and taunt
+                                                     Enemy::Tasks::TaskSkillOrrivaxFireWavePrepare,
+                                                     Enemy::Tasks::TaskSkillOrrivaxFireWaveExecute,
+                                                     Enemy::Tasks::TaskSkillOrrivaxTaunt>("SkillTaskTypes");
     return table;
 }
 
