@@ -42,6 +42,11 @@ Brasswick::Engine::Routine TaskSkillOrrivaxTaunt::Execute()
 
     UI::StoryManager::StoryMessage message;
     message.character = definition->tauntCharacter;
+    // A boss authored without a speaking character says its line under its own name and face.
+    if (!message.character) {
+        message.name = definition->unitName;
+        message.portrait = definition->sprAvatar;
+    }
     message.text = definition->tauntSentences[index];
     // A line without its own sound entry plays as any story message does.
     if (index < definition->tauntSentencesEvent.size() && !definition->tauntSentencesEvent[index].empty()) {

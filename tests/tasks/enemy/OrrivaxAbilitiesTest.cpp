@@ -519,14 +519,14 @@ TEST_F(OrrivaxAbilitiesTest, AFireWaveRangeAboveItselfIsAContentErrorReadLowestF
 // Actions: per row, set the saved line index and run the taunt.
 // Expected: paid every time; the camera on the boss (tolerance 2, control kept); for a line in
 // range the boss's translated name floating over it (white, until hidden), one story message of the
-// line and the boss's character, playing the line's own sound only when it has a non-empty one,
+// line under the boss's own name and avatar (it has no speaking character), playing the line's own sound only when it has a non-empty one,
 // the index moved on, then the text hidden; out of range only the camera, the index kept.
 TEST_F(OrrivaxAbilitiesTest, TheTauntSpeaksTheNextLineAndPastTheLastOnlyCentres)
 {
     const auto* definition = dynamic_cast<const Entities::VexilOrrivaxDataBase*>(Record().GetDefinition());
     ASSERT_NE(definition, nullptr);
     ASSERT_EQ(definition->tauntSentences.size(), 3u);
-    ASSERT_NE(definition->tauntCharacter, nullptr);
+    ASSERT_EQ(definition->tauntCharacter, nullptr) << "the test boss speaks under its own name";
     struct Row {
         int index;
         bool speaks;
@@ -570,7 +570,9 @@ TEST_F(OrrivaxAbilitiesTest, TheTauntSpeaksTheNextLineAndPastTheLastOnlyCentres)
         const auto& messages = stories.front().As<Timelines::StepUIStoryMainShow>()->GetMessages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, definition->tauntSentences[static_cast<std::size_t>(row.index)]);
-        EXPECT_EQ(messages[0].character, definition->tauntCharacter);
+        EXPECT_EQ(messages[0].character, nullptr);
+        EXPECT_EQ(messages[0].name, "Units/VexilOrrivax");
+        EXPECT_EQ(messages[0].portrait, "pictures/avatars/vexil_lord.png");
         EXPECT_EQ(messages[0].oneSoundEventOnly, !row.soundEvent.empty());
         EXPECT_EQ(messages[0].dialogEvent, row.soundEvent);
         EXPECT_EQ(Record().tauntIndex, row.index + 1);
