@@ -26,6 +26,7 @@ public:
     float GetSpeed() const { return speed; }
     glm::vec3 GetPosition() const { return position; }
     float GetTolerance() const { return tolerance; }
+    bool GetDisableControlCamera() const { return disableControlCamera; }
 
 protected:
     void Start() override;

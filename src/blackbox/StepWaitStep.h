@@ -12,6 +12,8 @@ public:
     explicit StepWaitStep(std::shared_ptr<IStep> step) : step(std::move(step)) {}
 
     std::string ToString() const override;
+    // The step it waits for.
+    const std::shared_ptr<IStep>& GetStep() const { return step; }
 
 protected:
     void Start() override {}

@@ -19,6 +19,10 @@ public:
     std::shared_ptr<Cindral::UI::Character> tauntCharacter;
     std::vector<std::string> tauntSentences;
     std::vector<std::string> tauntSentencesEvent;
+    // The fire wave's damage range, the placed boss's unless its room authors its own. Read the
+    // wrong way round it is a content error naming the file, and the range reads lowest first.
+    int minDamageFireWave = 0;
+    int maxDamageFireWave = 0;
 
     std::string_view TypeName() const override { return "VexilOrrivaxDataBase"; }
     TYPE GetEntityType() const override { return TYPE::VEXIL_ORRIVAX; }

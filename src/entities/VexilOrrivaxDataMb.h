@@ -25,6 +25,11 @@ protected:
         LoadFireball(authored, "fireballMoveableEntity", entity->fireballMoveableEntity);
         entity->nbFireballMoveableToSpawn = authored.GetInt("nbFireballMoveableToSpawn", entity->nbFireballMoveableToSpawn);
         entity->nbFireballMoveableMax = authored.GetInt("nbFireballMoveableMax", entity->nbFireballMoveableMax);
+        // The definition's fire-wave range unless the room authors its own.
+        if (const auto& definition = entity->GetRefData()) {
+            entity->minDamageFireWave = definition->minDamageFireWave;
+            entity->maxDamageFireWave = definition->maxDamageFireWave;
+        }
         entity->minDamageFireWave = authored.GetInt("minDamageFireWave", entity->minDamageFireWave);
         entity->maxDamageFireWave = authored.GetInt("maxDamageFireWave", entity->maxDamageFireWave);
     }

@@ -5,6 +5,7 @@
 #include "vfx/VFXPlatformPath.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXAshbaradPillarLightningContainer.h"
+#include "vfx/VFXOrrivaxFireWave.h"
 #include "vfx/VFXAttackLine.h"
 #include "vfx/VFXBrazimorCombustorContainer.h"
 #include "vfx/VFXBrutePistolContainer.h"
@@ -67,6 +68,7 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXProjectile>("VFXProjectile") && ok;
     ok = components.Register<VFXFlightContainer>("VFXFlightContainer") && ok;
     ok = components.Register<VFXAshbaradPillarLightningContainer>("VFXAshbaradPillarLightningContainer") && ok;
+    ok = components.Register<VFXOrrivaxFireWave>("VFXOrrivaxFireWave") && ok;
     ok = components.Register<ParticleGlitches>("ParticleGlitches") && ok;
     ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;

@@ -11,12 +11,12 @@ namespace Cindral::Dungeon::Enemy::Tasks {
 
 Brasswick::Engine::Routine TaskSkillOrrivaxActivation::Execute()
 {
-    Entities::NodeVexilOrrivax* boss = Config::SearchINodeDestroyableFactory::GetNodeOrrivax();
-    if (!boss) {
+    orrivax = Config::SearchINodeDestroyableFactory::GetNodeOrrivax();
+    if (!orrivax) {
         Brasswick::Engine::Log::Warning("[TaskSkillOrrivaxActivation] no star-god in the battle; nothing woken");
         co_return;
     }
-    Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilOrrivaxActivation>(boss));
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilOrrivaxActivation>(orrivax));
 }
 
 } // namespace Cindral::Dungeon::Enemy::Tasks

@@ -4,6 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/ITaskTriggerable.h"
+#include "tasks/enemy/TaskSkillOrrivaxActivation.h"
 #include "tasks/interactive/TaskTriggerableINodeInteractive.h"
 
 #include <optional>
@@ -14,7 +15,9 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 std::shared_ptr<Battle::Tasks::ITaskTriggerable> TriggerableTasks::Create(std::string_view name)
 {
     static const auto table =
-        Blackbox::ClassTable<Battle::Tasks::ITaskTriggerable>::Of<TaskTriggerableINodeInteractive>("triggerable task");
+        Blackbox::ClassTable<Battle::Tasks::ITaskTriggerable>::Of<TaskTriggerableINodeInteractive,
+                                                                 Enemy::Tasks::TaskSkillOrrivaxActivation>(
+            "triggerable task");
     return table.Create(name);
 }
 

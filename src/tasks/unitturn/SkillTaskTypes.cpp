@@ -263,6 +263,9 @@
 #include "tasks/enemy/TaskSkillCrawlithWendriskExecute.h"
 #include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxFireWaveExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxFireWavePrepare.h"
+#include "tasks/enemy/TaskSkillOrrivaxTaunt.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 #include "tasks/enemy/TaskSkillLordHealAllExecute.h"
 #include "tasks/enemy/TaskSkillLordMorkhalSwapArmor.h"
@@ -545,7 +548,11 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillLordHealAllExecute,
                                                      Enemy::Tasks::TaskSkillLordReviveTargetExecute,
                                                      Enemy::Tasks::TaskSkillLordMorkhalSwapArmor,
-                                                     Enemy::Tasks::TaskSkillLordQuthranCollectCognitionExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillLordQuthranCollectCognitionExecute,
+                                                     // The star-god's fire wave and taunt
+                                                     Enemy::Tasks::TaskSkillOrrivaxFireWavePrepare,
+                                                     Enemy::Tasks::TaskSkillOrrivaxFireWaveExecute,
+                                                     Enemy::Tasks::TaskSkillOrrivaxTaunt>("SkillTaskTypes");
     return table;
 }
 
