@@ -263,6 +263,12 @@
 #include "tasks/enemy/TaskSkillCrawlithWendriskExecute.h"
 #include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
+#include "tasks/enemy/TaskSkillQuickMetalRandomPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalRandomExecute.h"
+#include "tasks/enemy/TaskSkillQuickMetalResetPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalResetExecute.h"
+#include "tasks/enemy/TaskSkillQuickMetalWallPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalWallExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
@@ -534,7 +540,14 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillDeflectionShieldExecute,
                                                      Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
                                                      Enemy::Tasks::TaskSkillGeneratorShieldExecute,
-                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
+                                                     // The quick-metal floor's skills
+                                                     Enemy::Tasks::TaskSkillQuickMetalRandomPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalResetPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalWallPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalRandomExecute,
+                                                     Enemy::Tasks::TaskSkillQuickMetalResetExecute,
+                                                     Enemy::Tasks::TaskSkillQuickMetalWallExecute>("SkillTaskTypes");
     return table;
 }
 
