@@ -515,7 +515,7 @@ TEST_F(QuickMetalTest, TheThreeSkillsPlayTheirStepsAndCleanOnlyAfterTheLastBlock
         expected.push_back("StepWait");
         EXPECT_EQ(kinds, expected);
         const Strings vfx = Read({"StepVFXPlay"});
-        ASSERT_EQ(vfx.size(), 2u) << "the use's effect, then the skill's";
+        ASSERT_EQ(vfx.size(), 1u) << "the skill's effect (the skills cost nothing, so no use effect)";
         EXPECT_EQ(vfx.back(), "StepVFXPlay quickMetal " + row.effectAt);
         const Strings waits = Read({"StepWait"});
         ASSERT_FALSE(waits.empty());
