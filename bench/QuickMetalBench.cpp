@@ -12,6 +12,7 @@
 #include "entities/ForgewrightDataBase.h"
 #include "entities/NodeControllableData.h"
 #include "entities/QuickMetal.h"
+#include "entities/QuickMetalData.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "grid/GridManager.h"
