@@ -265,8 +265,10 @@ TEST_F(QuickMetalTest, NoiseValuesGiveALowWallAPillarOrNothing)
     EXPECT_FLOAT_EQ(TaskQuickMetalReconfigure::HeightFor(0.7f), 0.0f);
     EXPECT_FLOAT_EQ(TaskQuickMetalReconfigure::HeightFor(0.2f), 0.0f);
     std::set<float> drawn;
+    const auto kept = Brasswick::Engine::Random::GetState();
     Brasswick::Engine::Random::InitState(7);
     for (int draw = 0; draw < 60; ++draw) drawn.insert(TaskQuickMetalReconfigure::HeightFor(0.9f));
+    Brasswick::Engine::Random::SetState(kept);
     EXPECT_EQ(drawn, (std::set<float>{2.0f, 3.0f}));
 }
 
