@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -420,6 +421,25 @@ TEST_F(QuickMetalTest, ABlockNextToTwoUnitsIsMovedOncePerNeighbour)
     for (const std::string& note : Raises()) moves += note == "ActionQuickMetalRaiseTo Metal8 0.7 2" ? 1 : 0;
     EXPECT_EQ(moves, 2) << "a block listed twice moves twice";
     EXPECT_FLOAT_EQ(Block("Metal8")->GetHeight(), 0.7f);
+}
+
+// What is tested: the wall beside the 2x2 block. Actions: the drudge left of the 2x2's cell
+// (16, 4), the warrior on each of the 2x2's other cells in turn, then away. Expected: the 2x2 is
+// left down while anything stands on any of its four cells, and listed once they are all free.
+TEST_F(QuickMetalTest, TheWallLeavesTheWideBlockDownWhileAnyOfItsCellsIsTaken)
+{
+    Stand(*drudge, 15, 4);
+    auto listsWide = [&]() {
+        const std::vector<QuickMetal*> listed = TaskQuickMetalWall::Decide();
+        return std::count(listed.begin(), listed.end(), Block("Wide"));
+    };
+    for (const auto& [x, z] : std::vector<std::pair<int, int>>{{16, 3}, {17, 3}, {17, 4}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(z));
+        Stand(*warrior, x, z);
+        EXPECT_EQ(listsWide(), 0);
+    }
+    Stand(*warrior, 2, 8);
+    EXPECT_EQ(listsWide(), 2) << "two of its cells are the drudge's neighbours (right, bottom-right): listed once for each";
 }
 
 // What is tested: the reset. Actions: two blocks raised, then the reset run. Expected: only those
