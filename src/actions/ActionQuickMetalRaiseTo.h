@@ -10,10 +10,10 @@ class QuickMetal;
 
 namespace Cindral::Dungeon::Actions {
 
-// Raises or lowers a quick-metal block to a height over a duration, then calls back (the callback
-// may be empty). Here the block's pillar, collider and cells are not moved: the rise is noted as
-// "ActionQuickMetalRaiseTo <block> <height> <duration>", the block's record takes the height at
-// once and the callback is called.
+// Raises or lowers a quick-metal block to a height over a duration through its raise step; when
+// the movement ends, every cell under the block on every grid of the room is rescanned and made
+// walkable exactly when the height is 0 or less, the graph updates are flushed, and the callback
+// (which may be empty) is called. Noted as "ActionQuickMetalRaiseTo <block> <height> <duration>".
 class ActionQuickMetalRaiseTo : public Blackbox::Actions::ActionItem<Entities::QuickMetal*> {
 public:
     ActionQuickMetalRaiseTo(Entities::QuickMetal* item, float height, float duration,
@@ -21,6 +21,9 @@ public:
 
     void ManageGameEffects() override {}
     void ManageSteps() override;
+
+    // The cells under the block on every grid of the battle, opened or closed for that height.
+    static void RefreshCells(const Entities::QuickMetal& block, float height);
 
 private:
     float height;

@@ -8,6 +8,7 @@ namespace Cindral::Dungeon::Blackbox::Steps {
 class StepCameraShakeBlock : public StepCamera {
 public:
     StepCameraShakeBlock(Brasswick::Camera::CameraContainer* camera, float trauma);
+    float GetTrauma() const { return trauma; }
 
 protected:
     void Start() override;

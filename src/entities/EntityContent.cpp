@@ -35,6 +35,7 @@
 #include "entities/EntityLibrary.h"
 #include "entities/Faction.h"
 #include "entities/FlyingPlatform.h"
+#include "entities/QuickMetal.h"
 #include "entities/FlyingPlatformDataMb.h"
 #include "entities/FlyingPlatformPoint.h"
 #include "entities/Forgewright.h"
@@ -477,6 +478,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<AreaTriggerGroundTrap>("AreaTriggerGroundTrap") && ok;
     ok = components.Register<EmergePlatform>("EmergePlatform") && ok;
     ok = components.Register<FlyingPlatform>("FlyingPlatform") && ok;
+    ok = components.Register<QuickMetal>("QuickMetal") && ok;
     ok = components.Register<NodePlayer>("NodePlayer") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<NodeTacticalPointVexilArchive>("NodeTacticalPointVexilArchive") && ok;

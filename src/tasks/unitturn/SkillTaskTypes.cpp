@@ -266,6 +266,12 @@
 #include "tasks/enemy/TaskSkillOrrivaxFireWaveExecute.h"
 #include "tasks/enemy/TaskSkillOrrivaxFireWavePrepare.h"
 #include "tasks/enemy/TaskSkillOrrivaxTaunt.h"
+#include "tasks/enemy/TaskSkillQuickMetalRandomPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalRandomExecute.h"
+#include "tasks/enemy/TaskSkillQuickMetalResetPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalResetExecute.h"
+#include "tasks/enemy/TaskSkillQuickMetalWallPrepare.h"
+#include "tasks/enemy/TaskSkillQuickMetalWallExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
 #include "tasks/enemy/TaskSkillLordHealAllExecute.h"
 #include "tasks/enemy/TaskSkillLordMorkhalSwapArmor.h"
@@ -552,7 +558,14 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      // The star-god's fire wave and taunt
                                                      Enemy::Tasks::TaskSkillOrrivaxFireWavePrepare,
                                                      Enemy::Tasks::TaskSkillOrrivaxFireWaveExecute,
-                                                     Enemy::Tasks::TaskSkillOrrivaxTaunt>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillOrrivaxTaunt,
+                                                     // The quick-metal floor's skills
+                                                     Enemy::Tasks::TaskSkillQuickMetalRandomPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalResetPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalWallPrepare,
+                                                     Enemy::Tasks::TaskSkillQuickMetalRandomExecute,
+                                                     Enemy::Tasks::TaskSkillQuickMetalResetExecute,
+                                                     Enemy::Tasks::TaskSkillQuickMetalWallExecute>("SkillTaskTypes");
     return table;
 }
 

@@ -63,7 +63,8 @@ protected:
     void TearDown() override
     {
         BattleManager::turnManager = nullptr;
-        DungeonManager::dungeonAwakeGauge.reset();
+        // The gauge a mission starts with, not none: later tests read the default one.
+        DungeonManager::dungeonAwakeGauge = std::make_shared<Exploration::DungeonAwakeGauge>();
         NodeLifecycleFixture::TearDown();
     }
 
