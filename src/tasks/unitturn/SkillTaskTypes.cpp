@@ -257,6 +257,8 @@
 #include "tasks/enemy/TaskSkillRekindlingOrbExecute.h"
 #include "tasks/enemy/TaskSkillUmbrathHourwellExecute.h"
 #include "tasks/enemy/TaskSkillUmbrathReviveTargetExecute.h"
+#include "tasks/enemy/TaskSkillLordSethnarOpenSarcophagusExecute.h"
+#include "tasks/enemy/TaskSkillKyrathiBossReinforcement.h"
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillScythidCollectCognitionExecute.h"
@@ -534,7 +536,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillDeflectionShieldExecute,
                                                      Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
                                                      Enemy::Tasks::TaskSkillGeneratorShieldExecute,
-                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
+                                                     // The lords' and the sect boss's reinforcements
+                                                     Enemy::Tasks::TaskSkillLordSethnarOpenSarcophagusExecute,
+                                                     Enemy::Tasks::TaskSkillKyrathiBossReinforcement>("SkillTaskTypes");
     return table;
 }
 
