@@ -11,9 +11,11 @@
 #include "data/SkillData.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/AshbaradPillarDataBase.h"
+#include "entities/AshbaradPillarDataMb.h"
 #include "entities/EntityLife.h"
 #include "entities/KyrathiBoss.h"
 #include "entities/KyrathiBossDataBase.h"
+#include "entities/KyrathiBossDataMb.h"
 #include "entities/KyrathiDrudge.h"
 #include "entities/KyrathiDrudgeDataBase.h"
 #include "entities/NodeAshbaradPillar.h"
@@ -33,13 +35,18 @@
 #include "entities/VexilLordAshbaradDataBase.h"
 #include "entities/VexilLordSethnar.h"
 #include "entities/VexilLordSethnarDataBase.h"
+#include "entities/VexilLordSethnarDataMb.h"
 #include "framework/Libraries/VFXLibrary.h"
 #include "framework/Utils/ListExtensions.h"
 #include "gameeffects/GameEffectGridNodeWalkable.h"
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "platform/core/Random.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
@@ -55,6 +62,7 @@
 #include "timelines/StepNodeVexilLordAshbaradRemovePillar.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -412,6 +420,43 @@ TEST_F(AshbaradPillarsTest, ALateDisintegrationOfAPillarGoneRecordsNothing)
     EXPECT_TRUE(!Record()->destroyedPillars || Record()->destroyedPillars->empty());
 }
 
+// What: the placed pillars of the pillar room, one naming the altar, one naming nothing.
+// Actions: load the room (the altar interactive), set it up, report both pillars destroyed, run
+// the effect. End state: the lord loses 20; the altar executed once; the bare pillar counted with
+// nothing to set off.
+TEST_F(AshbaradPillarsTest, PlacedPillarsSetOffWhatTheyNameAndABarePillarOnlyHurts)
+{
+    std::string error;
+    Brasswick::Engine::Scene* placed =
+        app->Scenes().LoadScene("TestAshbaradPillarRoom", Brasswick::Engine::LoadSceneMode::Additive, &error);
+    ASSERT_NE(placed, nullptr) << error;
+    Brasswick::Engine::GameObject* top = placed->GetRootGameObjects().front();
+    auto* altar = top->FindChild("Altar")->AddComponent<TestInteractive>();
+    Search::INodeInteractives.Add(altar);
+    objects.push_back(altar);
+    std::vector<Entities::NodeAshbaradPillar*> placedPillars;
+    for (const char* name : {"PillarPlacement", "BarePillarPlacement"}) {
+        Brasswick::Engine::GameObject* placement = top->FindChild(name);
+        ASSERT_NE(placement, nullptr) << name;
+        Exploration::Tasks::TaskObjectInitialize::Initialize(*placement);
+        auto* pillar = placement->GetComponent<Entities::AshbaradPillarDataMb>()->GetNode();
+        ASSERT_NE(pillar, nullptr) << name;
+        placedPillars.push_back(pillar);
+    }
+    ASSERT_TRUE(placedPillars[1]->GetNodeAshbaradPillarData()->nodeInterractives.empty());
+    for (auto* pillar : placedPillars) Destroyed(pillar);
+    const int before = Health();
+    StandInCalls::Clear();
+
+    ASSERT_TRUE(Run(std::make_shared<Enemy::Tasks::TaskSkillLordAshbaradPillarEffect>(lord), 3000));
+    PlayOut();
+
+    EXPECT_EQ(Health(), before - 20);
+    EXPECT_EQ(altar->currentExecution, 1);
+    EXPECT_EQ(Notes({"Execute"}).size(), 1u);
+    EXPECT_TRUE(Record()->destroyedPillars->empty());
+}
+
 // ---- The sect boss's servants --------------------------------------------------------------
 
 class KyrathiReinforcementTest : public LordReinforcementsTest {
@@ -538,6 +583,77 @@ TEST_F(KyrathiReinforcementTest, WrongOwnerNoCellOrNoServantBringsNobodyUnpaid)
         PlayOut();
         EXPECT_TRUE(Servants().empty());
         EXPECT_EQ(Uses(skill), 0);
+    }
+}
+
+// What: the bosses' placements hand their reinforcements' content to the records. Actions: load
+// the room of the lord and the sect boss and set it up. End state: the lord's record lists both
+// placed sarcophagi in order with its count; the boss's record holds a servant of the named
+// definition.
+TEST_F(LordReinforcementsTest, ThePlacementsGiveTheLordItsSarcophagiAndTheBossItsServant)
+{
+    std::string error;
+    Brasswick::Engine::Scene* placed =
+        app->Scenes().LoadScene("TestLordReinforcementRoom", Brasswick::Engine::LoadSceneMode::Additive, &error);
+    ASSERT_NE(placed, nullptr) << error;
+    Brasswick::Engine::GameObject* top = placed->GetRootGameObjects().front();
+    Exploration::Tasks::TaskObjectInitialize::Initialize(*top);
+
+    auto* lord = top->FindChild("Sethnar")->GetComponent<Entities::VexilLordSethnarDataMb>()->GetNode();
+    ASSERT_NE(lord, nullptr);
+    const auto record = std::dynamic_pointer_cast<Entities::NodeVexilLordSethnarData>(lord->Data());
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->sarcophagusToOpen.size(), 2u);
+    EXPECT_EQ(record->sarcophagusToOpen[0].Get(), top->FindChild("Crypt/CoffinA/Sarcophagus")->GetComponent<Entities::NodeSarcophagus>());
+    EXPECT_EQ(record->sarcophagusToOpen[1].Get(), top->FindChild("Crypt/CoffinB/Sarcophagus")->GetComponent<Entities::NodeSarcophagus>());
+    EXPECT_EQ(record->nbSarcophagusToOpen, 1);
+
+    auto* boss = top->FindChild("SectBoss")->GetComponent<Entities::KyrathiBossDataMb>()->GetNode();
+    ASSERT_NE(boss, nullptr);
+    const auto bossRecord = std::dynamic_pointer_cast<Entities::NodeKyrathiBossData>(boss->Data());
+    ASSERT_TRUE(bossRecord && bossRecord->drudgeStaticEntity);
+    EXPECT_EQ(bossRecord->drudgeStaticEntity->RefData(), content.Named<Entities::KyrathiDrudgeDataBase>("TestUnit_KyrathiDrudge"));
+}
+
+// What: placements naming what is not there. Actions: per row, read a lord placement naming a
+// missing object or an object without a sarcophagus, or a boss placement naming an unknown
+// servant. End state: a content error naming the placement, the field and what is wrong.
+TEST_F(LordReinforcementsTest, APlacementNamingAnAbsentSarcophagusOrServantIsALoadError)
+{
+    auto* room = scene->CreateGameObject("Crypt");
+    room->CreateChild("Plain");
+    struct Row {
+        const char* what;
+        std::function<Brasswick::Engine::Component*(Brasswick::Engine::GameObject*)> add;
+        const char* fields;
+        const char* error;
+    };
+    const std::vector<Row> rows{
+        {"a path naming nothing",
+         [](Brasswick::Engine::GameObject* at) { return at->AddComponent<Entities::VexilLordSethnarDataMb>(); },
+         R"({"entity": {"sarcophagusToOpen": ["/Missing"]}})", "no object '/Missing'"},
+        {"an object without a sarcophagus",
+         [](Brasswick::Engine::GameObject* at) { return at->AddComponent<Entities::VexilLordSethnarDataMb>(); },
+         R"({"entity": {"sarcophagusToOpen": ["/Plain"]}})", "has no sarcophagus node"},
+        {"an unknown servant",
+         [](Brasswick::Engine::GameObject* at) { return at->AddComponent<Entities::KyrathiBossDataMb>(); },
+         R"({"entity": {"drudgeStaticEntity": "00000000-0000-4000-8000-000000000000"}})", "names no servant definition"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* at = room->CreateChild(row.what);
+        Brasswick::Engine::Component* placement = row.add(at);
+        const nlohmann::json json = nlohmann::json::parse(row.fields);
+        const Brasswick::Engine::FieldReader fields(json, "TestRoom: Placement");
+        std::string message;
+        try {
+            placement->LoadFields(fields);
+            placement->CheckFieldPaths(fields);
+        } catch (const Brasswick::Engine::ContentError& thrown) {
+            message = thrown.what();
+        }
+        EXPECT_NE(message.find("TestRoom: Placement"), std::string::npos) << message;
+        EXPECT_NE(message.find(row.error), std::string::npos) << message;
     }
 }
 
