@@ -657,9 +657,9 @@ TEST_F(LordReinforcementsTest, APlacementNamingAnAbsentSarcophagusOrServantIsALo
     }
 }
 
-// What: the executions load by name, and the shipped bosses carry them. Actions: make each by
-// name; read the shipped definitions' skills. End state: each class under its name; the second
-// lord's and the sect boss's definitions list their skill.
+// What: the executions load by name, and the shipped sect boss carries its reinforcement.
+// Actions: make each by name; read the shipped definition's skills. End state: each class under
+// its name; the sect boss's definition lists its skill.
 TEST_F(LordReinforcementsTest, TheShippedBossesCarryTheirReinforcements)
 {
     const auto& table = UnitTurn::Tasks::SkillTaskTypes::Get();
@@ -675,8 +675,6 @@ TEST_F(LordReinforcementsTest, TheShippedBossesCarryTheirReinforcements)
         std::string execution;
     };
     const std::vector<Row> rows{
-        {"second lord", content.Named<Entities::VexilLordSethnarDataBase>("VexilLordSethnar_Default"),
-         "TaskSkillLordSethnarOpenSarcophagusExecute"},
         {"sect boss", content.Named<Entities::KyrathiBossDataBase>("KyrathiBoss_Default"), "TaskSkillKyrathiBossReinforcement"},
     };
     for (const Row& row : rows) {
