@@ -12,12 +12,7 @@ namespace Cindral::Dungeon::Entities {
 
 Brasswick::Engine::GameObject* AshbaradPillarDataMb::FindObject(const std::string& path) const
 {
-    Brasswick::Engine::GameObject* self = GetGameObject();
-    if (path.empty() || !self) return nullptr;
-    if (path.front() != '/') return self->FindChild(path);
-    Brasswick::Engine::GameObject* top = self;
-    while (top->GetTransform().Parent()) top = top->GetTransform().Parent()->GetGameObject();
-    return top->FindChild(std::string_view(path).substr(1));
+    return FindByPath(GetGameObject(), path);
 }
 
 void AshbaradPillarDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)

@@ -33,6 +33,15 @@ std::shared_ptr<EntityDataBase> EntityDataMbBase::DrawRandomDefinition(RANDOM_DE
     return nullptr;
 }
 
+Brasswick::Engine::GameObject* EntityDataMbBase::FindByPath(Brasswick::Engine::GameObject* self, const std::string& path)
+{
+    if (path.empty() || !self) return nullptr;
+    if (path.front() != '/') return self->FindChild(path);
+    Brasswick::Engine::GameObject* top = self;
+    while (top->GetTransform().Parent()) top = top->GetTransform().Parent()->GetGameObject();
+    return top->FindChild(std::string_view(path).substr(1));
+}
+
 std::vector<int> EntityDataMbBase::GetIntList(const Brasswick::Engine::FieldReader& fields, std::string_view name)
 {
     std::vector<int> values;

@@ -34,6 +34,9 @@ protected:
     static std::shared_ptr<EntityDataBase> DrawRandomDefinition(RANDOM_DEFINITION kind, const std::string& placement);
     // A list of whole numbers; none when the field is missing. Anything else is a load error.
     static std::vector<int> GetIntList(const Brasswick::Engine::FieldReader& fields, std::string_view name);
+    // The object an authored path names from `self`: below it, or from the top of its hierarchy
+    // when the path starts with "/"; null for an empty path or one naming nothing.
+    static Brasswick::Engine::GameObject* FindByPath(Brasswick::Engine::GameObject* self, const std::string& path);
 };
 
 // The placement component of a kind: the authored entity (T the kind's node class, U its entity

@@ -9,11 +9,14 @@
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
+TaskSkillLordAshbaradPillarDestroy::TaskSkillLordAshbaradPillarDestroy(Entities::NodeAshbaradPillar* pillar) : pillar(pillar) {}
+
 Brasswick::Engine::Routine TaskSkillLordAshbaradPillarDestroy::Execute()
 {
-    if (!pillar) co_return;
+    Entities::NodeAshbaradPillar* destroyed = pillar.Get();
+    if (!destroyed) co_return;
     if (Entities::NodeVexilLordAshbarad* lord = Config::SearchINodeDestroyableFactory::GetNodeLordAshbarad()) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilLordAshbaradAddDestroyedPillar>(lord, pillar));
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilLordAshbaradAddDestroyedPillar>(lord, destroyed));
     }
     co_return;
 }

@@ -257,6 +257,8 @@
 #include "tasks/enemy/TaskSkillRekindlingOrbExecute.h"
 #include "tasks/enemy/TaskSkillUmbrathHourwellExecute.h"
 #include "tasks/enemy/TaskSkillUmbrathReviveTargetExecute.h"
+#include "tasks/enemy/TaskSkillLordSethnarOpenSarcophagusExecute.h"
+#include "tasks/enemy/TaskSkillKyrathiBossReinforcement.h"
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillRavagerHeavyWeaponLoadExecute.h"
 #include "tasks/enemy/TaskSkillScythidCollectCognitionExecute.h"
@@ -565,7 +567,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillQuickMetalWallPrepare,
                                                      Enemy::Tasks::TaskSkillQuickMetalRandomExecute,
                                                      Enemy::Tasks::TaskSkillQuickMetalResetExecute,
-                                                     Enemy::Tasks::TaskSkillQuickMetalWallExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillQuickMetalWallExecute,
+                                                     // The lords' and the sect boss's reinforcements
+                                                     Enemy::Tasks::TaskSkillLordSethnarOpenSarcophagusExecute,
+                                                     Enemy::Tasks::TaskSkillKyrathiBossReinforcement>("SkillTaskTypes");
     return table;
 }
 
