@@ -2,6 +2,7 @@
 
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeOrbdroneFollowable.h"
+#include "entities/InteractiveActiveAnswers.h"
 #include "entities/NodeMapObject.h"
 #include "framework/Triggers/IPreparable.h"
 #include "platform/scene/ObjectRef.h"
@@ -38,7 +39,8 @@ class NodeOrbdronePoints;
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps>,
                        public Brasswick::Triggers::IPreparable,
                        public virtual INodeDestroyable,
-                       public virtual INodeOrbdroneFollowable {
+                       public virtual INodeOrbdroneFollowable,
+                       public LumivellAlwaysSeenAnswer {
 public:
     static constexpr const char* nodeName = "NodeVexilProps";
 
@@ -86,17 +88,6 @@ public:
     NodePlayer* GetNodePlayer() const override;
     std::shared_ptr<Player> GetPlayer() const override { return player; }
     Data::AttributeModifierContainer& GetAttributes() override;
-
-    // INodeLumivellable: always seen; the setters change nothing.
-    bool GetInMainLumivellRange() const override { return true; }
-    void SetInMainLumivellRange(bool /*value*/) override {}
-    bool GetInWeakLumivellRange() const override { return true; }
-    void SetInWeakLumivellRange(bool /*value*/) override {}
-    bool GetHasBeenInMainLumivell() const override { return true; }
-    void SetHasBeenInMainLumivell(bool /*value*/) override {}
-    bool GetHasBeenInWeakLumivell() const override { return true; }
-    void SetHasBeenInWeakLumivell(bool /*value*/) override {}
-    bool IsActive() const override { return true; }
 
     // INodeDestroyable
     std::string GetName() const override;
