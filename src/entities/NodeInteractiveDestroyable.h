@@ -3,6 +3,7 @@
 #include "entities/INodeAwakable.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/MapObjectDestroyableAnswer.h"
 #include "entities/INodeInteractive.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodeSkillable.h"
@@ -32,7 +33,7 @@ class NodeOrbdronePoints;
 template <class Self, class Record, class Entity, class Model>
 class NodeInteractiveDestroyable : public NodeMapObject<Self, Record, Entity>,
                                    public Brasswick::Triggers::IPreparable,
-                                   public virtual INodeDestroyable,
+                                   public MapObjectDestroyableAnswer,
                                    public virtual INodeBuffable,
                                    public virtual INodeSkillable,
                                    public virtual INodeAwakable,
@@ -83,25 +84,10 @@ public:
     bool CanDoAction() const override { return true; }
     bool CanUseTacticalPoint() const override { return false; }
 
-    // INodeDestroyable
+    // INodeDestroyable; its body answers are MapObjectDestroyableAnswer's.
     std::string GetName() const override;
     EntityLife* GetLife() override;
-    int GetRandomHpDamageWhenInit() const override { return 0; }
-    int GetArmorWhenInit() override { return 0; }
-    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override
-    {
-        return EntityControllableDataBase::ARMOR_TYPE::RANDOM_SINGLE;
-    }
     bool IsDestroyable() const override { return true; }
-    bool IsReviveable() const override { return false; }
-    bool IsMetalic() const override { return false; }
-    bool HasBlood() const override { return false; }
-    int GetRevivedTimes() const override { return 0; }
-    int GetReviveCountdown() const override { return 0; }
-    void SetReviveCountdown(int /*value*/) override {}
-    void Revive() override {}
-    void Die() override {}
-    bool CanDespawn() const override { return false; }
     // The renderer's "_HIT_" points, the first as default.
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;

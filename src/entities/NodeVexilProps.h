@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodeDestroyable.h"
+#include "entities/MapObjectDestroyableAnswer.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/InteractiveActiveAnswers.h"
 #include "entities/NodeMapObject.h"
@@ -38,7 +39,7 @@ class NodeOrbdronePoints;
 // "player" (the side asset).
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps>,
                        public Brasswick::Triggers::IPreparable,
-                       public virtual INodeDestroyable,
+                       public MapObjectDestroyableAnswer,
                        public virtual INodeOrbdroneFollowable,
                        public LumivellAlwaysSeenAnswer {
 public:
@@ -89,26 +90,11 @@ public:
     std::shared_ptr<Player> GetPlayer() const override { return player; }
     Data::AttributeModifierContainer& GetAttributes() override;
 
-    // INodeDestroyable
+    // INodeDestroyable; its body answers are MapObjectDestroyableAnswer's.
     std::string GetName() const override;
     EntityLife* GetLife() override;
-    int GetRandomHpDamageWhenInit() const override { return 0; }
-    int GetArmorWhenInit() override { return 0; }
-    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override
-    {
-        return EntityControllableDataBase::ARMOR_TYPE::RANDOM_SINGLE;
-    }
     // While not put out of play.
     bool IsDestroyable() const override;
-    bool IsReviveable() const override { return false; }
-    bool IsMetalic() const override { return false; }
-    bool HasBlood() const override { return false; }
-    int GetRevivedTimes() const override { return 0; }
-    int GetReviveCountdown() const override { return 0; }
-    void SetReviveCountdown(int /*value*/) override {}
-    void Revive() override {}
-    void Die() override {}
-    bool CanDespawn() const override { return false; }
     // The renderer's "_HIT_" points, the first as default.
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
