@@ -13,6 +13,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeGenerator, NodeGeneratorData, Generator>;
+template class NodeSkilledMapObject<NodeGenerator, NodeGeneratorData, Generator>;
 template class NodeInteractiveDestroyable<NodeGenerator, NodeGeneratorData, Generator, NodeGeneratorModel>;
 
 using Interactive::Tasks::TaskINodeInteractiveGeneratorExecute;

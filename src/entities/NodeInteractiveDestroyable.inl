@@ -4,44 +4,19 @@
 // are complete, then instantiate the kind's base explicitly.
 
 #include "entities/NodeInteractiveDestroyable.h"
-#include "entities/NodeMapObject.inl"
+#include "entities/NodeSkilledMapObject.inl"
 #include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeUtils.h"
-#include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "helpers/Search.h"
 #include "localization/I2LocalizationManager.h"
-#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "tasks/exploration/DungeonManager.h"
 
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
-
-template <class Self, class Record, class Entity, class Model>
-std::string NodeInteractiveDestroyable<Self, Record, Entity, Model>::Describe() const
-{
-    const auto* object = this->GetGameObject();
-    return std::string(Self::kindName) + " " + (object ? "'" + object->Name() + "'" : std::string("(no object)"));
-}
-
-template <class Self, class Record, class Entity, class Model>
-Record& NodeInteractiveDestroyable<Self, Record, Entity, Model>::Required() const
-{
-    if (!this->data) throw std::logic_error(Describe() + " has no data record");
-    return *this->data;
-}
-
-template <class Self, class Record, class Entity, class Model>
-void NodeInteractiveDestroyable<Self, Record, Entity, Model>::LoadFields(const Brasswick::Engine::FieldReader& fields)
-{
-    NodeMapObject<Self, Record, Entity>::LoadFields(fields);
-    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
-}
 
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::Prepare()
@@ -91,80 +66,11 @@ void NodeInteractiveDestroyable<Self, Record, Entity, Model>::Despawn()
 }
 
 template <class Self, class Record, class Entity, class Model>
-void NodeInteractiveDestroyable<Self, Record, Entity, Model>::Inject(int index,
-                                                                     std::shared_ptr<Saves::ISavedInjectable> value)
-{
-    if (!value || this->KeepsHeldRecord(index, *value, Describe())) return;
-    NodeAttachment::Inject(index, std::move(value));
-}
-
-template <class Self, class Record, class Entity, class Model>
 Brasswick::Engine::GameObject* NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetPoint(const std::string& name) const
 {
     Brasswick::Rendering::NodeRenderer3D* renderer = this->FindNode() ? this->GetNodeRenderer() : nullptr;
     Brasswick::Engine::Transform* point = renderer ? renderer->GetPoint(name) : nullptr;
     return point ? point->GetGameObject() : nullptr;
-}
-
-template <class Self, class Record, class Entity, class Model>
-NodePlayer* NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetNodePlayer() const
-{
-    return player ? Exploration::DungeonManager::GetPlayer(*player) : nullptr;
-}
-
-template <class Self, class Record, class Entity, class Model>
-Data::AttributeModifierContainer& NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetAttributes()
-{
-    return Required().attributes;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::AttributeModifierContainer* NodeInteractiveDestroyable<Self, Record, Entity, Model>::FindAttributes()
-{
-    return this->data ? &this->data->attributes : nullptr;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::BuffContainer& NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetBuffs()
-{
-    return Required().buffs;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::BuffContainer* NodeInteractiveDestroyable<Self, Record, Entity, Model>::FindBuffs()
-{
-    return this->data ? &this->data->buffs : nullptr;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::SkillContainer& NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetSkills()
-{
-    return Required().skills;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::SkillContainer* NodeInteractiveDestroyable<Self, Record, Entity, Model>::FindSkills()
-{
-    return this->data ? &this->data->skills : nullptr;
-}
-template <class Self, class Record, class Entity, class Model>
-Data::EquipmentContainer& NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetEquipments()
-{
-    return Required().equipments;
-}
-
-template <class Self, class Record, class Entity, class Model>
-std::vector<Brasswick::Engine::GameObject*> NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetSearchPoints() const
-{
-    std::vector<Brasswick::Engine::GameObject*> points;
-    Brasswick::Rendering::NodeRenderer3D* renderer = this->FindNode() ? this->GetNodeRenderer() : nullptr;
-    if (!renderer) return points;
-    for (Brasswick::Engine::Transform* point : renderer->GetPoints("_SEARCH_")) {
-        if (point && point->GetGameObject()) points.push_back(point->GetGameObject());
-    }
-    return points;
-}
-
-template <class Self, class Record, class Entity, class Model>
-Brasswick::Engine::GameObject* NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetDefaultSearchPoint() const
-{
-    const auto points = GetSearchPoints();
-    return points.empty() ? this->GetGameObject() : points.front();
 }
 
 template <class Self, class Record, class Entity, class Model>
@@ -201,43 +107,43 @@ bool NodeInteractiveDestroyable<Self, Record, Entity, Model>::IsInteractiveActiv
 template <class Self, class Record, class Entity, class Model>
 bool NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetDisable() const
 {
-    return Required().interactiveIsDisable;
+    return this->Required().interactiveIsDisable;
 }
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::SetDisable(bool value)
 {
-    Required().interactiveIsDisable = value;
+    this->Required().interactiveIsDisable = value;
 }
 
 template <class Self, class Record, class Entity, class Model>
 bool NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetHasAutoExecuteWhenAwakeGaugeIncreased() const
 {
-    return Required().hasAutoExecuteWhenAwakeGaugeIncreased;
+    return this->Required().hasAutoExecuteWhenAwakeGaugeIncreased;
 }
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::SetHasAutoExecuteWhenAwakeGaugeIncreased(bool value)
 {
-    Required().hasAutoExecuteWhenAwakeGaugeIncreased = value;
+    this->Required().hasAutoExecuteWhenAwakeGaugeIncreased = value;
 }
 template <class Self, class Record, class Entity, class Model>
 bool NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetHasAutoExecuteWhenEnterRoom() const
 {
-    return Required().hasAutoExecuteWhenEnterRoom;
+    return this->Required().hasAutoExecuteWhenEnterRoom;
 }
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::SetHasAutoExecuteWhenEnterRoom(bool value)
 {
-    Required().hasAutoExecuteWhenEnterRoom = value;
+    this->Required().hasAutoExecuteWhenEnterRoom = value;
 }
 template <class Self, class Record, class Entity, class Model>
 int NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetNbFullTurnSinceAwake() const
 {
-    return Required().currentNbFullTurnUntilAwake;
+    return this->Required().currentNbFullTurnUntilAwake;
 }
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::SetNbFullTurnSinceAwake(int value)
 {
-    Required().currentNbFullTurnUntilAwake = value;
+    this->Required().currentNbFullTurnUntilAwake = value;
 }
 template <class Self, class Record, class Entity, class Model>
 int NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetMaxExecution() const
@@ -247,28 +153,12 @@ int NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetMaxExecution() c
 template <class Self, class Record, class Entity, class Model>
 int NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetCurrentExecution() const
 {
-    return Required().currentExecution;
+    return this->Required().currentExecution;
 }
 template <class Self, class Record, class Entity, class Model>
 void NodeInteractiveDestroyable<Self, Record, Entity, Model>::IncreaseCurrentExecution()
 {
-    ++Required().currentExecution;
-}
-
-template <class Self, class Record, class Entity, class Model>
-bool NodeInteractiveDestroyable<Self, Record, Entity, Model>::IsAwake() const
-{
-    return this->data && this->data->isAwake;
-}
-template <class Self, class Record, class Entity, class Model>
-void NodeInteractiveDestroyable<Self, Record, Entity, Model>::SetAwake(bool value)
-{
-    Required().isAwake = value;
-}
-template <class Self, class Record, class Entity, class Model>
-Exploration::AWAKE_LEVEL NodeInteractiveDestroyable<Self, Record, Entity, Model>::GetAwakeLevel() const
-{
-    return this->data ? this->data->awakeLevel : Exploration::AWAKE_LEVEL::LEVEL_0;
+    ++this->Required().currentExecution;
 }
 
 template <class Self, class Record, class Entity, class Model>

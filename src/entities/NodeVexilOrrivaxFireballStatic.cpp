@@ -15,6 +15,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilOrrivaxFireballStatic, NodeVexilOrrivaxFireballStaticData, VexilOrrivaxFireballStatic>;
+template class NodeSkilledMapObject<NodeVexilOrrivaxFireballStatic, NodeVexilOrrivaxFireballStaticData, VexilOrrivaxFireballStatic>;
 template class NodeInteractiveDestroyable<NodeVexilOrrivaxFireballStatic, NodeVexilOrrivaxFireballStaticData,
                                           VexilOrrivaxFireballStatic, NodeVexilOrrivaxFireballStaticModel>;
 

@@ -20,6 +20,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilTurret, NodeVexilTurretData, VexilTurret>;
+template class NodeSkilledMapObject<NodeVexilTurret, NodeVexilTurretData, VexilTurret>;
 template class NodeInteractiveDestroyable<NodeVexilTurret, NodeVexilTurretData, VexilTurret, NodeVexilTurretModel>;
 
 using Interactive::Tasks::TaskINodeInteractiveVexilTurretExecute;

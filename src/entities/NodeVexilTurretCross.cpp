@@ -17,6 +17,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilTurretCross, NodeVexilTurretCrossData, VexilTurretCross>;
+template class NodeSkilledMapObject<NodeVexilTurretCross, NodeVexilTurretCrossData, VexilTurretCross>;
 template class NodeInteractiveDestroyable<NodeVexilTurretCross, NodeVexilTurretCrossData, VexilTurretCross,
                                           NodeVexilTurretCrossModel>;
 
