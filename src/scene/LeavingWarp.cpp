@@ -29,6 +29,7 @@
 #include "scene/ScenePath.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroductionText.h"
+#include "scene/intro/PlanetViewOpening.h"
 #include "scene/intro/SequenceClipIntroSequence.h"
 #include "scene/intro/WarpLogSlide.h"
 #include "ui/StoryManager.h"
@@ -283,25 +284,7 @@ void LeavingWarp::MessageEnded(int index)
 void LeavingWarp::OpenPlanet()
 {
     if (!rotator) return;
-    rotator->SetActive(true);
-    Brasswick::Engine::Transform* turning = &rotator->GetTransform();
-    turning->SetLocalScale(glm::vec3(0.0f));
-    const ObjectRef<GameObject> effects(fxs);
-    const ObjectRef<GameObject> cards(portalCards);
-    const std::shared_ptr<Brasswick::Sound::FmodEventInstance> loop = lumivellMapLoopInstance;
-    Tweens::Scale(*turning, 1.0f, 2.0f)
-        ->SetDelay(0.5f)
-        .SetEase(Brasswick::Engine::Ease::InOutSine)
-        .SetTarget(turning)
-        .OnComplete([effects, cards, loop] {
-            if (effects) effects->SetActive(true);
-            if (loop) loop->Start(2.0f);
-            if (!cards) return;
-            cards->SetActive(true);
-            Brasswick::Engine::Transform* moving = &cards->GetTransform();
-            moving->SetLocalPosition(glm::vec3(0.0f, -5.0f, 0.0f));
-            Tweens::MoveAxis(*moving, 1, -2.0f, 0.5f, true)->SetEase(Brasswick::Engine::Ease::OutExpo).SetTarget(moving);
-        });
+    PlanetViewOpening::Start(*rotator, fxs, portalCards, lumivellMapLoopInstance, 2.0f);
 }
 
 void LeavingWarp::TransitionPlanet()
