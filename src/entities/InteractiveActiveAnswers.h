@@ -21,4 +21,18 @@ public:
     bool IsActive() const final { return true; }
 };
 
+// A map object the data net always shows in full: in both ranges and seen by both, whatever is
+// set.
+class LumivellAlwaysSeenAnswer : public LumivellAlwaysActiveAnswer {
+public:
+    bool GetInMainLumivellRange() const final { return true; }
+    void SetInMainLumivellRange(bool /*value*/) final {}
+    bool GetInWeakLumivellRange() const final { return true; }
+    void SetInWeakLumivellRange(bool /*value*/) final {}
+    bool GetHasBeenInMainLumivell() const final { return true; }
+    void SetHasBeenInMainLumivell(bool /*value*/) final {}
+    bool GetHasBeenInWeakLumivell() const final { return true; }
+    void SetHasBeenInWeakLumivell(bool /*value*/) final {}
+};
+
 } // namespace Cindral::Dungeon::Entities

@@ -2,6 +2,7 @@
 
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/MapObjectDestroyableAnswer.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/INodeSkillable.h"
 #include "entities/NodeMapObject.h"
@@ -33,7 +34,7 @@ class NodeOrbdronePoints;
 // empty pillar. Scene field: "player" (the side asset).
 class NodeAshbaradPillar : public NodeMapObject<NodeAshbaradPillar, NodeAshbaradPillarData, AshbaradPillar>,
                            public Brasswick::Triggers::IPreparable,
-                           public virtual INodeDestroyable,
+                           public MapObjectDestroyableAnswer,
                            public virtual INodeBuffable,
                            public virtual INodeSkillable,
                            public virtual INodeOrbdroneFollowable {
@@ -97,25 +98,10 @@ public:
     void SetHasBeenInWeakLumivell(bool value) override;
     bool IsActive() const override { return true; }
 
-    // INodeDestroyable
+    // INodeDestroyable; its body answers are MapObjectDestroyableAnswer's.
     std::string GetName() const override;
     EntityLife* GetLife() override;
-    int GetRandomHpDamageWhenInit() const override { return 0; }
-    int GetArmorWhenInit() override { return 0; }
-    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override
-    {
-        return EntityControllableDataBase::ARMOR_TYPE::RANDOM_SINGLE;
-    }
     bool IsDestroyable() const override { return true; }
-    bool IsReviveable() const override { return false; }
-    bool IsMetalic() const override { return false; }
-    bool HasBlood() const override { return false; }
-    int GetRevivedTimes() const override { return 0; }
-    int GetReviveCountdown() const override { return 0; }
-    void SetReviveCountdown(int /*value*/) override {}
-    void Revive() override {}
-    void Die() override {}
-    bool CanDespawn() const override { return false; }
     // The renderer's "_HIT_" points, the first as default.
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;

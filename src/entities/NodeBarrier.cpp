@@ -1,43 +1,26 @@
 #include "entities/NodeBarrier.h"
 
 #include "entities/Barrier.h"
-#include "entities/BarrierLaser.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeBarrierFence.h"
-#include "entities/NodeMapObject.inl"
-#include "entities/Player.h"
-#include "framework/rendering/NodeRenderer3DModel.h"
+#include "entities/NodeLaserBarrier.inl"
 #include "framework/sound/FmodEventInstance.h"
-#include "framework/sound/FmodExtensions.h"
 #include "helpers/Search.h"
 #include "platform/core/Log.h"
-#include "platform/scene/FieldReader.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/buffs/TaskLoadDataNodeBarrier.h"
-#include "tasks/exploration/DungeonManager.h"
 #include "tasks/interactive/TaskINodeInteractiveBarrierDisable.h"
 #include "tasks/interactive/TaskINodeInteractiveBarrierEnable.h"
 #include "tasks/interactive/TaskINodeInteractiveBarrierExecute.h"
 #include "tasks/interactive/TaskINodeInteractiveBarrierInitialize.h"
 
-#include <limits>
-
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeBarrier, NodeBarrierData, Barrier>;
+template class NodeLaserBarrier<NodeBarrier, NodeBarrierData, Barrier, NodeBarrierFence>;
 
 using Interactive::Tasks::TaskINodeInteractiveBarrierExecute;
-
-namespace {
-
-Brasswick::Engine::GameObject* Part(const Brasswick::Engine::GameObject& owner, const std::string& path)
-{
-    return path.empty() ? nullptr : owner.FindChild(path);
-}
-
-} // namespace
 
 NodeBarrier::NodeBarrier()
     : sfxLoop1(std::make_unique<Brasswick::Sound::FmodEventInstance>()),
@@ -47,49 +30,9 @@ NodeBarrier::NodeBarrier()
 
 NodeBarrier::~NodeBarrier() = default;
 
-std::string NodeBarrier::Describe() const
-{
-    const auto* object = GetGameObject();
-    return "Barrier " + (object ? "'" + object->Name() + "'" : std::string("(no object)"));
-}
-
-void NodeBarrier::LoadFields(const Brasswick::Engine::FieldReader& fields)
-{
-    NodeMapObject::LoadFields(fields);
-    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
-    objectColliderPath = fields.GetString("objectCollider", objectColliderPath);
-    rightFencePath = fields.GetString("rightFence", rightFencePath);
-    leftFencePath = fields.GetString("leftFence", leftFencePath);
-    containerLaserPath = fields.GetString("containerLaser", containerLaserPath);
-    data->isEnable = fields.GetBool("isEnable", data->isEnable);
-    data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
-}
-
-void NodeBarrier::Setup(Barrier* entity)
-{
-    NodeMapObject::Setup(entity);
-    data->node = this;
-}
-
 void NodeBarrier::Prepare()
 {
-    const Brasswick::Engine::GameObject& owner = *GetGameObject();
-    model = owner.GetComponentInChildren<Brasswick::Rendering::NodeRenderer3DModel>(true);
-    auto fence = [&](const std::string& path) -> NodeBarrierFence* {
-        Brasswick::Engine::GameObject* found = Part(owner, path);
-        return found ? found->GetComponent<NodeBarrierFence>() : nullptr;
-    };
-    leftFence = fence(leftFencePath);
-    rightFence = fence(rightFencePath);
-    containerLaser = Part(owner, containerLaserPath);
-    objectCollider = Part(owner, objectColliderPath);
-    if (Brasswick::Engine::GameObject* laser = containerLaser.Get()) {
-        laser->GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
-    }
-    if (const std::string missing = BarrierLaser::MissingParts(leftFence.Get(), rightFence.Get(), containerLaser.Get());
-        !missing.empty()) {
-        Brasswick::Engine::Log::Warning(Describe() + ": " + missing + "; those parts are not shown, its cells still close");
-    }
+    WarnMissingParts(PrepareLaser());
     // Not attached: each loop stays where the barrier stands.
     const glm::vec3 at = GetTransform()->Position();
     for (auto* loop : {sfxLoop1.get(), sfxLoop2.get()}) {
@@ -102,29 +45,8 @@ void NodeBarrier::Prepare()
     }
 }
 
-void NodeBarrier::Initialize()
-{
-    RefreshSearch();
-    if (data) data->Init(this);
-}
-
-void NodeBarrier::RefreshSearch()
-{
-    NodeAttachment::RefreshSearch();
-    Config::Search::INodeInteractives.Add(this);
-    Config::Search::INodeAwakables.Add(this);
-    Config::Search::INodeSaveables.Add(this);
-    Config::Search::NodeBarriers.Add(this);
-}
-
-void NodeBarrier::Despawn()
-{
-    Config::Search::INodeInteractives.Remove(this);
-    Config::Search::INodeAwakables.Remove(this);
-    Config::Search::INodeSaveables.Remove(this);
-    Config::Search::NodeBarriers.Remove(this);
-    NodeAttachment::Despawn();
-}
+void NodeBarrier::JoinKindRegistry() { Config::Search::NodeBarriers.Add(this); }
+void NodeBarrier::LeaveKindRegistry() { Config::Search::NodeBarriers.Remove(this); }
 
 void NodeBarrier::OnDestroy()
 {
@@ -135,9 +57,7 @@ void NodeBarrier::OnDestroy()
 
 void NodeBarrier::Enable()
 {
-    BarrierLaser::Stretch(containerLaser.Get(), 1.0f);
-    BarrierLaser::SwitchFences(leftFence.Get(), rightFence.Get(), true);
-    Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), START_EVENT);
+    SwitchLaser(true);
     if (sfxLoop1->IsValid() && sfxLoopIndex == 0) {
         sfxLoopIndex = 1;
         sfxLoop1->Start(kLoopFadeIn);
@@ -149,9 +69,7 @@ void NodeBarrier::Enable()
 
 void NodeBarrier::Disable()
 {
-    BarrierLaser::Stretch(containerLaser.Get(), 0.0f);
-    BarrierLaser::SwitchFences(leftFence.Get(), rightFence.Get(), false);
-    Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), STOP_EVENT);
+    SwitchLaser(false);
     sfxLoop1->Stop(kLoopFadeOut);
     sfxLoop2->Stop(kLoopFadeOut);
 }
@@ -159,18 +77,6 @@ void NodeBarrier::Disable()
 std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeBarrier::GetLoadTaskPostAScan()
 {
     return std::make_shared<Buffs::Tasks::TaskLoadDataNodeBarrier>(this);
-}
-
-NodePlayer* NodeBarrier::GetNodePlayer() const
-{
-    return player ? Exploration::DungeonManager::GetPlayer(*player) : nullptr;
-}
-
-bool NodeBarrier::IsActive() const { return data && !data->interactiveIsDisable && data->isAwake; }
-bool NodeBarrier::GetDisable() const { return data && data->interactiveIsDisable; }
-void NodeBarrier::SetDisable(bool value)
-{
-    if (data) data->interactiveIsDisable = value;
 }
 
 std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> NodeBarrier::GetTaskInitialize()
@@ -204,41 +110,6 @@ std::function<bool(INodeInteractive*)> NodeBarrier::CanExecute() const
     return shared;
 }
 
-bool NodeBarrier::GetHasAutoExecuteWhenAwakeGaugeIncreased() const
-{
-    return data && data->hasAutoExecuteWhenAwakeGaugeIncreased;
-}
-void NodeBarrier::SetHasAutoExecuteWhenAwakeGaugeIncreased(bool value)
-{
-    if (data) data->hasAutoExecuteWhenAwakeGaugeIncreased = value;
-}
-bool NodeBarrier::AutoExecuteWhenEnterRoom() const { return data && data->autoExecute; }
-bool NodeBarrier::GetHasAutoExecuteWhenEnterRoom() const { return data && data->hasAutoExecuteWhenEnterRoom; }
-void NodeBarrier::SetHasAutoExecuteWhenEnterRoom(bool value)
-{
-    if (data) data->hasAutoExecuteWhenEnterRoom = value;
-}
-int NodeBarrier::GetNbFullTurnSinceAwake() const { return data ? data->currentNbFullTurnUntilAwake : 0; }
-void NodeBarrier::SetNbFullTurnSinceAwake(int value)
-{
-    if (data) data->currentNbFullTurnUntilAwake = value;
-}
 int NodeBarrier::GetAutoExecuteEveryXTurn() const { return data && data->autoExecute ? 1 : -1; }
-int NodeBarrier::GetMaxExecution() const { return std::numeric_limits<int>::max(); }
-int NodeBarrier::GetCurrentExecution() const { return data ? data->currentExecution : 0; }
-void NodeBarrier::IncreaseCurrentExecution()
-{
-    if (data) ++data->currentExecution;
-}
-
-bool NodeBarrier::IsAwake() const { return data && data->isAwake; }
-void NodeBarrier::SetAwake(bool value)
-{
-    if (data) data->isAwake = value;
-}
-Exploration::AWAKE_LEVEL NodeBarrier::GetAwakeLevel() const
-{
-    return data ? data->awakeLevel : Exploration::AWAKE_LEVEL::LEVEL_0;
-}
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,6 +7,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilArchive, NodeVexilArchiveData, VexilArchive>;
+template class NodeSkilledMapObject<NodeVexilArchive, NodeVexilArchiveData, VexilArchive>;
 template class NodeVexilSkillOwner<NodeVexilArchive, NodeVexilArchiveData, VexilArchive>;
 
 NodeVexilArchive::NodeVexilArchive() = default;

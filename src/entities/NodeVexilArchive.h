@@ -14,6 +14,7 @@ class VexilArchive;
 class NodeVexilArchive : public NodeVexilSkillOwner<NodeVexilArchive, NodeVexilArchiveData, VexilArchive> {
 public:
     static constexpr const char* nodeName = "NodeVexilArchive";
+    static constexpr const char* kindName = nodeName;
 
     NodeVexilArchive();
     ~NodeVexilArchive() override;

@@ -7,6 +7,7 @@
 namespace Cindral::Dungeon::Entities {
 
 template class NodeMapObject<NodeVexilComputer, NodeVexilComputerData, VexilComputer>;
+template class NodeSkilledMapObject<NodeVexilComputer, NodeVexilComputerData, VexilComputer>;
 template class NodeVexilSkillOwner<NodeVexilComputer, NodeVexilComputerData, VexilComputer>;
 
 NodeVexilComputer::NodeVexilComputer() = default;

@@ -14,6 +14,7 @@ class VexilComputer;
 class NodeVexilComputer : public NodeVexilSkillOwner<NodeVexilComputer, NodeVexilComputerData, VexilComputer> {
 public:
     static constexpr const char* nodeName = "NodeVexilComputer";
+    static constexpr const char* kindName = nodeName;
 
     NodeVexilComputer();
     ~NodeVexilComputer() override;

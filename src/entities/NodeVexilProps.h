@@ -1,7 +1,9 @@
 #pragma once
 
 #include "entities/INodeDestroyable.h"
+#include "entities/MapObjectDestroyableAnswer.h"
 #include "entities/INodeOrbdroneFollowable.h"
+#include "entities/InteractiveActiveAnswers.h"
 #include "entities/NodeMapObject.h"
 #include "framework/Triggers/IPreparable.h"
 #include "platform/scene/ObjectRef.h"
@@ -37,8 +39,9 @@ class NodeOrbdronePoints;
 // "player" (the side asset).
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps>,
                        public Brasswick::Triggers::IPreparable,
-                       public virtual INodeDestroyable,
-                       public virtual INodeOrbdroneFollowable {
+                       public MapObjectDestroyableAnswer,
+                       public virtual INodeOrbdroneFollowable,
+                       public LumivellAlwaysSeenAnswer {
 public:
     static constexpr const char* nodeName = "NodeVexilProps";
 
@@ -87,37 +90,11 @@ public:
     std::shared_ptr<Player> GetPlayer() const override { return player; }
     Data::AttributeModifierContainer& GetAttributes() override;
 
-    // INodeLumivellable: always seen; the setters change nothing.
-    bool GetInMainLumivellRange() const override { return true; }
-    void SetInMainLumivellRange(bool /*value*/) override {}
-    bool GetInWeakLumivellRange() const override { return true; }
-    void SetInWeakLumivellRange(bool /*value*/) override {}
-    bool GetHasBeenInMainLumivell() const override { return true; }
-    void SetHasBeenInMainLumivell(bool /*value*/) override {}
-    bool GetHasBeenInWeakLumivell() const override { return true; }
-    void SetHasBeenInWeakLumivell(bool /*value*/) override {}
-    bool IsActive() const override { return true; }
-
-    // INodeDestroyable
+    // INodeDestroyable; its body answers are MapObjectDestroyableAnswer's.
     std::string GetName() const override;
     EntityLife* GetLife() override;
-    int GetRandomHpDamageWhenInit() const override { return 0; }
-    int GetArmorWhenInit() override { return 0; }
-    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override
-    {
-        return EntityControllableDataBase::ARMOR_TYPE::RANDOM_SINGLE;
-    }
     // While not put out of play.
     bool IsDestroyable() const override;
-    bool IsReviveable() const override { return false; }
-    bool IsMetalic() const override { return false; }
-    bool HasBlood() const override { return false; }
-    int GetRevivedTimes() const override { return 0; }
-    int GetReviveCountdown() const override { return 0; }
-    void SetReviveCountdown(int /*value*/) override {}
-    void Revive() override {}
-    void Die() override {}
-    bool CanDespawn() const override { return false; }
     // The renderer's "_HIT_" points, the first as default.
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;

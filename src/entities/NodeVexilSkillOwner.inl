@@ -1,45 +1,16 @@
 #pragma once
 
 // Member definitions of NodeVexilSkillOwner; include where Self, Record and Entity are complete,
-// then instantiate the kind's base explicitly.
+// then instantiate the kind's bases explicitly.
 
-#include "entities/NodeMapObject.inl"
+#include "entities/NodeSkilledMapObject.inl"
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilSkillOwner.h"
-#include "entities/Player.h"
-#include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/Search.h"
-#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "tasks/exploration/DungeonManager.h"
-
-#include <stdexcept>
-#include <string>
 
 namespace Cindral::Dungeon::Entities {
-
-template <class Self, class Record, class Entity>
-std::string NodeVexilSkillOwner<Self, Record, Entity>::Describe() const
-{
-    const auto* object = this->GetGameObject();
-    return std::string(Self::nodeName) + " " + (object ? "'" + object->Name() + "'" : std::string("(no object)"));
-}
-
-template <class Self, class Record, class Entity>
-Record& NodeVexilSkillOwner<Self, Record, Entity>::Required() const
-{
-    if (!this->data) throw std::logic_error(Describe() + " has no data record");
-    return *this->data;
-}
-
-template <class Self, class Record, class Entity>
-void NodeVexilSkillOwner<Self, Record, Entity>::LoadFields(const Brasswick::Engine::FieldReader& fields)
-{
-    NodeMapObject<Self, Record, Entity>::LoadFields(fields);
-    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
-}
 
 template <class Self, class Record, class Entity>
 void NodeVexilSkillOwner<Self, Record, Entity>::Prepare()
@@ -75,90 +46,6 @@ void NodeVexilSkillOwner<Self, Record, Entity>::Despawn()
     Config::Search::INodeSkillables.Remove(this);
     Config::Search::INodeSaveables.Remove(this);
     NodeAttachment::Despawn();
-}
-
-template <class Self, class Record, class Entity>
-void NodeVexilSkillOwner<Self, Record, Entity>::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
-{
-    if (!value || this->KeepsHeldRecord(index, *value, Describe())) return;
-    NodeAttachment::Inject(index, std::move(value));
-}
-
-template <class Self, class Record, class Entity>
-NodePlayer* NodeVexilSkillOwner<Self, Record, Entity>::GetNodePlayer() const
-{
-    return player ? Exploration::DungeonManager::GetPlayer(*player) : nullptr;
-}
-
-template <class Self, class Record, class Entity>
-Data::AttributeModifierContainer& NodeVexilSkillOwner<Self, Record, Entity>::GetAttributes()
-{
-    return Required().attributes;
-}
-template <class Self, class Record, class Entity>
-Data::AttributeModifierContainer* NodeVexilSkillOwner<Self, Record, Entity>::FindAttributes()
-{
-    return this->data ? &this->data->attributes : nullptr;
-}
-template <class Self, class Record, class Entity>
-Data::BuffContainer& NodeVexilSkillOwner<Self, Record, Entity>::GetBuffs()
-{
-    return Required().buffs;
-}
-template <class Self, class Record, class Entity>
-Data::BuffContainer* NodeVexilSkillOwner<Self, Record, Entity>::FindBuffs()
-{
-    return this->data ? &this->data->buffs : nullptr;
-}
-template <class Self, class Record, class Entity>
-Data::SkillContainer& NodeVexilSkillOwner<Self, Record, Entity>::GetSkills()
-{
-    return Required().skills;
-}
-template <class Self, class Record, class Entity>
-Data::SkillContainer* NodeVexilSkillOwner<Self, Record, Entity>::FindSkills()
-{
-    return this->data ? &this->data->skills : nullptr;
-}
-template <class Self, class Record, class Entity>
-Data::EquipmentContainer& NodeVexilSkillOwner<Self, Record, Entity>::GetEquipments()
-{
-    return Required().equipments;
-}
-
-template <class Self, class Record, class Entity>
-std::vector<Brasswick::Engine::GameObject*> NodeVexilSkillOwner<Self, Record, Entity>::GetSearchPoints() const
-{
-    std::vector<Brasswick::Engine::GameObject*> points;
-    Brasswick::Rendering::NodeRenderer3D* renderer = this->FindNode() ? this->GetNodeRenderer() : nullptr;
-    if (!renderer) return points;
-    for (Brasswick::Engine::Transform* point : renderer->GetPoints("_SEARCH_")) {
-        if (point && point->GetGameObject()) points.push_back(point->GetGameObject());
-    }
-    return points;
-}
-
-template <class Self, class Record, class Entity>
-Brasswick::Engine::GameObject* NodeVexilSkillOwner<Self, Record, Entity>::GetDefaultSearchPoint() const
-{
-    const auto points = GetSearchPoints();
-    return points.empty() ? this->GetGameObject() : points.front();
-}
-
-template <class Self, class Record, class Entity>
-bool NodeVexilSkillOwner<Self, Record, Entity>::IsAwake() const
-{
-    return this->data && this->data->isAwake;
-}
-template <class Self, class Record, class Entity>
-void NodeVexilSkillOwner<Self, Record, Entity>::SetAwake(bool value)
-{
-    Required().isAwake = value;
-}
-template <class Self, class Record, class Entity>
-Exploration::AWAKE_LEVEL NodeVexilSkillOwner<Self, Record, Entity>::GetAwakeLevel() const
-{
-    return this->data ? this->data->awakeLevel : Exploration::AWAKE_LEVEL::LEVEL_0;
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "entities/INodeAwakable.h"
-#include "entities/INodeBuffable.h"
-#include "entities/INodeDestroyable.h"
-#include "entities/INodeInteractive.h"
-#include "entities/INodeOrbdroneFollowable.h"
-#include "entities/INodeSkillable.h"
 #include "entities/InteractiveActiveAnswers.h"
-#include "entities/NodeMapObject.h"
-#include "framework/Triggers/IPreparable.h"
-#include "platform/scene/ObjectRef.h"
+#include "entities/NodeInteractiveDestroyable.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace Cindral::Dungeon::Actions {
 class ActionINodeDestroyableDisintegrate;
@@ -24,7 +14,6 @@ class ActionINodeDestroyableKilled;
 
 namespace Cindral::Dungeon::Entities {
 
-class NodeOrbdronePoints;
 class NodeVexilTurretCrossData;
 class NodeVexilTurretCrossModel;
 class VexilTurretCross;
@@ -33,25 +22,19 @@ class VexilTurretCross;
 // up to four fixed weapons, one per side. At every full turn it fires once along each active side
 // that has a unit in reach.
 // Saved with the battle (its record, then the Node's). Scene field: "player" (the side asset).
-class NodeVexilTurretCross : public NodeMapObject<NodeVexilTurretCross, NodeVexilTurretCrossData, VexilTurretCross>,
-                       public Brasswick::Triggers::IPreparable,
-                       public virtual INodeDestroyable,
-                       public virtual INodeBuffable,
-                       public virtual INodeSkillable,
-                       public virtual INodeAwakable,
-                       public virtual INodeOrbdroneFollowable,
-                       public InteractiveActiveAnswer,
-                       public LumivellAlwaysActiveAnswer {
+class NodeVexilTurretCross
+    : public NodeInteractiveDestroyable<NodeVexilTurretCross, NodeVexilTurretCrossData, VexilTurretCross,
+                                        NodeVexilTurretCrossModel>,
+      public LumivellAlwaysSeenAnswer {
 public:
     static constexpr const char* nodeName = "NodeVexilTurretCross";
+    static constexpr const char* kindName = "Cross turret";
 
     NodeVexilTurretCross();
     ~NodeVexilTurretCross() override;
 
     std::shared_ptr<NodeVexilTurretCrossData> GetNodeVexilTurretCrossData() const { return data; }
 
-    // The side the turret belongs to.
-    std::shared_ptr<Player> player;
     // The weapon meshes of the four sides, by their paths below this object (scene fields of the
     // same names); empty when not authored.
     std::string weaponTop;
@@ -60,136 +43,22 @@ public:
     std::string weaponLeft;
     Brasswick::Engine::GameObject* GetWeapon(const std::string& path) const;
 
-    // Found when prepared: the first model and drone points below it, inactive ones included.
-    NodeVexilTurretCrossModel* GetModel() const { return model.Get(); }
-    NodeOrbdronePoints* GetOrbdronePoints() const { return orbdronePoints.Get(); }
-
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
-    void Prepare() override;
-    // Set up: registered, its four hit points made and its record bound to it. Not set up: its
-    // model stays under the parent as scenery and the turret goes.
-    void Initialize() override;
-    // The Node's registry entries, then the awakables, destroyables, skillables, saved entities,
-    // interactive objects and data-net objects; despawning leaves all six in that order.
-    void RefreshSearch() override;
-    void Despawn() override;
-
-    // ISaveable: a loaded record of another class at index 0 or 1 is refused with an error naming
-    // the turret; the held record stays.
-    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
-    // The point of that name on its renderer, or null.
+    // The point of that name on its renderer, or null; the renderer's points are logged first.
     Brasswick::Engine::GameObject* GetPoint(const std::string& name) const;
 
-    // INodePlayer: the side node of `player`.
-    NodePlayer* GetNodePlayer() const override;
-    std::shared_ptr<Player> GetPlayer() const override { return player; }
-
-    // The record's containers; the Get forms throw std::logic_error naming the turret without a
-    // record, the Find forms answer null.
-    Data::AttributeModifierContainer& GetAttributes() override;
-    Data::AttributeModifierContainer* FindAttributes() override;
-    Data::BuffContainer& GetBuffs() override;
-    Data::BuffContainer* FindBuffs() override;
-    Data::SkillContainer& GetSkills() override;
-    Data::SkillContainer* FindSkills() override;
-    Data::EquipmentContainer& GetEquipments() override;
-
-    // INodeSkillable: the renderer's first "_SEARCH_" point, else its own object.
-    Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override;
-    std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override;
-    bool CanDoAction() const override { return true; }
-    bool CanUseTacticalPoint() const override { return false; }
-
-    // INodeLumivellable: always seen; the setters change nothing.
-    bool GetInMainLumivellRange() const override { return true; }
-    void SetInMainLumivellRange(bool /*value*/) override {}
-    bool GetInWeakLumivellRange() const override { return true; }
-    void SetInWeakLumivellRange(bool /*value*/) override {}
-    bool GetHasBeenInMainLumivell() const override { return true; }
-    void SetHasBeenInMainLumivell(bool /*value*/) override {}
-    bool GetHasBeenInWeakLumivell() const override { return true; }
-    void SetHasBeenInWeakLumivell(bool /*value*/) override {}
-
-    // INodeDestroyable
-    std::string GetName() const override;
-    EntityLife* GetLife() override;
-    int GetRandomHpDamageWhenInit() const override { return 0; }
-    int GetArmorWhenInit() override { return 0; }
-    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override
-    {
-        return EntityControllableDataBase::ARMOR_TYPE::RANDOM_SINGLE;
-    }
-    bool IsDestroyable() const override { return true; }
-    bool IsReviveable() const override { return false; }
-    bool IsMetalic() const override { return false; }
-    bool HasBlood() const override { return false; }
-    int GetRevivedTimes() const override { return 0; }
-    int GetReviveCountdown() const override { return 0; }
-    void SetReviveCountdown(int /*value*/) override {}
-    void Revive() override {}
-    void Die() override {}
-    bool CanDespawn() const override { return false; }
-    // The renderer's "_HIT_" points, the first as default.
-    std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
-    Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
     std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override;
     std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override;
 
-    // INodeInteractive: it fires at every full turn while awake and not disabled, as often as it
-    // is asked, alone, enabled before its first shot.
-    bool GetDisable() const override;
-    void SetDisable(bool value) override;
+    // INodeInteractive: it fires at every full turn without moving the camera.
     std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskInitialize() override;
-    std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskLaunchPostAScan() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskExecute() override;
     std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskEnable() override;
     std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> GetTaskDisable() override;
     // One predicate made once and shared by every turret of the kind; it always holds.
     std::function<bool(INodeInteractive*)> CanExecute() const override;
-    bool CanDisable() const override { return true; }
-    bool AutoExecuteWhenAwakeGaugeIncreased() const override { return false; }
-    bool GetHasAutoExecuteWhenAwakeGaugeIncreased() const override;
-    void SetHasAutoExecuteWhenAwakeGaugeIncreased(bool value) override;
-    bool AutoExecuteWhenEnterRoom() const override { return false; }
-    bool GetHasAutoExecuteWhenEnterRoom() const override;
-    void SetHasAutoExecuteWhenEnterRoom(bool value) override;
-    int GetNbFullTurnSinceAwake() const override;
-    void SetNbFullTurnSinceAwake(int value) override;
-    int GetAutoExecuteEveryXTurn() const override { return 1; }
-    std::vector<int> GetAutoExecuteAtTurns() const override { return {}; }
-    int GetMaxExecution() const override;
-    int GetCurrentExecution() const override;
-    void IncreaseCurrentExecution() override;
-    std::optional<float> GetCameraRotation() const override { return std::nullopt; }
     bool CenterOnNodeWhenExecuted() const override { return false; }
-    bool CanBeTriggeredSimultaneously() const override { return false; }
-    bool NeedEnableOnFirstExecution() const override { return true; }
-
-    // INodeAwakable: the record's awake state and level; no tasks.
-    bool IsAwake() const override;
-    void SetAwake(bool value) override;
-    Exploration::AWAKE_LEVEL GetAwakeLevel() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskActivate() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskDeactivate() override { return nullptr; }
-
-    // INodeOrbdroneFollowable: the drone points' node and their index-th point (zero offset and
-    // null without drone points).
-    Brasswick::Engine::GameObject* GetContainer() const override;
-    glm::vec3 GetOffset(int index) const override;
-    Brasswick::Engine::GameObject* GetLookAtTarget(int index) const override;
-
-protected:
-    bool IsInteractiveActive() const override;
-
-private:
-    std::string Describe() const;
-    // Throws std::logic_error naming the turret when it has no record.
-    NodeVexilTurretCrossData& Record() const;
-
-    Brasswick::Engine::ObjectRef<NodeVexilTurretCrossModel> model;
-    Brasswick::Engine::ObjectRef<NodeOrbdronePoints> orbdronePoints;
 };
 
 } // namespace Cindral::Dungeon::Entities

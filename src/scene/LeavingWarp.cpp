@@ -29,7 +29,9 @@
 #include "scene/ScenePath.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroductionText.h"
+#include "scene/intro/PlanetViewOpening.h"
 #include "scene/intro/SequenceClipIntroSequence.h"
+#include "scene/intro/WarpLogSlide.h"
 #include "ui/StoryManager.h"
 #include "ui/UIFadeEffect.h"
 #include "ui/UIStarholdProgressiveText.h"
@@ -282,25 +284,7 @@ void LeavingWarp::MessageEnded(int index)
 void LeavingWarp::OpenPlanet()
 {
     if (!rotator) return;
-    rotator->SetActive(true);
-    Brasswick::Engine::Transform* turning = &rotator->GetTransform();
-    turning->SetLocalScale(glm::vec3(0.0f));
-    const ObjectRef<GameObject> effects(fxs);
-    const ObjectRef<GameObject> cards(portalCards);
-    const std::shared_ptr<Brasswick::Sound::FmodEventInstance> loop = lumivellMapLoopInstance;
-    Tweens::Scale(*turning, 1.0f, 2.0f)
-        ->SetDelay(0.5f)
-        .SetEase(Brasswick::Engine::Ease::InOutSine)
-        .SetTarget(turning)
-        .OnComplete([effects, cards, loop] {
-            if (effects) effects->SetActive(true);
-            if (loop) loop->Start(2.0f);
-            if (!cards) return;
-            cards->SetActive(true);
-            Brasswick::Engine::Transform* moving = &cards->GetTransform();
-            moving->SetLocalPosition(glm::vec3(0.0f, -5.0f, 0.0f));
-            Tweens::MoveAxis(*moving, 1, -2.0f, 0.5f, true)->SetEase(Brasswick::Engine::Ease::OutExpo).SetTarget(moving);
-        });
+    PlanetViewOpening::Start(*rotator, fxs, portalCards, lumivellMapLoopInstance, 2.0f);
 }
 
 void LeavingWarp::TransitionPlanet()
@@ -336,24 +320,8 @@ Routine LeavingWarp::Spawn(int index)
 {
     if (index < 0 || index >= static_cast<int>(trLogContainers.size())) co_return;
     Brasswick::Engine::Transform* entry = trLogContainers[index];
-    GameObject* object = entry->GetGameObject();
-    object->SetActive(true);
-    const glm::vec3 place = entry->LocalPosition();
-    entry->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = object->GetComponentInChildren<Brasswick::Engine::Label>(true)) {
-        label->SetColor(Brasswick::Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
-        const ObjectRef<Brasswick::Engine::Label> blinking(label);
-        Tweens::To<float>([blinking] { return blinking ? blinking->Alpha() : 0.0f; },
-                          [blinking](const float& alpha) {
-                              if (blinking) blinking->SetAlpha(alpha);
-                          },
-                          0.5f, 0.25f)
-            ->SetLoops(-1, Brasswick::Engine::LoopType::Yoyo)
-            .SetTarget(label);
-    }
-    auto done = std::make_shared<bool>(false);
-    Tweens::Move(*entry, place, 0.25f, true)->SetTarget(entry).OnKill([done] { *done = true; });
-    Brasswick::Engine::WaitWhile moving([done] { return !*done; });
+    entry->GetGameObject()->SetActive(true);
+    Brasswick::Engine::WaitWhile moving = WarpLogSlide::Start(*entry);
     co_yield moving;
 }
 

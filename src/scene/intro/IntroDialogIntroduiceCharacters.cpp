@@ -1,4 +1,5 @@
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
+#include "scene/intro/PlanetViewOpening.h"
 
 #include "entities/StoryLibrary.h"
 #include "framework/GameSystems/Contexts/GameContextIndex.h"
@@ -96,27 +97,7 @@ Routine IntroDialogIntroduiceCharacters::OnBegin()
 
 void IntroDialogIntroduiceCharacters::StartPlanetView()
 {
-    if (rotator) {
-        rotator->SetActive(true);
-        Brasswick::Engine::Transform* turning = &rotator->GetTransform();
-        turning->SetLocalScale(glm::vec3(0.0f));
-        const ObjectRef<Brasswick::Engine::GameObject> effects(fxs);
-        const ObjectRef<Brasswick::Engine::GameObject> cards(portalCards);
-        const std::shared_ptr<Brasswick::Sound::FmodEventInstance> loop = lumivellMapLoopInstance;
-        Tweens::Scale(*turning, 1.0f, 2.0f)
-            ->SetDelay(0.5f)
-            .SetEase(Brasswick::Engine::Ease::InOutSine)
-            .SetTarget(turning)
-            .OnComplete([effects, cards, loop] {
-                if (effects) effects->SetActive(true);
-                if (loop) loop->Start(1.0f);
-                if (!cards) return;
-                cards->SetActive(true);
-                Brasswick::Engine::Transform* moving = &cards->GetTransform();
-                moving->SetLocalPosition(glm::vec3(0.0f, -5.0f, 0.0f));
-                Tweens::MoveAxis(*moving, 1, -2.0f, 0.5f, true)->SetEase(Brasswick::Engine::Ease::OutExpo).SetTarget(moving);
-            });
-    }
+    if (rotator) PlanetViewOpening::Start(*rotator, fxs, portalCards, lumivellMapLoopInstance, 1.0f);
     if (planetUI) {
         const std::shared_ptr<Brasswick::Engine::Material> material = planetUI->GetMaterial();
         if (!material) return;

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "scene/intro/IntroTravelWarpLog.h"
+#include "scene/intro/WarpLogSlide.h"
 
 #include <algorithm>
 
@@ -82,22 +83,7 @@ Routine IntroTravelWarp::Spawn(int index)
     Brasswick::Engine::GameObject* object = entry->GetGameObject();
     object->SetActive(true);
     if (auto* log = object->GetComponent<IntroTravelWarpLog>()) FmodExtensions::SafePlayOneShotAttached(object, log->fmodEvent);
-    const glm::vec3 place = entry->LocalPosition();
-    entry->SetLocalPosition(glm::vec3(0.0f));
-    if (auto* label = object->GetComponentInChildren<Brasswick::Engine::Label>(true)) {
-        label->SetColor(Brasswick::Engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
-        const ObjectRef<Brasswick::Engine::Label> blinking(label);
-        Tweens::To<float>([blinking] { return blinking ? blinking->Alpha() : 0.0f; },
-                          [blinking](const float& alpha) {
-                              if (blinking) blinking->SetAlpha(alpha);
-                          },
-                          0.5f, 0.25f)
-            ->SetLoops(-1, Brasswick::Engine::LoopType::Yoyo)
-            .SetTarget(label);
-    }
-    auto done = std::make_shared<bool>(false);
-    Tweens::Move(*entry, place, 0.25f, true)->SetTarget(entry).OnKill([done] { *done = true; });
-    Brasswick::Engine::WaitWhile moving([done] { return !*done; });
+    Brasswick::Engine::WaitWhile moving = WarpLogSlide::Start(*entry);
     co_yield moving;
 }
 
