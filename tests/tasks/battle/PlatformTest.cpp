@@ -277,7 +277,7 @@ TEST_F(PlatformTest, AFlyingPlatformWithoutARouteDrawsNothingAndStays)
     EXPECT_EQ(flying->GetPosition(), before);
 }
 
-// What: an emerging platform's battle. Actions: the warrior put on its deck; the battle set-up and
+// What: an emerging platform's battle with the warrior the room put on its deck. Actions: the battle set-up and
 // the initialisation run; it is activated, then activated again; a restore runs on the risen one.
 // Expected: sunk to -20 with its colliders off and the warrior out of play; the activation marks it
 // risen at once and brings it back to its place in 3 s, its colliders on and the warrior active
@@ -287,9 +287,11 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
 {
     LoadRoom();
     ASSERT_FALSE(HasFatalFailure());
-    Entities::Node* rider = warrior->Get();
-    GiveIdentity(rider);
-    rider->GetGameObject()->SetParent(emerge->GetContainer(), true);
+    // The warrior the room put on its deck.
+    const auto climbers = emerge->GetContainer()->GetComponentsInChildren<Entities::NodeVexilWarrior>(true);
+    ASSERT_EQ(climbers.size(), 1u);
+    auto* climber = climbers.front();
+    Entities::Node* rider = climber->Get();
     auto* collider = emerge->GetGameObject()->AddComponent<Brasswick::Engine::BoxCollider>();
     const glm::vec3 place = emerge->GetPosition();
 
@@ -298,7 +300,7 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     EXPECT_FLOAT_EQ(emerge->GetGameObject()->GetTransform().Position().y, EmergePlatform::SUNK_HEIGHT);
     EXPECT_FALSE(collider->Enabled());
     EXPECT_EQ(emerge->GetNodes(), std::vector<Entities::Node*>{rider});
-    EXPECT_FALSE(warrior->IsActive());
+    EXPECT_FALSE(climber->IsActive());
     EXPECT_TRUE(emerge->CanBeActivated());
 
     auto rise = std::make_shared<Battle::Tasks::TaskEmergePlatformActivate>(emerge);
@@ -307,20 +309,20 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     EXPECT_TRUE(emerge->GetEmergePlatformData()->isEmerged);
     EXPECT_EQ(emerge->GetGameObject()->GetTransform().Position(), place);
     EXPECT_TRUE(collider->Enabled());
-    EXPECT_TRUE(warrior->IsActive());
-    EXPECT_EQ(turns->GetTurnEntities(warrior).size(), 1u);
+    EXPECT_TRUE(climber->IsActive());
+    EXPECT_EQ(turns->GetTurnEntities(climber).size(), 1u);
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepEmergePlatformMoveStart"}).size(), 1u);
     EXPECT_FALSE(emerge->CanBeActivated());
 
     LaneReader again;
     ASSERT_TRUE(again.Run(*app, std::make_shared<Battle::Tasks::TaskEmergePlatformActivate>(emerge), 60));
     EXPECT_TRUE(again.TextsOf(std::vector<std::string>{"StepEmergePlatformMoveStart"}).empty()) << "it rises once";
-    EXPECT_EQ(turns->GetTurnEntities(warrior).size(), 1u);
+    EXPECT_EQ(turns->GetTurnEntities(climber).size(), 1u);
 
     ASSERT_TRUE(Run(std::dynamic_pointer_cast<Blackbox::Tasks::ITask>(emerge->GetLoadTask()), 60));
     EXPECT_EQ(emerge->GetGameObject()->GetTransform().Position(), place) << "no sinking after a restore";
     EXPECT_TRUE(collider->Enabled());
-    EXPECT_TRUE(warrior->IsActive());
+    EXPECT_TRUE(climber->IsActive());
 }
 
 // What: a platform placed without bounds meshes. Actions: its object made and prepared in turn 2.
