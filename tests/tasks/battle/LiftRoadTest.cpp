@@ -4,6 +4,12 @@
 #include "entities/EmergePlatformData.h"
 #include "entities/INodeControllable.h"
 #include "entities/Node.h"
+#include "entities/NodeGenerator.h"
+#include "entities/NodeGeneratorModel.h"
+#include "entities/NodeVexilTurret.h"
+#include "entities/NodeVexilTurretModel.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "helpers/Search.h"
 #include "helpers/SearchIPlatformFactory.h"
 #include "platform/input/DeviceEvent.h"
@@ -93,7 +99,8 @@ protected:
 // through its first full turn, Aldren and the drudge each ending their turn with the end-turn
 // button, the warriors acting on their own. Expected: through turn 1 the lift waits 20 below the
 // floor, its two warriors out of play and out of the order; when full turn 2 begins it rises
-// to its place with them, they join the order, and battle-turret-lift-headless.png shows it risen.
+// to its place with them, they join the order; the room's turret and shield generator, having acted
+// at both full turns' start, stay lit, and battle-turret-lift-headless.png shows them beside it.
 TEST_F(LiftRoadTest, TheLiftRisesWithItsUnitsAtTheSecondFullTurn)
 {
     ASSERT_EQ(riders.size(), 2u);
@@ -132,6 +139,20 @@ TEST_F(LiftRoadTest, TheLiftRisesWithItsUnitsAtTheSecondFullTurn)
     app->Input().Script().Queue(from, Engine::DeviceEvent::Key(Engine::KeyCode::Q, true));
     app->Input().Script().Queue(from + 1, Engine::DeviceEvent::Key(Engine::KeyCode::Q, false));
     Tick(40);
+    // The room's sentry turret and shield generator stand lit and in play beside the lift.
+    auto* turret = Only<E::NodeVexilTurret>();
+    auto* generator = Only<E::NodeGenerator>();
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(generator, nullptr);
+    for (E::INodeInteractive* device : {static_cast<E::INodeInteractive*>(turret), static_cast<E::INodeInteractive*>(generator)}) {
+        EXPECT_TRUE(device->IsActive());
+        EXPECT_GE(device->GetCurrentExecution(), 2) << "it acted at the start of both full turns";
+    }
+    EXPECT_FLOAT_EQ(turret->GetModel()->matMesh->GetFloat("_EmissionIntensity"), turret->GetModel()->baseMatIntensity) << "the turret glows";
+    EXPECT_GT(turret->GetModel()->baseMatIntensity, 0.0f);
+    EXPECT_FLOAT_EQ(generator->GetModel()->matGenerator->GetFloat("_EmissionIntensity"), generator->GetModel()->baseMatIntensity)
+        << "the generator glows";
+    EXPECT_GT(generator->GetModel()->lightGenerator->intensity, 0.0f) << "its light is on";
     Capture("battle-turret-lift-headless.png");
 }
 

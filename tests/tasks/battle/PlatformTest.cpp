@@ -4,6 +4,7 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
 #include "actions/ActionINodeTeleport.h"
+#include "entities/AreaTriggerAll.h"
 #include "entities/EmergePlatform.h"
 #include "entities/EmergePlatformData.h"
 #include "entities/FlyingPlatform.h"
@@ -29,6 +30,7 @@
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
+#include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "vfx/VFXPlatformPath.h"
 
 #include <gtest/gtest.h>
@@ -164,13 +166,14 @@ TEST_F(PlatformTest, BothKindsAnswerAsInteractiveEnemyObjectsWithANodeOfTheirOwn
     EXPECT_TRUE(emerge->AutoExecuteWhenEnterRoom());
 }
 
-// What: a flying platform over its three routes. Actions: the warrior jumps onto its cell, the
-// drudge jumps on and off again; the platform, initialised, is activated four times from turn 2.
-// Expected: never in turn 1; it flies A, B, C, A, each time standing at the route's last point
-// with its cells at its coordinates plus (position - first point of A); the warrior rides
-// along (old position + displacement), the drudge stays where it got off; after each flight the
-// next route is drawn: three segments for A (each at the later point facing the earlier one), one
-// for B, two for C.
+// What: a flying platform over its three routes with what its deck carries in the room: a warrior,
+// a turret and a zone. Actions: the drudge jumps on and off again; the platform, initialised, is
+// activated four times from turn 2. Expected: it carries the three and not the drudge; never in
+// turn 1; it flies A, B, C, A, each time standing at the route's last point with its cells at its
+// coordinates plus (position - first point of A); the warrior and the turret ride along (old
+// position + displacement), the zone's cells follow it, the drudge stays where it got off; after
+// each flight the next route is drawn: three segments for A (each at the later point facing the
+// earlier one), one for B, two for C.
 TEST_F(PlatformTest, AFlyingPlatformFliesItsRoutesInTurnCarryingWhatStandsOnIt)
 {
     LoadRoom();
@@ -184,6 +187,7 @@ TEST_F(PlatformTest, AFlyingPlatformFliesItsRoutesInTurnCarryingWhatStandsOnIt)
     auto init = flying->Initialize();
     ASSERT_TRUE(Run(init, 30));
     EXPECT_EQ(flying->GetGridNodes(), CellsAt(flying->GetCoordinates(), glm::vec3(0.0f)));
+    ASSERT_EQ(flying->GetGridNodes().size(), 3u) << "its deck is three cells wide";
     EXPECT_EQ(flying->GetVfxPaths().size(), 3u) << "route A's four points make three segments";
     for (std::size_t k = 0; k < flying->GetVfxPaths().size(); ++k) {
         const auto* segment = flying->GetVfxPaths()[k].Get();
@@ -194,18 +198,29 @@ TEST_F(PlatformTest, AFlyingPlatformFliesItsRoutesInTurnCarryingWhatStandsOnIt)
         EXPECT_NEAR(at.z - target.z, record->paths[0]->points[k + 1].z - record->paths[0]->points[k].z, 1e-4f);
     }
 
-    Entities::Node* rider = warrior->Get();
-    GiveIdentity(rider);
+    // What the room put on the deck.
+    Entities::Node* gunner = room->FindChild("Flying/Lift/Deck/Gunner/Body")->GetComponent<Entities::Node>();
+    Entities::Node* cannon = room->FindChild("Flying/Lift/Deck/Cannon/Body")->GetComponent<Entities::Node>();
+    auto* pad = room->FindChild("Flying/Lift/Deck/Pad/Zone")->GetComponent<Entities::AreaTriggerAll>();
+    ASSERT_TRUE(gunner && cannon && pad && pad->GetNode());
+    ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(pad), 30));
+    const std::vector<Grids::GridNode*> padCells = pad->GetGridNodes();
+    ASSERT_EQ(padCells, CellsAt(pad->GetCoordinates(), glm::vec3(0.0f))) << "the zone lies on the deck's third cell";
+    ASSERT_EQ(padCells.size(), 1u);
+    const auto sorted = [](std::vector<Entities::Node*> nodes) {
+        std::sort(nodes.begin(), nodes.end());
+        return nodes;
+    };
+    const std::vector<Entities::Node*> carried = sorted({gunner, cannon, pad->GetNode()});
+
     GiveIdentity(drudge->Get());
-    ASSERT_FALSE(flying->GetGridNodes().empty());
-    const glm::vec3 deck = flying->GetGridNodes().front()->Position();
+    const glm::vec3 deck = padCells.front()->Position();
     TeleportTo(drudge, deck);
     ASSERT_FALSE(HasFatalFailure());
     const glm::vec3 off = grid->GetNode(2, 2)->Position();
     TeleportTo(drudge, off);
-    TeleportTo(warrior, deck);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(flying->GetNodes(), std::vector<Entities::Node*>{rider}) << "the drudge got off again";
+    EXPECT_EQ(sorted(flying->GetNodes()), carried) << "the drudge got off again";
 
     EXPECT_FALSE(flying->CanBeActivated()) << "not in the battle's first turn";
     EXPECT_EQ(flying->CanExecute()(flying), false);
@@ -218,13 +233,18 @@ TEST_F(PlatformTest, AFlyingPlatformFliesItsRoutesInTurnCarryingWhatStandsOnIt)
         const std::size_t route = static_cast<std::size_t>(flight % 3);
         ASSERT_EQ(record->path, static_cast<int>(route));
         const glm::vec3 before = flying->GetPosition();
-        const glm::vec3 riderBefore = rider->GetPosition();
+        std::vector<glm::vec3> ridersBefore;
+        for (Entities::Node* node : carried) ridersBefore.push_back(node->GetPosition());
         ASSERT_TRUE(Activate(flying->GetTaskExecute()));
         const glm::vec3 after = record->paths[route]->GetLastPoint();
         EXPECT_EQ(flying->GetPosition(), after);
         EXPECT_LT(glm::length(flying->GetGameObject()->GetTransform().Position() - after), 1e-3f) << "its model landed";
         EXPECT_EQ(flying->GetGridNodes(), CellsAt(flying->GetCoordinates(), after - origin));
-        EXPECT_LT(glm::length(rider->GetPosition() - (riderBefore + after - before)), 1e-4f) << "the warrior rides along";
+        for (std::size_t k = 0; k < carried.size(); ++k) {
+            EXPECT_LT(glm::length(carried[k]->GetPosition() - (ridersBefore[k] + after - before)), 1e-4f)
+                << carried[k]->GetGameObject()->Name() << " rides along";
+        }
+        EXPECT_EQ(pad->GetGridNodes(), CellsAt(pad->GetCoordinates(), after - origin)) << "the zone's cells follow";
         EXPECT_EQ(drudge->Get()->GetPosition(), off) << "the drudge stays behind";
         EXPECT_EQ(record->path, static_cast<int>((route + 1) % 3));
         EXPECT_EQ(flying->GetVfxPaths().size(), expectedSegments[flight]);
@@ -257,7 +277,7 @@ TEST_F(PlatformTest, AFlyingPlatformWithoutARouteDrawsNothingAndStays)
     EXPECT_EQ(flying->GetPosition(), before);
 }
 
-// What: an emerging platform's battle. Actions: the warrior put on its deck; the battle set-up and
+// What: an emerging platform's battle with the warrior the room put on its deck. Actions: the battle set-up and
 // the initialisation run; it is activated, then activated again; a restore runs on the risen one.
 // Expected: sunk to -20 with its colliders off and the warrior out of play; the activation marks it
 // risen at once and brings it back to its place in 3 s, its colliders on and the warrior active
@@ -267,9 +287,11 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
 {
     LoadRoom();
     ASSERT_FALSE(HasFatalFailure());
-    Entities::Node* rider = warrior->Get();
-    GiveIdentity(rider);
-    rider->GetGameObject()->SetParent(emerge->GetContainer(), true);
+    // The warrior the room put on its deck.
+    const auto climbers = emerge->GetContainer()->GetComponentsInChildren<Entities::NodeVexilWarrior>(true);
+    ASSERT_EQ(climbers.size(), 1u);
+    auto* climber = climbers.front();
+    Entities::Node* rider = climber->Get();
     auto* collider = emerge->GetGameObject()->AddComponent<Brasswick::Engine::BoxCollider>();
     const glm::vec3 place = emerge->GetPosition();
 
@@ -278,7 +300,7 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     EXPECT_FLOAT_EQ(emerge->GetGameObject()->GetTransform().Position().y, EmergePlatform::SUNK_HEIGHT);
     EXPECT_FALSE(collider->Enabled());
     EXPECT_EQ(emerge->GetNodes(), std::vector<Entities::Node*>{rider});
-    EXPECT_FALSE(warrior->IsActive());
+    EXPECT_FALSE(climber->IsActive());
     EXPECT_TRUE(emerge->CanBeActivated());
 
     auto rise = std::make_shared<Battle::Tasks::TaskEmergePlatformActivate>(emerge);
@@ -287,20 +309,20 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     EXPECT_TRUE(emerge->GetEmergePlatformData()->isEmerged);
     EXPECT_EQ(emerge->GetGameObject()->GetTransform().Position(), place);
     EXPECT_TRUE(collider->Enabled());
-    EXPECT_TRUE(warrior->IsActive());
-    EXPECT_EQ(turns->GetTurnEntities(warrior).size(), 1u);
+    EXPECT_TRUE(climber->IsActive());
+    EXPECT_EQ(turns->GetTurnEntities(climber).size(), 1u);
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepEmergePlatformMoveStart"}).size(), 1u);
     EXPECT_FALSE(emerge->CanBeActivated());
 
     LaneReader again;
     ASSERT_TRUE(again.Run(*app, std::make_shared<Battle::Tasks::TaskEmergePlatformActivate>(emerge), 60));
     EXPECT_TRUE(again.TextsOf(std::vector<std::string>{"StepEmergePlatformMoveStart"}).empty()) << "it rises once";
-    EXPECT_EQ(turns->GetTurnEntities(warrior).size(), 1u);
+    EXPECT_EQ(turns->GetTurnEntities(climber).size(), 1u);
 
     ASSERT_TRUE(Run(std::dynamic_pointer_cast<Blackbox::Tasks::ITask>(emerge->GetLoadTask()), 60));
     EXPECT_EQ(emerge->GetGameObject()->GetTransform().Position(), place) << "no sinking after a restore";
     EXPECT_TRUE(collider->Enabled());
-    EXPECT_TRUE(warrior->IsActive());
+    EXPECT_TRUE(climber->IsActive());
 }
 
 // What: a platform placed without bounds meshes. Actions: its object made and prepared in turn 2.

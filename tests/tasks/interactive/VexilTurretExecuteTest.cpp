@@ -5,7 +5,14 @@
 #include "entities/DrudgeDataBase.h"
 #include "entities/NodeDrudge.h"
 #include "grid/TargetDestroyableInfo.h"
+#include "platform/behaviour/ActionNode.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
+#include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneTestSupport.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/interactive/TaskINodeInteractiveExecute.h"
 #include "tasks/interactive/TaskINodeInteractiveVexilTurretCrossExecute.h"
@@ -137,6 +144,49 @@ TEST_F(VexilTurretExecuteTest, ATreeStoppedBeforeItsEndDoesNotHoldTheBattle)
     EXPECT_TRUE(*done);
     EXPECT_FALSE(task->behaviorEnded);
     EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Turret", "stopped before it ended"}), 1) << errors.Text();
+}
+
+// A tree node that never answers: a tree built on it runs until it is stopped.
+class HoldForever : public Brasswick::Engine::ActionNode {
+public:
+    Brasswick::Engine::TaskStatus OnUpdate() override { return Brasswick::Engine::TaskStatus::Running; }
+};
+
+// What is tested: the wait on a tree that keeps running and never reports its end.
+// Actions: the turret's tree swapped for one that holds forever, a unit in reach, the execution run.
+// Expected: the execution waits 30 s of frames, not less, then stops the tree with an error naming
+// the turret and goes on: the sweep restarts and the bar goes.
+TEST_F(VexilTurretExecuteTest, ATreeThatNeverEndsIsStoppedAfterThirtySeconds)
+{
+    NodeVexilTurret* turret = Turret(4, 2);
+    ASSERT_NE(turret, nullptr);
+    auto* tree = turret->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
+    ASSERT_NE(tree, nullptr);
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    nodes.Register<HoldForever>("TestHoldForever");
+    const auto asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), "Tests/HoldsForever", nodes, kinds);
+    ASSERT_FALSE(asset->Failed()) << asset->Error();
+    tree->SetExternalBehaviour(asset->Instantiate());
+
+    LogCapture errors;
+    auto task = Execute(turret);
+    const std::int64_t start = Brasswick::Engine::Time::FrameCount();
+    ASSERT_TRUE(lanes.Run(*app, task, 1200)) << "the battle is held";
+    const float waited = static_cast<float>(Brasswick::Engine::Time::FrameCount() - start) / 30.0f;
+    EXPECT_GE(waited, IT::TaskINodeInteractiveVexilTurretExecute::TREE_TIME_LIMIT);
+    EXPECT_LT(waited, IT::TaskINodeInteractiveVexilTurretExecute::TREE_TIME_LIMIT + 2.0f);
+    EXPECT_FALSE(task->behaviorEnded);
+    EXPECT_FALSE(tree->IsRunning()) << "the tree is stopped";
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"Turret", "more than 30 s"}), 1) << errors.Text();
+    lanes.Frames(*app, 60);
+    const std::string name = turret->GetGameObject()->Name();
+    std::vector<std::string> own;
+    for (const std::string& text : Read({"StepNodeVexilTurretStopRotate", "StepNodeVexilTurretStartRotate", "StepHUDINodeDestroyableHealthHide"})) {
+        if (text.find(name) != std::string::npos) own.push_back(text);
+    }
+    EXPECT_EQ(own, (std::vector<std::string>{"StepNodeVexilTurretStopRotate " + name, "StepNodeVexilTurretStartRotate " + name,
+                                             "StepHUDINodeDestroyableHealthHide " + name}));
 }
 
 // What is tested: the cross turret's searches, their order and aim.
