@@ -264,6 +264,15 @@
 #include "tasks/enemy/TaskSkillDeflectionShieldExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorExplodeExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
+#include "tasks/enemy/TaskSkillLordMorkhalTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordSethnarTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordQuthranTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordAshbaradTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordTirzhelTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordVelkhorTauntExecute.h"
+#include "tasks/enemy/TaskSkillKyrathiBossTaunt.h"
+#include "tasks/enemy/TaskSkillLordAshbaradTeleportExecute.h"
+#include "tasks/enemy/TaskSkillLordVelkhorTeleport.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -534,7 +543,17 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillDeflectionShieldExecute,
                                                      Enemy::Tasks::TaskSkillCrawlithWendriskExecute,
                                                      Enemy::Tasks::TaskSkillGeneratorShieldExecute,
-                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillGeneratorExplodeExecute,
+                                                     // The bosses' taunts and the lords' teleports
+                                                     Enemy::Tasks::TaskSkillLordMorkhalTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordSethnarTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordQuthranTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordAshbaradTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordTirzhelTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTauntExecute,
+                                                     Enemy::Tasks::TaskSkillKyrathiBossTaunt,
+                                                     Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute,
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport>("SkillTaskTypes");
     return table;
 }
 
