@@ -14,6 +14,7 @@
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "helpers/SearchNodeConstraints.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/abilities/AbilitySteps.h"
 #include "tasks/battle/BattleManager.h"
@@ -54,6 +55,26 @@ bool CanStandOn(Entities::NodeVexilLordAshbarad& lord, const Grids::Grid& grid, 
         if (!footprint || (!footprint->Walkable() && !own)) return false;
     }
     return true;
+}
+
+// The lord's template carries its base and appear points below its own object, where they would
+// follow it onto the battlefield: before the lord first moves they are left where the room has
+// them, on the lord's parent.
+void LeavePointsInTheRoom(Entities::NodeVexilLordAshbarad& lord)
+{
+    Brasswick::Engine::GameObject* object = lord.GetGameObject();
+    if (!object) return;
+    Brasswick::Engine::Transform& body = object->GetTransform();
+    const auto leave = [&](Brasswick::Engine::Transform* point) {
+        for (Brasswick::Engine::Transform* above = point ? point->Parent() : nullptr; above; above = above->Parent()) {
+            if (above == &body) {
+                point->SetParent(body.Parent(), true);
+                return;
+            }
+        }
+    };
+    leave(lord.basePosition.Get());
+    for (const auto& point : lord.appearPositions) leave(point.Get());
 }
 
 } // namespace
@@ -123,6 +144,7 @@ Brasswick::Engine::Routine TaskSkillLordAshbaradTeleportExecute::Execute()
         }
     }
 
+    LeavePointsInTheRoom(*lord);
     AppendStep(AbilitySteps::WhiteText(lord, kTextDuration, AbilitySteps::Term(kTermTeleport)));
     const glm::vec3 destination = *target;
     co_yield LordBlinkTeleport::Run(*this, lord, destination, true);

@@ -1,9 +1,13 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
+#include "helpers/SearchINodeDestroyableFactory.h"
+
 #include "support/LaneReader.h"
+#include "support/OneActionTask.h"
 #include "support/LogCapture.h"
 #include "support/QueuedRandom.h"
 
+#include "actions/ActionINodeTeleport.h"
 #include "data/SkillData.h"
 #include "entities/KyrathiBoss.h"
 #include "entities/KyrathiBossDataBase.h"
@@ -118,16 +122,24 @@ protected:
         if (!unit) return unit;
         unit->Record().isActive = true;
         unit->RefreshSearch();
-        for (auto* cell : unit->GetGridNodes()) cell->SetWalkable(false, true);
+        Hold(*unit);
         return unit;
+    }
+    // The unit's cells taken, as a unit in play holds them.
+    static void Hold(Entities::INode& unit)
+    {
+        for (auto* cell : unit.GetGridNodes()) cell->SetWalkable(false, true);
+        if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
     }
 
     void SetUp() override
     {
         SkillTaskBaseFixture::SetUp();
         if (HasFatalFailure()) return;
-        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "units");
-        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        for (const char* folder : {"ai", "units"}) {
+            const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / folder);
+            ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        }
         auto* effects = Brasswick::Libraries::VFXLibrary::Instance();
         if (!effects) effects = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
         effects->velkhorTeleportBegin = "Effects/VFX/velkhorTeleportBegin";
@@ -330,6 +342,344 @@ TEST_F(LordAbilitiesTest, ATauntWithoutItsDefinitionOrWithABadIndexCentresOnly)
             << LordJoined(shown);
         EXPECT_EQ(LordRecord(row.owner).tauntIndex, row.indexAfter);
         EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Warning, {row.owner->GetGameObject()->Name()}), 1);
+    }
+}
+
+
+// The pillar lord's points in the room beside a drudge on (2, 2), the only enemy of the lords: one
+// near it (1, 3), one near it under the warrior moved to (3, 1), two far off (20, 2) and (27, 0),
+// one whose footprint leaves the grid (29, 9), and its base (24, 8).
+class PillarLordTest : public LordAbilitiesTest {
+protected:
+    void SetUp() override
+    {
+        LordAbilitiesTest::SetUp();
+        if (HasFatalFailure()) return;
+        near = Point("Near", 1, 3);
+        occupied = Point("Occupied", 2, 0);
+        farWest = Point("FarWest", 20, 2);
+        farEast = Point("FarEast", 27, 0);
+        offGrid = Point("OffGrid", 29, 9);
+        base = Point("Base", 24, 8);
+        ContentUnits::Place(*warrior, grid->GetNode(3, 1));
+        Hold(*warrior);
+        // A troop's life comes from the player's records, which the stage does not load: the
+        // lords' enemy is a drudge with a life of its own on (2, 2), the fixture's one set aside.
+        ContentUnits::Place(*drudge, grid->GetNode(0, 9));
+        auto definition = std::make_shared<Entities::DrudgeDataBase>(*content.Named<Entities::DrudgeDataBase>("Troop_Drudge"));
+        definition->life = Entities::EntityLife(8, 0, 1);
+        definition->life.hp = 8;
+        scout = units.Spawn<Entities::Drudge>(*app, definition, "Scout", grid->GetNode(2, 2), cindral);
+        ASSERT_NE(scout, nullptr);
+        scout->Record().isActive = true;
+        scout->RefreshSearch();
+        Hold(*scout);
+        ASSERT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetAllEnemyActiveAlive(ashbarad).size(), 1u);
+        ASSERT_LT(glm::distance(near->Position(), scout->GetCenterPosition()), 3.0f);
+        ASSERT_LT(glm::distance(occupied->Position(), scout->GetCenterPosition()), 3.0f);
+        Points({near, occupied, farWest, farEast, offGrid});
+        ashbarad->basePosition = base;
+        skill = Give(*ashbarad, "Vexil Lord Ashbarad Teleport");
+        ASSERT_NE(skill, nullptr);
+    }
+    void Points(const std::vector<Brasswick::Engine::Transform*>& points)
+    {
+        ashbarad->appearPositions.clear();
+        for (auto* point : points) ashbarad->appearPositions.emplace_back(point);
+    }
+    std::shared_ptr<Blackbox::Tasks::ITask> Use() const
+    {
+        return std::make_shared<Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute>(ashbarad, skill);
+    }
+    // The steps of a move whose arrival centre is `arrival`.
+    std::vector<std::string> Move(const std::string& from, glm::vec3 destination, const std::string& arrival) const
+    {
+        return {
+            "StepUITurnEntitiesRefresh",
+            "StepCameraCenter " + from + " tolerance 2",
+            "StepHUDINodeTextInfoShow Ashbarad 2 | 1: Phase shift (1, 1, 1, 1)",
+            "StepNodeVexilsBlinkShifting Ashbarad 0.4 to 0 sound",
+            "StepWait 0.4",
+            "StepINodeTeleport Ashbarad " + LaneReader::Vector(destination),
+            // The refresh of the lord on its new cells.
+            "StepHUDINodeDestroyableHealthSetStateNormal Ashbarad",
+            "StepHUDINodeDestroyableHealthSet Ashbarad 30/30 6/6 4/4",
+            "StepCameraCenter " + arrival + " tolerance 2",
+            "StepNodeVexilsBlinkShifting Ashbarad 0.4 to 1 sound",
+            "StepWait 1.4",
+        };
+    }
+
+    Brasswick::Engine::Transform* near = nullptr;
+    Brasswick::Engine::Transform* occupied = nullptr;
+    Brasswick::Engine::Transform* farWest = nullptr;
+    Brasswick::Engine::Transform* farEast = nullptr;
+    Brasswick::Engine::Transform* offGrid = nullptr;
+    Brasswick::Engine::Transform* base = nullptr;
+    Entities::NodeDrudge* scout = nullptr;
+    Data::ISkill* skill = nullptr;
+};
+
+// What is tested: where the pillar lord appears: among the points it can stand on, those with an
+// enemy's centre closer than its movement range, else all of them, one drawn at random.
+// Actions: per row, give the lord the row's points and ask for the next appearance, the draw queued.
+// Expected: the row's point, drawn over the row's number of candidates; none (and no draw) when no
+// point is free.
+TEST_F(PillarLordTest, AppearPointsNearAnEnemyFirstNeverAnOccupiedOne)
+{
+    using Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute;
+    struct Row {
+        const char* what;
+        std::vector<Brasswick::Engine::Transform*> points;
+        std::vector<QueuedRandom::Want> draws;
+        Brasswick::Engine::Transform* expected;
+    };
+    const std::vector<Row> rows{
+        {"the near free point among all", {farWest, occupied, near, farEast, offGrid}, {{1, 0}}, near},
+        {"nothing near: any point it can stand on", {farWest, offGrid, farEast}, {{2, 1}}, farEast},
+        {"nothing near: the first of two", {farWest, offGrid, farEast}, {{2, 0}}, farWest},
+        {"only an occupied point", {occupied}, {}, nullptr},
+        {"only a point off the grid", {offGrid}, {}, nullptr},
+        {"no point at all", {}, {}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Points(row.points);
+        QueuedRandom draws(std::initializer_list<QueuedRandom::Want>{});
+        for (const auto& want : row.draws) draws.Push(want.bound, want.answer);
+        const std::optional<glm::vec3> chosen = TaskSkillLordAshbaradTeleportExecute::selectBattlefieldTeleportPoint(ashbarad);
+        if (!row.expected) {
+            EXPECT_FALSE(chosen.has_value());
+        } else {
+            ASSERT_TRUE(chosen.has_value());
+            EXPECT_EQ(*chosen, row.expected->Position());
+        }
+    }
+}
+
+// What is tested: the pillar lord's cycle: every use counts and centres the camera; at the base the
+// count moves it once it reaches turnsInBattlefield, on the battlefield back to its base once it
+// reaches turnsInSafety, and each move starts the count again.
+// Actions: per row, set the definition's counts and the record, use the skill as often as the row says.
+// Expected: each use's recorded steps; the record and the lord's cell after the last.
+TEST_F(PillarLordTest, PillarLordsCycle)
+{
+    Points({near});
+    auto& definition = AshbaradDefinition();
+    const glm::vec3 home = ashbarad->GetPosition();
+    const std::string atHome = At(ashbarad);
+    struct Row {
+        const char* what;
+        int turnsInBattlefield;
+        int turnsInSafety;
+        bool inField;
+        int uses;
+        bool moves;
+    };
+    const std::vector<Row> rows{
+        {"at the base, 2 turns: the first use only counts", 2, 2, false, 1, false},
+        {"at the base, 2 turns: the second use moves", 2, 2, false, 2, true},
+        {"at the base, 1 turn: the first use moves", 1, 2, false, 1, true},
+        {"at the base, 0 turns: the first use moves", 0, 2, false, 1, true},
+        {"on the battlefield, 2 turns: the first use only counts", 2, 2, true, 1, false},
+        {"on the battlefield, 2 turns: the second use returns", 2, 2, true, 2, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        definition.turnsInBattlefield = row.turnsInBattlefield;
+        definition.turnsInSafety = row.turnsInSafety;
+        // The lord where the row starts it, with a fresh count.
+        const glm::vec3 start = row.inField ? glm::vec3(near->Position()) : home;
+        const std::string atStart = row.inField ? LaneReader::Vector(start + (ashbarad->GetCenterPosition() - ashbarad->GetPosition()))
+                                                : atHome;
+        ASSERT_TRUE(Run(std::make_shared<OneActionTask>(std::make_shared<Actions::ActionINodeTeleport>(ashbarad, start, true))));
+        PlayOut();
+        AshbaradRecord().IsInBattleField = row.inField;
+        AshbaradRecord().teleportState = 0;
+        const glm::vec3 target = row.inField ? base->Position() : near->Position();
+
+        for (int use = 1; use <= row.uses; ++use) {
+            QueuedRandom draws(std::initializer_list<QueuedRandom::Want>{});
+            if (row.moves && use == row.uses && !row.inField) draws.Push(1, 0);
+            const std::vector<std::string> shown = Played(Use());
+            const bool moved = row.moves && use == row.uses;
+            const std::string arrival = LaneReader::Vector(target + (ashbarad->GetCenterPosition() - ashbarad->GetPosition()));
+            const std::vector<std::string> expected =
+                moved ? Move(atStart, target, arrival)
+                      : std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepCameraCenter " + atStart + " tolerance 2"};
+            EXPECT_EQ(shown, expected) << "use " << use << LordJoined(shown);
+        }
+        EXPECT_EQ(AshbaradRecord().teleportState, row.moves ? 0 : row.uses);
+        EXPECT_EQ(AshbaradRecord().IsInBattleField, row.moves ? !row.inField : row.inField);
+        EXPECT_EQ(ashbarad->GetPosition(), row.moves ? target : start);
+        EXPECT_EQ(ashbarad->GetGridNode(), grid->GetNode(row.moves ? target : start));
+        for (auto* cell : ashbarad->GetGridNodes()) EXPECT_FALSE(cell->Walkable()) << "the lord's cells are held";
+    }
+}
+
+// What is tested: a move with nowhere to go: no free appear point, or no base point, leaves the lord
+// where it is, shows no blink and keeps its count, with one message naming the lord.
+// Actions: per row, reach the move's count and use the skill.
+// Expected: payment and camera only; the record's count kept and its place unchanged; one warning
+// (no appear point) or one error (no base).
+TEST_F(PillarLordTest, AMoveWithNowhereToGoLeavesTheLordAndItsCount)
+{
+    auto& definition = AshbaradDefinition();
+    definition.turnsInBattlefield = 1;
+    definition.turnsInSafety = 1;
+    struct Row {
+        const char* what;
+        std::vector<Brasswick::Engine::Transform*> points;
+        bool inField;
+        bool withBase;
+        Brasswick::Engine::LogType logged;
+    };
+    const std::vector<Row> rows{
+        {"no appear point at all", {}, false, true, Brasswick::Engine::LogType::Warning},
+        {"only an occupied appear point", {occupied}, false, true, Brasswick::Engine::LogType::Warning},
+        {"on the battlefield without a base", {near}, true, false, Brasswick::Engine::LogType::Error},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Points(row.points);
+        ashbarad->basePosition = row.withBase ? base : nullptr;
+        AshbaradRecord().IsInBattleField = row.inField;
+        AshbaradRecord().teleportState = 0;
+        const glm::vec3 before = ashbarad->GetPosition();
+        LogCapture logs;
+        const std::vector<std::string> shown = Played(Use());
+        EXPECT_EQ(shown, (std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepCameraCenter " + At(ashbarad) + " tolerance 2"}))
+            << LordJoined(shown);
+        EXPECT_EQ(AshbaradRecord().teleportState, 1) << "the count is not reset";
+        EXPECT_EQ(AshbaradRecord().IsInBattleField, row.inField);
+        EXPECT_EQ(ashbarad->GetPosition(), before);
+        EXPECT_EQ(logs.Count(row.logged, {"Ashbarad"}), 1);
+    }
+}
+
+// What is tested: the pillar lord's points are the room's: once the lord has blinked away from its
+// base, its base point is still where the room had it.
+// Actions: use the template's own points (children of the lord), move onto the battlefield.
+// Expected: the base point's world position unchanged by the move.
+TEST_F(PillarLordTest, ThePointsStayInTheRoomWhenTheLordMoves)
+{
+    auto* object = ashbarad->GetGameObject();
+    auto* ownBase = scene->CreateGameObject("OwnBase");
+    ownBase->GetTransform().SetParent(&object->GetTransform(), false);
+    ownBase->GetTransform().SetLocalPosition({0.0f, 0.0f, 4.0f});
+    const glm::vec3 authored = ownBase->GetTransform().Position();
+    ashbarad->basePosition = &ownBase->GetTransform();
+    Points({farWest});
+    AshbaradDefinition().turnsInBattlefield = 1;
+    QueuedRandom draws{{1, 0}};
+    Played(Use());
+    ASSERT_TRUE(AshbaradRecord().IsInBattleField);
+    EXPECT_EQ(ownBase->GetTransform().Position(), authored);
+}
+
+// What is tested: the directed teleports: the overlord between its own effects with silent blinks,
+// a lord with the blink sounds, both paid once the arrival is on the timeline.
+// Actions: per row, hand the row's teleport a destination, then a second one, and run it.
+// Expected: the row's steps, the payment last; the unit on the second destination's cells.
+TEST_F(LordAbilitiesTest, DirectedTeleports)
+{
+    using namespace Cindral::Dungeon::Enemy::Tasks;
+    struct Row {
+        const char* what;
+        Entities::NodeControllable* owner;
+        std::shared_ptr<ITaskINodeSkillableTeleport> task;
+        Grids::GridNode* destination;
+        std::vector<std::string> shown;
+    };
+    Data::ISkill* overlordSkill = Give(*velkhor, "Vexil Lord Velkhor Teleport");
+    Data::ISkill* lordSkill = Give(*sethnar, "Test Ai Phase");
+    ASSERT_TRUE(overlordSkill && lordSkill);
+    const auto centreAt = [](Entities::NodeControllable* unit, Grids::GridNode* cell) {
+        return LaneReader::Vector(cell->Position() + (unit->GetCenterPosition() - unit->GetPosition()));
+    };
+    Grids::GridNode* overlordTo = grid->GetNode(16, 0);
+    Grids::GridNode* lordTo = grid->GetNode(16, 3);
+    const std::vector<Row> rows{
+        {"overlord", velkhor, std::make_shared<TaskSkillLordVelkhorTeleport>(velkhor, overlordSkill), overlordTo,
+         {
+             "StepCameraCenter " + At(velkhor) + " tolerance 2",
+             "StepVFXPlay velkhorTeleportBegin at " + At(velkhor),
+             "StepNodeVexilsBlinkShifting Velkhor 0.4 to 0 silent",
+             "StepWait 0.4",
+             "StepINodeTeleport Velkhor " + LaneReader::Vector(overlordTo->Position()),
+             "StepHUDINodeDestroyableHealthSetStateNormal Velkhor",
+             "StepHUDINodeDestroyableHealthSet Velkhor 30/30 6/6 4/4",
+             "StepCameraCenter " + centreAt(velkhor, overlordTo) + " tolerance 2",
+             "StepNodeVexilsBlinkShifting Velkhor 0.4 to 1 silent",
+             "StepVFXPlay velkhorTeleportEnd at " + centreAt(velkhor, overlordTo),
+             "StepWait 1.4",
+             "StepUITurnEntitiesRefresh",
+         }},
+        {"lord", sethnar, std::make_shared<TaskSkillLordTeleport>(sethnar, lordSkill), lordTo,
+         {
+             "StepCameraCenter " + At(sethnar) + " tolerance 2",
+             "StepNodeVexilsBlinkShifting Sethnar 0.4 to 0 sound",
+             "StepWait 0.4",
+             "StepINodeTeleport Sethnar " + LaneReader::Vector(lordTo->Position()),
+             "StepHUDINodeDestroyableHealthSetStateNormal Sethnar",
+             "StepHUDINodeDestroyableHealthSet Sethnar 30/30 6/6 4/4",
+             "StepCameraCenter " + centreAt(sethnar, lordTo) + " tolerance 2",
+             "StepNodeVexilsBlinkShifting Sethnar 0.4 to 1 sound",
+             "StepWait 1.4",
+             "StepUITurnEntitiesRefresh",
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Grids::GridNode* from = row.owner->GetGridNode();
+        row.task->SetDestination(grid->GetNode(0, 9)->Position());
+        row.task->SetDestination(row.destination->Position());
+        const std::vector<std::string> shown = Played(row.task);
+        EXPECT_EQ(shown, row.shown) << LordJoined(shown);
+        EXPECT_EQ(row.owner->GetGridNode(), row.destination);
+        EXPECT_TRUE(from->Walkable()) << "the cells left are free";
+        for (auto* cell : row.owner->GetGridNodes()) EXPECT_FALSE(cell->Walkable()) << "the cells reached are held";
+    }
+}
+
+// What is tested: the two activations a trigger-all zone runs: the living, active lord of their
+// kind is marked activated; without one nothing changes; the zone and the unit handed to them
+// change nothing.
+// Actions: per row, make the row's task by name as a zone does, hand it the drudge and no zone,
+// run it, with the lord alive or dead.
+// Expected: the row's flags; nothing shown.
+TEST_F(LordAbilitiesTest, Activations)
+{
+    auto& bleeding = dynamic_cast<Entities::NodeVexilLordTirzhelData&>(tirzhel->Record());
+    auto& third = dynamic_cast<Entities::NodeVexilLordQuthranData&>(quthran->Record());
+    struct Row {
+        const char* what;
+        const char* task;
+        Entities::NodeControllable* killed;
+        bool bleedingAfter;
+        bool thirdAfter;
+    };
+    const std::vector<Row> rows{
+        {"the bleeding lord wakes", "TaskSkillLordTirzhelActivation", nullptr, true, false},
+        {"the third lord wakes", "TaskSkillLordQuthranActivation", nullptr, false, true},
+        {"a dead bleeding lord stays asleep", "TaskSkillLordTirzhelActivation", tirzhel, false, false},
+        {"a dead third lord stays asleep", "TaskSkillLordQuthranActivation", quthran, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        bleeding.isActivated = false;
+        third.isActivated = false;
+        for (auto* lord : {static_cast<Entities::NodeControllable*>(tirzhel), static_cast<Entities::NodeControllable*>(quthran)}) {
+            lord->GetLife()->Set(HEALTH::HEALTH, lord == row.killed ? 0 : lord->GetLife()->GetMax(HEALTH::HEALTH));
+        }
+        const auto task = Interactive::Tasks::AreaTriggerTasks::Create(row.task);
+        ASSERT_NE(task, nullptr);
+        task->SetINodeSkillable(drudge);
+        task->SetAreaTriggerTask(nullptr);
+        const std::vector<std::string> shown = Played(task);
+        EXPECT_TRUE(shown.empty()) << LordJoined(shown);
+        EXPECT_EQ(bleeding.isActivated, row.bleedingAfter);
+        EXPECT_EQ(third.isActivated, row.thirdAfter);
     }
 }
 
