@@ -62,8 +62,11 @@ Brasswick::Engine::Routine TaskSkillBossTauntExecute::Execute()
     UI::StoryManager::StoryMessage message;
     message.text = lines.sentences[index];
     message.character = lines.character;
-    // A boss without a speaking character still says its line under its own name.
-    if (!message.character) message.name = lines.unitName;
+    // A boss without a speaking character still says its line, under its own name and picture.
+    if (!message.character) {
+        message.name = lines.unitName;
+        message.portrait = lines.avatar;
+    }
     if (index < static_cast<int>(lines.events.size()) && !lines.events[index].empty()) {
         message.oneSoundEventOnly = true;
         message.dialogEvent = lines.events[index];

@@ -31,6 +31,8 @@ protected:
         // The definition was there.
         bool found = false;
         std::string unitName;
+        // The picture shown beside the line of a boss without a speaking character.
+        std::string avatar;
         std::shared_ptr<Cindral::UI::Character> character;
         std::vector<std::string> sentences;
         // Parallel to the sentences, possibly shorter; empty entries have no voice.
@@ -60,6 +62,7 @@ protected:
         if (!definition) return lines;
         lines.found = true;
         lines.unitName = definition->unitName;
+        lines.avatar = definition->sprAvatar;
         lines.character = definition->tauntCharacter;
         lines.sentences = definition->tauntSentences;
         if constexpr (requires { definition->tauntSentencesEvent; }) lines.events = definition->tauntSentencesEvent;
