@@ -1,5 +1,7 @@
 #include "tasks/interactive/AreaTriggerTasks.h"
 
+#include "tasks/enemy/TaskSkillLordQuthranActivation.h"
+#include "tasks/enemy/TaskSkillLordTirzhelActivation.h"
 #include "tasks/interactive/TaskIAreaTriggerTaskTrigger.h"
 
 #include <functional>
@@ -16,6 +18,8 @@ const std::vector<std::pair<std::string, Factory>>& Kinds()
 {
     static const std::vector<std::pair<std::string, Factory>> kinds{
         {"TaskIAreaTriggerTaskTrigger", [] { return std::make_shared<TaskIAreaTriggerTaskTrigger>(); }},
+        {"TaskSkillLordTirzhelActivation", [] { return std::make_shared<Enemy::Tasks::TaskSkillLordTirzhelActivation>(); }},
+        {"TaskSkillLordQuthranActivation", [] { return std::make_shared<Enemy::Tasks::TaskSkillLordQuthranActivation>(); }},
     };
     return kinds;
 }

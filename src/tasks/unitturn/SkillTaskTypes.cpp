@@ -280,6 +280,15 @@
 #include "tasks/enemy/TaskSkillLordQuthranCollectCognitionExecute.h"
 #include "tasks/enemy/TaskSkillLordReviveTargetExecute.h"
 #include "tasks/enemy/TaskSkillLordTirzhelReinforcementExecute.h"
+#include "tasks/enemy/TaskSkillLordMorkhalTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordSethnarTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordQuthranTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordAshbaradTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordTirzhelTauntExecute.h"
+#include "tasks/enemy/TaskSkillLordVelkhorTauntExecute.h"
+#include "tasks/enemy/TaskSkillKyrathiBossTaunt.h"
+#include "tasks/enemy/TaskSkillLordAshbaradTeleportExecute.h"
+#include "tasks/enemy/TaskSkillLordVelkhorTeleport.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -570,7 +579,17 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillQuickMetalWallExecute,
                                                      // The lords' and the sect boss's reinforcements
                                                      Enemy::Tasks::TaskSkillLordSethnarOpenSarcophagusExecute,
-                                                     Enemy::Tasks::TaskSkillKyrathiBossReinforcement>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillKyrathiBossReinforcement,
+                                                     // The bosses' taunts and the lords' teleports
+                                                     Enemy::Tasks::TaskSkillLordMorkhalTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordSethnarTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordQuthranTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordAshbaradTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordTirzhelTauntExecute,
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTauntExecute,
+                                                     Enemy::Tasks::TaskSkillKyrathiBossTaunt,
+                                                     Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute,
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport>("SkillTaskTypes");
     return table;
 }
 

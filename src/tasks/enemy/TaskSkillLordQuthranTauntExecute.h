@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tasks/enemy/TaskSkillBossTauntExecute.h"
+
+namespace Cindral::Dungeon::Enemy::Tasks {
+
+// The third lord's taunt: its next line from its definition, spoken in the story dialog.
+class TaskSkillLordQuthranTauntExecute : public TaskSkillBossTauntExecute {
+public:
+    TaskSkillLordQuthranTauntExecute() = default;
+    TaskSkillLordQuthranTauntExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillBossTauntExecute(owner, skill) {}
+
+protected:
+    bool IsOwnBoss(const Entities::INodeSkillable* owner) const override;
+    TauntLines ReadLines(Entities::INodeSkillable* owner) const override;
+};
+
+} // namespace Cindral::Dungeon::Enemy::Tasks
