@@ -15,6 +15,8 @@
 #include "ui/battle/UIBtnEndTurn.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterUINodeControllableAction.h"
+#include "ui/UIStoryMessage.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -107,10 +109,12 @@ protected:
 
 // What is tested: the lord's wall as a player meets it in the shipped fight room.
 // Actions: the battle's order played, Aldren and the drudge ending their turns with the end-turn
-// button, the warriors and the lord acting on their own; photographed once the wall stands.
+// button, the warriors and the lord acting on their own; photographed once the wall stands and the
+// lord speaks; Escape pressed to read on.
 // Expected: the strip lies sunk and walkable at the start; on its turn the lord raises the eight
 // blocks around Aldren to 0.7 and every other block of the strip stays down; the ring's cells are
-// closed; battle-quickmetal-taunt-headless.png shows the pillars around Aldren.
+// closed; the lord then speaks its first taunt line in the story dialog until the player reads on;
+// battle-quickmetal-taunt-headless.png shows the pillars around Aldren and the dialog.
 TEST_F(QuickMetalRoadTest, TheLordWallsAldrenInWithTheFloorsQuickMetal)
 {
     ASSERT_EQ(Blocks().size(), 15u) << "the strip's blocks are registered by the room's set-up";
@@ -131,8 +135,23 @@ TEST_F(QuickMetalRoadTest, TheLordWallsAldrenInWithTheFloorsQuickMetal)
     for (const Cell& cell : Ring()) EXPECT_FALSE(At(cell)->Walkable()) << cell.first << "," << cell.second;
     EXPECT_FLOAT_EQ(BlockOn({2, 10})->GetHeight(), 0.0f) << "away from the player's units";
     EXPECT_FLOAT_EQ(BlockOn({4, 11})->GetHeight(), 0.0f) << "under Aldren";
-    TickUntil([&] { return WaitingUnit() != nullptr; }, 3000);
+    // With the wall standing the lord speaks its first line in the story dialog, until the
+    // player reads on.
+    auto* dialogue = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIDungeonDialogStoryManager>();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(dialogue->uiStoryMessage, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return dialogue->InProgress() && dialogue->uiStoryMessage->active && !dialogue->uiStoryMessage->InProgress(); }, 3000))
+        << "the taunt is typed out; log: " << log.Text();
+    EXPECT_TRUE(Walled()) << "the pillars stand while the lord speaks";
     Capture("battle-quickmetal-taunt-headless.png");
+    // Read on with the key the dialog's skip listens to.
+    const int frame = Brasswick::Engine::Time::FrameCount();
+    app->Input().Script().Queue(frame + 1, Brasswick::Engine::DeviceEvent::Key(Brasswick::Engine::KeyCode::Escape, true));
+    app->Input().Script().Queue(frame + 3, Brasswick::Engine::DeviceEvent::Key(Brasswick::Engine::KeyCode::Escape, false));
+    Tick(5);
+    ASSERT_TRUE(TickUntil([&] { return WaitingUnit() != nullptr; }, 3000)) << "the lord's turn ends and the battle goes on; dialog " << dialogue->InProgress()
+        << "; tasks " << BlackboxManager::LogTasks() << "\nlog: " << log.Text();
+    EXPECT_FALSE(dialogue->InProgress());
 }
 
 } // namespace
