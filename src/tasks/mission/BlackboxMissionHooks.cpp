@@ -83,7 +83,7 @@ void BlackboxMissionHooks::OnStopping()
     using Brasswick::Sound::SoundLibrary;
     if (SoundLibrary* sounds = SoundLibrary::Instance()) {
         sounds->M_Amb_EnterLumivell.Stop(0.5f);
-        sounds->lumivellSnapshot.Stop(0.5f);
+        sounds->ReleaseAllLumivellSnapshot(0.5f);
         sounds->sfxChangeAwakeningLevel.Stop(0.5f);
     }
     Brasswick::Sound::FmodConfig::StopMusic(1.0f);

@@ -206,6 +206,23 @@ void SoundLibrary::ResetRotationsForTests()
     fightMusics.clear();
 }
 
+void SoundLibrary::HoldLumivellSnapshot(float fadeIn)
+{
+    if (lumivellSnapshotHolds++ == 0) lumivellSnapshot.Start(fadeIn);
+}
+
+void SoundLibrary::ReleaseLumivellSnapshot(float fadeOut)
+{
+    if (lumivellSnapshotHolds == 0) return;
+    if (--lumivellSnapshotHolds == 0) lumivellSnapshot.Stop(fadeOut);
+}
+
+void SoundLibrary::ReleaseAllLumivellSnapshot(float fadeOut)
+{
+    lumivellSnapshotHolds = 0;
+    lumivellSnapshot.Stop(fadeOut);
+}
+
 void SoundLibrary::OnDestroy()
 {
     for (FmodEventInstance* wrapper :

@@ -104,6 +104,16 @@ public:
     // Both preparation tracks, with 3 s.
     void StopMusicPreparationFight();
 
+    // The data-net snapshot is shared by the data-net view and by effects that play under it.
+    // Each holder takes one hold: the first hold starts the snapshot with its fade, the last
+    // release stops it with its fade, and a release without a hold does nothing, so no holder
+    // cuts the snapshot under another one.
+    void HoldLumivellSnapshot(float fadeIn);
+    void ReleaseLumivellSnapshot(float fadeOut);
+    // Drops every hold and stops the snapshot (the mission is ending).
+    void ReleaseAllLumivellSnapshot(float fadeOut);
+    int GetLumivellSnapshotHolds() const { return lumivellSnapshotHolds; }
+
     // Tests only: puts the process-wide rotations back to their start and forgets the
     // shuffled fight list, so the next registry to wake builds and shuffles it again.
     static void ResetRotationsForTests();
@@ -112,6 +122,9 @@ protected:
     void Initialize() override;
     // Stops the registry's sounds, then the battle music of the configuration component.
     void OnDestroy() override;
+
+private:
+    int lumivellSnapshotHolds = 0;
 };
 
 } // namespace Brasswick::Sound
