@@ -19,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "tasks/exploration/RoomData.h"
+#include "vfx/VFXLumivellSnapshotHold.h"
 
 #include <gtest/gtest.h>
 
@@ -481,6 +482,76 @@ TEST_F(SoundLibraryTest, DestructionStopsItsSoundsInOrderAndLeavesNoneBehind)
     app.Tick();
     Seconds(3.0f);
     EXPECT_EQ(app.Audio().LiveInstances(), 1u) << "only the test's own battle track";
+}
+
+// What is tested: the data-net snapshot shared by overlapping holders (the data-net view, a
+//   torsion shot, a quick-metal effect), each through its own hold token.
+// Actions: three tokens hold one after the other (2 s fade in); release them in another order,
+//   the last one by destroying it; a release of a token that never held; the mission's end
+//   dropping every hold; a token that held on a registry destroyed since.
+// Expected: one start (the first hold), one fading stop (the last release, with its fade); a
+//   second release of a token and a release without a hold change nothing; the mission's end
+//   stops the snapshot at once and leaves no hold; the old token never lowers the new registry.
+TEST_F(SoundLibraryTest, TheDataNetSnapshotStartsOnTheFirstHoldAndStopsOnTheLastRelease)
+{
+    using Cindral::Dungeon::Effects::VFXLumivellSnapshotHold;
+    SoundLibrary& library = Wake();
+    const auto starts = [&] {
+        int count = 0;
+        for (const AudioCall& call : Recorder().Calls()) {
+            if (call.kind == AudioCall::Kind::Start && call.path == "snapshot:/Lumivell") ++count;
+        }
+        return count;
+    };
+    const int startsBefore = starts();
+    VFXLumivellSnapshotHold vision;
+    VFXLumivellSnapshotHold torsion;
+    auto metal = std::make_unique<VFXLumivellSnapshotHold>();
+    VFXLumivellSnapshotHold idle;
+    vision.Hold(2.0f, 2.0f);
+    torsion.Hold(2.0f, 2.0f);
+    torsion.Hold(2.0f, 2.0f);
+    metal->Hold(2.0f, 2.0f);
+    EXPECT_EQ(library.GetLumivellSnapshotHolds(), 3);
+    app.Tick();
+    EXPECT_EQ(starts() - startsBefore, 1);
+    EXPECT_TRUE(Sounding(library.lumivellSnapshot));
+
+    const double since = Engine::Time::UnscaledTime();
+    vision.Release(2.0f);
+    vision.Release(2.0f);
+    idle.Release(2.0f);
+    torsion.Release(2.0f);
+    Seconds(2.5f);
+    EXPECT_TRUE(Sounding(library.lumivellSnapshot)) << "the quick metal still holds it";
+    EXPECT_EQ(library.GetLumivellSnapshotHolds(), 1);
+    const double lastSince = Engine::Time::UnscaledTime();
+    metal.reset();
+    Seconds(2.5f);
+    EXPECT_FALSE(Sounding(library.lumivellSnapshot));
+    EXPECT_EQ(FadedStops(since).size(), 1u) << "no stop before the last release";
+    EXPECT_EQ(FadedStops(lastSince), std::vector<std::string>{"snapshot:/Lumivell 2.0"});
+    EXPECT_EQ(library.GetLumivellSnapshotHolds(), 0);
+
+    // The mission's end drops every hold; the tokens' later releases then lower nothing.
+    VFXLumivellSnapshotHold late;
+    late.Hold(0.0f, 0.5f);
+    library.ReleaseAllLumivellSnapshot(0.0f);
+    EXPECT_EQ(library.GetLumivellSnapshotHolds(), 0);
+    EXPECT_FALSE(Sounding(library.lumivellSnapshot));
+    late.Release(0.5f);
+    EXPECT_EQ(library.GetLumivellSnapshotHolds(), 0);
+
+    // A token that held on a registry gone since does not touch the one woken after it.
+    VFXLumivellSnapshotHold stale;
+    stale.Hold(0.0f, 0.0f);
+    app.Scenes().UnloadSceneAsync("TestSoundLibrary");
+    app.Tick();
+    SoundLibrary& next = Wake();
+    VFXLumivellSnapshotHold fresh;
+    fresh.Hold(0.0f, 0.0f);
+    stale.Release(0.0f);
+    EXPECT_EQ(next.GetLumivellSnapshotHolds(), 1);
 }
 
 TEST(SoundLibraryBadInput, UnknownSoundsStaySilentWithOneWarningNamingThem)
