@@ -58,6 +58,11 @@ protected:
         // The mission's fight tracks are shuffled once per process, by the first sound registry to
         // wake, from these draws: put back, every road draws as a fresh start of the game does.
         Brasswick::Sound::SoundLibrary::ResetRotationsForTests();
+        // The hub's track rotation counts the hub starts of the process: earlier plays in this
+        // process (a campaign road) have moved it, and a road starts as a fresh game does.
+        Hub::StarholdManager::metaEnterCounter = -1;
+        Hub::StarholdManager::musicOffset = 0;
+        Hub::StarholdManager::playing = {};
         // The hub's own scenes, not the fixture's stand-ins.
         for (const char* scene : {"StarholdGlobal", "StarholdUITablet"}) UseShippedScene(scene);
     }

@@ -151,7 +151,8 @@ public:
     static inline std::vector<PlayableRef> cindralPlayables;
     static inline CanticleList canticles;
     static inline std::optional<CanticleList> canticlesUsed;
-    static inline Interactive::Cinematic* cinematic = nullptr;
+    // The mission's cinematic; reads as null once its scene is gone.
+    static inline Brasswick::Engine::ObjectRef<Interactive::Cinematic> cinematic;
     static inline std::weak_ptr<Brasswick::Engine::RenderTexture> TestScreenshot;
 
     static TEST_MOD TestMod() { return testMod; }

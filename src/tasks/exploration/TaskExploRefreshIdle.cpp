@@ -90,7 +90,7 @@ Brasswick::Engine::Routine TaskExploRefreshIdle::TriggerEvent(Entities::INodeDun
 
 Brasswick::Engine::Routine TaskExploRefreshIdle::Rest()
 {
-    co_yield Execute(std::make_shared<TaskCinematicCheck>(DungeonManager::cinematic, Interactive::Cinematic::TRIGGERS::DUNGEON_IDLE));
+    co_yield Execute(std::make_shared<TaskCinematicCheck>(DungeonManager::cinematic.Get(), Interactive::Cinematic::TRIGGERS::DUNGEON_IDLE));
     co_yield Execute(std::make_shared<TaskExploRefreshRooms>(DungeonManager::map.get()));
     co_yield Execute(std::make_shared<TaskExploIdle>());
 }

@@ -78,7 +78,7 @@ Brasswick::Engine::Routine TaskExploStart::Execute()
     AppendStep(std::make_shared<Timelines::StepUIEventIndicatorInitialize>());
     if (initializeOnly) co_return;
 
-    co_yield Execute(std::make_shared<TaskCinematicCheck>(DungeonManager::cinematic,
+    co_yield Execute(std::make_shared<TaskCinematicCheck>(DungeonManager::cinematic.Get(),
                                                           Interactive::Cinematic::TRIGGERS::DUNGEON_START));
     AddAction(std::make_shared<Battle::Actions::ActionExploShow>(true, worldPosition));
     co_yield Execute(std::make_shared<TaskExploRefreshIdle>());
