@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -321,7 +322,6 @@ TEST_F(SkillActionsTest, ExecutionsReceiveThePlansSourceOrDestination)
     const Plan onSource = std::make_shared<G::TargetAction>(
         nullptr, std::make_shared<G::TargetTacticalPointCollectableInfo>(nullptr, source, std::vector<glm::vec3>{}));
     const Plan onCell = Along({{5, 6}, {6, 7}});
-    const std::string destination = PointText(At({6, 7})->Position());
     D::ISkill* study = Give(*unit, "Test Ai Study");
     ASSERT_NE(study, nullptr);
     for (const char* skill : {"Test Ai Strike", "Test Ai Phase"}) ASSERT_NE(Give(*unit, skill), nullptr);
@@ -332,11 +332,12 @@ TEST_F(SkillActionsTest, ExecutionsReceiveThePlansSourceOrDestination)
         TaskStatus result;
         std::vector<std::string> notes;
         int studies = 0;
+        // The cell the warrior stands on afterwards, when the row moves it (then put back).
+        std::optional<Cell> landsOn = std::nullopt;
     };
     const std::vector<Row> rows = {
         {"an executable runs without target", "ActionExecutable", nullptr, S, {}},
-        {"a teleport goes to the destination cell", "ActionTeleport", onCell, S,
-         {"TaskSkillLordTeleport Warrior 5,5 " + destination}},
+        {"a teleport goes to the destination cell", "ActionTeleport", onCell, S, {}, 0, Cell{6, 7}},
         {"a teleport without a plan", "ActionTeleport", nullptr, F, {}},
         {"an execution that takes no source", "ActionCollectWithStrike", onSource, F, {}},
         // The studies last: each pays one of the warrior's actions of the turn.
@@ -351,6 +352,15 @@ TEST_F(SkillActionsTest, ExecutionsReceiveThePlansSourceOrDestination)
         EXPECT_EQ(RunToResult(*unit, row.tree, row.plan), row.result);
         EXPECT_EQ(Notes({"TaskSkill", "Strike"}), row.notes);
         EXPECT_EQ(study->GetData()->nbUseTotal - usesBefore, row.studies);
+        if (row.landsOn) {
+            EXPECT_EQ(unit->GetGridNode(), At(*row.landsOn));
+            At(*row.landsOn)->SetWalkable(true, true);
+            unit->SetGridNode(At({5, 5}));
+            unit->SetPosition(At({5, 5})->Position());
+            At({5, 5})->SetWalkable(false, true);
+            // The teleport is paid once it has arrived: the action it took is given back for the rows after it.
+            unit->ResetAction();
+        }
     }
 }
 

@@ -77,6 +77,8 @@ public:
     using Attack::GetVessantType;
 
     std::function<Brasswick::Engine::Routine(StubAttack&)> strike;
+    // Run as the after-counter routine begins.
+    std::function<void()> beforeAfterCounter;
 
 protected:
     Brasswick::Engine::Routine StartAttack() override
@@ -87,6 +89,7 @@ protected:
     }
     Brasswick::Engine::Routine AfterCounterAttack() override
     {
+        if (beforeAfterCounter) beforeAfterCounter();
         StandInCalls::Note("AfterCounterAttack");
         co_return;
     }
@@ -248,17 +251,31 @@ protected:
     }
 
     // Makes the unit answer an attack on it with the sample counter skill: it holds the skill and
-    // the counter buff naming it, so its answer shows as the noted run of the skill's stand-in
-    // execution ("TaskSkillLordTeleport <unit> (0.0, 0.0, 0.0)").
+    // the counter buff naming it. The skill's execution is a taunt the unit has no line for, so an
+    // answer only pays the skill (a support skill: no action, no point); Answers() reads the uses.
     template <class Unit>
     void AnswersWithStudy(Unit& unit)
     {
-        ASSERT_NE(Give(unit, "Sample Counter Study"), nullptr);
+        Data::ISkill* study = Give(unit, "Sample Counter Study");
+        ASSERT_NE(study, nullptr);
         const auto buff = content.Named<Data::BuffCounterExecuteSkill>("BuffCounterExecuteSkill_SampleStudy");
         ASSERT_NE(buff, nullptr);
         unit.GetBuffs().Add(buff);
+        answerers.push_back({unit.GetGameObject()->Name(), study, study->GetData()->nbUseTotal});
     }
-    static std::string Answer(const std::string& unit) { return "TaskSkillLordTeleport " + unit + " (0.0, 0.0, 0.0)"; }
+    static std::string Answer(const std::string& unit) { return "CounterStudy " + unit; }
+    // The answers given since the last call, one per use of a counter skill, in the order the
+    // units were made to answer.
+    std::vector<std::string> Answers(bool keep = false)
+    {
+        std::vector<std::string> answers;
+        for (Answerer& each : answerers) {
+            const int uses = each.study->GetData()->nbUseTotal;
+            for (int use = each.uses; use < uses; ++use) answers.push_back(Answer(each.unit));
+            if (!keep) each.uses = uses;
+        }
+        return answers;
+    }
 
     // A target info of the attacker on the unit, aimed at its position.
     static std::shared_ptr<Grids::TargetDestroyableInfo> On(Entities::INodeSkillable* attacker, Entities::INodeDestroyable* target)
@@ -270,6 +287,10 @@ protected:
                                            std::vector<Entities::INodeDestroyable*> targets)
     {
         auto attack = std::make_shared<StubAttack>(attacker, skill);
+        // The counter-attacks have run by then: their answers are noted in their place too.
+        attack->beforeAfterCounter = [this] {
+            for (const std::string& answer : Answers(true)) StandInCalls::Note(answer);
+        };
         for (auto* target : targets) attack->AddTargetInfo(On(attacker, target));
         return attack;
     }
@@ -328,6 +349,12 @@ protected:
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     Data::ISkill* strike = nullptr;
     std::vector<std::string> recorded;
+    struct Answerer {
+        std::string unit;
+        Data::ISkill* study;
+        int uses;
+    };
+    std::vector<Answerer> answerers;
     TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { Record(step); }};
 };
 

@@ -34,7 +34,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
-                                "TutorialPopup", "TaskSkillLordTeleport", "AfterCounterAttack",
+                                "TutorialPopup", "CounterStudy", "AfterCounterAttack",
                                 "payout"});
 }
 
@@ -80,7 +80,8 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "payout Wreck"));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
-                            "StepNodeCleanTriggerEvents Drudge"));
+                            "StepNodeCleanTriggerEvents Drudge", "StepUITurnEntitiesRefresh"))
+        << "the answer's own payment refreshes the turn order last";
     EXPECT_EQ(guard->GetGridNode(), warriorCell) << "the bodyguard took the warrior's place";
     ASSERT_EQ(attack->GetTargetInfos().size(), 1u);
     EXPECT_EQ(attack->GetDefaultTargetInfo(), attack->GetTargetInfos().front());
@@ -129,7 +130,7 @@ TEST_F(AttackExecutionTest, AnOwnerDyingDuringTheAttackSkipsItsEnd)
     ASSERT_TRUE(RunRecorded(attack));
 
     const auto notes = AttackNotes();
-    EXPECT_THAT(notes, ::testing::Not(::testing::Contains(Answer("Warrior"))));
+    EXPECT_THAT(Answers(), ElementsAre()) << "no answer to a dead attacker";
     EXPECT_THAT(notes, ::testing::Not(::testing::Contains("AfterCounterAttack")));
     EXPECT_THAT(notes, ::testing::Not(::testing::Contains(::testing::StartsWith("ActionINodeAttackEnded"))));
     EXPECT_EQ(strike->GetData()->nbUseInTurn, 1);
@@ -355,7 +356,7 @@ TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(StandInNotes::Notes({"TutorialPopup"}), ElementsAre("TutorialPopup Story/TutoBattleKillCritical"));
-    EXPECT_THAT(StandInNotes::Notes({"TaskSkillLordTeleport"}), ElementsAre(Answer("Raider")));
+    EXPECT_THAT(Answers(), ElementsAre(Answer("Raider")));
     EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepNodeCleanTriggerEvents (none)", "StepNodeCleanTriggerEvents Raider",
                             "StepNodeCleanTriggerEvents Drudge"));
@@ -401,7 +402,7 @@ TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTarget
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskSkillLordTeleport"}), ElementsAreArray(row.counters));
+        EXPECT_THAT(Answers(), ElementsAreArray(row.counters));
         EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                     ElementsAre("StepNodeCleanTriggerEvents Warrior", "StepNodeCleanTriggerEvents Raider",
                                 "StepNodeCleanTriggerEvents Drudge"));

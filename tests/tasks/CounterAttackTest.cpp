@@ -294,7 +294,8 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
 
     // The drudge would answer a normal attack with its study; the riposte draws no answer.
-    ASSERT_NE(Give(*drudge, "Sample Counter Study"), nullptr);
+    Data::ISkill* study = Give(*drudge, "Sample Counter Study");
+    ASSERT_NE(study, nullptr);
     drudge->GetBuffs().Add(content.Named<Data::BuffCounterExecuteSkill>("BuffCounterExecuteSkill_SampleStudy"));
     StandInCalls::Clear();
     ASSERT_TRUE(Answer());
@@ -302,7 +303,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_FALSE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
     EXPECT_EQ(riposte->GetData()->nbUseInFight, 0) << "no use counted";
-    EXPECT_TRUE(Notes({"TaskSkillLordTeleport Drudge"}).empty()) << "no counter in return";
+    EXPECT_EQ(study->GetData()->nbUseTotal, 0) << "no counter in return";
 
     {
         SCOPED_TRACE("a buff without charges");

@@ -1,23 +1,26 @@
 #include "tasks/enemy/TaskSkillLordTeleport.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeSkillable.h"
-#include "entities/Node.h"
-#include "platform/scene/GameObject.h"
-
-#include <cstdio>
-#include <string>
+#include "tasks/abilities/AbilitySteps.h"
+#include "tasks/enemy/LordBlinkTeleport.h"
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
+namespace {
+constexpr float kCameraTolerance = 2.0f;
+}
+
 Brasswick::Engine::Routine TaskSkillLordTeleport::Execute()
 {
-    Entities::Node* node = item ? item->Get() : nullptr;
-    const std::string owner = node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none");
-    char point[96];
-    std::snprintf(point, sizeof point, "(%.1f, %.1f, %.1f)", destination.x, destination.y, destination.z);
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillLordTeleport " + owner + " " + point);
-    co_return;
+    using Abilities::Tasks::AbilitySteps;
+    Entities::INodeSkillable* owner = item;
+    if (owner) {
+        AppendStep(AbilitySteps::CameraCentre(owner->GetCenterPosition(), kCameraTolerance));
+        const glm::vec3 target = destination;
+        co_yield LordBlinkTeleport::Run(*this, owner, target, true);
+    }
+    // Paid once the arrival is on the timeline.
+    co_yield TaskINodeSkillableSkillExecute::Execute();
 }
 
 } // namespace Cindral::Dungeon::Enemy::Tasks

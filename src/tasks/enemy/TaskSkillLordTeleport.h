@@ -7,9 +7,9 @@
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
-// A lord phases to a chosen cell. Here: it notes the call ("TaskSkillLordTeleport <owner>
-// (x, y, z)" with the destination) and ends, with no phasing, payment or presentation. A later
-// SetDestination replaces the stored one.
+// A lord phases to the cell the AI chose: the camera on it, the blink out with its sound, the
+// teleport onto the destination, the blink back in where the camera finds it and the wait after
+// it, then the skill is paid. A later SetDestination replaces the stored one.
 class TaskSkillLordTeleport : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
                               public virtual ITaskINodeSkillableTeleport {
 public:

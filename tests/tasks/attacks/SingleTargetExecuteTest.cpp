@@ -213,7 +213,7 @@ TEST_F(SingleTargetExecuteTest, FreeAttacksPlayTheSameOutcomeWithoutPaymentOrCou
 
         EXPECT_EQ(Health(*warrior), 10);
         EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore + (row.paid ? 1 : 0));
-        EXPECT_EQ(Notes({Answer("Warrior")}).size(), row.paid ? 1u : 0u);
+        EXPECT_EQ(Answers().size(), row.paid ? 1u : 0u);
     }
 }
 

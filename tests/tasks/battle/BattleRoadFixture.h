@@ -165,6 +165,11 @@ protected:
     // The raw value every draw of the shared generator gets: by default the middle of the range,
     // never below the threshold an integer draw rejects (a raw 0 would be redrawn for ever).
     virtual std::uint32_t RandomValue() const { return 0x80000000u; }
+    // The room scene staged: by default the shipped fight room the road tests were written on.
+    virtual const char* SceneName() const { return "Sethnar_Fight_01"; }
+    // The room's own units that join the battle's order after the four, as the launch enlists a
+    // room's placed enemies: by default none.
+    virtual std::vector<Cindral::Dungeon::Entities::INodeControllable*> RoomFighters() { return {}; }
 
     void SetUp() override
     {
@@ -184,7 +189,7 @@ protected:
         Brasswick::Engine::Random::SetSource(random);
 
         std::string error;
-        scene = app->Scenes().LoadScene("Sethnar_Fight_01", Brasswick::Engine::LoadSceneMode::Single, &error);
+        scene = app->Scenes().LoadScene(SceneName(), Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;
         // The task manager loads the configuration scenes (the battle scene among them).
         blackbox = scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
@@ -246,6 +251,8 @@ protected:
         vexil = content.Named<E::Player>("Player_Vexil");
         ASSERT_EQ(DungeonManager::players.size(), 3u);
 
+        // The trees read as the game has them from its start: a unit the room places takes its own.
+        units.LoadBehaviourTrees();
         // The room's own objects, the template's and the default ones: initialised, then active
         // on the cells under them, as the battle's room set-up leaves them.
         std::vector<Brasswick::Engine::GameObject*> roomObjects{room->roomTemplate->GetGameObject()};
@@ -269,7 +276,6 @@ protected:
             ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskINodeInteractiveInitialize>(object)));
         }
 
-        units.LoadBehaviourTrees();
         const Placement cells = Cells();
         aldren = Enlist(dynamic_cast<E::NodeForgewright*>(units.Spawn<E::Forgewright>(
             *app, content.Named<E::ForgewrightDataBase>("Forgewright_Aldren"), "Aldren", At(cells.aldren), cindral)));
@@ -290,6 +296,7 @@ protected:
         if (HasFatalFailure()) return;
 
         std::vector<E::INodeControllable*> fighters{aldren, drudge, warriorA, warriorB};
+        for (E::INodeControllable* fighter : RoomFighters()) fighters.push_back(fighter);
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(
             std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters))));
         // The zones' first showing, as the launch ends.

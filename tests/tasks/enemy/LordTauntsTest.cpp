@@ -581,8 +581,8 @@ TEST_F(PillarLordTest, ThePointsStayInTheRoomWhenTheLordMoves)
     EXPECT_EQ(ownBase->GetTransform().Position(), authored);
 }
 
-// What is tested: the overlord's directed teleport: between its own effects with silent blinks,
-// paid once the arrival is on the timeline.
+// What is tested: the directed teleports: the overlord between its own effects with silent blinks,
+// a lord with the blink sounds, both paid once the arrival is on the timeline.
 // Actions: per row, hand the row's teleport a destination, then a second one, and run it.
 // Expected: the row's steps, the payment last; the unit on the second destination's cells.
 TEST_F(LordTauntsTest, DirectedTeleports)
@@ -596,11 +596,13 @@ TEST_F(LordTauntsTest, DirectedTeleports)
         std::vector<std::string> shown;
     };
     Data::ISkill* overlordSkill = Give(*velkhor, "Vexil Lord Velkhor Teleport");
-    ASSERT_NE(overlordSkill, nullptr);
+    Data::ISkill* lordSkill = Give(*sethnar, "Test Ai Phase");
+    ASSERT_TRUE(overlordSkill && lordSkill);
     const auto centreAt = [](Entities::NodeControllable* unit, Grids::GridNode* cell) {
         return LaneReader::Vector(cell->Position() + (unit->GetCenterPosition() - unit->GetPosition()));
     };
     Grids::GridNode* overlordTo = grid->GetNode(16, 0);
+    Grids::GridNode* lordTo = grid->GetNode(16, 3);
     const std::vector<Row> rows{
         {"overlord", velkhor, std::make_shared<TaskSkillLordVelkhorTeleport>(velkhor, overlordSkill), overlordTo,
          {
@@ -614,6 +616,19 @@ TEST_F(LordTauntsTest, DirectedTeleports)
              "StepCameraCenter " + centreAt(velkhor, overlordTo) + " tolerance 2",
              "StepNodeVexilsBlinkShifting Velkhor 0.4 to 1 silent",
              "StepVFXPlay velkhorTeleportEnd at " + centreAt(velkhor, overlordTo),
+             "StepWait 1.4",
+             "StepUITurnEntitiesRefresh",
+         }},
+        {"lord", sethnar, std::make_shared<TaskSkillLordTeleport>(sethnar, lordSkill), lordTo,
+         {
+             "StepCameraCenter " + At(sethnar) + " tolerance 2",
+             "StepNodeVexilsBlinkShifting Sethnar 0.4 to 0 sound",
+             "StepWait 0.4",
+             "StepINodeTeleport Sethnar " + LaneReader::Vector(lordTo->Position()),
+             "StepHUDINodeDestroyableHealthSetStateNormal Sethnar",
+             "StepHUDINodeDestroyableHealthSet Sethnar 30/30 6/6 4/4",
+             "StepCameraCenter " + centreAt(sethnar, lordTo) + " tolerance 2",
+             "StepNodeVexilsBlinkShifting Sethnar 0.4 to 1 sound",
              "StepWait 1.4",
              "StepUITurnEntitiesRefresh",
          }},
