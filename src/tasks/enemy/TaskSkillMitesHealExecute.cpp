@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
@@ -35,7 +36,8 @@ Brasswick::Engine::Routine TaskSkillMitesHealExecute::Execute()
     AppendStep(AbilitySteps::LookAt(caster, unit->GetCenterPosition(), false, false));
     AppendStep(AbilitySteps::Trigger(caster, NodeConfig::TRIGGER::Repair));
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitForNodeEvent>(casterNode, NodeConfig::EVENT::Repair_End));
-    co_yield AbilitySteps::Repair(*this, unit, heal);
+    Brasswick::Engine::Routine repair = AbilitySteps::Repair(*this, unit, heal);
+    co_yield std::move(repair);
 
     const auto* library = Brasswick::Libraries::VFXLibrary::Instance();
     const std::string path = library ? library->heal : std::string();
