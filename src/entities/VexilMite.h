@@ -16,6 +16,9 @@ public:
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeMites.
     void SetupData() override;
+    // The authored member count, read from and written with the entity (a deployment's entry, a
+    // saved unit); absent, it stays 4.
+    void SerializeFields(Brasswick::Engine::Archive& archive) override;
 };
 
 } // namespace Cindral::Dungeon::Entities

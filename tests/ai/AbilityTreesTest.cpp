@@ -14,6 +14,16 @@
 #include "entities/VexilSentinelPcDataBase.h"
 #include "entities/VexilSpindrelScythid.h"
 #include "entities/VexilSpindrelScythidDataBase.h"
+#include "entities/NodeMites.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "entities/VexilSpindrelCrawlith.h"
+#include "entities/VexilSpindrelCrawlithDataBase.h"
+#include "helpers/Search.h"
+#include "hub/Mission.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
 #include "platform/scene/GameObject.h"
 #include "saves/UniqueId.h"
 #include "support/MainTask.h"
@@ -23,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -96,6 +107,56 @@ TEST_F(AbilityTreesTest, TheCuttingBeamConstructDrainsASourceBesideIt)
     PlayTurn(scythid);
     EXPECT_EQ(dynamic_cast<E::NodeControllableCollectableData&>(source->Record()).tacticalPoint, 0);
     for (auto* side : DungeonManager::players) EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 5);
+}
+
+// What: the construct's own tree lays a swarm on its turn, and the swarm's own tree mends an ally.
+// Actions: the shipped construct on (2, 2), the mission's shipped spawn configuration and a turn
+// order; play the construct's turn; then the construct back on its cell 5 health short and the
+// laid swarm's turn played.
+// Expected: one swarm of four beside the construct's cell, in the turn order, the laying paid;
+// the construct mended by 3 on the swarm's turn.
+TEST_F(AbilityTreesTest, TheConstructLaysASwarmThatMendsIt)
+{
+    ASSERT_TRUE(Place(Kind::Aldren, {11, 11}));
+    DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+    DungeonManager::mission->randomSpawnConfig = content.Named<Cindral::Dungeon::Exploration::RandomSpawnConfig>("SpawnConfig_Default");
+    ASSERT_NE(DungeonManager::mission->randomSpawnConfig, nullptr);
+    auto* turns = scene->CreateGameObject("Turns")->AddComponent<Cindral::Dungeon::Battle::TurnManager>();
+    Cindral::Dungeon::Battle::BattleManager::turnManager = turns;
+    NodeControllable* crawlith =
+        Shipped<E::VexilSpindrelCrawlith, E::VexilSpindrelCrawlithDataBase>("VexilSpindrelCrawlith_Default", "Crawlith", {2, 2});
+    ASSERT_NE(crawlith, nullptr);
+    const auto* home = crawlith->GetGridNode();
+    const auto lay = crawlith->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::SPAWN_MITE);
+    ASSERT_NE(lay, nullptr);
+    for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
+
+    PlayTurn(crawlith);
+    Tick(300);
+    const auto swarms = Cindral::Config::Search::NodeMites.GetAll().ToList();
+    ASSERT_EQ(swarms.size(), 1u);
+    E::NodeMites* swarm = swarms.front();
+    const auto* cell = swarm->GetGridNode();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell != home && std::abs(cell->x - home->x) <= 1 && std::abs(cell->z - home->z) <= 1) << "beside the construct";
+    EXPECT_EQ(swarm->GetMitesCount(), 4);
+    EXPECT_EQ(lay->GetData()->nbUseTotal, 1);
+    EXPECT_EQ(turns->GetTurnEntities().size(), 1u) << "the swarm joined the turn order";
+
+    // The construct walked off toward the commander; back beside its swarm, 5 short.
+    SetCellsWalkable(*crawlith, true);
+    ContentUnits::Place(*crawlith, const_cast<Cindral::Dungeon::Grids::GridNode*>(home));
+    SetCellsWalkable(*crawlith, false);
+    const long long max = crawlith->GetLife()->GetMax(E::EntityLife::TYPE::HEALTH);
+    crawlith->GetLife()->Set(E::EntityLife::TYPE::HEALTH, max - 5);
+    const auto mend = swarm->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::MITE_HEAL);
+    ASSERT_NE(mend, nullptr) << "the shipped swarm carries its repair";
+    PlayTurn(swarm);
+    Tick(120);
+    EXPECT_EQ(crawlith->GetLife()->Get(E::EntityLife::TYPE::HEALTH), max - 2);
+
+    Cindral::Dungeon::Battle::BattleManager::turnManager = nullptr;
+    DungeonManager::mission = nullptr;
 }
 
 } // namespace AbilityTreesTestFile

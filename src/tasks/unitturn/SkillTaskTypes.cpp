@@ -289,6 +289,11 @@
 #include "tasks/enemy/TaskSkillKyrathiBossTaunt.h"
 #include "tasks/enemy/TaskSkillLordAshbaradTeleportExecute.h"
 #include "tasks/enemy/TaskSkillLordVelkhorTeleport.h"
+// The construct's swarm laying and the swarm's repair
+#include "tasks/enemy/TaskSkillCrawlithSpawnMitesExecute.h"
+#include "tasks/enemy/TaskSkillCrawlithSpawnMitesPrepare.h"
+#include "tasks/enemy/TaskSkillMitesHealExecute.h"
+#include "tasks/enemy/TaskSkillMitesHealPrepare.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -589,7 +594,12 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillLordVelkhorTauntExecute,
                                                      Enemy::Tasks::TaskSkillKyrathiBossTaunt,
                                                      Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute,
-                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport,
+                                                     // The construct's swarm laying and the swarm's repair
+                                                     Enemy::Tasks::TaskSkillCrawlithSpawnMitesPrepare,
+                                                     Enemy::Tasks::TaskSkillCrawlithSpawnMitesExecute,
+                                                     Enemy::Tasks::TaskSkillMitesHealPrepare,
+                                                     Enemy::Tasks::TaskSkillMitesHealExecute>("SkillTaskTypes");
     return table;
 }
 
