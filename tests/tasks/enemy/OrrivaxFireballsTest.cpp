@@ -7,6 +7,8 @@
 #include "blackbox/StepWaitLastStepLayer.h"
 #include "blackbox/TimelineConfig.h"
 #include "data/SkillData.h"
+#include "entities/Drudge.h"
+#include "entities/DrudgeDataBase.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
@@ -378,5 +380,192 @@ TEST_F(OrrivaxSummonTest, ACopyOfTheWrongKindStopsTheSummonUnpaidAndKeepsTheEarl
     EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Error, {"fireballStaticEntity", "TestOrrivaxBoss"}), 1);
     EXPECT_TRUE(lanes.TextsOf({"StepUITurnEntitiesRefresh"}).empty()) << "the base execution never ran";
 }
+
+// The fixture's rooms with a moving fireball of the test unit on cell (20, 5), on the enemy's
+// side, carrying its explosion skill (a circle of 1.5 around it, 3 to 5 health damage to the
+// player's side); draws never dodge nor critical.
+class OrrivaxBurstTest : public OrrivaxFireballsTest {
+protected:
+    using TYPE = Entities::EntityLife::TYPE;
+    void SetUp() override
+    {
+        OrrivaxFireballsTest::SetUp();
+        if (HasFatalFailure()) return;
+        Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+        fireball = units.Spawn<Entities::VexilOrrivaxFireballMoveable>(
+            *app, content.Named<Entities::VexilOrrivaxFireballMoveableDataBase>("TestUnit_VexilOrrivaxFireballMoveable"),
+            "Fireball", grid->GetNode(20, 5), vexil);
+        ASSERT_NE(fireball, nullptr);
+    }
+    // A drudge of the player's side on a cell, with 8 health, or dead.
+    Entities::NodeDrudge* DrudgeOn(int x, int z, const std::string& name, bool dead = false)
+    {
+        auto* unit = units.Spawn<Entities::Drudge>(*app, content.Named<Entities::DrudgeDataBase>("Troop_Drudge"), name,
+                                                   grid->GetNode(x, z), cindral);
+        EXPECT_NE(unit, nullptr) << name;
+        if (!unit) return unit;
+        Entities::EntityLife* life = unit->GetLife();
+        life->SetMax(TYPE::HEALTH, 8);
+        for (TYPE type : {TYPE::HEALTH, TYPE::ARMOR_PHYSICAL, TYPE::ARMOR_ENERGETIC}) life->Set(type, dead ? 0 : life->GetMax(type));
+        return unit;
+    }
+    static int Points(Entities::INodeDestroyable* unit)
+    {
+        const Entities::EntityLife* life = unit->GetLife();
+        return life->Get(TYPE::HEALTH) + life->Get(TYPE::ARMOR_PHYSICAL) + life->Get(TYPE::ARMOR_ENERGETIC);
+    }
+
+    Entities::NodeVexilOrrivaxFireballMoveable* fireball = nullptr;
+};
+
+// The lane (100000 + i) whose steps name the unit, or -1.
+int LaneOf(const LaneReader& lanes, const std::string& name)
+{
+    for (int i = 0; i < 8; ++i) {
+        for (const std::string& text : lanes.Texts(TimelineConfig::GetCharacterLayer(i))) {
+            if (text.find(" " + name) != std::string::npos) return i;
+        }
+    }
+    return -1;
+}
+
+bool Mentions(const std::vector<std::string>& texts, const std::string& piece)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(piece) != std::string::npos; });
+}
+
+// What is tested: a moving fireball's explosion, revivable as its test unit is.
+// Actions: drudges of the player's side next to it (Near, Second) and three cells away (Far);
+// the explosion runs; once the fireball is gone, Second's health drops to 0.
+// Expected: paid first (the base execution's refresh before anything else), then the fireball's
+// Death_End, its death (not a knock-out: its bar disabled, no revival counting down, no longer
+// counted alive), then the explosion at its centre and one lane per target found: Near hurt on
+// its lane with the task's lane waiting for it, Second disintegrated instead; Far untouched.
+TEST_F(OrrivaxBurstTest, TheMovingFireballPaysDiesForTheSideThenStrikesWhatItFound)
+{
+    auto* near = DrudgeOn(21, 5, "Near");
+    auto* second = DrudgeOn(20, 4, "Second");
+    auto* far = DrudgeOn(23, 5, "Far");
+    Data::ISkill* skill = Give(*fireball, "Orrivax Fireball Explosion");
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(fireball->IsReviveable()) << "a kind a plain kill would only knock out";
+    ASSERT_EQ(SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable(), 1);
+    const glm::vec3 centre = fireball->GetCenterPosition();
+    // Once the fireball's death is queued, before the hits are.
+    const auto secondDiesLate = [&](int) {
+        if (Mentions(lanes.TextsOf({"StepNodeHudDisable"}), "Fireball")) second->GetLife()->Set(TYPE::HEALTH, 0);
+    };
+    ASSERT_GE(FramesToEnd(std::make_shared<Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode>(fireball, skill), 900,
+                          secondDiesLate),
+              0);
+    EXPECT_EQ(skill->GetData()->nbUseTotal, 1);
+
+    const std::vector<std::string> own = lanes.Texts(TimelineConfig::LAYER::DEFAULT);
+    const auto at = [&](const std::string& text) {
+        return std::find(own.begin(), own.end(), text) - own.begin();
+    };
+    const auto paid = at("StepUITurnEntitiesRefresh");
+    const auto deathEnd = at("StepNodeTriggerEvent Fireball Death_End");
+    const auto death = at("StepNodeHudDisable Fireball");
+    const auto blast = at("StepVFXPlay orrivaxFireballMoveableExplode at " + LaneReader::Vector(centre));
+    const auto waitHit = at("StepWaitLastStepLayer");
+    const auto end = static_cast<std::ptrdiff_t>(own.size());
+    ASSERT_LT(waitHit, end);
+    EXPECT_LT(paid, deathEnd) << "paid first";
+    for (std::ptrdiff_t i = 0; i < deathEnd; ++i) EXPECT_EQ(own[i].find("Fireball"), std::string::npos) << own[i];
+    EXPECT_LT(deathEnd, death);
+    EXPECT_LT(death, blast);
+    EXPECT_LT(blast, waitHit);
+    EXPECT_EQ(std::count(own.begin(), own.end(), "StepWaitLastStepLayer"), 1) << "only the living target is waited for";
+    EXPECT_EQ(SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable(), 0);
+    EXPECT_EQ(fireball->GetReviveCountdown(), 0) << "dead, not down";
+
+    const int nearLane = LaneOf(lanes, "Near");
+    const int secondLane = LaneOf(lanes, "Second");
+    ASSERT_GE(nearLane, 0);
+    ASSERT_GE(secondLane, 0);
+    EXPECT_NE(nearLane, secondLane);
+    EXPECT_EQ(std::max(nearLane, secondLane), 1) << "lanes 100000 and 100001, in result order";
+    EXPECT_TRUE(Mentions(lanes.Texts(TimelineConfig::GetCharacterLayer(nearLane)), "Near Hurt_"));
+    EXPECT_FALSE(Mentions(lanes.Texts(TimelineConfig::GetCharacterLayer(secondLane)), "Second Hurt_")) << "disintegrated, not hit";
+    EXPECT_LT(Points(near), 8);
+    EXPECT_GE(Points(near), 3);
+    EXPECT_EQ(Points(far), 8);
+    EXPECT_EQ(LaneOf(lanes, "Far"), -1);
+}
+
+// One row of a burst: the kind, and whether a drudge stands next to the fireball.
+struct BurstRow {
+    KIND kind;
+    bool target;
+};
+
+class OrrivaxBurstRowsTest : public OrrivaxBurstTest, public ::testing::WithParamInterface<BurstRow> {};
+
+// What is tested: both bursts with and without a target.
+// Actions: the static fireball is summoned on cell (11, 2) and executed as the interactive rules
+// do; the moving one explodes; per row a drudge stands on the cell east of the fireball.
+// Expected: the effect of the kind at the fireball's centre either way; with a target, one hit
+// on lane 100000 that the task's lane waits for; without, no lane and no wait for one. The static
+// one shows its health bar for good first and hides it last, a 1 s wait before when nobody was
+// in reach.
+TEST_P(OrrivaxBurstRowsTest, ABurstPlaysItsEffectWithOrWithoutATarget)
+{
+    const BurstRow& row = GetParam();
+    SCOPED_TRACE(KindName(row.kind) + (row.target ? " with a target" : " without a target"));
+    std::shared_ptr<Blackbox::Tasks::ITask> burst;
+    Entities::INodeDestroyable* node = fireball;
+    std::string effect = "orrivaxFireballMoveableExplode";
+    if (row.kind == KIND::STATIC) {
+        boss->fireballStaticSpawns = {boss->fireballStaticSpawns.front()};
+        Record().nbFireballStaticToSpawn = 1;
+        ASSERT_GE(FramesToEnd(std::make_shared<Enemy::Tasks::TaskSkillOrrivaxSpawnFireballStaticExecute>(boss, nullptr)), 0);
+        Entities::NodeVexilOrrivaxFireballStatic* placed = nullptr;
+        for (auto* candidate : Cindral::Config::Search::INodeDestroyables.GetAll()) {
+            if (auto* found = dynamic_cast<Entities::NodeVexilOrrivaxFireballStatic*>(candidate)) placed = found;
+        }
+        ASSERT_NE(placed, nullptr);
+        node = placed;
+        burst = std::make_shared<Interactive::Tasks::TaskINodeInteractiveVexilOrrivaxFireballStaticExecute>(placed);
+        effect = "orrivaxFireballStaticArea";
+    } else {
+        burst = std::make_shared<Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode>(
+            fireball, Give(*fireball, "Orrivax Fireball Explosion"));
+    }
+    const Grids::GridNode* cell = node->GetGridNode();
+    ASSERT_NE(cell, nullptr);
+    if (row.target) ASSERT_NE(DrudgeOn(cell->x + 1, cell->z, "Target"), nullptr);
+    const glm::vec3 centre = node->GetCenterPosition();
+    const std::string name = Cindral::Config::NodeName::Of(node);
+    ASSERT_GE(FramesToEnd(burst), 0);
+
+    std::vector<std::string> own;
+    for (const std::string& text : lanes.Texts(TimelineConfig::LAYER::DEFAULT)) {
+        if (text.rfind("StepVFXPlay orrivax", 0) == 0 || text.rfind("StepWait", 0) == 0 ||
+            text.rfind("StepHUDINodeDestroyableHealthShow " + name, 0) == 0 ||
+            text.rfind("StepHUDINodeDestroyableHealthHide " + name, 0) == 0) {
+            own.push_back(text);
+        }
+    }
+    std::vector<std::string> expected;
+    if (row.kind == KIND::STATIC) expected.push_back("StepHUDINodeDestroyableHealthShow " + name + " -1");
+    // The moving fireball's own death plays first (0.2 s, then its 2 s disintegration).
+    if (row.kind == KIND::MOVING) expected.insert(expected.end(), {"StepWait 0.2", "StepWait 2"});
+    expected.push_back("StepVFXPlay " + effect + " at " + LaneReader::Vector(centre));
+    if (row.target) expected.push_back("StepWaitLastStepLayer");
+    if (row.kind == KIND::STATIC) {
+        if (!row.target) expected.push_back("StepWait 1");
+        expected.push_back("StepHUDINodeDestroyableHealthHide " + name);
+    }
+    EXPECT_EQ(own, expected);
+    EXPECT_EQ(LaneOf(lanes, "Target"), row.target ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OrrivaxBurstRowsTest,
+                         ::testing::Values(BurstRow{KIND::STATIC, true}, BurstRow{KIND::STATIC, false},
+                                           BurstRow{KIND::MOVING, true}, BurstRow{KIND::MOVING, false}),
+                         [](const ::testing::TestParamInfo<BurstRow>& info) {
+                             return KindName(info.param.kind) + (info.param.target ? "WithTarget" : "WithoutTarget");
+                         });
 
 } // namespace OrrivaxFireballsTests
