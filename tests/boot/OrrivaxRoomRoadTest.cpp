@@ -113,5 +113,65 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
     EXPECT_EQ(fireWave->GetData()->nbUseTotal, 1) << "the boss's attack entry used its fire wave";
 }
 
+// What is tested: the boss's summons as the player meets them.
+// Actions: open the room, read its popups, deploy the first unit by clicks, start the battle; read
+//   every dialog on and end every turn of the squad until both kinds of fireball stand in the
+//   room, then wait for the player's control.
+// Expected: the boss's summoning entries bring static and moving fireballs onto free cells of its
+//   markers, within the room's maxima, each summon paid; the room with its fireballs is pictured.
+TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
+{
+    OpenTheRoom("Orrivax_Boss");
+    if (HasFatalFailure()) return;
+    ASSERT_GE(TickUntil([&] {
+        ReadAnyPopup();
+        return Deployment() != nullptr && !LoadingShown() && !PopupShown();
+    }, 1800), 0) << log.Text();
+    NodeVexilOrrivax* boss = Config::SearchINodeDestroyableFactory::GetNodeOrrivax();
+    ASSERT_NE(boss, nullptr);
+    const std::shared_ptr<Dungeon::Data::ISkill> summonStatic = boss->GetSkills().Get(TAG::ORRIVAX_SPAWN_FIREBALL_STATIC);
+    const std::shared_ptr<Dungeon::Data::ISkill> summonMoving = boss->GetSkills().Get(TAG::ORRIVAX_SPAWN_FIREBALL_MOVEABLE);
+    ASSERT_TRUE(summonStatic && summonMoving) << "the shipped boss carries both summons";
+
+    ReadPopupsFor(4.0f);
+    auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+    ASSERT_TRUE(bar && !bar->GetEntries().empty()) << "no deployment bar";
+    ClickOn(bar->GetEntries().front()->GetGameObject());
+    Tick(30);
+    ClickOn(bar->StartButton()->GetGameObject());
+
+    const auto bothKinds = [] {
+        return Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic() > 0 &&
+               Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable() > 0;
+    };
+    for (int turn = 0; turn < 12 && !bothKinds() && !BattleOver(); ++turn) {
+        ASSERT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            if (DialogShown()) ReadOnInTheDialog();
+            return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
+        }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
+        if (Deployment() != nullptr) {
+            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            continue;
+        }
+        if (bothKinds() || BattleOver()) break;
+        EndTheTurn();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(bothKinds()) << "static " << Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic() << ", moving "
+                             << Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable();
+    const Dungeon::Entities::NodeVexilOrrivaxData& record = boss->OrrivaxRecord();
+    EXPECT_LE(Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic(), record.nbFireballStaticMax);
+    EXPECT_LE(Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable(), record.nbFireballMoveableMax);
+    EXPECT_GE(summonStatic->GetData()->nbUseTotal, 1);
+    EXPECT_GE(summonMoving->GetData()->nbUseTotal, 1);
+    ASSERT_GE(TickUntil([&] {
+        ReadAnyPopup();
+        if (DialogShown()) ReadOnInTheDialog();
+        return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
+    }, 3600), 0) << BlackboxManager::LogTasks();
+    Photograph("orrivax-fireballs-headless.png");
+}
+
 } // namespace
 } // namespace Cindral::Boot::MenuTests
