@@ -18,7 +18,7 @@ namespace Cindral::Dungeon::Enemy::Tasks {
 
 Brasswick::Engine::Routine OrrivaxFireballAreaHits::Run(Blackbox::Tasks::Task& task, Entities::INodeSkillable* fireball,
                                                        Data::ISkill* skill,
-                                                       std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>> targets)
+                                                       const std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>>& targets)
 {
     using TimelineConfig = Blackbox::Timelines::TimelineConfig;
     using EVENT = Entities::NodeConfig::EVENT;

@@ -93,7 +93,13 @@ Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::Execute()
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Entities::IEntity> entity = DeepCopy(SourceEntity(*boss));
+        const std::shared_ptr<Entities::IEntity> source = SourceEntity(*boss);
+        if (!source) {
+            Brasswick::Engine::Log::Warning("[TaskSkillOrrivaxSpawnFireball] scene " + boss->SceneName() + ": the boss has no " +
+                                            EntityField() + "; the summon stops unpaid");
+            co_return;
+        }
+        std::shared_ptr<Entities::IEntity> entity = DeepCopy(source);
         if (!IsKind(entity.get())) {
             Brasswick::Engine::Log::Error("[TaskSkillOrrivaxSpawnFireball] scene " + boss->SceneName() + ": " + EntityField() +
                                           " gives no fireball of the kind to copy; the summon stops unpaid");
