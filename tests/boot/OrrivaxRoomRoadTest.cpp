@@ -13,6 +13,9 @@
 #include "data/SkillData.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "helpers/Search.h"
+#include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "ui/StoryManager.h"
 #include "ui/mission/UIBattleDeploy.h"
@@ -20,6 +23,8 @@
 #include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -116,9 +121,10 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
 // What is tested: the boss's summons as the player meets them.
 // Actions: open the room, read its popups, deploy the first unit by clicks, start the battle; read
 //   every dialog on and end every turn of the squad until both kinds of fireball stand in the
-//   room, then wait for the player's control.
+//   room, wait for the player's control, then end the squad's turns again for up to three turns.
 // Expected: the boss's summoning entries bring static and moving fireballs onto free cells of its
-//   markers, within the room's maxima, each summon paid; the room with its fireballs is pictured.
+//   markers, within the room's maxima, each summon paid; the room with its fireballs is pictured;
+//   a moving fireball then rolls or bursts in its own turn.
 TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
 {
     OpenTheRoom("Orrivax_Boss");
@@ -171,6 +177,37 @@ TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
         return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
     }, 3600), 0) << BlackboxManager::LogTasks();
     Photograph("orrivax-fireballs-headless.png");
+
+    // The moving fireballs play their own turns: each rolls toward the squad and bursts once a
+    // unit is within its reach (a new one may come up on a freed marker meanwhile).
+    const auto moving = [] {
+        std::map<std::string, Dungeon::Grids::GridNode*> cells;
+        for (auto* node : Config::Search::INodeDestroyables.GetAll()) {
+            if (dynamic_cast<Dungeon::Entities::NodeVexilOrrivaxFireballMoveable*>(node) && Config::SearchAllConstraints::NotDead(node)) {
+                cells[node->Get()->GetGameObject()->Name()] = node->GetGridNode();
+            }
+        }
+        return cells;
+    };
+    const std::map<std::string, Dungeon::Grids::GridNode*> before = moving();
+    ASSERT_FALSE(before.empty());
+    const auto acted = [&] {
+        const auto now = moving();
+        return std::any_of(before.begin(), before.end(), [&](const auto& entry) {
+            const auto found = now.find(entry.first);
+            return found == now.end() || found->second != entry.second;
+        });
+    };
+    for (int turn = 0; turn < 3 && !acted() && !BattleOver(); ++turn) {
+        EndTheTurn();
+        if (HasFatalFailure()) return;
+        ASSERT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            if (DialogShown()) ReadOnInTheDialog();
+            return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
+        }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
+    }
+    EXPECT_TRUE(acted()) << "a moving fireball rolled or burst in its turns";
 }
 
 } // namespace
