@@ -5,6 +5,13 @@
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/NodeVexilRavagerData.h"
+#include "entities/VexilOrrivaxFireballMoveable.h"
+#include "entities/VexilOrrivaxFireballMoveableDataBase.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillContainer.h"
+#include "data/SkillData.h"
+#include "data/ISkill.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
 #include "entities/NodeVexilRavagerHeavyData.h"
 #include "entities/VexilRavager.h"
 #include "entities/VexilRavagerDataBase.h"
@@ -158,5 +165,49 @@ TEST_F(AbilityTreesTest, TheConstructLaysASwarmThatMendsIt)
     Cindral::Dungeon::Battle::BattleManager::turnManager = nullptr;
     DungeonManager::mission = nullptr;
 }
+
+// Where Aldren stands for the moving fireball's turn, and whether it bursts on him.
+struct FireballRow {
+    std::pair<int, int> aldren;
+    bool bursts;
+};
+
+class MovingFireballTreeTest : public AbilityTreesTest, public ::testing::WithParamInterface<FireballRow> {};
+
+// What: the moving fireball's own tree rolls it toward the player's side and bursts it in reach.
+// Actions: Aldren three cells off, or far across the room; play the fireball's turn.
+// Expected: within its walk and burst reach it bursts: its explosion used, the fireball gone,
+//   Aldren hurt; out of reach it only comes closer, unburst, Aldren untouched.
+TEST_P(MovingFireballTreeTest, TheMovingFireballRollsToTheSquadAndBurstsInReach)
+{
+    const FireballRow& row = GetParam();
+    NodeControllable* aldren = Place(Kind::Aldren, row.aldren);
+    ASSERT_NE(aldren, nullptr);
+    const auto points = [aldren] {
+        const E::EntityLife* life = aldren->GetLife();
+        using TYPE = E::EntityLife::TYPE;
+        return life->Get(TYPE::HEALTH) + life->Get(TYPE::ARMOR_PHYSICAL) + life->Get(TYPE::ARMOR_ENERGETIC);
+    };
+    const int before = points();
+    NodeControllable* fireball = Shipped<E::VexilOrrivaxFireballMoveable, E::VexilOrrivaxFireballMoveableDataBase>(
+        "VexilOrrivaxFireballMoveable_Default", "Fireball", {2, 2});
+    ASSERT_NE(fireball, nullptr);
+    GridNode* start = fireball->GetGridNode();
+    const auto burst = fireball->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::ORRIVAX_FIREBALL_MOVEABLE_EXPLODE);
+    ASSERT_NE(burst, nullptr);
+    PlayTurn(fireball);
+    EXPECT_EQ(burst->GetData()->nbUseTotal, row.bursts ? 1 : 0);
+    EXPECT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable(), row.bursts ? 0 : 1);
+    if (row.bursts) {
+        EXPECT_LT(points(), before);
+    } else {
+        EXPECT_EQ(points(), before);
+        EXPECT_NE(fireball->GetGridNode(), start) << "it came closer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reach, MovingFireballTreeTest,
+                         ::testing::Values(FireballRow{{6, 2}, true}, FireballRow{{18, 18}, false}),
+                         [](const ::testing::TestParamInfo<FireballRow>& info) { return info.param.bursts ? "InReach" : "FarOff"; });
 
 } // namespace AbilityTreesTestFile

@@ -13,6 +13,9 @@
 #include "data/SkillData.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "helpers/Search.h"
+#include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "ui/StoryManager.h"
 #include "ui/mission/UIBattleDeploy.h"
@@ -20,6 +23,8 @@
 #include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -111,6 +116,98 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
     EXPECT_GE(boss->OrrivaxRecord().tauntIndex, 1);
     EXPECT_TRUE(wavePictured) << "the waves were seen on their lane";
     EXPECT_EQ(fireWave->GetData()->nbUseTotal, 1) << "the boss's attack entry used its fire wave";
+}
+
+// What is tested: the boss's summons as the player meets them.
+// Actions: open the room, read its popups, deploy the first unit by clicks, start the battle; read
+//   every dialog on and end every turn of the squad until both kinds of fireball stand in the
+//   room, wait for the player's control, then end the squad's turns again for up to three turns.
+// Expected: the boss's summoning entries bring static and moving fireballs onto free cells of its
+//   markers, within the room's maxima, each summon paid; the room with its fireballs is pictured;
+//   a moving fireball then rolls or bursts in its own turn.
+TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
+{
+    OpenTheRoom("Orrivax_Boss");
+    if (HasFatalFailure()) return;
+    ASSERT_GE(TickUntil([&] {
+        ReadAnyPopup();
+        return Deployment() != nullptr && !LoadingShown() && !PopupShown();
+    }, 1800), 0) << log.Text();
+    NodeVexilOrrivax* boss = Config::SearchINodeDestroyableFactory::GetNodeOrrivax();
+    ASSERT_NE(boss, nullptr);
+    const std::shared_ptr<Dungeon::Data::ISkill> summonStatic = boss->GetSkills().Get(TAG::ORRIVAX_SPAWN_FIREBALL_STATIC);
+    const std::shared_ptr<Dungeon::Data::ISkill> summonMoving = boss->GetSkills().Get(TAG::ORRIVAX_SPAWN_FIREBALL_MOVEABLE);
+    ASSERT_TRUE(summonStatic && summonMoving) << "the shipped boss carries both summons";
+
+    ReadPopupsFor(4.0f);
+    auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+    ASSERT_TRUE(bar && !bar->GetEntries().empty()) << "no deployment bar";
+    ClickOn(bar->GetEntries().front()->GetGameObject());
+    Tick(30);
+    ClickOn(bar->StartButton()->GetGameObject());
+
+    const auto bothKinds = [] {
+        return Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic() > 0 &&
+               Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable() > 0;
+    };
+    for (int turn = 0; turn < 12 && !bothKinds() && !BattleOver(); ++turn) {
+        ASSERT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            if (DialogShown()) ReadOnInTheDialog();
+            return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
+        }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
+        if (Deployment() != nullptr) {
+            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            continue;
+        }
+        if (bothKinds() || BattleOver()) break;
+        EndTheTurn();
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(bothKinds()) << "static " << Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic() << ", moving "
+                             << Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable();
+    const Dungeon::Entities::NodeVexilOrrivaxData& record = boss->OrrivaxRecord();
+    EXPECT_LE(Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic(), record.nbFireballStaticMax);
+    EXPECT_LE(Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballMoveable(), record.nbFireballMoveableMax);
+    EXPECT_GE(summonStatic->GetData()->nbUseTotal, 1);
+    EXPECT_GE(summonMoving->GetData()->nbUseTotal, 1);
+    ASSERT_GE(TickUntil([&] {
+        ReadAnyPopup();
+        if (DialogShown()) ReadOnInTheDialog();
+        return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
+    }, 3600), 0) << BlackboxManager::LogTasks();
+    Photograph("orrivax-fireballs-headless.png");
+
+    // The moving fireballs play their own turns: each rolls toward the squad and bursts once a
+    // unit is within its reach (a new one may come up on a freed marker meanwhile).
+    const auto moving = [] {
+        std::map<std::string, Dungeon::Grids::GridNode*> cells;
+        for (auto* node : Config::Search::INodeDestroyables.GetAll()) {
+            if (dynamic_cast<Dungeon::Entities::NodeVexilOrrivaxFireballMoveable*>(node) && Config::SearchAllConstraints::NotDead(node)) {
+                cells[node->Get()->GetGameObject()->Name()] = node->GetGridNode();
+            }
+        }
+        return cells;
+    };
+    const std::map<std::string, Dungeon::Grids::GridNode*> before = moving();
+    ASSERT_FALSE(before.empty());
+    const auto acted = [&] {
+        const auto now = moving();
+        return std::any_of(before.begin(), before.end(), [&](const auto& entry) {
+            const auto found = now.find(entry.first);
+            return found == now.end() || found->second != entry.second;
+        });
+    };
+    for (int turn = 0; turn < 3 && !acted() && !BattleOver(); ++turn) {
+        EndTheTurn();
+        if (HasFatalFailure()) return;
+        ASSERT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            if (DialogShown()) ReadOnInTheDialog();
+            return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
+        }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
+    }
+    EXPECT_TRUE(acted()) << "a moving fireball rolled or burst in its turns";
 }
 
 } // namespace

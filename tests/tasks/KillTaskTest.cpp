@@ -202,12 +202,14 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          killPass("Risen", 0, false), buffsGone, {"down Risen", "down Risen"}},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
          killPass("Aldren", 0), buffsGone, {"down Aldren"}},
+        {"other revivable, forced normal hit: death", risen, true, true, HIT_TYPE::HIT, false,
+         killPass("Risen", 0), buffsGone, {"normal Risen"}},
     };
     // What becomes of each row's target: left alone, dead for good, down (knocked out, its
     // reanimation counting down) or back up after going down.
     enum class FATE { NONE, DEATH, DOWN, BACK };
     const FATE fates[] = {FATE::NONE, FATE::DEATH, FATE::DOWN, FATE::DOWN, FATE::BACK,
-                          FATE::DOWN, FATE::DOWN, FATE::DEATH, FATE::DOWN, FATE::DEATH};
+                          FATE::DOWN, FATE::DOWN, FATE::DEATH, FATE::DOWN, FATE::DEATH, FATE::DEATH};
     ASSERT_EQ(std::size(fates), rows.size());
     std::size_t index = 0;
     for (const Row& row : rows) {

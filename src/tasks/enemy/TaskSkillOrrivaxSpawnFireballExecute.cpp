@@ -1,13 +1,14 @@
 #include "tasks/enemy/TaskSkillOrrivaxSpawnFireballExecute.h"
 
 #include "actions/ActionINodeTeleport.h"
-#include "actions/ActionINodeWalkable.h"
+#include "actions/ActionGridNodeWalkable.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
+#include "entities/EntityContent.h"
 #include "entities/IEntity.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
@@ -24,6 +25,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/serialization/Serializer.h"
+#include "saves/SavedEntity.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
@@ -89,26 +92,56 @@ Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::Execute()
     AppendStep(std::make_shared<Blackbox::Steps::StepWait>(CAST_WAIT));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 
-    for (int i = 0; i < count; ++i) co_yield SpawnOn(cells[static_cast<std::size_t>(i)], *boss);
+    for (int i = 0; i < count; ++i) {
+        const std::shared_ptr<Entities::IEntity> source = SourceEntity(*boss);
+        if (!source) {
+            Brasswick::Engine::Log::Warning("[TaskSkillOrrivaxSpawnFireball] scene " + boss->SceneName() + ": the boss has no " +
+                                            EntityField() + "; the summon stops unpaid");
+            co_return;
+        }
+        std::shared_ptr<Entities::IEntity> entity = DeepCopy(source);
+        if (!IsKind(entity.get())) {
+            Brasswick::Engine::Log::Error("[TaskSkillOrrivaxSpawnFireball] scene " + boss->SceneName() + ": " + EntityField() +
+                                          " gives no fireball of the kind to copy; the summon stops unpaid");
+            co_return;
+        }
+        Grids::GridNode* cell = cells[static_cast<std::size_t>(i)];
+        co_yield SpawnOn(cell, std::move(entity), *boss);
+    }
 
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     AppendStep(std::make_shared<Timelines::StepNodeCleanTriggerEvents>(boss->Get()));
     co_yield TaskINodeSkillableSkillExecute::Execute();
 }
 
+std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballExecute::DeepCopy(const std::shared_ptr<Entities::IEntity>& source)
+{
+    if (!source) return nullptr;
+    const Brasswick::Engine::Serializer* serializer = Entities::EntityContent::GetSerializer();
+    if (!serializer) {
+        Brasswick::Engine::Log::Error("[TaskSkillOrrivaxSpawnFireball] no content serializer to copy a fireball with");
+        return nullptr;
+    }
+    Saves::SavedEntity original(source);
+    Saves::SavedEntity copy;
+    const auto outcome = serializer->Copy(original, copy);
+    if (!outcome.ok) {
+        Brasswick::Engine::Log::Error("[TaskSkillOrrivaxSpawnFireball] cannot copy a fireball: " + outcome.error);
+        return nullptr;
+    }
+    return copy.entity;
+}
+
 Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::SpawnOn(Grids::GridNode* cell,
+                                                                         std::shared_ptr<Entities::IEntity> entity,
                                                                          const Entities::NodeVexilOrrivax& boss)
 {
-    const std::shared_ptr<Entities::IEntity> entity = CopyEntity(boss);
-    if (!entity) {
-        Brasswick::Engine::Log::Warning("[TaskSkillOrrivaxSpawnFireball] scene " + boss.SceneName() + ": the boss has no " +
-                                        EntityField() + "; nothing summoned");
-        co_return;
-    }
     const glm::vec3 position = cell->Position();
     AppendCameraOn(position);
     entity->Reset();
-    co_yield Execute(std::make_shared<Buffs::Tasks::TaskEntitySpawnFactory>(entity, position, nullptr, true, nullptr));
+    std::shared_ptr<Blackbox::Tasks::ITask> spawn =
+        std::make_shared<Buffs::Tasks::TaskEntitySpawnFactory>(entity, position, nullptr, true, nullptr);
+    co_yield Execute(std::move(spawn));
     Entities::INode* node = entity->GetNode();
     Brasswick::Engine::Component* component = entity->GetComponent();
     if (!node || !component) {
@@ -116,6 +149,7 @@ Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::SpawnOn(Grids::
                                       " has no node once spawned");
         co_return;
     }
+    BeforePlaced(*node);
     AddAction(std::make_shared<Actions::ActionINodeTeleport>(node, position, true));
     if (const auto* effects = Brasswick::Libraries::VFXLibrary::Instance(); effects && !effects->orrivaxFireballSpawn.empty()) {
         AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(effects->orrivaxFireballSpawn, position));
@@ -124,9 +158,14 @@ Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::SpawnOn(Grids::
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShotAttached>(AppearsEvent(), object));
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(AppearsEvent() + "_REVERB_2d"));
     AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectShow>(object));
-    AddAction(std::make_shared<Actions::ActionINodeWalkable>(node, false));
+    if (const Grids::Grid* grid = GroundGrid()) {
+        if (Grids::GridNode* ground = grid->GetNode(position)) {
+            AddAction(std::make_shared<Actions::ActionGridNodeWalkable>(ground, false, false));
+        }
+    }
     if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
-    co_yield Execute(std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(node, true, false));
+    std::shared_ptr<Blackbox::Tasks::ITask> refresh = std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(node, true, true);
+    co_yield Execute(std::move(refresh));
     OnSpawned(*node);
     AppendStep(std::make_shared<Blackbox::Steps::StepWait>(SPAWN_WAIT));
 }

@@ -1,12 +1,13 @@
 #include "tasks/enemy/TaskSkillOrrivaxSpawnFireballMoveableExecute.h"
 
+#include "blackbox/StepGameObjectTrailRendererClear.h"
+#include "blackbox/StepGameObjectTrailRendererEmit.h"
 #include "entities/INodeControllable.h"
 #include "entities/Node.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
 #include "entities/VexilOrrivaxFireballMoveable.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
-#include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/ActionTurnEntityAdd.h"
 #include "tasks/battle/BattleManager.h"
@@ -36,10 +37,21 @@ int TaskSkillOrrivaxSpawnFireballMoveableExecute::Max(const Entities::NodeVexilO
     return boss.OrrivaxRecord().nbFireballMoveableMax;
 }
 
-std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballMoveableExecute::CopyEntity(const Entities::NodeVexilOrrivax& boss) const
+std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballMoveableExecute::SourceEntity(const Entities::NodeVexilOrrivax& boss) const
 {
-    const auto& source = boss.OrrivaxRecord().fireballMoveableEntity;
-    return source ? std::make_shared<Entities::VexilOrrivaxFireballMoveable>(*source) : nullptr;
+    return boss.OrrivaxRecord().fireballMoveableEntity;
+}
+
+bool TaskSkillOrrivaxSpawnFireballMoveableExecute::IsKind(const Entities::IEntity* copy) const
+{
+    return dynamic_cast<const Entities::VexilOrrivaxFireballMoveable*>(copy) != nullptr;
+}
+
+void TaskSkillOrrivaxSpawnFireballMoveableExecute::BeforePlaced(Entities::INode& fireball)
+{
+    Entities::Node* node = fireball.Get();
+    Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
+    if (object) AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectTrailRendererEmit>(object, false));
 }
 
 void TaskSkillOrrivaxSpawnFireballMoveableExecute::OnSpawned(Entities::INode& fireball)
@@ -52,10 +64,8 @@ void TaskSkillOrrivaxSpawnFireballMoveableExecute::OnSpawned(Entities::INode& fi
     Entities::Node* node = fireball.Get();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
     if (!object) return;
-    for (auto* trail : object->GetComponentsInChildren<Brasswick::Engine::TrailRenderer>(true)) {
-        trail->Clear();
-        trail->emitting = true;
-    }
+    AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectTrailRendererClear>(object));
+    AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectTrailRendererEmit>(object, true));
 }
 
 } // namespace Cindral::Dungeon::Enemy::Tasks

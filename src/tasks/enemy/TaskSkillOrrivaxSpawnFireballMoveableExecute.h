@@ -22,9 +22,12 @@ protected:
     int ToSpawn(const Entities::NodeVexilOrrivax& boss) const override;
     int Max(const Entities::NodeVexilOrrivax& boss) const override;
     const char* EntityField() const override { return "fireballMoveableEntity"; }
-    std::shared_ptr<Entities::IEntity> CopyEntity(const Entities::NodeVexilOrrivax& boss) const override;
+    std::shared_ptr<Entities::IEntity> SourceEntity(const Entities::NodeVexilOrrivax& boss) const override;
+    bool IsKind(const Entities::IEntity* copy) const override;
     std::string AppearsEvent() const override { return APPEARS_EVENT; }
-    // Joins the turn order; its trail starts afresh.
+    // Its trails are off while it is placed on its cell.
+    void BeforePlaced(Entities::INode& fireball) override;
+    // Joins the turn order; its trails are cleared and switched on again.
     void OnSpawned(Entities::INode& fireball) override;
 };
 

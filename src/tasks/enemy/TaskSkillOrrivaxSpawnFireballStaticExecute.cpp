@@ -30,10 +30,14 @@ int TaskSkillOrrivaxSpawnFireballStaticExecute::Max(const Entities::NodeVexilOrr
     return boss.OrrivaxRecord().nbFireballStaticMax;
 }
 
-std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballStaticExecute::CopyEntity(const Entities::NodeVexilOrrivax& boss) const
+std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballStaticExecute::SourceEntity(const Entities::NodeVexilOrrivax& boss) const
 {
-    const auto& source = boss.OrrivaxRecord().fireballStaticEntity;
-    return source ? std::make_shared<Entities::VexilOrrivaxFireballStatic>(*source) : nullptr;
+    return boss.OrrivaxRecord().fireballStaticEntity;
+}
+
+bool TaskSkillOrrivaxSpawnFireballStaticExecute::IsKind(const Entities::IEntity* copy) const
+{
+    return dynamic_cast<const Entities::VexilOrrivaxFireballStatic*>(copy) != nullptr;
 }
 
 } // namespace Cindral::Dungeon::Enemy::Tasks

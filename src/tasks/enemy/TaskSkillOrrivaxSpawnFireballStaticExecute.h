@@ -22,7 +22,8 @@ protected:
     int ToSpawn(const Entities::NodeVexilOrrivax& boss) const override;
     int Max(const Entities::NodeVexilOrrivax& boss) const override;
     const char* EntityField() const override { return "fireballStaticEntity"; }
-    std::shared_ptr<Entities::IEntity> CopyEntity(const Entities::NodeVexilOrrivax& boss) const override;
+    std::shared_ptr<Entities::IEntity> SourceEntity(const Entities::NodeVexilOrrivax& boss) const override;
+    bool IsKind(const Entities::IEntity* copy) const override;
     std::string AppearsEvent() const override { return APPEARS_EVENT; }
 };
 

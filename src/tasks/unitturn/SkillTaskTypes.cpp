@@ -268,6 +268,11 @@
 #include "tasks/enemy/TaskSkillOrrivaxFireWaveExecute.h"
 #include "tasks/enemy/TaskSkillOrrivaxFireWavePrepare.h"
 #include "tasks/enemy/TaskSkillOrrivaxTaunt.h"
+#include "tasks/enemy/TaskSkillNodeOrrivaxFireballMoveableExplode.h"
+#include "tasks/enemy/TaskSkillOrrivaxSpawnFireballMoveableExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxSpawnFireballMoveablePrepare.h"
+#include "tasks/enemy/TaskSkillOrrivaxSpawnFireballStaticExecute.h"
+#include "tasks/enemy/TaskSkillOrrivaxSpawnFireballStaticPrepare.h"
 #include "tasks/enemy/TaskSkillQuickMetalRandomPrepare.h"
 #include "tasks/enemy/TaskSkillQuickMetalRandomExecute.h"
 #include "tasks/enemy/TaskSkillQuickMetalResetPrepare.h"
@@ -599,7 +604,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillCrawlithSpawnMitesPrepare,
                                                      Enemy::Tasks::TaskSkillCrawlithSpawnMitesExecute,
                                                      Enemy::Tasks::TaskSkillMitesHealPrepare,
-                                                     Enemy::Tasks::TaskSkillMitesHealExecute>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillMitesHealExecute,
+                                                     // The star-god's summons and the moving fireball's burst
+                                                     Enemy::Tasks::TaskSkillOrrivaxSpawnFireballStaticPrepare,
+                                                     Enemy::Tasks::TaskSkillOrrivaxSpawnFireballMoveablePrepare,
+                                                     Enemy::Tasks::TaskSkillOrrivaxSpawnFireballStaticExecute,
+                                                     Enemy::Tasks::TaskSkillOrrivaxSpawnFireballMoveableExecute,
+                                                     Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode>("SkillTaskTypes");
     return table;
 }
 

@@ -90,7 +90,8 @@ Brasswick::Engine::Routine TaskINodeSkillableKill::Kill(Entities::INodeDestroyab
     }
     co_yield Task::Execute(std::make_shared<TaskINodeDestroyableUpdateLife>(target));
     OnExecute.Invoke(*hitInfo);
-    if (revivable && hitInfo->GetHitType() != Grids::DamageConstant::HIT_TYPE::HIT_CRITICAL) {
+    // A forced kill is a death, whatever the hit.
+    if (revivable && !forceKill && hitInfo->GetHitType() != Grids::DamageConstant::HIT_TYPE::HIT_CRITICAL) {
         co_yield Task::Execute(std::make_shared<TaskINodeDestroyableKnockOut>(target));
         co_yield End(true);
         co_return;

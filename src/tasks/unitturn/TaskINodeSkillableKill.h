@@ -24,7 +24,8 @@ class TaskINodeSkillableKill : public Blackbox::Tasks::TaskItem<Entities::INodeP
 public:
     TaskINodeSkillableKill(Entities::INodePlayer* killer, std::shared_ptr<const Grids::IHitInfo> hitInfo);
 
-    // Resolves the kill even when the target still has health.
+    // Resolves the kill even when the target still has health; a unit that a plain hit would only
+    // knock out dies.
     TaskINodeSkillableKill& SetForceSkill();
 
     using Task::Execute;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
+
+namespace Cindral::Dungeon::Enemy::Tasks {
+
+// The aim of the star-god's static-fireball summon: the boss's AI uses it without a target, so the skill
+// bar's aiming base is all it needs.
+class TaskSkillOrrivaxSpawnFireballStaticPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
+public:
+    TaskSkillOrrivaxSpawnFireballStaticPrepare() = default;
+    TaskSkillOrrivaxSpawnFireballStaticPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill)
+        : TaskINodeSkillableSkillPrepare(owner, skill)
+    {
+    }
+};
+
+} // namespace Cindral::Dungeon::Enemy::Tasks
