@@ -33,7 +33,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 // the recorded timeline); a target's counter-attack shows as the study it answers with.
 std::vector<std::string> AttackNotes()
 {
-    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
+    return StandInNotes::Notes({"On", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TutorialPopup", "TaskSkillLordTeleport", "AfterCounterAttack",
                                 "payout"});
 }
@@ -71,15 +71,16 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(AttackNotes(),
-                ElementsAre("OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior",
+                ElementsAre("OnVessant Drudge Warrior NONE",
                             "OnAttack Drudge Helmrik NONE", "StartAttack Helmrik", "Striking with the fervour",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
                             "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "ticked Drudge", "ActionINodeAttackEnded Drudge",
                             "payout Wreck"));
-    EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
-                ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
+    EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow Helmrik", "StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
+                ElementsAre("StepUITurnEntitiesRefresh", "StepHUDINodeTextInfoShow Helmrik 1.5 Interpose",
+                            "StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
                             "StepNodeCleanTriggerEvents Drudge"));
     EXPECT_EQ(guard->GetGridNode(), warriorCell) << "the bodyguard took the warrior's place";
     ASSERT_EQ(attack->GetTargetInfos().size(), 1u);
@@ -189,10 +190,10 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
     const std::vector<Row> rows{
         {"no active bodyguard", {W}, TASK_ATTACK_TYPE::NORMAL, false, {}, {"Warrior"}, "Warrior"},
         {"one bodyguard, two enemy targets: the first", {W, R}, TASK_ATTACK_TYPE::NORMAL, true,
-         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Helmrik", "Raider"}, "Helmrik"},
+         {"StepHUDINodeTextInfoShow Helmrik 1.5 Interpose"}, {"Helmrik", "Raider"}, "Helmrik"},
         {"a targeted bodyguard never swaps", {W, H}, TASK_ATTACK_TYPE::NORMAL, true, {}, {"Warrior", "Helmrik"}, "Warrior"},
         {"a player's unit is not guarded; the guarded target goes last", {A, W}, TASK_ATTACK_TYPE::NORMAL, true,
-         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Ally", "Helmrik"}, "Ally"},
+         {"StepHUDINodeTextInfoShow Helmrik 1.5 Interpose"}, {"Ally", "Helmrik"}, "Ally"},
         {"a counter-attack is not intercepted", {W}, TASK_ATTACK_TYPE::COUNTER_ATTACK, true, {}, {"Warrior"}, "Warrior"},
         {"an opportunity attack is not intercepted", {W}, TASK_ATTACK_TYPE::OPPORTUNITY, true, {}, {"Warrior"}, "Warrior"},
     };
@@ -208,7 +209,7 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskSkillHelmrikSwap"}), ElementsAreArray(row.swaps));
+        EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow Helmrik"}), ElementsAreArray(row.swaps)) << "the swap's text, once per swap";
         EXPECT_EQ(Recorded({"StepINodeLookAt Helmrik 360 InSine"}).size(), row.swaps.size());
         EXPECT_THAT(TargetNames(*attack), ElementsAreArray(row.list));
         EXPECT_EQ(NameOf(attack->GetDefaultTargetInfo()->GetTarget()), row.defaultTarget);

@@ -275,6 +275,8 @@
 #include "tasks/enemy/TaskSkillQuickMetalWallPrepare.h"
 #include "tasks/enemy/TaskSkillQuickMetalWallExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
+#include "tasks/enemy/TaskSkillHelmrikAssist.h"
+#include "tasks/enemy/TaskSkillHelmrikEscape.h"
 #include "tasks/enemy/TaskSkillLordHealAllExecute.h"
 #include "tasks/enemy/TaskSkillLordMorkhalSwapArmor.h"
 #include "tasks/enemy/TaskSkillLordQuthranCollectCognitionExecute.h"
@@ -589,7 +591,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillLordVelkhorTauntExecute,
                                                      Enemy::Tasks::TaskSkillKyrathiBossTaunt,
                                                      Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute,
-                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport,
+                                                     // The bodyguard's rescue and escape
+                                                     Enemy::Tasks::TaskSkillHelmrikAssist,
+                                                     Enemy::Tasks::TaskSkillHelmrikEscape>("SkillTaskTypes");
     return table;
 }
 
