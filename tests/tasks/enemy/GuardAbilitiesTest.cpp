@@ -2,7 +2,10 @@
 
 #include "support/LaneReader.h"
 
+#include "blackbox/BlackboxText.h"
 #include "blackbox/StepCameraCenter.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourTask.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourTarget.h"
@@ -24,6 +27,8 @@
 #include "tasks/enemy/TaskSkillHelmrikAssist.h"
 #include "tasks/enemy/TaskSkillHelmrikEscape.h"
 #include "tasks/enemy/TaskSkillHelmrikSwap.h"
+#include "tasks/unitturn/ITaskNodeSkillableExecute.h"
+#include "tasks/unitturn/SkillTaskTypes.h"
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepNodeVexilsBlinkShifting.h"
 
@@ -31,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -247,7 +254,7 @@ TEST_F(GuardAbilitiesTest, TheDestinationIsNearTheSupportUnitElseFarFromTheEnemi
 
 // What is tested: with no cell to go to, the abilities pay and nobody moves.
 // Actions: run the rescue and the escape with no enemy and no support unit left; run the rescue
-// with a support unit but no target given.
+// with a support unit but no target given, then for a target in a corner whose neighbours are held.
 // Expected: each use counted and its point spent; the payment's refresh and nothing else; every
 // unit on its cell.
 TEST_F(GuardAbilitiesTest, WithNowhereToGoTheAbilitiesPayAndNobodyMoves)
@@ -274,16 +281,27 @@ TEST_F(GuardAbilitiesTest, WithNowhereToGoTheAbilitiesPayAndNobodyMoves)
              return std::make_shared<TaskSkillHelmrikAssist>(helmrik, assist);
          },
          assist},
+        {"rescue of a target with no free cell beside it",
+         [&]() -> Task {
+             ContentUnits::Place(*warrior, Cell(0, 0));
+             for (GridNode* cell : {Cell(0, 0), Cell(1, 0), Cell(0, 1), Cell(1, 1)}) cell->SetWalkable(false, true);
+             for (int frame = 0; frame < 3; ++frame) app->Tick();
+             auto task = std::make_shared<TaskSkillHelmrikAssist>(helmrik, assist);
+             task->AddTargetInfo(AimAt(warrior));
+             return task;
+         },
+         assist},
     };
     Kill(drudge);
-    GridNode* guardCell = helmrik->GetGridNode();
-    GridNode* warriorCell = warrior->GetGridNode();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const int points = Points();
         const int uses = Uses(row.skill);
         LaneReader lanes = Reader();
-        ASSERT_TRUE(lanes.Run(*app, row.make(), 3000));
+        Task task = row.make();
+        GridNode* guardCell = helmrik->GetGridNode();
+        GridNode* warriorCell = warrior->GetGridNode();
+        ASSERT_TRUE(lanes.Run(*app, task, 3000));
         PlayOut();
         const auto shown = lanes.TextsOf(kShownKinds);
         EXPECT_EQ(shown, (std::vector<std::string>{"StepUITurnEntitiesRefresh"})) << Joined(shown);
@@ -441,6 +459,45 @@ TEST_F(GuardAbilitiesTest, TheSwapTradesCellsAndHoldsBoth)
     EXPECT_FALSE(guardCell->Walkable()) << "the bodyguard's old cell held by the warrior";
     EXPECT_FALSE(warriorCell->Walkable()) << "the warrior's old cell held by the bodyguard";
     EXPECT_EQ(Uses(swap), 1);
+}
+
+// What is tested: the shipped bodyguard carries its three abilities and its tree uses them.
+// Actions: make the two executions by name; read the shipped definition's skills and tree.
+// Expected: each class under its name; the rescue as the attack execution of the skill tagged
+// ASSIST, the escape as the execution of the one tagged ESCAPE, a skill tagged SWAP; the
+// "Vexil/Bodyguard" tree found, naming both tags.
+TEST_F(GuardAbilitiesTest, TheShippedBodyguardCarriesItsAbilities)
+{
+    const auto& table = UnitTurn::Tasks::SkillTaskTypes::Get();
+    for (const char* name : {"TaskSkillHelmrikAssist", "TaskSkillHelmrikEscape"}) {
+        SCOPED_TRACE(name);
+        const auto task = table.Create(name);
+        ASSERT_NE(task, nullptr);
+        EXPECT_EQ(Blackbox::BlackboxText::TypeName(typeid(*task)), name);
+    }
+    const auto definition = content.Named<Entities::VexilHelmrikDataBase>("VexilHelmrik_Default");
+    ASSERT_NE(definition, nullptr);
+    std::vector<std::string> found;
+    for (const auto& skill : definition->skills) {
+        const auto tags = skill ? skill->Get<Data::SkillBehaviourTag>() : nullptr;
+        const auto tasks = skill ? skill->Get<Data::SkillBehaviourTask>() : nullptr;
+        if (!tags) continue;
+        if (tags->Has(TAG::SWAP)) found.push_back("swap");
+        const auto execute = tasks ? tasks->GetTaskExecute() : nullptr;
+        const auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;
+        if (tags->Has(TAG::ASSIST) && attack) found.push_back(Blackbox::BlackboxText::TypeName(typeid(*attack)));
+        if (tags->Has(TAG::ESCAPE) && execute) found.push_back(Blackbox::BlackboxText::TypeName(typeid(*execute)));
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"TaskSkillHelmrikAssist", "TaskSkillHelmrikEscape", "swap"}));
+    ASSERT_EQ(definition->behaviors.size(), 1u);
+    EXPECT_EQ(definition->behaviors.front().behaviorTree, "Vexil/Bodyguard");
+    EXPECT_NE(Entities::NodeControllableData::FindBehaviourTree("Vexil/Bodyguard"), nullptr) << "the tree loads";
+    std::ifstream file(SceneTests::ContentDir() / "behaviours" / "Vexil" / "Bodyguard.json");
+    std::stringstream tree;
+    tree << file.rdbuf();
+    for (const char* tag : {"\"skillTag\": 191", "\"skillTag\": 192"}) {
+        EXPECT_NE(tree.str().find(tag), std::string::npos) << tag;
+    }
 }
 
 } // namespace
