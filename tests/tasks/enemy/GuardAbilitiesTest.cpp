@@ -57,7 +57,7 @@ using Enemy::Tasks::TaskSkillHelmrikEscape;
 using Enemy::Tasks::TaskSkillHelmrikSwap;
 using Grids::GridNode;
 
-// The bodyguard of the test content, with its three skills, beside the fixture's drudge (2, 2,
+// The bodyguard of the test content, given the three test skills, beside the fixture's drudge (2, 2,
 // the player's) and warrior (6, 2, the bodyguard's ally); every unit's cell held, as a battle
 // holds them, and the two alive.
 class GuardAbilitiesTest : public SkillTaskBaseFixture {
@@ -90,9 +90,9 @@ protected:
             unit->RefreshSearch();
             Hold(*unit);
         }
-        assist = helmrik->GetSkills().Get(TAG::ASSIST).get();
-        escape = helmrik->GetSkills().Get(TAG::ESCAPE).get();
-        swap = helmrik->GetSkills().Get(TAG::SWAP).get();
+        assist = Give(*helmrik, "Test Ai Helmrik Assist");
+        escape = Give(*helmrik, "Test Ai Helmrik Escape");
+        swap = Give(*helmrik, "Test Ai Helmrik Swap");
         ASSERT_TRUE(assist && escape && swap);
         for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
         Brasswick::Engine::Random::InitState(7);
