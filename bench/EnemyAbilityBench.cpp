@@ -74,9 +74,9 @@ double FramePercent(const benchmark::State& state, std::chrono::steady_clock::ti
     return elapsed.count() / static_cast<double>(state.iterations()) / 0.033 * 100.0;
 }
 
-void BM_AssistCellChoiceNearTwoSupportUnits(benchmark::State& state)
+// The rescue's choice as its execution makes it: near the support units, else the far cell.
+void MeasureChoice(benchmark::State& state, Battle& battle)
 {
-    Battle battle;
     auto* owner = dynamic_cast<INodeSkillable*>(battle.bodyguard);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -86,20 +86,19 @@ void BM_AssistCellChoiceNearTwoSupportUnits(benchmark::State& state)
     }
     state.counters["frame_pct"] = FramePercent(state, start);
 }
+
+void BM_AssistCellChoiceNearTwoSupportUnits(benchmark::State& state)
+{
+    Battle battle;
+    MeasureChoice(state, battle);
+}
 BENCHMARK(BM_AssistCellChoiceNearTwoSupportUnits)->Unit(benchmark::kMicrosecond);
 
 void BM_AssistCellChoiceFarFromTheEnemies(benchmark::State& state)
 {
     Battle battle;
     for (NodeControllable* support : battle.supports) support->GetLife()->Set(EntityLife::TYPE::HEALTH, 0);
-    auto* owner = dynamic_cast<INodeSkillable*>(battle.bodyguard);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        GridNode* cell = Enemy::Tasks::HelmrikCellChoice::FindGridNodeNearUmbrath(owner, true);
-        if (!cell) cell = Enemy::Tasks::HelmrikCellChoice::FindGridNode(owner, true);
-        benchmark::DoNotOptimize(cell);
-    }
-    state.counters["frame_pct"] = FramePercent(state, start);
+    MeasureChoice(state, battle);
 }
 BENCHMARK(BM_AssistCellChoiceFarFromTheEnemies)->Unit(benchmark::kMicrosecond);
 

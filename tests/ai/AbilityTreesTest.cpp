@@ -1,11 +1,16 @@
 #include "ActionNodesFixture.h"
 
+#include "data/ISkill.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillData.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeControllableCollectableData.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/NodeVexilRavagerData.h"
 #include "entities/NodeVexilRavagerHeavyData.h"
+#include "entities/VexilHelmrik.h"
+#include "entities/VexilHelmrikDataBase.h"
 #include "entities/VexilRavager.h"
 #include "entities/VexilRavagerDataBase.h"
 #include "entities/VexilRavagerHeavy.h"
@@ -14,6 +19,9 @@
 #include "entities/VexilSentinelPcDataBase.h"
 #include "entities/VexilSpindrelScythid.h"
 #include "entities/VexilSpindrelScythidDataBase.h"
+#include "entities/VexilUmbrath.h"
+#include "entities/VexilUmbrathDataBase.h"
+#include "grid/GridNode.h"
 #include "platform/scene/GameObject.h"
 #include "saves/UniqueId.h"
 #include "support/MainTask.h"
@@ -22,6 +30,8 @@
 #include "tasks/exploration/DungeonManager.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <memory>
 #include <string>
@@ -96,6 +106,29 @@ TEST_F(AbilityTreesTest, TheCuttingBeamConstructDrainsASourceBesideIt)
     PlayTurn(scythid);
     EXPECT_EQ(dynamic_cast<E::NodeControllableCollectableData&>(source->Record()).tacticalPoint, 0);
     for (auto* side : DungeonManager::players) EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 5);
+}
+
+// What: the bodyguard's own tree carries a wounded ally to the support unit.
+// Actions: a wounded warrior beside the bodyguard, a support unit across the room, the commander
+// far off; play the bodyguard's turn.
+// Expected: the warrior on a cell within 5 of the support unit; the rescue paid once.
+TEST_F(AbilityTreesTest, TheBodyguardCarriesAWoundedAllyToTheSupportUnit)
+{
+    ASSERT_TRUE(Place(Kind::Aldren, {11, 11}));
+    NodeControllable* umbrath = Shipped<E::VexilUmbrath, E::VexilUmbrathDataBase>("VexilUmbrath_Default", "Umbrath", {2, 10});
+    NodeControllable* wounded = Place(Kind::Warrior, {4, 4});
+    NodeControllable* helmrik = Shipped<E::VexilHelmrik, E::VexilHelmrikDataBase>("VexilHelmrik_Default", "Helmrik", {3, 4});
+    ASSERT_TRUE(umbrath && wounded && helmrik);
+    wounded->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 1);
+    for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
+    GridNode* from = wounded->GetGridNode();
+    PlayTurn(helmrik);
+    ASSERT_NE(wounded->GetGridNode(), nullptr);
+    EXPECT_NE(wounded->GetGridNode(), from);
+    EXPECT_LT(glm::distance(wounded->GetGridNode()->Position(), umbrath->GetGridNode()->Position()), 5.0f);
+    const auto rescue = helmrik->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::ASSIST);
+    ASSERT_NE(rescue, nullptr);
+    EXPECT_EQ(rescue->GetData()->nbUseTotal, 1);
 }
 
 } // namespace AbilityTreesTestFile
