@@ -1,5 +1,8 @@
 #include "ActionNodesFixture.h"
 
+#include "data/ISkill.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillData.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeControllableCollectableData.h"
 #include "entities/NodePlayer.h"
@@ -13,6 +16,8 @@
 #include "data/ISkill.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "entities/NodeVexilRavagerHeavyData.h"
+#include "entities/VexilHelmrik.h"
+#include "entities/VexilHelmrikDataBase.h"
 #include "entities/VexilRavager.h"
 #include "entities/VexilRavagerDataBase.h"
 #include "entities/VexilRavagerHeavy.h"
@@ -31,6 +36,9 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
+#include "entities/VexilUmbrath.h"
+#include "entities/VexilUmbrathDataBase.h"
+#include "grid/GridNode.h"
 #include "platform/scene/GameObject.h"
 #include "saves/UniqueId.h"
 #include "support/MainTask.h"
@@ -41,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/geometric.hpp>
+
 #include <memory>
 #include <string>
 
@@ -209,5 +219,28 @@ TEST_P(MovingFireballTreeTest, TheMovingFireballRollsToTheSquadAndBurstsInReach)
 INSTANTIATE_TEST_SUITE_P(Reach, MovingFireballTreeTest,
                          ::testing::Values(FireballRow{{6, 2}, true}, FireballRow{{18, 18}, false}),
                          [](const ::testing::TestParamInfo<FireballRow>& info) { return info.param.bursts ? "InReach" : "FarOff"; });
+
+// What: the bodyguard's own tree carries a wounded ally to the support unit.
+// Actions: a wounded warrior beside the bodyguard, a support unit across the room, the commander
+// far off; play the bodyguard's turn.
+// Expected: the warrior on a cell within 5 of the support unit; the rescue paid once.
+TEST_F(AbilityTreesTest, TheBodyguardCarriesAWoundedAllyToTheSupportUnit)
+{
+    ASSERT_TRUE(Place(Kind::Aldren, {11, 11}));
+    NodeControllable* umbrath = Shipped<E::VexilUmbrath, E::VexilUmbrathDataBase>("VexilUmbrath_Default", "Umbrath", {2, 10});
+    NodeControllable* wounded = Place(Kind::Warrior, {4, 4});
+    NodeControllable* helmrik = Shipped<E::VexilHelmrik, E::VexilHelmrikDataBase>("VexilHelmrik_Default", "Helmrik", {3, 4});
+    ASSERT_TRUE(umbrath && wounded && helmrik);
+    wounded->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 1);
+    for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
+    GridNode* from = wounded->GetGridNode();
+    PlayTurn(helmrik);
+    ASSERT_NE(wounded->GetGridNode(), nullptr);
+    EXPECT_NE(wounded->GetGridNode(), from);
+    EXPECT_LT(glm::distance(wounded->GetGridNode()->Position(), umbrath->GetGridNode()->Position()), 5.0f);
+    const auto rescue = helmrik->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::ASSIST);
+    ASSERT_NE(rescue, nullptr);
+    EXPECT_EQ(rescue->GetData()->nbUseTotal, 1);
+}
 
 } // namespace AbilityTreesTestFile

@@ -222,7 +222,7 @@ protected:
 // Activation in each of its forms, then the routine's clean step, as queued when the task starts.
 // Actions: start the aiming of a skill with and without the use prompt, with an angry spirit
 // with and without the blessed-weapons buff, and with the info panel refused; play it out.
-// Expected: the queue and the stand-in notes in the Part's order, and the contexts it set.
+// Expected: the queue and the stand-in notes in the designed order, and the contexts it set.
 TEST_F(AimingBaseTest, ActivationQueuesContextsPanelsAndCancelInOrder)
 {
     const std::string input = "StepInputContext";
@@ -352,7 +352,7 @@ TEST_F(AimingBaseTest, AnAngrySpiritShowsItsTutorialUntilTheStateHasEnded)
 // Actions: a suspended overlay sub-task showing names and tiles; aim (with ground tiles asked
 // and not); suspend the SKILL sub-tasks; resume them.
 // Expected: the overlay told no names and the skill's tile flag, and resumed; the suspension
-// queues the hide steps in the Part's order and suspends the overlay; the return queues the
+// queues the hide steps in the designed order and suspends the overlay; the return queues the
 // whole activation again, without the clean step of the routine.
 TEST_F(AimingBaseTest, TheOverlayIsToldAndResumedAndASuspensionUndoesTheActivation)
 {

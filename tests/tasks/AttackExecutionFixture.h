@@ -296,7 +296,7 @@ protected:
     }
 
     // Runs the task to its end like the fixture, recording the timeline after every frame.
-    bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 60)
+    bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 600)
     {
         return recorder.Run(*app, std::move(task), frames);
     }

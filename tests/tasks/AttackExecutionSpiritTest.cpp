@@ -83,7 +83,8 @@ protected:
 // silencing and blessing buffs, the attack's kind and a record set by the attack itself.
 // Actions: each row's unit attacks the warrior, guarded by a bodyguard, once.
 // Expected: the events' outcome, the critical presentation (the commander's own sound first),
-// no bodyguard once a record exists, and a cancelled attack that pays, waits 2 s and stops.
+// no bodyguard once a record exists, a cancelled attack that pays, waits 2 s and stops, and a
+// calm one that the bodyguard takes over with its swap.
 TEST_F(AttackExecutionSpiritTest, TheWeaponSpiritDecidesTheOutcomeAndItsPresentation)
 {
     using TYPE = TASK_ATTACK_TYPE;
@@ -99,36 +100,40 @@ TEST_F(AttackExecutionSpiritTest, TheWeaponSpiritDecidesTheOutcomeAndItsPresenta
         // The floating texts queued.
         std::vector<std::string> texts;
         std::vector<std::string> sounds;
-        bool waited;
+        // The timed waits queued: the cancelled attack's, or the bodyguard's swap.
+        std::size_t waits;
     };
     const std::string critical = "event:/UI/UI_FIGHT/M_UI_fight_Vessant_Critical^MainCamera";
+    const std::string teleport = "event:/ANIMATIONS_PERSONNAGES/M_Anim_Perso_VFX_Teleportation_";
     const std::vector<Row> rows{
         {"an angry spirit of a commander", true, true, TYPE::NORMAL, false, false, std::nullopt,
          {"OnVessant Aldren Warrior CRITICAL", "OnAttack Aldren Warrior CRITICAL", "StartAttack Warrior"},
          {"StepHUDINodeTextInfoShow Aldren 2 Spirit unleashed"},
-         {"event:/Units/Forgewright/VessantCriticalEmber^Aldren", critical}, false},
+         {"event:/Units/Forgewright/VessantCriticalEmber^Aldren", critical}, 0},
         {"an angry spirit of a troop", false, true, TYPE::NORMAL, false, false, std::nullopt,
          {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior"},
          {"StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
-         {critical}, false},
+         {critical}, 0},
         {"silenced: no outcome, and still no bodyguard", false, true, TYPE::NORMAL, true, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, 0},
         {"silenced but blessed", false, true, TYPE::NORMAL, true, true, std::nullopt,
          {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior"},
          {"StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
-         {critical}, false},
+         {critical}, 0},
         {"a counter-attack", false, true, TYPE::COUNTER_ATTACK, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, 0},
         {"an opportunity attack", false, true, TYPE::OPPORTUNITY, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, 0},
         {"a special attack", false, true, TYPE::SPECIAL, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, 0},
         {"a cancelled attack pays and stops", false, false, TYPE::NORMAL, false, false, VessantType::CANCEL,
-         {"OnVessant Drudge Warrior CANCEL"}, {}, {}, true},
+         {"OnVessant Drudge Warrior CANCEL"}, {}, {}, 1},
         {"a calm spirit: the bodyguard steps in", false, false, TYPE::NORMAL, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior", "OnAttack Drudge Helmrik NONE",
-          "StartAttack Helmrik"},
-         {}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Helmrik NONE", "StartAttack Helmrik"},
+         {"StepHUDINodeTextInfoShow Helmrik 1.5 Interpose"},
+         {teleport + "IN^Helmrik", teleport + "IN_REVERB_2D^Helmrik", teleport + "IN^Warrior", teleport + "IN_REVERB_2D^Warrior",
+          teleport + "OUT^Helmrik", teleport + "OUT_REVERB_2D^Helmrik", teleport + "OUT^Warrior", teleport + "OUT_REVERB_2D^Warrior"},
+         3},
     };
     auto* guard = Bodyguard("Helmrik", 6, 4);
     ASSERT_NE(guard, nullptr);
@@ -152,10 +157,10 @@ TEST_F(AttackExecutionSpiritTest, TheWeaponSpiritDecidesTheOutcomeAndItsPresenta
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "StartAttack"}), ElementsAreArray(row.notes));
+        EXPECT_THAT(StandInNotes::Notes({"On", "StartAttack"}), ElementsAreArray(row.notes));
         EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow"}), ElementsAreArray(row.texts));
         EXPECT_THAT(OneShots(), ElementsAreArray(row.sounds));
-        EXPECT_EQ(Recorded({"StepWait"}).size(), row.waited ? 1u : 0u);
+        EXPECT_EQ(Recorded({"StepWait"}).size(), row.waits);
         EXPECT_EQ(skill->GetData()->nbUseInTurn, row.type == TYPE::NORMAL ? 1 : 0);
     }
 }

@@ -33,12 +33,12 @@ using AttackExecutionTest = AttackExecutionFixture;
 // the recorded timeline); a target's counter-attack shows as the study it answers with.
 std::vector<std::string> AttackNotes()
 {
-    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
+    return StandInNotes::Notes({"On", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TutorialPopup", "CounterStudy", "AfterCounterAttack",
                                 "payout"});
 }
 
-// What is tested: one whole attack runs the Part's steps in their order around the strike.
+// What is tested: one whole attack runs its steps in their order around the strike.
 // Actions: the drudge strikes the warrior, guarded by a bodyguard that answers with its study,
 // the drudge holding two attack-trigger buffs, with the tutorials open; the strike leaves the
 // bodyguard unscanned.
@@ -71,15 +71,16 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(AttackNotes(),
-                ElementsAre("OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior",
+                ElementsAre("OnVessant Drudge Warrior NONE",
                             "OnAttack Drudge Helmrik NONE", "StartAttack Helmrik", "Striking with the fervour",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
                             "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "ticked Drudge", "ActionINodeAttackEnded Drudge",
                             "payout Wreck"));
-    EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
-                ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
+    EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow Helmrik", "StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
+                ElementsAre("StepUITurnEntitiesRefresh", "StepHUDINodeTextInfoShow Helmrik 1.5 Interpose",
+                            "StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
                             "StepNodeCleanTriggerEvents Drudge", "StepUITurnEntitiesRefresh"))
         << "the answer's own payment refreshes the turn order last";
     EXPECT_EQ(guard->GetGridNode(), warriorCell) << "the bodyguard took the warrior's place";
@@ -190,10 +191,10 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
     const std::vector<Row> rows{
         {"no active bodyguard", {W}, TASK_ATTACK_TYPE::NORMAL, false, {}, {"Warrior"}, "Warrior"},
         {"one bodyguard, two enemy targets: the first", {W, R}, TASK_ATTACK_TYPE::NORMAL, true,
-         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Helmrik", "Raider"}, "Helmrik"},
+         {"StepHUDINodeTextInfoShow Helmrik 1.5 Interpose"}, {"Helmrik", "Raider"}, "Helmrik"},
         {"a targeted bodyguard never swaps", {W, H}, TASK_ATTACK_TYPE::NORMAL, true, {}, {"Warrior", "Helmrik"}, "Warrior"},
         {"a player's unit is not guarded; the guarded target goes last", {A, W}, TASK_ATTACK_TYPE::NORMAL, true,
-         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Ally", "Helmrik"}, "Ally"},
+         {"StepHUDINodeTextInfoShow Helmrik 1.5 Interpose"}, {"Ally", "Helmrik"}, "Ally"},
         {"a counter-attack is not intercepted", {W}, TASK_ATTACK_TYPE::COUNTER_ATTACK, true, {}, {"Warrior"}, "Warrior"},
         {"an opportunity attack is not intercepted", {W}, TASK_ATTACK_TYPE::OPPORTUNITY, true, {}, {"Warrior"}, "Warrior"},
     };
@@ -209,7 +210,7 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskSkillHelmrikSwap"}), ElementsAreArray(row.swaps));
+        EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow Helmrik"}), ElementsAreArray(row.swaps)) << "the swap's text, once per swap";
         EXPECT_EQ(Recorded({"StepINodeLookAt Helmrik 360 InSine"}).size(), row.swaps.size());
         EXPECT_THAT(TargetNames(*attack), ElementsAreArray(row.list));
         EXPECT_EQ(NameOf(attack->GetDefaultTargetInfo()->GetTarget()), row.defaultTarget);
@@ -269,7 +270,7 @@ TEST_F(AttackExecutionTest, TheBodyguardIsAimedAtItsHitPointElseItsNode)
 // What is tested: which battle tutorials an attack shows, from its target before and after.
 // Actions: each row sets the target up, attacks it once with a strike that may scan, knock out
 // or kill it for good (leaving the registry), with the tutorials open unless the row says not.
-// Expected: exactly the row's popups, in the Part's order.
+// Expected: exactly the row's popups, in the designed order.
 TEST_F(AttackExecutionTest, TheAttackTutorialsFollowWhatTheAttackRevealedOrKilled)
 {
     enum class Strike { NOTHING, SCAN, KNOCK_OUT, KILL };

@@ -1,33 +1,32 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/TaskItem.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
 
-#include <memory>
-
-namespace Cindral::Dungeon::Data {
-class ISkill;
-}
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
-class NodeVexilHelmrik;
 }
 
 namespace Cindral::Dungeon::Enemy::Tasks {
 
-// The enemy bodyguard takes the place of the unit about to be struck: the two units trade cells
-// and positions. Here: it notes the call ("TaskSkillHelmrikSwap <bodyguard> <attacked unit>")
-// and trades the places at once, with no choreography and no use of the skill. Runs at once.
-class TaskSkillHelmrikSwap : public Blackbox::Tasks::TaskItem<Entities::NodeVexilHelmrik*>,
-                             public Blackbox::Tasks::ITaskInstant {
+// The enemy bodyguard takes the place of the ally about to be struck, so that the blow falls on
+// it: the camera frames both, a text names the move, both phase out, trade cells and take shape
+// again. Pays the swap skill first. Sent in by the attack before it strikes.
+class TaskSkillHelmrikSwap : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute {
 public:
-    TaskSkillHelmrikSwap(Entities::NodeVexilHelmrik* bodyguard, Data::ISkill* skill, Entities::INodeDestroyable* target);
+    static constexpr const char* TERM = "HUD/HelmrikSwapSkill";
+    static constexpr float TEXT_DURATION = 1.5f;
+
+    TaskSkillHelmrikSwap(Entities::INodeSkillable* bodyguard, Data::ISkill* skill, Entities::INodeDestroyable* target)
+        : TaskINodeSkillableSkillExecute(bodyguard, skill), target(target)
+    {
+    }
+
+    Entities::INodeDestroyable* GetTarget() const { return target; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
-    std::weak_ptr<Data::ISkill* const> skill;
     Entities::INodeDestroyable* target;
 };
 

@@ -280,6 +280,8 @@
 #include "tasks/enemy/TaskSkillQuickMetalWallPrepare.h"
 #include "tasks/enemy/TaskSkillQuickMetalWallExecute.h"
 #include "tasks/enemy/TaskSkillGeneratorShieldExecute.h"
+#include "tasks/enemy/TaskSkillHelmrikAssist.h"
+#include "tasks/enemy/TaskSkillHelmrikEscape.h"
 #include "tasks/enemy/TaskSkillLordHealAllExecute.h"
 #include "tasks/enemy/TaskSkillLordMorkhalSwapArmor.h"
 #include "tasks/enemy/TaskSkillLordQuthranCollectCognitionExecute.h"
@@ -610,7 +612,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillOrrivaxSpawnFireballMoveablePrepare,
                                                      Enemy::Tasks::TaskSkillOrrivaxSpawnFireballStaticExecute,
                                                      Enemy::Tasks::TaskSkillOrrivaxSpawnFireballMoveableExecute,
-                                                     Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode,
+                                                     // The bodyguard's rescue and escape
+                                                     Enemy::Tasks::TaskSkillHelmrikAssist,
+                                                     Enemy::Tasks::TaskSkillHelmrikEscape>("SkillTaskTypes");
     return table;
 }
 

@@ -378,7 +378,7 @@ TEST_F(SpawnerTest, TheRecordsRoundTripTheirFields)
 // What is tested: a sarcophagus's release, step by step, on its lane.
 // Actions: a trigger-all over the placed room's first sarcophagus (the mission's choice); again
 // with its spawn cell taken.
-// Expected: the Part's sequence on the object's lane, the unit on the spawn cell in the turn order;
+// Expected: the designed sequence on the object's lane, the unit on the spawn cell in the turn order;
 // the occupied cell skips it and keeps its count; freed, it executes again.
 TEST_F(SpawnerTest, ASarcophagusReleasesItsUnitOntoItsSpawnCell)
 {
