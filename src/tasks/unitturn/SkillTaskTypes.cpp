@@ -289,6 +289,9 @@
 #include "tasks/enemy/TaskSkillKyrathiBossTaunt.h"
 #include "tasks/enemy/TaskSkillLordAshbaradTeleportExecute.h"
 #include "tasks/enemy/TaskSkillLordVelkhorTeleport.h"
+// The sniper's overwatch and escape
+#include "tasks/enemy/TaskSkillSorvethBlinkShiftingExecute.h"
+#include "tasks/enemy/TaskSkillSorvethOverwatchExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -589,7 +592,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillLordVelkhorTauntExecute,
                                                      Enemy::Tasks::TaskSkillKyrathiBossTaunt,
                                                      Enemy::Tasks::TaskSkillLordAshbaradTeleportExecute,
-                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillLordVelkhorTeleport,
+                                                     // The sniper's overwatch and escape
+                                                     Enemy::Tasks::TaskSkillSorvethOverwatchExecute,
+                                                     Enemy::Tasks::TaskSkillSorvethBlinkShiftingExecute>("SkillTaskTypes");
     return table;
 }
 

@@ -6,6 +6,7 @@
 
 #include "blackbox/ITaskLoadData.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
+#include "data/IEquipment.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillData.h"
@@ -17,6 +18,7 @@
 #include "entities/VexilSorvethDataBase.h"
 #include "helpers/SearchIAreaTriggerFactory.h"
 #include "platform/core/Random.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchActive.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchDeactive.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchRefresh.h"
@@ -62,12 +64,15 @@ protected:
         if (!unit) return nullptr;
         unit->Record().isActive = true;
         unit->RefreshSearch();
+        // As the battle's launch does: the unit takes the skills its equipments give.
+        EXPECT_TRUE(Run(std::make_shared<Buffs::Tasks::TaskNodeInit>(unit)));
         StandInCalls::Clear();
         return unit;
     }
     NodeVexilSorvethData& Record() const { return *std::dynamic_pointer_cast<NodeVexilSorvethData>(sniper->Data()); }
     Data::ISkill* Weapon() const { return sniper->GetSkills().Get(Data::SkillBehaviourTag::TAG::NEURAL_UNMAKER).get(); }
-    int& UsesThisTurn() const { return Weapon()->GetData()->nbUseInTurn; }
+    // The uses of this turn of the weapon's item, which holds the weapon's uses.
+    int& UsesThisTurn() const { return Weapon()->GetEquipment()->GetDefaultData().nbUseInTurn; }
 
     // Starts the overwatch towards the cell, as the sniper's ability does.
     void Watch(Cell cell)
