@@ -106,6 +106,9 @@ std::unordered_set<Grids::GridNode*> TaskSkillSorvethOverwatchExecute::RifleReac
     rule->SetAreaRange(disc);
 
     Grids::TargetDestroyableSearch search(sniper, rule);
+    // The reach is where the shot goes, not where a unit locked in melee may aim: the cells
+    // around the sniper count.
+    search.SetDisableAggroMelee();
     search.SetOrigin(static_cast<const Entities::INode*>(sniper));
     search.SetOrigin(sniper->GetPosition());
     search.SearchTarget(true);
