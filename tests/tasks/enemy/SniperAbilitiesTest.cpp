@@ -436,5 +436,30 @@ TEST_F(SniperAbilitiesTest, BlinkShiftDissolvesLandsAndWatchesOrOnlyWatchesWitho
     Open(ring);
 }
 
+// What is tested: the content check of sniper definitions, one row per fault.
+// Actions: load definitions whose rifle skill is held by no equipment, or that have none.
+// Expected: each load reports one error naming the definition, the equipments field and the
+// missing NEURAL_UNMAKER; the definition still loads (its sniper watches and never shoots).
+TEST_F(SniperAbilitiesTest, ASniperDefinitionWithoutAnEquippedRifleIsAContentError)
+{
+    LogCapture log;
+    const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "sniper-unarmed");
+    ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+    struct Row {
+        const char* name;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"TestUnit_VexilSorveth_BareRifle", "held by no equipment"},
+        {"TestUnit_VexilSorveth_NoRifle", "no equipment gives a skill tagged NEURAL_UNMAKER"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {row.name, "equipments", "NEURAL_UNMAKER", row.said}), 1);
+        EXPECT_NE(content.Named<Entities::VexilSorvethDataBase>(row.name), nullptr);
+    }
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TestUnit_VexilSorveth'"}), 0) << "the armed one is sound";
+}
+
 } // namespace
 } // namespace MoveTests
