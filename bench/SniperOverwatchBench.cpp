@@ -8,6 +8,10 @@
 #include "BenchBattle.h"
 #include "BenchUnits.h"
 
+#include "data/EquipmentContainer.h"
+#include "data/IEquipment.h"
+#include "data/ISkill.h"
+#include "data/SkillContainer.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/IAreaTrigger.h"
@@ -69,6 +73,14 @@ void BM_OverwatchRefreshOfFourSnipers(benchmark::State& state)
     for (int i = 0; i < 4; ++i) {
         auto* sniper = dynamic_cast<NodeVexilSorveth*>(battle.Unit<VexilSorveth, VexilSorvethDataBase>(
             "VexilSorveth_Default", posts[i].first, posts[i].second, battle.vexil));
+        // Its neural unmaker comes from its item, as the battle's node set-up adds it.
+        for (const auto& item : sniper->GetEquipments().Gets()) {
+            if (!item) continue;
+            for (const auto& skill : item->GetAdditionalSkills()) {
+                sniper->GetSkills().Add(skill);
+                sniper->GetSkills().Enable(skill);
+            }
+        }
         auto record = std::dynamic_pointer_cast<NodeVexilSorvethData>(sniper->Data());
         record->overwatch = true;
         record->lookAtDir = battle.grid->GetNode(towards[i].first, towards[i].second)->Position() - sniper->GetPosition();

@@ -24,6 +24,9 @@
 #include "entities/VexilRavagerHeavyDataBase.h"
 #include "entities/VexilSentinelPc.h"
 #include "entities/VexilSentinelPcDataBase.h"
+#include "entities/NodeVexilSorvethData.h"
+#include "entities/VexilSorveth.h"
+#include "entities/VexilSorvethDataBase.h"
 #include "entities/VexilSpindrelScythid.h"
 #include "entities/VexilSpindrelScythidDataBase.h"
 #include "entities/NodeMites.h"
@@ -44,6 +47,7 @@
 #include "support/MainTask.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TaskBattleTurnPlayAi.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/exploration/DungeonManager.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +57,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 // Named rather than anonymous: the test files of a batch are compiled as one.
 namespace AbilityTreesTestFile {
@@ -241,6 +246,55 @@ TEST_F(AbilityTreesTest, TheBodyguardCarriesAWoundedAllyToTheSupportUnit)
     const auto rescue = helmrik->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::ASSIST);
     ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(rescue->GetData()->nbUseTotal, 1);
+// The shipped sniper on (4, 4), set up as the battle does (its rifle from its item), its turn
+// played from its own tree with the commander on the cell.
+struct SniperTurn {
+    bool watching = false;
+    std::pair<int, int> standsOn{-1, -1};
+    float moved = 0.0f;
+};
+
+// What: the sniper's own tree watches from afar and blinks away from an enemy at hand, one test
+// per case (a turn each).
+// Actions: play the sniper's turn with the commander far off, or beside it.
+// Expected: far off, it goes on overwatch where it stands; at hand, it lands 8 to 16 units away
+// and watches again.
+class SniperTreeTest : public AbilityTreesTest {
+protected:
+    SniperTurn Play(Cell commanderAt)
+    {
+        SniperTurn result;
+        NodeControllable* commander = Place(Kind::Aldren, commanderAt);
+        NodeControllable* sniper = Shipped<E::VexilSorveth, E::VexilSorvethDataBase>("VexilSorveth_Default", "Sniper", {4, 4});
+        EXPECT_TRUE(commander && sniper);
+        if (!commander || !sniper) return result;
+        auto init = std::make_shared<bool>(false);
+        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
+            StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskNodeInit>(sniper), init));
+        for (int frame = 0; frame < 60 && !*init; ++frame) Tick();
+        EXPECT_TRUE(*init);
+        const glm::vec3 centre = sniper->GetCenterPosition();
+        PlayTurn(sniper);
+        result.watching = dynamic_cast<E::NodeVexilSorvethData&>(sniper->Record()).overwatch;
+        result.standsOn = {sniper->GetGridNode()->x, sniper->GetGridNode()->z};
+        result.moved = glm::distance(centre, sniper->GetGridNode()->Position());
+        return result;
+    }
+};
+
+TEST_F(SniperTreeTest, FarFromEnemiesTheSniperWatchesWhereItStands)
+{
+    const SniperTurn turn = Play({14, 14});
+    EXPECT_TRUE(turn.watching);
+    EXPECT_EQ(turn.standsOn, (Cell{4, 4}));
+}
+
+TEST_F(SniperTreeTest, WithAnEnemyAtHandTheSniperBlinksAwayAndWatches)
+{
+    const SniperTurn turn = Play({5, 4});
+    EXPECT_TRUE(turn.watching);
+    EXPECT_GE(turn.moved, 8.0f);
+    EXPECT_LE(turn.moved, 16.0f);
 }
 
 } // namespace AbilityTreesTestFile

@@ -7,6 +7,7 @@
 #include "timelines/StepINodeAnimateStateFactory.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
@@ -15,7 +16,8 @@ Brasswick::Engine::Routine TaskLoadDataNodeVexilSorveth::Setup()
     const auto record = std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(item->Data());
     if (!record || !record->overwatch) co_return;
     AppendStep(std::make_shared<Timelines::StepINodeAnimateStateFactory>(item, Entities::NodeConfig::TRIGGER::Overwatch, true));
-    co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskNodeVexilSorvethOverwatchRefresh>(item));
+    std::shared_ptr<Blackbox::Tasks::ITask> refresh = std::make_shared<Interactive::Tasks::TaskNodeVexilSorvethOverwatchRefresh>(item);
+    co_yield Task::Execute(std::move(refresh));
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

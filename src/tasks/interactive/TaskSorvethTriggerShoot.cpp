@@ -10,6 +10,7 @@
 #include "data/SkillContainer.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
+#include "entities/Node.h"
 #include "entities/NodeVexilSorveth.h"
 #include "entities/NodeVexilSorvethData.h"
 #include "grid/TargetDestroyableInfo.h"
@@ -28,19 +29,29 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 
 namespace {
 
-// The weapon's uses left this turn: its item's, or the skill's own without an item.
+// The weapon's uses left this turn: its item's; a skill held by no item has none.
 int UsesLeft(const Data::ISkill& skill)
 {
-    const Data::IEquipment* item = skill.GetEquipment();
-    return item ? item->GetRemainingUseInTurn() : skill.GetRemainingUseInTurn();
+    const Data::IEquipment* equipment = skill.GetEquipment();
+    return equipment ? equipment->GetRemainingUseInTurn() : 0;
 }
 
 } // namespace
 
+TaskSorvethTriggerShoot::TaskSorvethTriggerShoot(Entities::NodeVexilSorveth* sorveth) : TaskItem(sorveth), sorveth(sorveth) {}
+
+void TaskSorvethTriggerShoot::SetINodeSkillable(Entities::INodeSkillable* value)
+{
+    target = value;
+    targetNode = value ? value->Get() : nullptr;
+}
+
 Brasswick::Engine::Routine TaskSorvethTriggerShoot::Execute()
 {
-    if (!item || !target) co_return;
+    if (!sorveth.Get() || !targetNode.Get()) co_return;
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
+    // Either may have died while the timeline played.
+    if (!sorveth.Get() || !targetNode.Get()) co_return;
     const std::shared_ptr<Data::ISkill> skill = item->GetSkills().Get(Data::SkillBehaviourTag::TAG::NEURAL_UNMAKER);
     auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(target);
     if (!skill || !destroyable || UsesLeft(*skill) <= 0) co_return;
@@ -59,13 +70,17 @@ Brasswick::Engine::Routine TaskSorvethTriggerShoot::Execute()
     aimed->AddTargetInfo(info);
     attack->SetAttackType(UnitTurn::Tasks::ITaskNodeSkillableSkillAttack::TASK_ATTACK_TYPE::NORMAL);
     co_yield Task::Execute(std::move(attack));
+    if (!sorveth.Get()) co_return;
 
     const auto record = std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(item->Data());
     const Brasswick::Engine::GameObject* pivot = item->GetPivot();
     const glm::vec3 from = pivot ? pivot->GetTransform().Position() : item->GetPosition();
     AppendStep(std::make_shared<Timelines::StepINodeLookAt>(item, from + (record ? record->lookAtDir : glm::vec3(0.0f)),
                                                             TURN_SPEED, Brasswick::Engine::Ease::InSine));
-    if (UsesLeft(*skill) <= 0) co_yield Task::Execute(std::make_shared<TaskNodeVexilSorvethOverwatchDeactive>(item));
+    if (UsesLeft(*skill) <= 0) {
+        std::shared_ptr<Blackbox::Tasks::ITask> stand = std::make_shared<TaskNodeVexilSorvethOverwatchDeactive>(item);
+        co_yield Task::Execute(std::move(stand));
+    }
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -301,6 +301,9 @@
 #include "tasks/enemy/TaskSkillCrawlithSpawnMitesPrepare.h"
 #include "tasks/enemy/TaskSkillMitesHealExecute.h"
 #include "tasks/enemy/TaskSkillMitesHealPrepare.h"
+// The sniper's overwatch and escape
+#include "tasks/enemy/TaskSkillSorvethBlinkShiftingExecute.h"
+#include "tasks/enemy/TaskSkillSorvethOverwatchExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -615,7 +618,10 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Enemy::Tasks::TaskSkillNodeOrrivaxFireballMoveableExplode,
                                                      // The bodyguard's rescue and escape
                                                      Enemy::Tasks::TaskSkillHelmrikAssist,
-                                                     Enemy::Tasks::TaskSkillHelmrikEscape>("SkillTaskTypes");
+                                                     Enemy::Tasks::TaskSkillHelmrikEscape,
+                                                     // The sniper's overwatch and escape
+                                                     Enemy::Tasks::TaskSkillSorvethOverwatchExecute,
+                                                     Enemy::Tasks::TaskSkillSorvethBlinkShiftingExecute>("SkillTaskTypes");
     return table;
 }
 

@@ -17,6 +17,7 @@
 #include "tasks/interactive/TaskNodeMiteInit.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchActive.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
 #include "ui/input/InputContextControlUnit.h"
@@ -47,6 +48,8 @@ protected:
         sniper = Enlist(dynamic_cast<E::NodeVexilSorveth*>(units.Spawn<E::VexilSorveth>(
             *app, content.Named<E::VexilSorvethDataBase>("VexilSorveth_Default"), "Sniper", At({10, 11}), vexil)));
         ASSERT_NE(sniper, nullptr);
+        // As the battle's launch sets its units up: the rifle comes from the sniper's item.
+        ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskNodeInit>(sniper)));
         const auto raggant = content.Named<E::VexilRaggantDataBase>("Vexil Raggant");
         for (const auto& [name, cell] : {std::pair<const char*, Cell>{"Skin-wearer A", {7, 12}}, {"Skin-wearer B", {13, 12}}}) {
             auto* unit = Enlist(dynamic_cast<E::NodeVexilRaggant*>(units.Spawn<E::VexilRaggant>(*app, raggant, name, At(cell), vexil)));

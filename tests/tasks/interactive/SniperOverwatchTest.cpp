@@ -6,6 +6,7 @@
 
 #include "blackbox/ITaskLoadData.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
+#include "data/IEquipment.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillData.h"
@@ -17,6 +18,7 @@
 #include "entities/VexilSorvethDataBase.h"
 #include "helpers/SearchIAreaTriggerFactory.h"
 #include "platform/core/Random.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchActive.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchDeactive.h"
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchRefresh.h"
@@ -62,12 +64,15 @@ protected:
         if (!unit) return nullptr;
         unit->Record().isActive = true;
         unit->RefreshSearch();
+        // As the battle's launch does: the unit takes the skills its equipments give.
+        EXPECT_TRUE(Run(std::make_shared<Buffs::Tasks::TaskNodeInit>(unit)));
         StandInCalls::Clear();
         return unit;
     }
     NodeVexilSorvethData& Record() const { return *std::dynamic_pointer_cast<NodeVexilSorvethData>(sniper->Data()); }
     Data::ISkill* Weapon() const { return sniper->GetSkills().Get(Data::SkillBehaviourTag::TAG::NEURAL_UNMAKER).get(); }
-    int& UsesThisTurn() const { return Weapon()->GetData()->nbUseInTurn; }
+    // The uses of this turn of the weapon's item, which holds the weapon's uses.
+    int& UsesThisTurn() const { return Weapon()->GetEquipment()->GetDefaultData().nbUseInTurn; }
 
     // Starts the overwatch towards the cell, as the sniper's ability does.
     void Watch(Cell cell)
@@ -145,7 +150,7 @@ TEST_F(SniperOverwatchTest, TheZoneIsTheWeaponsLineLessTheSnipersNeighboursAndOn
 
 // What is tested: the zone's answers to the area-trigger contract, one row per member.
 // Actions: start the overwatch and read the zone; end it and read again.
-// Expected: the Part's answers; active only while the record watches; a stealthy unit cannot set
+// Expected: the designed answers; active only while the record watches; a stealthy unit cannot set
 // it off, an open one and a node without buffs can; the player's units can, the enemy's cannot.
 TEST_F(SniperOverwatchTest, TheZoneAnswersTheContractAndOnlyOpenPlayerUnitsSetItOff)
 {

@@ -33,6 +33,7 @@
 #include "saves/SavedNode.h"
 #include "tasks/buffs/TaskInjectDataINodeDestroyable.h"
 #include "tasks/buffs/TaskInjectNodeData.h"
+#include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilRavager.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilSorveth.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilSpindrelRevenant.h"
@@ -176,6 +177,11 @@ TEST_F(SavedNodeDataTest, EachKindRestoresWhatItsRecordsCannotShow)
     ASSERT_NE(revenant, nullptr);
     ASSERT_NE(sniper, nullptr);
     ASSERT_NE(ravager, nullptr);
+    {
+        // The rifle the zone is built from comes from the sniper's item, as the battle's node set-up gives it.
+        LaneReader setUp;
+        ASSERT_TRUE(setUp.Run(*app, std::make_shared<Buffs::Tasks::TaskNodeInit>(sniper)));
+    }
 
     EXPECT_EQ(warrior->GetLoadTask(), nullptr);
     for (Entities::INodeSaveable* kind : std::initializer_list<Entities::INodeSaveable*>{revenant, sniper, ravager}) {
