@@ -9,6 +9,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Cindral::Dungeon::Effects {
 
 using Brasswick::Engine::GameObject;
@@ -100,11 +103,14 @@ void VFXAttackLine::Stretch()
     GameObject* object = line.Get();
     if (!object) return;
     const Brasswick::Engine::Transform& root = GetGameObject()->GetTransform();
-    const float length = glm::length(GetTarget() - root.Position());
-    const glm::vec3 lossy = root.LossyScale();
-    const float along = lossy.z > 0.0f ? length / lossy.z : length;
+    const float distance = glm::length(GetTarget() - root.Position());
+    // Authored kLength long from kStartMargin ahead of the unit, the line stops kEndMargin short
+    // of the target; a target closer than both margins draws no line rather than one flipped
+    // behind the unit.
+    float along = (distance - kStartMargin - kEndMargin) / kLength;
+    if (!std::isfinite(along)) return;
+    along = std::max(0.0f, along);
     Brasswick::Engine::Transform& transform = object->GetTransform();
-    transform.SetLocalPosition(glm::vec3(0.0f, 0.0f, along * 0.5f));
     // A fading line keeps the width its fade has reached.
     const glm::vec3 scale = transform.LocalScale();
     const bool fading = fade && fade->IsActive();

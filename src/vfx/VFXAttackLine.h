@@ -14,10 +14,15 @@ class Tween;
 namespace Cindral::Dungeon::Effects {
 
 // An aim line from an attacker to what it is forced or about to strike. Content fields: "line"
-// (a path below the effect: the object stretched along the effect's +Z up to the target; none:
-// the line only keeps its target) and "fadeDuration" (seconds a hide takes, 0.3 by default).
+// (a path below the effect: the object scaled along the effect's +Z, its drawing authored
+// kLength long from kStartMargin ahead of the effect, so that it ends kEndMargin short of the
+// target; none: the line only keeps its target) and "fadeDuration" (seconds a hide takes, 0.3 by default).
 class VFXAttackLine : public VFXLine {
 public:
+    static constexpr float kLength = 4.0f;
+    static constexpr float kStartMargin = 0.3f;
+    static constexpr float kEndMargin = 0.4f;
+
     float fadeDuration = 0.3f;
 
     // Plays the line and shows it at full width.
