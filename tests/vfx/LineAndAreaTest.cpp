@@ -6,7 +6,10 @@
 
 #include "tasks/mission/SoundLibrary.h"
 #include "vfx/VFXAreaVoidContainer.h"
+#include "platform/render/LineRenderer.h"
 #include "vfx/VFXAttackLine.h"
+#include "vfx/VFXDefensiveLine.h"
+#include "vfx/VFXPlatformPath.h"
 #include "vfx/VFXLumivellSnapshotHold.h"
 #include "vfx/VFXQuickMetal.h"
 
@@ -52,6 +55,131 @@ TEST_F(LineAndAreaTest, TheAttackLineIsStretchedShortOfItsTargetAndNeverFlipped)
         ExpectNear(line->GetLine()->GetTransform().LocalScale(), {1, 1, row.z});
         line->Destroy();
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// What is tested: the attack line's fades and its ends.
+// Actions: play a line without a duration, hide it, show it again; play one with SetDuration(2)
+// and tick until it is gone; then make a fresh line.
+// Expected: the fade goes 0 to 1 over 0.5 s from Play; Hide fades it to 0 over 0.5 s, stops
+// emission and keeps the object (OnEnded only by the authored duration, nothing destroyed);
+// Show fades it in again from 0. With SetDuration(2): OnEnded once, 4 s after Play, then the
+// line is destroyed. The fresh line is fully shown: the shared material was never faded.
+TEST_F(LineAndAreaTest, TheAttackLineFadesInAndOutAndATimedOneEndsOnceAfterTwiceItsDuration)
+{
+    auto* line = VFXManager::Get<Fx::VFXAttackLine>("Effects/VFX/attackLine");
+    ASSERT_NE(line, nullptr);
+    const Brasswick::Engine::ObjectRef<Fx::VFXAttackLine> kept(line);
+    line->SetPosition(glm::vec3(0.0f), glm::vec3(1, 0, 0), true);
+    line->SetTarget(glm::vec3(4.7f, 0, 0));
+    line->Show();
+    EXPECT_FLOAT_EQ(line->GetFade(), 0.0f);
+    Tick();
+    EXPECT_NEAR(line->GetFade(), 0.5f, 0.25f) << "half way";
+    Tick();
+    EXPECT_FLOAT_EQ(line->GetFade(), 1.0f);
+    EXPECT_TRUE(line->IsShown());
+    line->Hide();
+    Tick(2);
+    EXPECT_FLOAT_EQ(line->GetFade(), 0.0f);
+    EXPECT_FALSE(line->IsShown());
+    Tick(8);
+    ASSERT_TRUE(kept) << "a hidden line stays";
+    line->Show();
+    EXPECT_TRUE(line->GetLine()->ActiveSelf());
+    Tick(2);
+    EXPECT_FLOAT_EQ(line->GetFade(), 1.0f);
+
+    auto* timed = VFXManager::Get<Fx::VFXAttackLine>("Effects/VFX/attackLine");
+    ASSERT_NE(timed, nullptr);
+    const Brasswick::Engine::ObjectRef<Fx::VFXAttackLine> gone(timed);
+    std::vector<std::int64_t> ended;
+    timed->OnEnded.Add([&](Fx::VFXHandle) { ended.push_back(Frame()); });
+    timed->SetDuration(2.0f).SetTarget(glm::vec3(0, 0, 4.7f));
+    const std::int64_t start = Frame();
+    timed->Play();
+    Tick(10);
+    EXPECT_TRUE(gone) << "shown 2 s, then fading";
+    EXPECT_LT(timed->GetFade(), 0.01f);
+    Tick(5);
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(ended.empty());
+    Tick();
+    EXPECT_THAT(ended, ElementsAre(start + 16));
+    Tick();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(ended.size(), 1u);
+
+    line->Hide();
+    Tick(2);
+    auto* fresh = VFXManager::Get<Fx::VFXAttackLine>("Effects/VFX/attackLine");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->GetFade(), 1.0f) << "the shared material as authored";
+    EXPECT_EQ(Errors(), 0);
+}
+
+// What is tested: the defensive link with a duration.
+// Actions: play a shipped defensive line with SetDuration(1) toward a point 4.7 away.
+// Expected: stretched (1, 1, 1); faded in over 0.5 s; at 1 s it fades out; OnEnded and its
+// destruction at 2 s.
+TEST_F(LineAndAreaTest, ATimedDefensiveLineFadesOutAtItsEndAndGoesItsDurationLater)
+{
+    auto* link = VFXManager::Get<Fx::VFXDefensiveLine>("Effects/VFX/defensiveLine");
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->GetLine(), nullptr);
+    const Brasswick::Engine::ObjectRef<Fx::VFXDefensiveLine> kept(link);
+    int ended = 0;
+    link->OnEnded.Add([&](Fx::VFXHandle) { ++ended; });
+    link->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 1), true);
+    link->SetDuration(1.0f).SetTarget(glm::vec3(0, 0, 4.7f));
+    ExpectNear(link->GetLine()->GetTransform().LocalScale(), {1, 1, 1});
+    link->Play();
+    Tick(2);
+    EXPECT_FLOAT_EQ(link->GetFade(), 1.0f);
+    Tick(4);
+    EXPECT_LT(link->GetFade(), 0.01f);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(ended, 0);
+    Tick(2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(kept);
+}
+
+// What is tested: a platform path segment's line and fades.
+// Actions: place a shipped segment, set its target, play it, show it, hide it half way and show
+// it again; then a segment whose template has no line renderer.
+// Expected: point 0 at the placement, point 1 at the target; unseen after Play; Show kills the
+// running Hide and fades in from 0. Without a line renderer the calls touch nothing.
+TEST_F(LineAndAreaTest, APlatformPathSegmentIsUnseenUntilShownAndShowRestartsFromZero)
+{
+    auto* segment = VFXManager::Get<Fx::VFXPlatformPath>("Effects/VFX/platformPath");
+    ASSERT_NE(segment, nullptr);
+    Brasswick::Engine::LineRenderer* line = segment->GetLineRenderer();
+    ASSERT_NE(line, nullptr);
+    segment->SetPosition(glm::vec3(2, 0, 3), glm::vec3(-1, 0, 0), true);
+    segment->SetTarget(glm::vec3(1, 0, 3)).Play();
+    ExpectNear(line->GetPosition(0), {2, 0, 3});
+    ExpectNear(line->GetPosition(1), {1, 0, 3});
+    EXPECT_FLOAT_EQ(segment->GetFade(), 0.0f) << "unseen until shown";
+    segment->Show();
+    Tick(2);
+    EXPECT_FLOAT_EQ(segment->GetFade(), 1.0f);
+    segment->Hide();
+    Tick();
+    EXPECT_GT(segment->GetFade(), 0.0f);
+    segment->Show();
+    EXPECT_FLOAT_EQ(segment->GetFade(), 0.0f) << "from 0";
+    Tick(2);
+    EXPECT_FLOAT_EQ(segment->GetFade(), 1.0f) << "the hide's fade no longer runs";
+
+    auto* bare = VFXManager::Get<Fx::VFXPlatformPath>("Effects/Tests/PlatformPathWithoutLine");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetLineRenderer(), nullptr);
+    bare->SetPosition(glm::vec3(1.0f), glm::vec3(0, 0, 1), true);
+    bare->SetTarget(glm::vec3(2.0f)).Play();
+    bare->Show();
+    bare->Hide();
+    Tick(2);
     EXPECT_EQ(Errors(), 0);
 }
 
