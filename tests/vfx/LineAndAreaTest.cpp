@@ -6,11 +6,13 @@
 
 #include "tasks/mission/SoundLibrary.h"
 #include "vfx/VFXAreaVoidContainer.h"
+#include "platform/audio/AudioCall.h"
 #include "platform/render/LineRenderer.h"
 #include "vfx/VFXAttackLine.h"
 #include "vfx/VFXDefensiveLine.h"
 #include "vfx/VFXPlatformPath.h"
 #include "vfx/VFXLumivellSnapshotHold.h"
+#include "vfx/VFXOrrivaxFireWave.h"
 #include "vfx/VFXQuickMetal.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +182,52 @@ TEST_F(LineAndAreaTest, APlatformPathSegmentIsUnseenUntilShownAndShowRestartsFro
     bare->Show();
     bare->Hide();
     Tick(2);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// What is tested: the fire wave's two loops.
+// Actions: a shipped fire wave given the wave's sound and its reverb, played, moved and
+// destroyed; then one never given its sounds, played and destroyed.
+// Expected: the wave's loop starts, then the reverb, at Play; they follow the effect; after
+// Destroy both stop with a fade (the fading stop, never a cut). The wave without sounds plays
+// and goes with no sound call and no error.
+TEST_F(LineAndAreaTest, TheFireWavesLoopsStartInOrderFollowItAndFadeOutAfterItGoes)
+{
+    const std::string wave = "event:/SFX/ATTAQUE_VFX_VEXIL/M_sfx_VFXAttaqueN_ORRIVAX_grosseBOULE_1";
+    const std::string reverb = wave + "_Reverb_2D";
+    auto* effect = VFXManager::Get<Fx::VFXOrrivaxFireWave>("Effects/VFX/orrivaxFireWave");
+    ASSERT_NE(effect, nullptr);
+    effect->SetFmodEvents(wave, reverb);
+    audio->Clear();
+    VFXManager::Play(effect, glm::vec3(0.0f), glm::vec3(0, 0, 1));
+    std::vector<std::string> started;
+    for (const auto& call : audio->Calls()) {
+        if (call.kind == Brasswick::Engine::AudioCall::Kind::Start) started.push_back(call.path);
+    }
+    EXPECT_THAT(started, ElementsAre(wave, reverb));
+    effect->GetGameObject()->GetTransform().SetPosition(glm::vec3(3, 0, 0));
+    audio->Clear();
+    Tick();
+    int moves = 0;
+    for (const auto& call : audio->Calls()) moves += call.kind == Brasswick::Engine::AudioCall::Kind::Position ? 1 : 0;
+    EXPECT_GE(moves, 2) << "both loops follow the wave";
+    audio->Clear();
+    effect->Destroy();
+    Tick(4);
+    std::vector<std::string> stopped;
+    for (const auto& call : audio->Calls()) {
+        EXPECT_NE(call.kind, Brasswick::Engine::AudioCall::Kind::Stop) << "cut: " << call.path;
+        if (call.kind == Brasswick::Engine::AudioCall::Kind::StopFadeOut) stopped.push_back(call.path);
+    }
+    EXPECT_THAT(stopped, ::testing::UnorderedElementsAre(wave, reverb));
+
+    auto* silent = VFXManager::Get<Fx::VFXOrrivaxFireWave>("Effects/VFX/orrivaxFireWave");
+    ASSERT_NE(silent, nullptr);
+    audio->Clear();
+    VFXManager::Play(silent, glm::vec3(0.0f), glm::vec3(0, 0, 1));
+    silent->Destroy();
+    Tick(4);
+    EXPECT_TRUE(audio->Calls().empty());
     EXPECT_EQ(Errors(), 0);
 }
 
