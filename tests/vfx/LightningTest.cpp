@@ -5,6 +5,7 @@
 
 #include "EffectFixture.h"
 
+#include "timelines/StepVFXProjectileContainerPlay.h"
 #include "vfx/VFXAshbaradPillarLightningContainer.h"
 #include "vfx/VFXGeneratorLightningContainer.h"
 #include "vfx/VFXHeavyZephelRifleContainer.h"
@@ -354,6 +355,40 @@ TEST_F(LightningTest, APartGoneEarlyIsSkippedAndTheEventsStillCome)
     EXPECT_EQ(events[1].substr(0, 9), "completed");
     EXPECT_EQ(events[2].substr(0, 9), "destroyed");
     EXPECT_EQ(Errors(), 0);
+}
+
+// What is tested: the shot as the container step plays it, and a broken template under it.
+// Actions: run the step of a shipped Zephel rifle shot once a frame; then the step of a template
+// without its hit.
+// Expected: the step finishes in the frame of the shot (the glow's duration), while the hit still
+// plays and the container lives on until the hit ends. The broken template loads as nothing: its
+// step warns and finishes at once.
+TEST_F(LightningTest, TheContainerStepGoesOnAtTheShotAndSkipsABrokenTemplateWithAWarning)
+{
+    using Step = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<Fx::VFXZephelRifleContainer>;
+    Step step("Effects/VFX/zephelRifleAttack", nullptr, nullptr, std::nullopt, std::nullopt);
+    step.SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 8));
+    Fx::VFXZephelRifleContainer* shot = step.GetVfx();
+    ASSERT_NE(shot, nullptr);
+    const VFXContainerHandle handle(shot);
+    const int shotFrame = static_cast<int>(std::ceil(shot->GetBarrelLoading()->GetDuration() / kFrame - 1e-4f));
+    int frames = 0;
+    while (!step.Execute(kFrame) && frames < 20) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_EQ(frames, shotFrame);
+    EXPECT_TRUE(handle) << "the hit still plays";
+    EXPECT_TRUE(shot->GetHitExplosion()->IsPlaying());
+    UntilGone(handle);
+    EXPECT_FALSE(handle);
+
+    const int warnings = Warnings();
+    Step broken("Effects/Tests/ZephelRifleWithoutHit", nullptr, nullptr, std::nullopt, std::nullopt);
+    EXPECT_EQ(broken.GetVfx(), nullptr);
+    broken.SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 8));
+    EXPECT_TRUE(broken.Execute(kFrame)) << "skipped at once";
+    EXPECT_GT(Warnings(), warnings);
 }
 
 class LightningWithoutTimeTest : public LightningTest {
