@@ -1,46 +1,31 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
-
-#include "platform/scene/ObjectRef.h"
-
-#include <string>
-
-namespace Brasswick::Engine {
-class Transform;
-}
+#include "vfx/VFXAshbaradPillarArc.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The lightning that links the lord Ashbarad to one of its pillars: a standing beam from its
-// start to its destination that stays until it is destroyed. Its parts (the effects on its
-// children) play together; the beam part is stretched along its length to reach the
-// destination, following the start as it moves. Content field "beam": the path of the part
-// stretched (its local z scale becomes the length); without one only the parts play.
-class VFXAshbaradPillarLightningContainer : public VFXProjectileContainer {
+// The lightning that links the lord Ashbarad to one of its pillars: a lasting bolt from its
+// start node to its destination, re-stretched every frame as the start moves. Playing it raises
+// nothing and it never leaves by itself: its owner shrinks and destroys it.
+class VFXAshbaradPillarLightningContainer : public VFXLightningContainer {
 public:
-    void InitializeVfx() override;
+    VFXAshbaradPillarLightningContainer()
+        : VFXLightningContainer(Chain::LASTING, Release::NEVER, {
+            {nullptr},
+            Brasswick::Engine::ChildPath::Holding<VFXAshbaradPillarArc>("arc", "VFXAshbaradPillarArc"),
+            {nullptr}
+          })
+    {
+    }
+
     void SetDestination(glm::vec3 value) override;
-    // Plays every part; the link stands at once (reached and completed).
-    void Play() override;
-    // The parts stop emitting; the container stays until destroyed.
-    void Stop() override;
-    void UpdateStartTransform() override;
 
-    // The beam's length now: the distance from the container to its destination.
+    // The bolt's length now: the distance from the container to its destination.
     float GetLength() const { return length; }
-    bool IsPlaying() const { return playing; }
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 private:
-    void Stretch();
-
-    std::string beamPath;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform> beam;
     float length = 0.0f;
-    bool playing = false;
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,24 +1,28 @@
 #include "vfx/VFXAttackLine.h"
 
+#include "framework/Utils/TimeManager.h"
+#include "platform/render/Material.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tweens/Tween.h"
-#include "platform/tweens/Tweens.h"
+#include "platform/tweens/ValueTween.h"
+#include "vfx/VFXMaterialFade.h"
 
 #include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Cindral::Dungeon::Effects {
 
 using Brasswick::Engine::GameObject;
+using Brasswick::Engine::Material;
 
 void VFXAttackLine::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXLine::LoadFields(fields);
     linePath = fields.GetString("line", linePath);
-    fadeDuration = fields.GetFloat("fadeDuration", fadeDuration);
-    if (fadeDuration < 0.0f) fields.Fail("fadeDuration", "is below 0");
 }
 
 void VFXAttackLine::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
@@ -29,70 +33,101 @@ void VFXAttackLine::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields
 
 void VFXAttackLine::Awake()
 {
+    line = Brasswick::Engine::ChildPath::FindObject(*GetGameObject(), linePath);
     VFXLine::Awake();
-    if (GameObject* found = Brasswick::Engine::ChildPath::FindObject(*GetGameObject(), linePath)) {
-        line = found;
-        const glm::vec3 scale = found->GetTransform().LocalScale();
-        width = scale.x;
-        height = scale.y;
-        found->SetActive(false);
-    }
+}
+
+void VFXAttackLine::ResetData()
+{
+    VFXLine::ResetData();
+    if (GameObject* object = line.Get()) object->SetActive(false);
 }
 
 void VFXAttackLine::OnDestroy()
 {
-    if (fade) fade->Kill();
+    KillFades();
     VFXLine::OnDestroy();
 }
 
-void VFXAttackLine::Show()
+std::vector<std::shared_ptr<Material>> VFXAttackLine::Materials() const { return VFXMaterialFade::Of(line.Get()); }
+
+void VFXAttackLine::KillFades() const { VFXMaterialFade::Kill(Materials()); }
+
+float VFXAttackLine::GetFade() const
 {
-    shown = true;
-    Play();
+    const auto materials = Materials();
+    return materials.empty() ? 0.0f : VFXMaterialFade::Get(*materials.front());
 }
 
-void VFXAttackLine::Play()
+VFXAttackLine& VFXAttackLine::SetDuration(float seconds)
 {
-    if (fade) fade->Kill();
-    fade.reset();
-    if (GameObject* object = line.Get()) {
-        object->SetActive(true);
-        Stretch();
-    }
-    VFXLine::Play();
-}
-
-void VFXAttackLine::Hide()
-{
-    GameObject* object = line.Get();
-    if (!shown || !object || fadeDuration <= 0.0f) {
-        shown = false;
-        if (object) object->SetActive(false);
-        return;
-    }
-    if (fade) fade->Kill();
-    Brasswick::Engine::Transform& transform = object->GetTransform();
-    const glm::vec3 scale = transform.LocalScale();
-    fade = Brasswick::Engine::Tweens::Scale(transform, glm::vec3(0.0f, 0.0f, scale.z), fadeDuration);
-    fade->SetEase(Brasswick::Engine::Ease::Linear);
-    const Brasswick::Engine::ObjectRef<VFXAttackLine> self(this);
-    fade->OnComplete([self] {
-        VFXAttackLine* effect = self.Get();
-        if (!effect) return;
-        effect->shown = false;
-        if (GameObject* faded = effect->line.Get()) faded->SetActive(false);
-    });
+    duration = seconds;
+    autoDestroy = true;
+    return *this;
 }
 
 void VFXAttackLine::SetTarget(glm::vec3 point)
 {
     VFXLine::SetTarget(point);
-    if (shown) Stretch();
+    Stretch();
 }
 
-void VFXAttackLine::SetDuration(float seconds)
+void VFXAttackLine::Show() { Play(); }
+
+void VFXAttackLine::Play()
 {
-    StopAfterSeconds(seconds, 0.0f);
+    VFXLine::Play();
+    shown = true;
+    GameObject* object = line.Get();
+    if (!object) return;
+    object->SetActive(true);
+    Stretch();
+    const auto materials = Materials();
+    VFXMaterialFade::Kill(materials);
+    for (const auto& material : materials) {
+        VFXMaterialFade::Set(*material, 0.0f);
+        VFXMaterialFade::To(material, 1.0f);
+    }
+}
+
+void VFXAttackLine::Hide()
+{
+    const auto materials = Materials();
+    KillFades();
+    std::shared_ptr<Brasswick::Engine::ValueTween<float>> last;
+    for (const auto& material : materials) last = VFXMaterialFade::To(material, 0.0f);
+    const Brasswick::Engine::ObjectRef<VFXAttackLine> self(this);
+    const auto hidden = [self] {
+        VFXAttackLine* effect = self.Get();
+        if (!effect) return;
+        effect->shown = false;
+        if (GameObject* faded = effect->line.Get()) faded->SetActive(false);
+    };
+    if (last) {
+        last->OnComplete(hidden);
+    } else {
+        hidden();
+    }
+    StopParticules();
+    if (!autoDestroy || finalEndScheduled) return;
+    finalEndScheduled = true;
+    // The base end itself, not this class's (which would hide again).
+    Brasswick::Utils::TimeManager::Delay(duration, [self, state = GetState()] {
+        if (VFXAttackLine* effect = self.Get()) {
+            effect->VFX::End();
+        } else {
+            EndOn(state);
+        }
+    });
+}
+
+void VFXAttackLine::End()
+{
+    if (!autoDestroy) {
+        VFXLine::End();
+        return;
+    }
+    Hide();
 }
 
 void VFXAttackLine::Stretch()
@@ -100,15 +135,11 @@ void VFXAttackLine::Stretch()
     GameObject* object = line.Get();
     if (!object) return;
     const Brasswick::Engine::Transform& root = GetGameObject()->GetTransform();
-    const float length = glm::length(GetTarget() - root.Position());
-    const glm::vec3 lossy = root.LossyScale();
-    const float along = lossy.z > 0.0f ? length / lossy.z : length;
-    Brasswick::Engine::Transform& transform = object->GetTransform();
-    transform.SetLocalPosition(glm::vec3(0.0f, 0.0f, along * 0.5f));
-    // A fading line keeps the width its fade has reached.
-    const glm::vec3 scale = transform.LocalScale();
-    const bool fading = fade && fade->IsActive();
-    transform.SetLocalScale(glm::vec3(fading ? scale.x : width, fading ? scale.y : height, along));
+    const float distance = glm::length(GetTarget() - root.Position());
+    // A target closer than both margins draws no line rather than one flipped behind the unit.
+    const float along = (distance - kStartMargin - kEndMargin) / kLength;
+    if (!std::isfinite(along)) return;
+    object->GetTransform().SetLocalScale(glm::vec3(1.0f, 1.0f, std::max(0.0f, along)));
 }
 
 } // namespace Cindral::Dungeon::Effects

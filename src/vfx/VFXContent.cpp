@@ -59,6 +59,25 @@
 #include "vfx/VFXRavagerNerrowCannonContainer.h"
 #include "vfx/VFXRavagerHeavyNerrowCannonContainer.h"
 #include "vfx/VFXFireballContainer.h"
+#include "vfx/VFXZephelPistolArc.h"
+#include "vfx/VFXZephelRifleArc.h"
+#include "vfx/VFXHeavyZephelRifleArc.h"
+#include "vfx/VFXZorrikCarbineArc.h"
+#include "vfx/VFXZephelScourgeArc.h"
+#include "vfx/VFXGeneratorArc.h"
+#include "vfx/VFXAshbaradPillarArc.h"
+#include "vfx/VFXZephelPistolBarrelLoading.h"
+#include "vfx/VFXZephelRifleBarrelLoading.h"
+#include "vfx/VFXHeavyZephelRifleBarrelLoading.h"
+#include "vfx/VFXZorrikCarbineBarrelLoading.h"
+#include "vfx/VFXZephelPistolHitExplosion.h"
+#include "vfx/VFXZephelRifleHitExplosion.h"
+#include "vfx/VFXHeavyZephelRifleHitExplosion.h"
+#include "vfx/VFXZorrikCarbineHitExplosion.h"
+#include "vfx/VFXZephelScourgeHitExplosion.h"
+#include "vfx/VFXGeneratorLightningContainer.h"
+#include "vfx/VFXQuickMetal.h"
+#include "vfx/VFXAreaVoidContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -124,6 +143,26 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXTorsionCannonHitContainer>("VFXTorsionCannonHitContainer") && ok;
     ok = components.Register<VFXHeavyGravCannonHitContainer>("VFXHeavyGravCannonHitContainer") && ok;
     ok = components.Register<VFXFireballHitContainer>("VFXFireballHitContainer") && ok;
+    // The lightning bolts' parts and the buff-granting bolt
+    ok = components.Register<VFXZephelPistolArc>("VFXZephelPistolArc") && ok;
+    ok = components.Register<VFXZephelRifleArc>("VFXZephelRifleArc") && ok;
+    ok = components.Register<VFXHeavyZephelRifleArc>("VFXHeavyZephelRifleArc") && ok;
+    ok = components.Register<VFXZorrikCarbineArc>("VFXZorrikCarbineArc") && ok;
+    ok = components.Register<VFXZephelScourgeArc>("VFXZephelScourgeArc") && ok;
+    ok = components.Register<VFXGeneratorArc>("VFXGeneratorArc") && ok;
+    ok = components.Register<VFXAshbaradPillarArc>("VFXAshbaradPillarArc") && ok;
+    ok = components.Register<VFXZephelPistolBarrelLoading>("VFXZephelPistolBarrelLoading") && ok;
+    ok = components.Register<VFXZephelRifleBarrelLoading>("VFXZephelRifleBarrelLoading") && ok;
+    ok = components.Register<VFXHeavyZephelRifleBarrelLoading>("VFXHeavyZephelRifleBarrelLoading") && ok;
+    ok = components.Register<VFXZorrikCarbineBarrelLoading>("VFXZorrikCarbineBarrelLoading") && ok;
+    ok = components.Register<VFXZephelPistolHitExplosion>("VFXZephelPistolHitExplosion") && ok;
+    ok = components.Register<VFXZephelRifleHitExplosion>("VFXZephelRifleHitExplosion") && ok;
+    ok = components.Register<VFXHeavyZephelRifleHitExplosion>("VFXHeavyZephelRifleHitExplosion") && ok;
+    ok = components.Register<VFXZorrikCarbineHitExplosion>("VFXZorrikCarbineHitExplosion") && ok;
+    ok = components.Register<VFXZephelScourgeHitExplosion>("VFXZephelScourgeHitExplosion") && ok;
+    ok = components.Register<VFXGeneratorLightningContainer>("VFXGeneratorLightningContainer") && ok;
+    ok = components.Register<VFXQuickMetal>("VFXQuickMetal") && ok;
+    ok = components.Register<VFXAreaVoidContainer>("VFXAreaVoidContainer") && ok;
     return ok;
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXHeavyZephelRifleArc.h"
+#include "vfx/VFXHeavyZephelRifleHitExplosion.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy Zephel rifle's stray bolt to an empty cell: flies and plays as its template says (speed, duration).
-class VFXHeavyZephelRifleLightningFloorContainer : public VFXFlightContainer {
+// The heavy Zephel rifle's bolt jumping to an empty cell: bolt and hit at once.
+class VFXHeavyZephelRifleLightningFloorContainer : public VFXLightningContainer {
+public:
+    VFXHeavyZephelRifleLightningFloorContainer()
+        : VFXLightningContainer(Chain::JUMP, Release::NEVER, {
+            {nullptr},
+            Brasswick::Engine::ChildPath::Holding<VFXHeavyZephelRifleArc>("arc", "VFXHeavyZephelRifleArc"),
+            Brasswick::Engine::ChildPath::Holding<VFXHeavyZephelRifleHitExplosion>("hitExplosion", "VFXHeavyZephelRifleHitExplosion")
+          })
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,6 +1,9 @@
 #include "vfx/VFXOrrivaxFireWave.h"
 
+#include "framework/Utils/TimeManager.h"
 #include "framework/sound/FmodEventInstance.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Effects {
 
@@ -20,8 +23,8 @@ void VFXOrrivaxFireWave::SetFmodEvents(const std::string& fmodEvent, const std::
 
 void VFXOrrivaxFireWave::Play()
 {
-    VFX::Play();
     StartSounds();
+    VFX::Play();
 }
 
 void VFXOrrivaxFireWave::StartSounds()
@@ -36,12 +39,30 @@ void VFXOrrivaxFireWave::Update()
     fmodAttachable.RaiseOnUpdate();
 }
 
+void VFXOrrivaxFireWave::Destroy()
+{
+    VFX::Destroy();
+    FadeOutSounds();
+}
+
 void VFXOrrivaxFireWave::OnDestroy()
 {
     // The loops never outlive the wall they belong to.
-    if (sound) sound->Stop(0.0f);
-    if (soundReverb) soundReverb->Stop(0.0f);
+    FadeOutSounds();
     VFX::OnDestroy();
+}
+
+void VFXOrrivaxFireWave::FadeOutSounds()
+{
+    if (!sound && !soundReverb) return;
+    if (sound) sound->Stop(kSoundFadeOut);
+    if (soundReverb) soundReverb->Stop(kSoundFadeOut);
+    // The loops outlive the effect for their fade (they stop following it as it goes); without
+    // a time manager they go at once, with the audio's own fade-out.
+    auto fading = std::make_shared<std::pair<std::unique_ptr<Brasswick::Sound::FmodEventInstance>,
+                                             std::unique_ptr<Brasswick::Sound::FmodEventInstance>>>(std::move(sound),
+                                                                                                    std::move(soundReverb));
+    Brasswick::Utils::TimeManager::Delay(kSoundFadeOut, [fading] {});
 }
 
 } // namespace Cindral::Dungeon::Effects

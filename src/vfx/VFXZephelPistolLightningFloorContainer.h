@@ -1,11 +1,22 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXZephelPistolArc.h"
+#include "vfx/VFXZephelPistolHitExplosion.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The Zephel pistol's stray bolt to an empty cell: flies and plays as its template says (speed, duration).
-class VFXZephelPistolLightningFloorContainer : public VFXFlightContainer {
+// The Zephel pistol's bolt jumping to an empty cell: bolt and hit at once.
+class VFXZephelPistolLightningFloorContainer : public VFXLightningContainer {
+public:
+    VFXZephelPistolLightningFloorContainer()
+        : VFXLightningContainer(Chain::JUMP, Release::NEVER, {
+            {nullptr},
+            Brasswick::Engine::ChildPath::Holding<VFXZephelPistolArc>("arc", "VFXZephelPistolArc"),
+            Brasswick::Engine::ChildPath::Holding<VFXZephelPistolHitExplosion>("hitExplosion", "VFXZephelPistolHitExplosion")
+          })
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

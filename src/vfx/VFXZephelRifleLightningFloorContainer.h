@@ -1,11 +1,22 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXZephelRifleArc.h"
+#include "vfx/VFXZephelRifleHitExplosion.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The Zephel rifle's stray bolt to an empty cell: flies and plays as its template says (speed, duration).
-class VFXZephelRifleLightningFloorContainer : public VFXFlightContainer {
+// The Zephel rifle's bolt jumping to an empty cell: bolt and hit at once.
+class VFXZephelRifleLightningFloorContainer : public VFXLightningContainer {
+public:
+    VFXZephelRifleLightningFloorContainer()
+        : VFXLightningContainer(Chain::JUMP, Release::NEVER, {
+            {nullptr},
+            Brasswick::Engine::ChildPath::Holding<VFXZephelRifleArc>("arc", "VFXZephelRifleArc"),
+            Brasswick::Engine::ChildPath::Holding<VFXZephelRifleHitExplosion>("hitExplosion", "VFXZephelRifleHitExplosion")
+          })
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

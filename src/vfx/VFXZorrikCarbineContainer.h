@@ -1,11 +1,23 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXZorrikCarbineBarrelLoading.h"
+#include "vfx/VFXZorrikCarbineArc.h"
+#include "vfx/VFXZorrikCarbineHitExplosion.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The lightning carbine's bolt: flies and plays as its template says (speed, duration).
-class VFXZorrikCarbineContainer : public VFXFlightContainer {
+// The Zorrik carbine's shot: it lets go of the muzzle as the glow starts charging, then bolt and hit together.
+class VFXZorrikCarbineContainer : public VFXLightningContainer {
+public:
+    VFXZorrikCarbineContainer()
+        : VFXLightningContainer(Chain::CHARGED, Release::AT_CHARGE, {
+            Brasswick::Engine::ChildPath::Holding<VFXZorrikCarbineBarrelLoading>("barrelLoading", "VFXZorrikCarbineBarrelLoading"),
+            Brasswick::Engine::ChildPath::Holding<VFXZorrikCarbineArc>("arc", "VFXZorrikCarbineArc"),
+            Brasswick::Engine::ChildPath::Holding<VFXZorrikCarbineHitExplosion>("hitExplosion", "VFXZorrikCarbineHitExplosion")
+          })
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

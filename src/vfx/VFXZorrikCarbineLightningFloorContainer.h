@@ -1,11 +1,21 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXZorrikCarbineArc.h"
+#include "vfx/VFXLightningContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The Zorrik carbine's stray bolt to an empty cell: flies and plays as its template says (speed, duration).
-class VFXZorrikCarbineLightningFloorContainer : public VFXFlightContainer {
+// The Zorrik carbine's bolt jumping to an empty cell: the bolt alone; the container goes when it ends.
+class VFXZorrikCarbineLightningFloorContainer : public VFXLightningContainer {
+public:
+    VFXZorrikCarbineLightningFloorContainer()
+        : VFXLightningContainer(Chain::BOLT, Release::NEVER, {
+            {nullptr},
+            Brasswick::Engine::ChildPath::Holding<VFXZorrikCarbineArc>("arc", "VFXZorrikCarbineArc"),
+            {nullptr}
+          })
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

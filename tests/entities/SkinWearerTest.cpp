@@ -172,16 +172,19 @@ TEST_F(SkinWearerTest, EveryLivingSkinWearerFollowsTheSidesTargetFrameByFrame)
     first->ShowVfxTarget();
     second->ShowVfxTarget();
     ASSERT_TRUE(line->IsShown());
-    const float width = line->GetLine()->GetTransform().LocalScale().x;
+    Frames(18);
+    const float shownFade = line->GetFade();
+    EXPECT_FLOAT_EQ(shownFade, 1.0f) << "faded in";
     side->RaggantsTarget(nullptr);
     app->Tick();
     for (NodeVexilRaggant* unit : {first, second}) {
         SCOPED_TRACE(unit->GetName());
         EXPECT_EQ(unit->GetTarget(), nullptr);
         EXPECT_FALSE(Emitting(*unit)) << "the marker stopped";
-        EXPECT_LT(unit->GetVfxTarget()->GetLine()->GetTransform().LocalScale().x, width) << "the line fades";
+        EXPECT_LT(unit->GetVfxTarget()->GetFade(), shownFade) << "the line fades";
     }
-    Frames(12);
+    // Past the half-second fade.
+    Frames(18);
     for (NodeVexilRaggant* unit : {first, second}) {
         EXPECT_FALSE(unit->GetVfxTarget()->IsShown());
         EXPECT_FALSE(unit->GetVfxTarget()->GetLine()->ActiveSelf());
@@ -235,7 +238,8 @@ TEST_F(SkinWearerTest, TheOverlaysStepsShowTheLineOnlyWithATarget)
     EXPECT_TRUE(line->IsShown());
     EXPECT_TRUE(line->GetLine()->ActiveSelf());
     EXPECT_TRUE(Timelines::StepNodeVexilRaggantHideTarget(first).Execute(0.0f));
-    Frames(12);
+    // Past the half-second fade.
+    Frames(18);
     EXPECT_FALSE(line->IsShown());
     EXPECT_FALSE(line->GetLine()->ActiveSelf());
     EXPECT_TRUE(Timelines::StepNodeVexilRaggantShowTarget(warrior).Execute(0.0f)) << "another kind: nothing, done";

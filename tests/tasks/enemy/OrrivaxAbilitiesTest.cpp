@@ -291,13 +291,14 @@ TEST_F(OrrivaxAbilitiesTest, AFireWaveBurnsTheUnitsOnItsLanesEachOnItsOwnLane)
             last = alongZ ? point.z : point.x;
         }
     }
-    // Each loop started with its wave and stopped with its removal.
+    // Each loop started with its wave and stopped with a fade after its removal.
     const std::map<std::string, int> starts{{"_1", 2}, {"_2", 1}, {"_3", 1}};
     for (const auto& [suffix, count] : starts) {
         for (const std::string& tail : {std::string(), std::string("_Reverb_2D")}) {
             const std::string path = "event:/SFX/ATTAQUE_VFX_VEXIL/M_sfx_VFXAttaqueN_ORRIVAX_grosseBOULE" + suffix + tail;
             EXPECT_EQ(Calls(Brasswick::Engine::AudioCall::Kind::Start, path), count) << path;
-            EXPECT_EQ(Calls(Brasswick::Engine::AudioCall::Kind::Stop, path), count) << path;
+            EXPECT_EQ(Calls(Brasswick::Engine::AudioCall::Kind::StopFadeOut, path), count) << path;
+            EXPECT_EQ(Calls(Brasswick::Engine::AudioCall::Kind::Stop, path), 0) << path << " never cut";
         }
     }
     EXPECT_EQ(Moves(0).size(), 3u) << "north to the grid's edge";

@@ -1,0 +1,12 @@
+#include "vfx/VFXAreaVoidContainer.h"
+
+namespace Cindral::Dungeon::Effects {
+
+void VFXAreaVoidContainer::Play()
+{
+    TriggerOnDestinationReached();
+    TriggerOnCompleted();
+    Destroy();
+}
+
+} // namespace Cindral::Dungeon::Effects
