@@ -246,6 +246,8 @@ TEST_F(AbilityTreesTest, TheBodyguardCarriesAWoundedAllyToTheSupportUnit)
     const auto rescue = helmrik->GetSkills().Get(Cindral::Dungeon::Data::SkillBehaviourTag::TAG::ASSIST);
     ASSERT_NE(rescue, nullptr);
     EXPECT_EQ(rescue->GetData()->nbUseTotal, 1);
+}
+
 // The shipped sniper on (4, 4), set up as the battle does (its rifle from its item), its turn
 // played from its own tree with the commander on the cell.
 struct SniperTurn {
