@@ -1,5 +1,6 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
+#include "data/SkillBehaviourTargetInfo.h"
 #include "support/LaneReader.h"
 
 #include "data/SkillBehaviourTask.h"
