@@ -8,7 +8,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy shredder's shot: the shredder's charged chain with its own beam (fields "barrelLoading1", "barrel1", "laser1", "hitExplosion1").
+// The heavy shredder's shot: the shredder's charged chain with its own beam (fields
+// "barrelLoading1", "barrel1", "laser1", "hitExplosion1").
 class VFXDeathlessNerrowShredderContainer : public VFXSustainedLaserContainer {
 public:
     VFXDeathlessNerrowShredderContainer() : VFXSustainedLaserContainer(Shape()) {}

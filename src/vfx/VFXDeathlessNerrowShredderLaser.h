@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy shredder's beam: stretched along X (10 long), grows along X in 0.05 s and collapses to a tenth of its width over 0.4 s.
+// The heavy shredder's beam: stretched along X (10 long), grows along X in 0.05 s and collapses to
+// a tenth of its width over 0.4 s.
 class VFXDeathlessNerrowShredderLaser : public VFXSustainedLaser {
 public:
     VFXDeathlessNerrowShredderLaser() : VFXSustainedLaser(Shape()) {}

@@ -10,7 +10,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The Isotrel carbine's shot: the glow (itself stretched to the target), the beam and the hit explosion start together (fields "barrelLoading", "beam", "hitExplosion"); arrival and completion come inside Play, the arrival before the hit starts; it leaves when the hit explosion ends.
+// The Isotrel carbine's shot: the glow (itself stretched to the target), the beam and the hit
+// explosion start together (fields "barrelLoading", "beam", "hitExplosion"); arrival and completion
+// come inside Play, the arrival before the hit starts; it leaves when the hit explosion ends.
 class VFXIsotrelCarbineContainer : public VFXProjectileContainer {
 public:
     Brasswick::Engine::ObjectRef<VFXProjectile> barrelLoading;

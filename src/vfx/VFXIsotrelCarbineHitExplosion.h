@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The Isotrel carbine's hit explosion: plays its authored particles, clip and sounds and ends after its own duration.
+// The Isotrel carbine's hit explosion: plays its authored particles, clip and sounds and ends after
+// its own duration.
 class VFXIsotrelCarbineHitExplosion : public VFX {
 };
 

@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The shredder's muzzle flash: plays its authored particles, clip and sounds and ends after its own duration.
+// The shredder's muzzle flash: plays its authored particles, clip and sounds and ends after its own
+// duration.
 class VFXNerrowShredderBarrel : public VFX {
 };
 

@@ -8,7 +8,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The shredder's shot: a charging glow, then the cannon's chain (fields "barrelLoading", "barrel", "laser", "hitExplosion"); it follows the muzzle while the glow charges.
+// The shredder's shot: a charging glow, then the cannon's chain (fields "barrelLoading", "barrel",
+// "laser", "hitExplosion"); it follows the muzzle while the glow charges.
 class VFXNerrowShredderContainer : public VFXSustainedLaserContainer {
 public:
     VFXNerrowShredderContainer() : VFXSustainedLaserContainer(Shape()) {}

@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The shredder's hit explosion: plays its authored particles, clip and sounds and ends after its own duration.
+// The shredder's hit explosion: plays its authored particles, clip and sounds and ends after its
+// own duration.
 class VFXNerrowShredderHitExplosion : public VFX {
 };
 

@@ -5,7 +5,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The shredder's overload shot: a bare beam (field "laser") that follows the shooter for its life, keeping its first length; no hit part.
+// The shredder's overload shot: a bare beam (field "laser") that follows the shooter for its life,
+// keeping its first length; no hit part.
 class VFXNerrowShredderOverloadContainer : public VFXSustainedLaserContainer {
 public:
     VFXNerrowShredderOverloadContainer() : VFXSustainedLaserContainer(Shape()) {}

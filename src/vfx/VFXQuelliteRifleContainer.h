@@ -10,7 +10,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The Quellite rifle's shot: glow, beam and hit explosion start together (fields "barrelLoading", "beam", "hitExplosion"); arrival then completion come 0.2 s after Play, also once the container is gone; it leaves when the hit explosion ends.
+// The Quellite rifle's shot: glow, beam and hit explosion start together (fields "barrelLoading",
+// "beam", "hitExplosion"); arrival then completion come 0.2 s after Play, also once the container
+// is gone; it leaves when the hit explosion ends.
 class VFXQuelliteRifleContainer : public VFXProjectileContainer {
 public:
     Brasswick::Engine::ObjectRef<VFX> barrelLoading;

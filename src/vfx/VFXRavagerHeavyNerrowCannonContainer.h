@@ -7,7 +7,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy ravager's cannon shot, the cannon's chain on its own parts (fields "barrel", "laser", "hitExplosion").
+// The heavy ravager's cannon shot, the cannon's chain on its own parts (fields "barrel", "laser",
+// "hitExplosion").
 class VFXRavagerHeavyNerrowCannonContainer : public VFXSustainedLaserContainer {
 public:
     VFXRavagerHeavyNerrowCannonContainer() : VFXSustainedLaserContainer(Shape()) {}

@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy ravager cannon's hit explosion: plays its authored particles, clip and sounds and ends after its own duration.
+// The heavy ravager cannon's hit explosion: plays its authored particles, clip and sounds and ends
+// after its own duration.
 class VFXRavagerHeavyNerrowCannonHitExplosion : public VFX {
 };
 

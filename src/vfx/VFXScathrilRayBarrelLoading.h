@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The disintegration ray's charging glow: plays its authored particles, clip and sounds and ends after its own duration.
+// The disintegration ray's charging glow: plays its authored particles, clip and sounds and ends
+// after its own duration.
 class VFXScathrilRayBarrelLoading : public VFX {
 };
 

@@ -6,7 +6,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The disintegration ray's shot: a charging glow of 1.2 s, then the cone with arrival and completion at once (fields "barrelLoading", "laser"); it follows the muzzle while it charges. Its hit is its own container.
+// The disintegration ray's shot: a charging glow of 1.2 s, then the cone with arrival and
+// completion at once (fields "barrelLoading", "laser"); it follows the muzzle while it charges. Its
+// hit is its own container.
 class VFXScathrilRayContainer : public VFXSustainedLaserContainer {
 public:
     VFXScathrilRayContainer() : VFXSustainedLaserContainer(Shape()) {}

@@ -4,7 +4,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The disintegration ray's cone: stretched along Z (16.16 long) keeping its width, springs out at once, stops and clears its three muzzle systems as it collapses over 0.9 s, and holds a shake of 0.2 while it lasts.
+// The disintegration ray's cone: stretched along Z (16.16 long) keeping its width, springs out at
+// once, stops and clears its three muzzle systems as it collapses over 0.9 s, and holds a shake of
+// 0.2 while it lasts.
 class VFXScathrilRayLaser : public VFXSustainedLaser {
 public:
     VFXScathrilRayLaser() : VFXSustainedLaser(Shape()) {}

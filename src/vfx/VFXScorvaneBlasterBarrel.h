@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heat-ray blaster's muzzle flash: plays its authored particles, clip and sounds and ends after its own duration.
+// The heat-ray blaster's muzzle flash: plays its authored particles, clip and sounds and ends after
+// its own duration.
 class VFXScorvaneBlasterBarrel : public VFX {
 };
 

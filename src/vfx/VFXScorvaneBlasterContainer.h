@@ -7,7 +7,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heat-ray blaster's shot: barrel, beam and hit explosion (fields "barrel", "laser", "hitExplosion"); it completes as the beam arrives and follows the muzzle for its whole life.
+// The heat-ray blaster's shot: barrel, beam and hit explosion (fields "barrel", "laser",
+// "hitExplosion"); it completes as the beam arrives and follows the muzzle for its whole life.
 class VFXScorvaneBlasterContainer : public VFXSustainedLaserContainer {
 public:
     VFXScorvaneBlasterContainer() : VFXSustainedLaserContainer(Shape()) {}

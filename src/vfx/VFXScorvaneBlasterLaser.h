@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The heat-ray blaster's beam: stretched along Z (10.14 long), grows in 0.2 s, collapses to a tenth over 0.9 s, and holds a shake of 0.2 while it lasts.
+// The heat-ray blaster's beam: stretched along Z (10.14 long), grows in 0.2 s, collapses to a tenth
+// over 0.9 s, and holds a shake of 0.2 while it lasts.
 class VFXScorvaneBlasterLaser : public VFXSustainedLaser {
 public:
     VFXScorvaneBlasterLaser() : VFXSustainedLaser(Shape()) {}

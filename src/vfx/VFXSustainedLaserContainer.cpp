@@ -78,6 +78,7 @@ void VFXSustainedLaserContainer::SetDestination(glm::vec3 value)
 
 void VFXSustainedLaserContainer::Play()
 {
+    playing = true;
     switch (profile.chain) {
     case Chain::Charged:
         if (VFX* glow = barrelLoading.Get()) {

@@ -50,6 +50,10 @@ public:
     void Play() override;
 
     Chain GetChain() const { return profile.chain; }
+    // From Play until the container leaves.
+    bool IsPlaying() const { return playing && !done; }
+    // Once the shot has reached its target.
+    bool HasReached() const { return reached; }
     const VFXLumivellSnapshotHold& GetSnapshot() const { return snapshot; }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
@@ -75,6 +79,7 @@ private:
     Profile profile;
     std::string paths[PARTS];
     VFXLumivellSnapshotHold snapshot;
+    bool playing = false;
     bool charging = false;
     bool fired = false;
     bool reached = false;

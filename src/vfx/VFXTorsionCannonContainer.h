@@ -6,7 +6,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The torsion cannon's shot: its beam and a barrel (fields "laser", "barrel"), the barrel neither placed nor played; it holds the data-net snapshot from Play to the beam's end. The attack plays its hit container itself.
+// The torsion cannon's shot: its beam and a barrel (fields "laser", "barrel"), the barrel neither
+// placed nor played; it holds the data-net snapshot from Play to the beam's end. The attack plays
+// its hit container itself.
 class VFXTorsionCannonContainer : public VFXSustainedLaserContainer {
 public:
     VFXTorsionCannonContainer() : VFXSustainedLaserContainer(Shape()) {}

@@ -4,7 +4,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// The torsion cannon's beam: its far-end pivot is stretched (23.69 long along Z at a world scale of 1), it grows in 0.1 s, stops and clears its three muzzle systems as it collapses flat over 0.9 s, and holds a shake of 0.3 while it lasts.
+// The torsion cannon's beam: its far-end pivot is stretched (23.69 long along Z at a world scale of
+// 1), it grows in 0.1 s, stops and clears its three muzzle systems as it collapses flat over 0.9 s,
+// and holds a shake of 0.3 while it lasts.
 class VFXTorsionCannonLaser : public VFXSustainedLaser {
 public:
     VFXTorsionCannonLaser() : VFXSustainedLaser(Shape()) {}

@@ -10,6 +10,7 @@
 #include "entities/VexilLordSethnarDataBase.h"
 #include "localization/I2LocalizationManager.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/unitturn/ITaskNodeSkillableExecute.h"
 #include "ui/UIStoryMessage.h"
 #include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
