@@ -191,6 +191,7 @@ void VFXSustainedLaser::Play()
         Grown();
         return;
     }
+    growing = grown->GetGameObject();
     const glm::vec3 to = profile.pivots ? profile.growTo : grown->LocalScale();
     if (grow) grow->Kill();
     grow = Brasswick::Engine::Tweens::Scale(*grown, to, profile.growTime);
@@ -200,9 +201,15 @@ void VFXSustainedLaser::Play()
     });
 }
 
+void VFXSustainedLaser::UpdatePlaying()
+{
+    if (grow && !growing) Grown();
+}
+
 void VFXSustainedLaser::Grown()
 {
     grow.reset();
+    growing.Reset();
     ProjectileDestinationReached();
 }
 

@@ -86,6 +86,8 @@ protected:
     explicit VFXSustainedLaser(const Profile& profile);
     void Awake() override;
     void OnDestroy() override;
+    // A growing pivot removed from outside: its tween dies with it, so the arrival comes now.
+    void UpdatePlaying() override;
 
 private:
     enum Path { FAR, NEAR, MUZZLE_1, MUZZLE_2, MUZZLE_3, PATHS };
@@ -100,6 +102,7 @@ private:
     std::string paths[PATHS];
     HeldShake shake;
     std::shared_ptr<Brasswick::Engine::Tween> grow;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> growing;
     std::shared_ptr<Brasswick::Engine::Tween> collapse;
     bool warned = false;
 };

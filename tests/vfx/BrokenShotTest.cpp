@@ -66,8 +66,8 @@ TEST_F(BrokenShotTest, ATemplateWithoutAPartItNeedsFailsItsLoadAndTheStepGoesOn)
 
 // What is tested: parts removed from a shot from outside.
 // Actions: a cannon whose beam is removed before Play; a cannon whose beam is removed during
-//   its hold; a shredder whose charging glow is removed before Play; a cannon whose hit
-//   explosion is removed before its arrival.
+//   its hold; a shredder whose charging glow is removed before Play; a cannon whose muzzle-end
+//   pivot is removed while it grows; a cannon whose hit explosion is removed before its arrival.
 // Expected: the shot still raises its arrival and completion once, in that order, and leaves;
 //   the shredder fires at once; the cannon without a hit holds and collapses as usual.
 TEST_F(BrokenShotTest, APartRemovedFromOutsideIsSkippedAndTheShotStillEnds)
@@ -87,6 +87,9 @@ TEST_F(BrokenShotTest, APartRemovedFromOutsideIsSkippedAndTheShotStillEnds)
          {{"arrival", 0.05f}, {"completion", 0.53f}, {"destroyed", 0.53f}}},
         {"charging glow before Play", "Effects/VFX/nerrowShredderAttack",
          [](Laser& shot) { return shot.barrelLoading->GetGameObject(); }, -1,
+         {{"arrival", 0.05f}, {"laser stopped", 1.05f}, {"completion", 1.05f}, {"destroyed", 2.55f}}},
+        {"muzzle-end pivot while it grows", "Effects/VFX/ravagerNerrowCannonAttack",
+         [](Laser& shot) { return shot.laser->startPivot.Get(); }, 0,
          {{"arrival", 0.05f}, {"laser stopped", 1.05f}, {"completion", 1.05f}, {"destroyed", 2.55f}}},
         {"hit before the arrival", "Effects/VFX/ravagerNerrowCannonAttack",
          [](Laser& shot) { return shot.hitExplosion->GetGameObject(); }, -1,
