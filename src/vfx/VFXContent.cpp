@@ -78,6 +78,35 @@
 #include "vfx/VFXGeneratorLightningContainer.h"
 #include "vfx/VFXQuickMetal.h"
 #include "vfx/VFXAreaVoidContainer.h"
+#include "vfx/VFXRavagerNerrowCannonLaser.h"
+#include "vfx/VFXRavagerHeavyNerrowCannonLaser.h"
+#include "vfx/VFXNerrowShredderLaser.h"
+#include "vfx/VFXDeathlessNerrowShredderLaser.h"
+#include "vfx/VFXScorvaneBlasterLaser.h"
+#include "vfx/VFXTorsionCannonLaser.h"
+#include "vfx/VFXScathrilRayLaser.h"
+#include "vfx/VFXNerrowShredderOverloadLaser.h"
+#include "vfx/VFXRavagerNerrowCannonBarrel.h"
+#include "vfx/VFXRavagerNerrowCannonHitExplosion.h"
+#include "vfx/VFXRavagerHeavyNerrowCannonBarrel.h"
+#include "vfx/VFXRavagerHeavyNerrowCannonHitExplosion.h"
+#include "vfx/VFXNerrowShredderBarrel.h"
+#include "vfx/VFXNerrowShredderBarrelLoading.h"
+#include "vfx/VFXNerrowShredderHitExplosion.h"
+#include "vfx/VFXScorvaneBlasterBarrel.h"
+#include "vfx/VFXScorvaneBlasterHitExplosion.h"
+#include "vfx/VFXScathrilRayBarrelLoading.h"
+#include "vfx/VFXScathrilRayHitExplosion.h"
+#include "vfx/VFXTorsionCannonHitImpact.h"
+#include "vfx/VFXTorsionCannonHitExplosion.h"
+#include "vfx/VFXQuelliteRifleBarrelLoading.h"
+#include "vfx/VFXQuelliteRifleBeam.h"
+#include "vfx/VFXQuelliteRifleHitExplosion.h"
+#include "vfx/VFXIsotrelCarbineBarrelLoading.h"
+#include "vfx/VFXIsotrelCarbineBeam.h"
+#include "vfx/VFXIsotrelCarbineHitExplosion.h"
+#include "vfx/VFXMoteCasterBeam.h"
+#include "vfx/VFXThalvernBeam.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -163,6 +192,36 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXGeneratorLightningContainer>("VFXGeneratorLightningContainer") && ok;
     ok = components.Register<VFXQuickMetal>("VFXQuickMetal") && ok;
     ok = components.Register<VFXAreaVoidContainer>("VFXAreaVoidContainer") && ok;
+    // The laser and beam weapons' parts
+    ok = components.Register<VFXRavagerNerrowCannonLaser>("VFXRavagerNerrowCannonLaser") && ok;
+    ok = components.Register<VFXRavagerHeavyNerrowCannonLaser>("VFXRavagerHeavyNerrowCannonLaser") && ok;
+    ok = components.Register<VFXNerrowShredderLaser>("VFXNerrowShredderLaser") && ok;
+    ok = components.Register<VFXDeathlessNerrowShredderLaser>("VFXDeathlessNerrowShredderLaser") && ok;
+    ok = components.Register<VFXScorvaneBlasterLaser>("VFXScorvaneBlasterLaser") && ok;
+    ok = components.Register<VFXTorsionCannonLaser>("VFXTorsionCannonLaser") && ok;
+    ok = components.Register<VFXScathrilRayLaser>("VFXScathrilRayLaser") && ok;
+    ok = components.Register<VFXNerrowShredderOverloadLaser>("VFXNerrowShredderOverloadLaser") && ok;
+    ok = components.Register<VFXRavagerNerrowCannonBarrel>("VFXRavagerNerrowCannonBarrel") && ok;
+    ok = components.Register<VFXRavagerNerrowCannonHitExplosion>("VFXRavagerNerrowCannonHitExplosion") && ok;
+    ok = components.Register<VFXRavagerHeavyNerrowCannonBarrel>("VFXRavagerHeavyNerrowCannonBarrel") && ok;
+    ok = components.Register<VFXRavagerHeavyNerrowCannonHitExplosion>("VFXRavagerHeavyNerrowCannonHitExplosion") && ok;
+    ok = components.Register<VFXNerrowShredderBarrel>("VFXNerrowShredderBarrel") && ok;
+    ok = components.Register<VFXNerrowShredderBarrelLoading>("VFXNerrowShredderBarrelLoading") && ok;
+    ok = components.Register<VFXNerrowShredderHitExplosion>("VFXNerrowShredderHitExplosion") && ok;
+    ok = components.Register<VFXScorvaneBlasterBarrel>("VFXScorvaneBlasterBarrel") && ok;
+    ok = components.Register<VFXScorvaneBlasterHitExplosion>("VFXScorvaneBlasterHitExplosion") && ok;
+    ok = components.Register<VFXScathrilRayBarrelLoading>("VFXScathrilRayBarrelLoading") && ok;
+    ok = components.Register<VFXScathrilRayHitExplosion>("VFXScathrilRayHitExplosion") && ok;
+    ok = components.Register<VFXTorsionCannonHitImpact>("VFXTorsionCannonHitImpact") && ok;
+    ok = components.Register<VFXTorsionCannonHitExplosion>("VFXTorsionCannonHitExplosion") && ok;
+    ok = components.Register<VFXQuelliteRifleBarrelLoading>("VFXQuelliteRifleBarrelLoading") && ok;
+    ok = components.Register<VFXQuelliteRifleBeam>("VFXQuelliteRifleBeam") && ok;
+    ok = components.Register<VFXQuelliteRifleHitExplosion>("VFXQuelliteRifleHitExplosion") && ok;
+    ok = components.Register<VFXIsotrelCarbineBarrelLoading>("VFXIsotrelCarbineBarrelLoading") && ok;
+    ok = components.Register<VFXIsotrelCarbineBeam>("VFXIsotrelCarbineBeam") && ok;
+    ok = components.Register<VFXIsotrelCarbineHitExplosion>("VFXIsotrelCarbineHitExplosion") && ok;
+    ok = components.Register<VFXMoteCasterBeam>("VFXMoteCasterBeam") && ok;
+    ok = components.Register<VFXThalvernBeam>("VFXThalvernBeam") && ok;
     return ok;
 }
 

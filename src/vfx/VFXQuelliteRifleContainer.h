@@ -1,11 +1,40 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "framework/Delegates/Delegate.h"
+#include "platform/scene/ObjectRef.h"
+#include "vfx/VFX.h"
+#include "vfx/VFXProjectile.h"
+#include "vfx/VFXProjectileContainer.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Effects {
 
-// The Quellite rifle's shot: flies and plays as its template says (speed, duration).
-class VFXQuelliteRifleContainer : public VFXFlightContainer {
+// The Quellite rifle's shot: glow, beam and hit explosion start together (fields "barrelLoading",
+// "beam", "hitExplosion"); arrival then completion come 0.2 s after Play, also once the container
+// is gone; it leaves when the hit explosion ends.
+class VFXQuelliteRifleContainer : public VFXProjectileContainer {
+public:
+    Brasswick::Engine::ObjectRef<VFX> barrelLoading;
+    Brasswick::Engine::ObjectRef<VFXProjectile> beam;
+    Brasswick::Engine::ObjectRef<VFX> hitExplosion;
+
+    void InitializeVfx() override;
+    void SetDestination(glm::vec3 value) override;
+    void Play() override;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+protected:
+    void Update() override;
+
+private:
+    void HitEndOnEnded(VFXHandle);
+
+    std::string paths[3];
+    bool playing = false;
+    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded{this, &VFXQuelliteRifleContainer::HitEndOnEnded};
 };
 
 } // namespace Cindral::Dungeon::Effects

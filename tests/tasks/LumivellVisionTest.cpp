@@ -196,7 +196,7 @@ TEST_F(LumivellVisionTest, EachResumeShowsTheViewButTheStartShowsNothing)
         "StepLumivellActivate",
         "trigger at the camera",
         "start event:/Ambiance/M_Amb_EnterLumivell fade 2",
-        "start snapshot:/Lumivell fade 2",
+        "StepCallback",
         "StepNodeVexilRaggantShowTarget",
         "health Drudge -1", "name " + drudge->GetName() + " -1",
         "health Aldren -1", "name " + commander->GetName() + " -1",
@@ -214,6 +214,8 @@ TEST_F(LumivellVisionTest, EachResumeShowsTheViewButTheStartShowsNothing)
     EXPECT_EQ(Queued(), shown);
     Frames(3);
     EXPECT_EQ(Notes({"StepFlyingPlatformShowPath"}), (std::vector<std::string>{"StepFlyingPlatformShowPath Lift"}));
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->GetLumivellSnapshotHolds(), 1) << "the view holds the snapshot once it shows";
 
     BlackboxManager::Deactivate(Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::LUMIVELL);
     Frames(3);
@@ -246,7 +248,7 @@ TEST_F(LumivellVisionTest, HidingTheViewKeepsTheTurnsOwnHealthAndDestroysTheLine
     const std::vector<std::string> hidden{
         "StepLumivellDeactivate",
         "stop event:/Ambiance/M_Amb_EnterLumivell fade 1",
-        "stop snapshot:/Lumivell fade 1",
+        "StepCallback",
         "StepNodeVexilRaggantHideTarget",
         "text hide Drudge", "health hide Drudge",
         "text hide Warrior", "health hide Warrior",

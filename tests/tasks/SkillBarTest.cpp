@@ -118,7 +118,7 @@ TEST_F(SkillBarTest, ASuspendedBarUnhoversDestroysItsRingsAndTakesNewOnesWhenItC
 // What is tested: in the tutorial's first fight the executable skills shine while the bar is on.
 // Actions: make the battle's room the story library's first fight; give the commander a skill it
 // can pay and one it cannot; run a pass, then the next pass.
-// Expected: the shine of the skills it can use (its own stride, blessing, provocation and weapons too),
+// Expected: the shine of the skills it can use (its own stride, blaster, blessing, provocation and weapons too),
 // queued before the refresh; the stop when the first bar leaves.
 TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
 {
@@ -130,7 +130,7 @@ TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
     Give("Test Bar Shot");
 
     const Names shine = {"StepUISkillsStartShining", "StepUISkillsRefreshSkills", "StepUISkillsStopShining"};
-    const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Zephel Rifle, Bless, Provocation, Glare Pistol, Forge Axe";
+    const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Zephel Rifle, Scorvane Blaster, Bless, Provocation, Glare Pistol, Forge Axe";
     lanes.Clear();
     Control();
     EXPECT_THAT(lanes.TextsOf(shine), ElementsAre(shining, "StepUISkillsRefreshSkills"));

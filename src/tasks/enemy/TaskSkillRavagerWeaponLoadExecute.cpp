@@ -1,12 +1,11 @@
 #include "tasks/enemy/TaskSkillRavagerWeaponLoadExecute.h"
 
 #include "actions/ActionNodeVexilRavagerWeaponLoad.h"
-#include "blackbox/StepFmodEventInstanceStart.h"
-#include "blackbox/StepFmodEventInstanceStop.h"
+#include "blackbox/StepCallback.h"
 #include "entities/INodeSkillable.h"
 #include "entities/NodeVexilRavager.h"
 #include "tasks/abilities/AbilitySteps.h"
-#include "tasks/mission/SoundLibrary.h"
+#include "vfx/VFXLumivellSnapshotHold.h"
 
 #include <memory>
 #include <typeinfo>
@@ -22,12 +21,6 @@ constexpr float kTextDuration = 1.5f;
 constexpr float kAfterLoad = 1.0f;
 constexpr float kEndWait = 0.5f;
 
-// The data-net snapshot of the mission's sounds; null without them (the steps then do nothing).
-Brasswick::Sound::FmodEventInstance* Snapshot()
-{
-    auto* sounds = Brasswick::Sound::SoundLibrary::Instance();
-    return sounds ? &sounds->lumivellSnapshot : nullptr;
-}
 } // namespace
 
 void TaskSkillRavagerWeaponLoadExecute::AddLoad()
@@ -45,14 +38,22 @@ Brasswick::Engine::Routine TaskSkillRavagerWeaponLoadExecute::Execute()
     if (!owner) co_return;
 
     AppendStep(AbilitySteps::CameraCentre(owner->GetPosition(), kCameraTolerance));
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(Snapshot(), kSnapshotFadeIn));
+    // The loading's share of the data-net snapshot, shared with whatever else plays under it:
+    // held by its own two steps, and given back when they are dropped unplayed.
+    const auto snapshot = std::make_shared<Effects::VFXLumivellSnapshotHold>();
+    const float fadeOut = StopFade();
+    auto hold = [snapshot, fadeOut] { snapshot->Hold(kSnapshotFadeIn, fadeOut); };
+    auto release = [snapshot, fadeOut] { snapshot->Release(fadeOut); };
+    const auto holdStep = std::make_shared<Blackbox::Steps::StepCallback>(std::move(hold));
+    const auto releaseStep = std::make_shared<Blackbox::Steps::StepCallback>(std::move(release));
+    AppendStep(holdStep);
     AppendStep(AbilitySteps::Trigger(owner, NodeConfig::TRIGGER::Loading_Weapon));
     AppendStep(AbilitySteps::Wait(kBeforeText));
     AppendStep(AbilitySteps::WhiteText(owner, kTextDuration, AbilitySteps::Term(kTermLoading)));
     AddLoad();
     AppendStep(AbilitySteps::Wait(kAfterLoad));
     AppendStep(AbilitySteps::Trigger(owner, NodeConfig::TRIGGER::Loading_Weapon_End));
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(Snapshot(), StopFade()));
+    AppendStep(releaseStep);
     AppendStep(AbilitySteps::Wait(kEndWait));
 }
 

@@ -1,5 +1,6 @@
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
 
+#include "blackbox/StepCallback.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "blackbox/StepFmodEventInstanceStop.h"
 #include "data/AttributeModifierContainer.h"
@@ -41,6 +42,7 @@
 #include "timelines/StepNodeVexilRaggantHideTarget.h"
 #include "timelines/StepNodeVexilRaggantShowTarget.h"
 #include "timelines/StepVFXPlay.h"
+#include "vfx/VFXLumivellSnapshotHold.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXAttackLine.h"
 #include "vfx/VFXDefensiveLine.h"
@@ -79,7 +81,10 @@ bool IsRaggant(const Entities::INodeControllable* unit)
 
 } // namespace
 
-TaskINodeSkillableLumivellVision::TaskINodeSkillableLumivellVision(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+TaskINodeSkillableLumivellVision::TaskINodeSkillableLumivellVision(Entities::INodeSkillable* unit)
+    : TaskItem(unit), snapshotHold(std::make_shared<Effects::VFXLumivellSnapshotHold>())
+{
+}
 
 TaskINodeSkillableLumivellVision::~TaskINodeSkillableLumivellVision() = default;
 
@@ -158,7 +163,9 @@ void TaskINodeSkillableLumivellVision::ShowSounds()
         return;
     }
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(&sounds->M_Amb_EnterLumivell, kSoundFadeIn));
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(&sounds->lumivellSnapshot, kSoundFadeIn));
+    // The snapshot is shared with the effects that play under it: the view takes its own hold.
+    auto hold = [snapshot = snapshotHold] { snapshot->Hold(kSoundFadeIn, kSoundFadeOut); };
+    AppendStep(std::make_shared<Blackbox::Steps::StepCallback>(std::move(hold)));
 }
 
 void TaskINodeSkillableLumivellVision::ShowLives()
@@ -237,7 +244,8 @@ void TaskINodeSkillableLumivellVision::HideUi()
     AppendStep(std::make_shared<Timelines::StepLumivellDeactivate>());
     if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
         AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(&sounds->M_Amb_EnterLumivell, kSoundFadeOut));
-        AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(&sounds->lumivellSnapshot, kSoundFadeOut));
+        auto release = [snapshot = snapshotHold] { snapshot->Release(kSoundFadeOut); };
+        AppendStep(std::make_shared<Blackbox::Steps::StepCallback>(std::move(release)));
     }
     for (Entities::INodeControllable* unit : Config::SearchINodeControllableFactory::GetAllActive()) {
         if (IsRaggant(unit)) AppendStep(std::make_shared<Timelines::StepNodeVexilRaggantHideTarget>(unit));

@@ -4,12 +4,14 @@
 #include "blackbox/TaskItem.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <memory>
 #include <vector>
 
 namespace Cindral::Dungeon::Effects {
 class VFX;
 class VFXAttackLine;
 class VFXDefensiveLine;
+class VFXLumivellSnapshotHold;
 } // namespace Cindral::Dungeon::Effects
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
@@ -71,6 +73,9 @@ private:
     std::vector<Brasswick::Engine::ObjectRef<Effects::VFXAttackLine>> vfxPreviewsAggroLine;
     std::vector<Brasswick::Engine::ObjectRef<Effects::VFX>> vfxTauntRangeLoops;
     std::vector<Brasswick::Engine::ObjectRef<Effects::VFXDefensiveLine>> vfxPreviewsDefensiveMatrixLine;
+    // The view's share of the data-net snapshot, taken and given back by its own steps (which
+    // keep it alive while they wait).
+    std::shared_ptr<Effects::VFXLumivellSnapshotHold> snapshotHold;
     bool displayName = true;
     bool displayGroundTile = true;
     int resetCount = 0;

@@ -148,7 +148,7 @@ protected:
 const std::vector<std::string> kShownKinds{
     "StepUITurnEntitiesRefresh", "StepWait", "StepINodeAnimateState", "StepWaitForNodeEvent", "StepHUDINodeTextInfoShow",
     "StepFmodEventPlayOneShotAttached", "StepVFXPlay", "StepINodeLookAt", "StepCameraCenter", "StepGameObjectTranslate",
-    "StepGameObjectSetActive", "StepINodeTeleport", "StepFmodEventInstanceStart", "StepFmodEventInstanceStop",
+    "StepGameObjectSetActive", "StepINodeTeleport", "StepFmodEventInstanceStart", "StepFmodEventInstanceStop", "StepCallback",
     "StepNodeCleanTriggerEvents", "StepHUDTacticalPointBarHide", "StepHUDTacticalPointBarShow",
     "StepNodeVexilRavagerWeaponLoad", "StepNodeVexilRavagerHeavyWeaponLoad"};
 
@@ -369,14 +369,14 @@ TEST_F(EnemyUnitAbilitiesTest, EachAbilityPlaysItsSequenceAndChangesWhatItIsFor)
          {
              "StepUITurnEntitiesRefresh",
              "StepCameraCenter (23.5, 0, 29.5) tolerance 2",
-             "StepFmodEventInstanceStart fade 2",
+             "StepCallback",
              "StepINodeAnimateState Ravager Loading_Weapon",
              "StepWait 0.2",
              "StepHUDINodeTextInfoShow Ravager 1.5 | 1: Loading weapon (1, 1, 1, 1)",
              "StepNodeVexilRavagerWeaponLoad Ravager",
              "StepWait 1",
              "StepINodeAnimateState Ravager Loading_Weapon_End",
-             "StepFmodEventInstanceStop fade 2",
+             "StepCallback",
              "StepWait 0.5",
          },
          [&] { EXPECT_TRUE(loaded(ravager)); }},
@@ -384,13 +384,13 @@ TEST_F(EnemyUnitAbilitiesTest, EachAbilityPlaysItsSequenceAndChangesWhatItIsFor)
          {
              "StepUITurnEntitiesRefresh",
              "StepCameraCenter (23.5, 0, 33.5) tolerance 2",
-             "StepFmodEventInstanceStart fade 2",
+             "StepCallback",
              "StepINodeAnimateState Heavy Loading_Weapon",
              "StepWait 0.2",
              "StepHUDINodeTextInfoShow Heavy 1.5 | 1: Loading weapon (1, 1, 1, 1)",
              "StepWait 1",
              "StepINodeAnimateState Heavy Loading_Weapon_End",
-             "StepFmodEventInstanceStop fade 2",
+             "StepCallback",
              "StepWait 0.5",
          },
          [&] {
@@ -401,14 +401,14 @@ TEST_F(EnemyUnitAbilitiesTest, EachAbilityPlaysItsSequenceAndChangesWhatItIsFor)
          {
              "StepUITurnEntitiesRefresh",
              "StepCameraCenter (23.5, 0, 33.5) tolerance 2",
-             "StepFmodEventInstanceStart fade 2",
+             "StepCallback",
              "StepINodeAnimateState Heavy Loading_Weapon",
              "StepWait 0.2",
              "StepHUDINodeTextInfoShow Heavy 1.5 | 1: Loading weapon (1, 1, 1, 1)",
              "StepNodeVexilRavagerHeavyWeaponLoad Heavy",
              "StepWait 1",
              "StepINodeAnimateState Heavy Loading_Weapon_End",
-             "StepFmodEventInstanceStop fade 1",
+             "StepCallback",
              "StepWait 0.5",
          },
          [&] { EXPECT_TRUE(loaded(heavy)); }},

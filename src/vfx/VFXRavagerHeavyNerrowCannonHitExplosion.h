@@ -1,0 +1,12 @@
+#pragma once
+
+#include "vfx/VFX.h"
+
+namespace Cindral::Dungeon::Effects {
+
+// The heavy ravager cannon's hit explosion: plays its authored particles, clip and sounds and ends
+// after its own duration.
+class VFXRavagerHeavyNerrowCannonHitExplosion : public VFX {
+};
+
+} // namespace Cindral::Dungeon::Effects

@@ -1,0 +1,212 @@
+// Laser and beam shots with broken content or cut short from outside: a template without a
+// part it needs fails its load by file and field and its step goes on; a part removed before
+// its chain reaches it is skipped and the shot still arrives, completes and leaves; a torsion
+// far pivot that cannot be stretched keeps its last scale; without a time manager nothing
+// scheduled runs and nothing breaks; scheduled calls never touch a shot that is gone.
+
+#include "WeaponShotFixture.h"
+
+#include "vfx/VFXQuelliteRifleContainer.h"
+#include "vfx/VFXSustainedLaser.h"
+#include "vfx/VFXSustainedLaserContainer.h"
+
+#include <limits>
+
+namespace EffectTests {
+namespace {
+
+using Brasswick::Engine::GameObject;
+using Cindral::Dungeon::Effects::VFXManager;
+using Cindral::Dungeon::Effects::VFXQuelliteRifleContainer;
+using Laser = Cindral::Dungeon::Effects::VFXSustainedLaserContainer;
+
+class BrokenShotTest : public WeaponShotFixture {
+protected:
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<Laser>> Shot(const char* path)
+    {
+        auto step = MakeStep<Laser>(path);
+        if (Laser* container = step->GetVfx()) {
+            Listen(*container);
+            container->laser->OnLaserStopped.Add([this](Cindral::Dungeon::Effects::VFXProjectileHandle) { Note("laser stopped"); });
+        }
+        step->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 6));
+        return step;
+    }
+};
+
+// What is tested: templates without a part, pivot or muzzle system their class needs, or with
+//   a part of the wrong class.
+// Actions: make each through the manager; then play a step built on one.
+// Expected: null, with one load error naming the template's file and the field; the step
+//   warns and completes at once, the lane going on.
+TEST_F(BrokenShotTest, ATemplateWithoutAPartItNeedsFailsItsLoadAndTheStepGoesOn)
+{
+    struct Row {
+        const char* path;
+        const char* file;
+        const char* field;
+    };
+    for (const Row& row : std::vector<Row>{{"Effects/Tests/CannonWithoutHit", "CannonWithoutHit", "hitExplosion"},
+                                           {"Effects/Tests/CannonWithoutPivot", "CannonWithoutPivot", "startPivot"},
+                                           {"Effects/Tests/TorsionWithoutMuzzle", "TorsionWithoutMuzzle", "barrelVFX3"},
+                                           {"Effects/Tests/QuelliteWithBeamAsHit", "QuelliteWithBeamAsHit", "hitExplosion"}}) {
+        SCOPED_TRACE(row.path);
+        const int before = Errors();
+        EXPECT_EQ(VFXManager::GetContainer<Cindral::Dungeon::Effects::VFXProjectileContainer>(row.path), nullptr);
+        EXPECT_EQ(Errors(), before + 1) << log->Text();
+        EXPECT_EQ(log->Count(Brasswick::Engine::LogType::Error, {row.file, row.field}), 1) << log->Text();
+    }
+    const int warnings = Warnings();
+    auto step = Shot("Effects/Tests/CannonWithoutHit");
+    ASSERT_EQ(step->GetVfx(), nullptr);
+    Run(step, 5);
+    EXPECT_TRUE(timeline->IsEmpty()) << "the lane goes on";
+    EXPECT_GT(Warnings(), warnings) << "the step says it had nothing to play";
+}
+
+// What is tested: parts removed from a shot from outside.
+// Actions: a cannon whose beam is removed before Play; a cannon whose beam is removed during
+//   its hold; a shredder whose charging glow is removed before Play; a cannon whose muzzle-end
+//   pivot is removed while it grows; a cannon whose hit explosion is removed before its arrival.
+// Expected: the shot still raises its arrival and completion once, in that order, and leaves;
+//   the shredder fires at once; the cannon without a hit holds and collapses as usual.
+TEST_F(BrokenShotTest, APartRemovedFromOutsideIsSkippedAndTheShotStillEnds)
+{
+    struct Row {
+        const char* label;
+        const char* path;
+        std::function<GameObject*(Laser&)> part;
+        int removeAtFrame;
+        std::vector<Logged> log;
+    };
+    auto beam = [](Laser& shot) { return shot.laser->GetGameObject(); };
+    const std::vector<Row> rows{
+        {"beam before Play", "Effects/VFX/ravagerNerrowCannonAttack", beam, -1,
+         {{"arrival", 0}, {"completion", 0}, {"destroyed", 0}}},
+        {"beam during the hold", "Effects/VFX/ravagerNerrowCannonAttack", beam, 15,
+         {{"arrival", 0.05f}, {"completion", 0.53f}, {"destroyed", 0.53f}}},
+        {"charging glow before Play", "Effects/VFX/nerrowShredderAttack",
+         [](Laser& shot) { return shot.barrelLoading->GetGameObject(); }, -1,
+         {{"arrival", 0.05f}, {"laser stopped", 1.05f}, {"completion", 1.05f}, {"destroyed", 2.55f}}},
+        {"muzzle-end pivot while it grows", "Effects/VFX/ravagerNerrowCannonAttack",
+         [](Laser& shot) { return shot.laser->startPivot.Get(); }, 0,
+         {{"arrival", 0.05f}, {"laser stopped", 1.05f}, {"completion", 1.05f}, {"destroyed", 2.55f}}},
+        {"hit before the arrival", "Effects/VFX/ravagerNerrowCannonAttack",
+         [](Laser& shot) { return shot.hitExplosion->GetGameObject(); }, -1,
+         {{"arrival", 0.05f}, {"laser stopped", 1.05f}, {"completion", 1.05f}, {"destroyed", 2.55f}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Clear();
+        auto step = Shot(row.path);
+        Laser* container = step->GetVfx();
+        ASSERT_NE(container, nullptr);
+        const Brasswick::Engine::ObjectRef<GameObject> removed(row.part(*container));
+        if (row.removeAtFrame < 0) {
+            GameObject::Destroy(removed.Get());
+            Tick();
+        }
+        Run(step, 120, [&](int frame) {
+            if (frame == row.removeAtFrame && removed) GameObject::Destroy(removed.Get());
+        });
+        ExpectLog(row.log, row.label);
+        EXPECT_TRUE(Before("arrival", "completion"));
+        EXPECT_TRUE(timeline->IsEmpty()) << "no lane waits for ever";
+        EXPECT_FALSE(shot);
+    }
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: a torsion far pivot that cannot be stretched.
+// Actions: aim a torsion shot once; then with the pivot's world Z scale at 0 aim it twice; then
+//   aim it at a point that is not a number.
+// Expected: the pivot keeps its last scale each time, one warning in all, and no transform of
+//   the shot holds a value that is not finite.
+TEST_F(BrokenShotTest, AFarPivotThatCannotBeStretchedKeepsItsLastScale)
+{
+    Laser* shot = VFXManager::GetContainer<Laser>("Effects/VFX/torsionCannonAttack");
+    ASSERT_NE(shot, nullptr);
+    shot->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 1));
+    shot->SetDestination(glm::vec3(0, 0, 11.845f));
+    Brasswick::Engine::Transform& pivot = shot->laser->rescalePivot->GetTransform();
+    ExpectNear(pivot.LocalScale(), {1, 1, 0.5f});
+    const int warnings = Warnings();
+    pivot.SetLocalScale({1, 1, 0});
+    shot->SetDestination(glm::vec3(0, 0, 20));
+    shot->SetDestination(glm::vec3(0, 0, 30));
+    ExpectNear(pivot.LocalScale(), {1, 1, 0});
+    pivot.SetLocalScale({1, 1, 0.5f});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    shot->SetDestination(glm::vec3(nan, 0, 1));
+    ExpectNear(pivot.LocalScale(), {1, 1, 0.5f});
+    EXPECT_EQ(Warnings(), warnings + 1) << log->Text();
+    for (GameObject* object : {shot->GetGameObject(), shot->laser->GetGameObject(), shot->laser->rescalePivot.Get(),
+                               shot->laser->startPivot.Get()}) {
+        EXPECT_TRUE(Finite(object->GetTransform().Position())) << object->Name();
+        EXPECT_TRUE(Finite(object->GetTransform().LocalScale())) << object->Name();
+    }
+}
+
+// What is tested: shots without a time manager.
+// Actions: rebuild the stage without one; play a cannon and a ray for 3 s.
+// Expected: the cannon arrives (its growth is a tween) but never collapses, completes or
+//   leaves; the ray never gets past its charge; nothing fails.
+TEST_F(BrokenShotTest, WithoutATimeManagerTheScheduledStepsNeverRun)
+{
+    TearDown();
+    Build(false);
+    Brasswick::Engine::Time::SetTimeScale(1.0f);
+    for (const char* path : {"Effects/VFX/ravagerNerrowCannonAttack", "Effects/VFX/scathrilRayAttack"}) {
+        SCOPED_TRACE(path);
+        Clear();
+        timeline.reset();
+        auto step = Shot(path);
+        ASSERT_NE(step->GetVfx(), nullptr);
+        Run(step, 90);
+        const bool ray = std::string(path).find("scathril") != std::string::npos;
+        ExpectLog(ray ? std::vector<Logged>{} : std::vector<Logged>{{"arrival", 0.05f}}, path);
+        EXPECT_TRUE(shot) << "it stays";
+    }
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: scheduled calls after the shot is gone.
+// Actions: a cannon whose container is destroyed during its hold, and a blaster destroyed while
+//   its beam grows; a Quellite shot destroyed right after Play; play on for 3 s.
+// Expected: nothing more comes from the lasers (no collapse) and nothing fails; the Quellite
+//   shot's arrival and completion still come 0.2 s after Play, from its event block.
+TEST_F(BrokenShotTest, ScheduledCallsNeverTouchAShotThatIsGone)
+{
+    struct Row {
+        const char* path;
+        int destroyAt;
+        std::vector<Logged> log;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"Effects/VFX/ravagerNerrowCannonAttack", 15, {{"arrival", 0.05f}, {"destroyed", 0.5f}}},
+             {"Effects/VFX/scorvaneBlasterAttack", 2, {{"destroyed", 0.067f}}}}) {
+        SCOPED_TRACE(row.path);
+        Clear();
+        auto step = Shot(row.path);
+        ASSERT_NE(step->GetVfx(), nullptr);
+        Run(step, 90, [&](int frame) {
+            if (frame == row.destroyAt && shot) shot->Destroy();
+        });
+        ExpectLog(row.log, row.path);
+    }
+    Clear();
+    auto step = MakeStep<VFXQuelliteRifleContainer>("Effects/VFX/quelliteRifleAttack");
+    ASSERT_NE(step->GetVfx(), nullptr);
+    Listen(*step->GetVfx());
+    step->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 6));
+    Run(step, 30, [&](int frame) {
+        if (frame == 0 && shot) shot->Destroy();
+    });
+    // The lane has gone on with the container: the events still to come.
+    Tick(10);
+    ExpectLog({{"destroyed", 0}, {"arrival", 0.2f}, {"completion", 0.2f}}, "Quellite gone");
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+} // namespace
+} // namespace EffectTests
