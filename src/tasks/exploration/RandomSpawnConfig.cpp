@@ -32,6 +32,8 @@ template <class T>
 const T* Uniform(const std::vector<T>& list)
 {
     if (list.empty()) return nullptr;
+    // A pick from one is that one: no draw is spent on it.
+    if (list.size() == 1) return &list.front();
     return &list[Engine::Random::Range(0, static_cast<int>(list.size()))];
 }
 

@@ -140,7 +140,8 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
                               TYPE::VEXIL_RAVAGER_HEAVY, TYPE::VEXIL_RAVAGER, TYPE::VEXIL_SORVETH,
                               TYPE::VEXIL_SPINDREL_SCYTHID, TYPE::VEXIL_SPINDREL_CRAWLITH, TYPE::VEXIL_SPINDREL_REVENANT}));
 
-    // One draw per uniform pick: the composition, then a unit of a list and its copy.
+    // One draw per uniform pick among several: the composition, then a unit of a list and its
+    // copy; a pick from one spends none.
     auto random = std::make_shared<ScriptedRandom>(std::vector{ScriptedRandom::Int(0, 2, 1)});
     Random::SetSource(random);
     EXPECT_EQ(config->GetDeployment(), &config->deployments[1]);
@@ -156,7 +157,7 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
     };
     for (const auto& c : interactive) {
         SCOPED_TRACE(c.list);
-        random = std::make_shared<ScriptedRandom>(std::vector{ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 1, 0)});
+        random = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{});
         Random::SetSource(random);
         const auto made = ((*config).*c.create)();
         ASSERT_NE(made, nullptr);

@@ -352,6 +352,25 @@ TEST_F(ThroneTest, TheLordRisesInItsOrder)
     EXPECT_NEAR(glm::distance(glm::vec3(seat.x, 0.0f, seat.z), glm::vec3(lord->GetPosition().x, 0.0f, lord->GetPosition().z)), 0.0f, 1e-4f);
 }
 
+// What is tested: a throne whose seated lord is gone by the time it executes.
+// Actions: the west throne seated, its lord's object destroyed; the throne executed.
+// Expected: the id cleared and nothing else: no music, camera or rise, the seat kept, nobody new
+// in the turn order.
+TEST_F(ThroneTest, AThroneWhoseLordIsGoneEndsQuietly)
+{
+    ASSERT_TRUE(Seat(west));
+    ASSERT_NE(west->GetSpawnedNode(), nullptr);
+    Brasswick::Engine::GameObject::DestroyImmediate(west->GetSpawnedNode()->GetGameObject());
+    const std::size_t order = turns->GetTurnEntities().size();
+    lanes.Clear();
+    ASSERT_TRUE(RunPhase(west, west->GetTaskExecute()));
+    EXPECT_TRUE(west->GetNodeThroneData()->lordGuid.IsEmpty());
+    EXPECT_EQ(west->GetSpawnedEntity(), nullptr);
+    EXPECT_TRUE(lanes.All().empty());
+    EXPECT_NE(west->GetColliderNotWalkableSpawn(), nullptr);
+    EXPECT_EQ(turns->GetTurnEntities().size(), order);
+}
+
 // What is tested: the camera's point and final turn.
 // Actions: per row, a rotation or a pivot angle.
 // Expected: the next multiple of 90 not below the rotation plus 45; the point 1.5 in front of the
