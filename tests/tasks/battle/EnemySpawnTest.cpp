@@ -218,9 +218,9 @@ TEST_F(EnemySpawnTest, FillsTheMarkersWithinEachGroupsBudget)
         for (const auto* entry : task->spawnedEntities) drawn.push_back(static_cast<int>(entry - entries.data()));
         EXPECT_EQ(drawn, c.drawnEntries);
 
-        // None for the table's only composition, one per marker of each list for its shuffle,
-        // one per entry drawn.
-        EXPECT_EQ(sorted->own, 6 + 2 + static_cast<int>(drawn.size()));
+        // One draw for the composition, one per marker of each list for its shuffle, one per
+        // entry drawn.
+        EXPECT_EQ(sorted->own, 1 + 6 + 2 + static_cast<int>(drawn.size()));
 
         // One enemy a frame at most.
         for (std::size_t i = 1; i < perFrame.size(); ++i) EXPECT_LE(perFrame[i] - perFrame[i - 1], 1) << "frame " << i;

@@ -89,12 +89,13 @@ protected:
 // The kind with the fewest living comes out; every kind at its maximum: the first list.
 TEST_F(RandomSpawnSarcophagusTest, ItReleasesTheRarestLivingKindWithinTheCompositionsMaximums)
 {
+    const auto one = [](int answer) { return ScriptedRandom::Int(0, 1, answer); };
     {
         SCOPED_TRACE("no deathless alive: a deathless");
         RandomSpawnConfig config;
         config.deployments = {Composition({{Warrior("Vexil Warrior"), 0}, {Deathless(), 2}})};
         config.sarcophagusDeployments = {Releases({Warrior("Vexil Warrior"), Deathless()})};
-        EXPECT_EQ(Release(config, {}), "VexilDeathlessZorrik_Default") << "a pick from one spends no draw";
+        EXPECT_EQ(Release(config, {one(0), one(0)}), "VexilDeathlessZorrik_Default");
     }
     {
         SCOPED_TRACE("every kind at its maximum: any unit of the first list");
@@ -102,7 +103,7 @@ TEST_F(RandomSpawnSarcophagusTest, ItReleasesTheRarestLivingKindWithinTheComposi
         config.deployments = {Composition({{Warrior("Vexil Warrior"), 2}})};
         config.sarcophagusDeployments = {Releases({Warrior("Vexil Warrior"), Warrior("Vexil Warrior Runner")}),
                                          Releases({Warrior("Vexil Warrior Broad")})};
-        EXPECT_EQ(Release(config, {ScriptedRandom::Int(0, 2, 1)}), "Vexil Warrior Runner");
+        EXPECT_EQ(Release(config, {one(0), ScriptedRandom::Int(0, 2, 1)}), "Vexil Warrior Runner");
     }
     {
         SCOPED_TRACE("the last composition with the kind sets its maximum");
@@ -110,13 +111,13 @@ TEST_F(RandomSpawnSarcophagusTest, ItReleasesTheRarestLivingKindWithinTheComposi
         config.deployments = {Composition({{Warrior("Vexil Warrior"), 1}}), Composition({{Warrior("Vexil Warrior"), 3}})};
         config.sarcophagusDeployments = {Releases({Warrior("Vexil Warrior")}), Releases({Warrior("Vexil Warrior Runner")})};
         // Below its maximum of 3, both warriors are candidates with the same count.
-        EXPECT_EQ(Release(config, {ScriptedRandom::Int(0, 2, 1)}), "Vexil Warrior Runner");
+        EXPECT_EQ(Release(config, {one(0), ScriptedRandom::Int(0, 2, 1)}), "Vexil Warrior Runner");
     }
     {
         SCOPED_TRACE("a kind missing from the compositions has no maximum");
         RandomSpawnConfig config;
         config.sarcophagusDeployments = {Releases({Warrior("Vexil Warrior Broad")})};
-        EXPECT_EQ(Release(config, {}), "Vexil Warrior Broad");
+        EXPECT_EQ(Release(config, {one(0), one(0)}), "Vexil Warrior Broad");
     }
 }
 

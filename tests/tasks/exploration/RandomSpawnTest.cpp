@@ -140,8 +140,7 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
                               TYPE::VEXIL_RAVAGER_HEAVY, TYPE::VEXIL_RAVAGER, TYPE::VEXIL_SORVETH,
                               TYPE::VEXIL_SPINDREL_SCYTHID, TYPE::VEXIL_SPINDREL_CRAWLITH, TYPE::VEXIL_SPINDREL_REVENANT}));
 
-    // One draw per uniform pick among several: the composition, then a unit of a list and its
-    // copy; a pick from one spends none.
+    // One draw per uniform pick: the composition, then a unit of a list and its copy.
     auto random = std::make_shared<ScriptedRandom>(std::vector{ScriptedRandom::Int(0, 2, 1)});
     Random::SetSource(random);
     EXPECT_EQ(config->GetDeployment(), &config->deployments[1]);
@@ -157,7 +156,10 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
     };
     for (const auto& c : interactive) {
         SCOPED_TRACE(c.list);
-        random = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{});
+        // The throne's only lord is taken without a draw.
+        const bool draws = std::string(c.list) != "throneLordDeployments";
+        random = std::make_shared<ScriptedRandom>(draws ? std::vector{ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 1, 0)}
+                                                        : std::vector<ScriptedRandom::Draw>{});
         Random::SetSource(random);
         const auto made = ((*config).*c.create)();
         ASSERT_NE(made, nullptr);
