@@ -9,6 +9,9 @@ class StepCameraZoomTo : public StepCamera {
 public:
     StepCameraZoomTo(Brasswick::Camera::CameraContainer* camera, float zoom, float duration);
 
+    float GetZoom() const { return zoom; }
+    float GetDuration() const { return duration; }
+
 protected:
     void Start() override;
 

@@ -1,6 +1,8 @@
 #include "entities/NodeThrone.h"
 
+#include "entities/IEntityControllable.h"
 #include "entities/NodeThroneData.h"
+#include "entities/Player.h"
 #include "entities/Throne.h"
 #include "helpers/Search.h"
 #include "platform/core/Log.h"
@@ -8,6 +10,9 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/TaskLoadDataNodeThrone.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/interactive/TaskINodeInteractiveThroneExecute.h"
+#include "tasks/interactive/TaskINodeInteractiveThroneInitialize.h"
 
 #include <utility>
 
@@ -36,17 +41,19 @@ std::shared_ptr<NodeThroneData> NodeThrone::GetNodeThroneData() const
 void NodeThrone::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     Node::LoadFields(fields);
+    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
     colliderNotWalkableSpawn = fields.GetString("colliderNotWalkableSpawn", colliderNotWalkableSpawn);
 }
 
 void NodeThrone::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     Node::CheckFieldPaths(fields);
-    if (colliderNotWalkableSpawn.empty()) return;
+    const std::string who = "throne '" + GetGameObject()->Name() + "'";
+    if (colliderNotWalkableSpawn.empty()) fields.Fail("colliderNotWalkableSpawn", who + " needs the collider over its seat");
     Brasswick::Engine::GameObject* seat = GetGameObject()->FindChild(colliderNotWalkableSpawn);
-    if (!seat) fields.Fail("colliderNotWalkableSpawn", "no object '" + colliderNotWalkableSpawn + "' below this one");
+    if (!seat) fields.Fail("colliderNotWalkableSpawn", who + ": no object '" + colliderNotWalkableSpawn + "' below it");
     if (!seat->GetComponent<Brasswick::Engine::Collider>()) {
-        fields.Fail("colliderNotWalkableSpawn", "the object '" + colliderNotWalkableSpawn + "' has no collider");
+        fields.Fail("colliderNotWalkableSpawn", who + ": the object '" + colliderNotWalkableSpawn + "' has no collider");
     }
 }
 
@@ -58,24 +65,152 @@ Brasswick::Engine::Collider* NodeThrone::GetColliderNotWalkableSpawn() const
     return seat->GetComponent<Brasswick::Engine::Collider>();
 }
 
+void NodeThrone::SetSpawned(Node* node, std::shared_ptr<IEntityControllable> entity)
+{
+    spawnedNode = node;
+    spawnedEntity = std::move(entity);
+}
+
+void NodeThrone::ClearSpawned()
+{
+    spawnedNode = nullptr;
+    spawnedEntity.reset();
+}
+
+NodePlayer* NodeThrone::GetNodePlayer() const
+{
+    return player ? Exploration::DungeonManager::GetPlayer(*player) : nullptr;
+}
+
+void NodeThrone::RefreshSearch()
+{
+    Node::RefreshSearch();
+    Config::Search::INodeInteractives.Add(this);
+    Config::Search::INodeAwakables.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+    Config::Search::NodeThrones.Add(this);
+}
+
+void NodeThrone::Despawn()
+{
+    Config::Search::INodeInteractives.Remove(this);
+    Config::Search::INodeAwakables.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    Config::Search::NodeThrones.Remove(this);
+    Node::Despawn();
+}
+
+bool NodeThrone::IsActive() const
+{
+    const auto data = GetNodeThroneData();
+    if (!data || data->interactiveIsDisable || !data->isAwake) return false;
+    return data->maxExecution < 0 || data->currentExecution < data->maxExecution;
+}
+
+bool NodeThrone::GetDisable() const
+{
+    const auto data = GetNodeThroneData();
+    return data && data->interactiveIsDisable;
+}
+
+void NodeThrone::SetDisable(bool value)
+{
+    if (const auto data = GetNodeThroneData()) data->interactiveIsDisable = value;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> NodeThrone::GetTaskInitialize()
+{
+    return std::make_shared<Interactive::Tasks::TaskINodeInteractiveThroneInitialize>();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> NodeThrone::GetTaskExecute()
+{
+    return std::make_shared<Interactive::Tasks::TaskINodeInteractiveThroneExecute>();
+}
+
+NodeThrone::Check NodeThrone::CanExecute() const
+{
+    static const Check shared = &Interactive::Tasks::TaskINodeInteractiveThroneExecute::CanExecute;
+    return shared;
+}
+
+bool NodeThrone::GetHasAutoExecuteWhenAwakeGaugeIncreased() const
+{
+    const auto data = GetNodeThroneData();
+    return data && data->hasAutoExecuteWhenAwakeGaugeIncreased;
+}
+
+void NodeThrone::SetHasAutoExecuteWhenAwakeGaugeIncreased(bool value)
+{
+    if (const auto data = GetNodeThroneData()) data->hasAutoExecuteWhenAwakeGaugeIncreased = value;
+}
+
+bool NodeThrone::AutoExecuteWhenEnterRoom() const
+{
+    const auto data = GetNodeThroneData();
+    return data && data->autoExecuteWhenEnterRoom;
+}
+
+bool NodeThrone::GetHasAutoExecuteWhenEnterRoom() const
+{
+    const auto data = GetNodeThroneData();
+    return data && data->hasAutoExecuteWhenEnterRoom;
+}
+
+void NodeThrone::SetHasAutoExecuteWhenEnterRoom(bool value)
+{
+    if (const auto data = GetNodeThroneData()) data->hasAutoExecuteWhenEnterRoom = value;
+}
+
+int NodeThrone::GetNbFullTurnSinceAwake() const
+{
+    const auto data = GetNodeThroneData();
+    return data ? data->currentNbFullTurnUntilAwake : 0;
+}
+
+void NodeThrone::SetNbFullTurnSinceAwake(int value)
+{
+    if (const auto data = GetNodeThroneData()) data->currentNbFullTurnUntilAwake = value;
+}
+
+int NodeThrone::GetAutoExecuteEveryXTurn() const
+{
+    const auto data = GetNodeThroneData();
+    return data ? data->autoExecuteEveryXTurn : 0;
+}
+
+int NodeThrone::GetMaxExecution() const
+{
+    const auto data = GetNodeThroneData();
+    return data ? data->maxExecution : 0;
+}
+
 int NodeThrone::GetCurrentExecution() const
 {
     const auto record = GetNodeThroneData();
     return record ? record->currentExecution : 0;
 }
 
-void NodeThrone::RefreshSearch()
+void NodeThrone::IncreaseCurrentExecution()
 {
-    Node::RefreshSearch();
-    Config::Search::NodeThrones.Add(this);
-    Config::Search::INodeSaveables.Add(this);
+    if (const auto data = GetNodeThroneData()) ++data->currentExecution;
 }
 
-void NodeThrone::Despawn()
+bool NodeThrone::IsAwake() const
 {
-    Config::Search::NodeThrones.Remove(this);
-    Config::Search::INodeSaveables.Remove(this);
-    Node::Despawn();
+    const auto data = GetNodeThroneData();
+    return data && data->isAwake;
+}
+
+void NodeThrone::SetAwake(bool value)
+{
+    if (const auto data = GetNodeThroneData()) data->isAwake = value;
+}
+
+Exploration::AWAKE_LEVEL NodeThrone::GetAwakeLevel() const
+{
+    const auto data = GetNodeThroneData();
+    return data ? data->awakeLevel : Exploration::AWAKE_LEVEL::LEVEL_0;
 }
 
 std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeThrone::GetData() const

@@ -10,7 +10,7 @@ void NodeThroneData::Setup(Throne* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    CopyAutoExecute(*value);
+    CopySettings(static_cast<const AutoExecuteSettings&>(*value));
 }
 
 void NodeThroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -24,9 +24,8 @@ void NodeThroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectabl
 void NodeThroneData::Serialize(Brasswick::Engine::Archive& archive)
 {
     NodeData::Serialize(archive);
+    SerializeSpawner(archive, false);
     archive.Field("lordGuid", lordGuid);
-    SerializeAutoExecute(archive);
-    archive.Field("currentExecution", currentExecution);
 }
 
 } // namespace Cindral::Dungeon::Entities

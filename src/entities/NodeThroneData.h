@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entities/AutoExecuteSettings.h"
 #include "entities/NodeData.h"
+#include "entities/SpawnerData.h"
 #include "platform/util/Guid.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,13 +9,13 @@ namespace Cindral::Dungeon::Entities {
 class IEntity;
 class Throne;
 
-// A throne's record: beside its place, the unique id of the boss lord seated on it (empty
-// while no lord is seated), the automatic-execution settings of its entity and how many times it
-// has executed.
-class NodeThroneData : public NodeData, public AutoExecuteSettings {
+// A throne's record: its place, then what every object that releases enemy units saves (woken,
+// switched off, the automatic-execution settings of its entity and the executions so far; a
+// throne has no full-turn list), and last the unique id of the boss lord seated on it (empty
+// while no lord is seated).
+class NodeThroneData : public NodeData, public SpawnerData {
 public:
     Brasswick::Engine::Guid lordGuid;
-    int currentExecution = 0;
     // Run-time.
     IEntity* entity = nullptr;
 

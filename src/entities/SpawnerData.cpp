@@ -16,7 +16,17 @@ void SpawnerData::CopySettings(const AutoExecuteAtTurnsSettings& from)
     awakeLevel = from.awakeLevel;
 }
 
-void SpawnerData::SerializeSpawner(Brasswick::Engine::Archive& archive)
+void SpawnerData::CopySettings(const AutoExecuteSettings& from)
+{
+    *this = SpawnerData();
+    isAutoExecuteWhenAwakeGaugeIncreased = from.autoExecuteWhenAwakeLevelIncreased;
+    autoExecuteEveryXTurn = from.autoExecuteEveryXTurn;
+    autoExecuteWhenEnterRoom = from.autoExecuteWhenEnterRoom;
+    maxExecution = from.maxExecution;
+    awakeLevel = from.awakeLevel;
+}
+
+void SpawnerData::SerializeSpawner(Brasswick::Engine::Archive& archive, bool withFullTurns)
 {
     archive.Field("isAwake", isAwake);
     archive.Field("interactiveIsDisable", interactiveIsDisable);
@@ -26,7 +36,7 @@ void SpawnerData::SerializeSpawner(Brasswick::Engine::Archive& archive)
     archive.Field("hasAutoExecuteWhenAwakeGaugeIncreased", hasAutoExecuteWhenAwakeGaugeIncreased);
     archive.Field("currentNbFullTurnUntilAwake", currentNbFullTurnUntilAwake);
     archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
-    archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
+    if (withFullTurns) archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
     archive.Field("maxExecution", maxExecution);
     archive.Field("currentExecution", currentExecution);
     archive.Field("awakeLevel", awakeLevel);

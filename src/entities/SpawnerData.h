@@ -10,6 +10,7 @@ class Archive;
 
 namespace Cindral::Dungeon::Entities {
 
+struct AutoExecuteSettings;
 struct AutoExecuteAtTurnsSettings;
 
 // What the records of the objects that release enemy units share, in their saved order: woken,
@@ -32,7 +33,11 @@ struct SpawnerData {
 
     // The authored settings of the entity; the rest starts false or 0.
     void CopySettings(const AutoExecuteAtTurnsSettings& from);
-    void SerializeSpawner(Brasswick::Engine::Archive& archive);
+    // The same for a kind without full-turn executions: its list stays empty.
+    void CopySettings(const AutoExecuteSettings& from);
+    void SerializeSpawner(Brasswick::Engine::Archive& archive) { SerializeSpawner(archive, true); }
+    // The saved order, the full-turn list left out for a kind that has none.
+    void SerializeSpawner(Brasswick::Engine::Archive& archive, bool withFullTurns);
 };
 
 } // namespace Cindral::Dungeon::Entities

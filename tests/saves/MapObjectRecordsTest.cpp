@@ -275,19 +275,23 @@ TEST(MapObjectRecordsTest, SpawnerRecordsKeepTheirSavedFormAndReadItBack)
              auto record = std::make_shared<NodeThroneData>();
              record->position = glm::vec3(4.0f, 0.0f, 5.0f);
              record->localEulerRotation = glm::vec3(0.0f, 180.0f, 0.0f);
-             record->lordGuid = lord;
+             record->isAwake = true;
              record->autoExecuteWhenEnterRoom = true;
-             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->isAutoExecuteWhenAwakeGaugeIncreased = true;
              record->autoExecuteEveryXTurn = 5;
              record->maxExecution = 1;
-             record->awakeLevel = AWAKE_LEVEL::LEVEL_2;
              record->currentExecution = 1;
+             record->awakeLevel = AWAKE_LEVEL::LEVEL_2;
+             record->lordGuid = lord;
              return record;
          },
          R"({"$id": 1, "$type": "NodeThroneData", "position": [4.0, 0.0, 5.0], "localEulerRotation": [0.0, 180.0, 0.0],
-              "lordGuid": "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", "autoExecuteWhenEnterRoom": true,
-              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 5, "maxExecution": 1,
-              "awakeLevel": 2, "currentExecution": 1})"},
+              "isAwake": true, "interactiveIsDisable": false,
+              "autoExecuteWhenEnterRoom": true, "hasAutoExecuteWhenEnterRoom": false,
+              "isAutoExecuteWhenAwakeGaugeIncreased": true, "hasAutoExecuteWhenAwakeGaugeIncreased": false,
+              "currentNbFullTurnUntilAwake": 0, "autoExecuteEveryXTurn": 5,
+              "maxExecution": 1, "currentExecution": 1, "awakeLevel": 2,
+              "lordGuid": "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -324,6 +324,11 @@ std::shared_ptr<Entities::IEntityControllable> RandomSpawnConfig::CreateRaggantS
 
 std::shared_ptr<Entities::IEntityControllable> RandomSpawnConfig::CreateThroneLordEntity() const
 {
+    // A throne's lord is chosen as the battle starts, before the fight's own draws: with only one
+    // lord to give it is taken without a draw, so a room's throne leaves those draws as they were.
+    if (throneLordDeployments.size() == 1 && throneLordDeployments.front().entities.size() == 1) {
+        return CopyEnemy(throneLordDeployments.front().entities.front());
+    }
     return CreateInteractive(throneLordDeployments, "throneLordDeployments");
 }
 

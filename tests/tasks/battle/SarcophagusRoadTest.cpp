@@ -128,7 +128,11 @@ TEST_F(SarcophagusRoadTest, WalkingIntoTheCryptOpensBothCoffins)
 {
     const auto coffins = Engine::GameObject::FindObjectsOfType<E::NodeSarcophagus>();
     ASSERT_EQ(coffins.size(), 2u) << "the room holds its two coffins";
-    const auto zones = Engine::GameObject::FindObjectsOfType<E::AreaTriggerAll>();
+    // The crypt's own zone, among the room's others.
+    std::vector<E::AreaTriggerAll*> zones;
+    for (E::AreaTriggerAll* found : Engine::GameObject::FindObjectsOfType<E::AreaTriggerAll>()) {
+        if (found->GetGameObject()->GetTransform().Parent()->GetGameObject()->Name() == "CryptTrigger") zones.push_back(found);
+    }
     ASSERT_EQ(zones.size(), 1u);
     for (const E::NodeSarcophagus* coffin : coffins) {
         ASSERT_NE(coffin->GetSpawnGridNode(), nullptr) << coffin->GetGameObject()->Name();

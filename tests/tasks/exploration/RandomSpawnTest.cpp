@@ -156,7 +156,10 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
     };
     for (const auto& c : interactive) {
         SCOPED_TRACE(c.list);
-        random = std::make_shared<ScriptedRandom>(std::vector{ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 1, 0)});
+        // The throne's only lord is taken without a draw.
+        const bool draws = std::string(c.list) != "throneLordDeployments";
+        random = std::make_shared<ScriptedRandom>(draws ? std::vector{ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 1, 0)}
+                                                        : std::vector<ScriptedRandom::Draw>{});
         Random::SetSource(random);
         const auto made = ((*config).*c.create)();
         ASSERT_NE(made, nullptr);
