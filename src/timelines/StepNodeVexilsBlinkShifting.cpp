@@ -1,6 +1,5 @@
 #include "timelines/StepNodeVexilsBlinkShifting.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepWarnings.h"
 #include "entities/Node.h"
 #include "entities/renderers/NodeRendererMaterialVexil.h"
@@ -8,7 +7,6 @@
 #include "framework/sound/FmodExtensions.h"
 #include "platform/scene/GameObject.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,12 +32,6 @@ void StepNodeVexilsBlinkShifting::Start()
 {
     Entities::Node* unit = node.Get();
     Brasswick::Engine::GameObject* object = unit ? unit->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) {
-        char values[64];
-        std::snprintf(values, sizeof values, " %g %g ", duration, targetValue);
-        Blackbox::StandInCalls::Note("StepNodeVexilsBlinkShifting " + (object ? object->Name() : std::string("none")) + values +
-                                     (sound ? "sound" : "silent"));
-    }
     if (sound && object) {
         const bool whole = targetValue >= 1.0f;
         Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(object, whole ? kSoundOut : kSoundIn);

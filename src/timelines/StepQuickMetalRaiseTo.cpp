@@ -1,6 +1,5 @@
 #include "timelines/StepQuickMetalRaiseTo.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/QuickMetal.h"
 #include "entities/QuickMetalData.h"
 #include "framework/Libraries/RoomLibrary.h"
@@ -102,12 +101,6 @@ void StepQuickMetalRaiseTo::ShapePillar(Entities::QuickMetal& block, float value
 void StepQuickMetalRaiseTo::Start()
 {
     QuickMetal* block = item.Get();
-    if (Blackbox::StandInCalls::Recording()) {
-        std::ostringstream note;
-        note << "StepQuickMetalRaiseTo " << (block ? block->GetGameObject()->Name() : std::string("(none)")) << ' ' << height
-             << ' ' << duration;
-        Blackbox::StandInCalls::Note(note.str());
-    }
     std::function<void()> report = std::move(onEnded);
     if (!block) {
         if (report) report();

@@ -1,7 +1,6 @@
 #include "tasks/interactive/TaskINodeInteractiveThroneInitialize.h"
 
 #include "actions/ActionNodeThroneSetLord.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameObjectLookAt.h"
 #include "blackbox/StepGameObjectShow.h"
 #include "entities/IEntityControllable.h"
@@ -28,7 +27,6 @@ Brasswick::Engine::Routine TaskINodeInteractiveThroneInitialize::Execute()
 {
     static constexpr const char* kWho = "TaskINodeInteractiveThroneInitialize";
     if (!nodeInteractive) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string(kWho) + " " + Config::NodeName::Of(nodeInteractive));
     Brasswick::Engine::Collider* seat = nodeInteractive->GetColliderNotWalkableSpawn();
     if (!seat) {
         Brasswick::Engine::Log::Error(std::string("[") + kWho + "] throne " + Config::NodeName::Of(nodeInteractive) +

@@ -288,10 +288,9 @@ TEST_F(SavedNodeDataTest, AThroneFreesItsSeatOnceExecutedAndSeatsItsLordAgain)
         bool colliderKept;
     } rows[] = {
         {"never executed, empty", 0, false, {}, true},
-        {"never executed, a lord seated", 0, true, {"TaskINodeInteractiveThroneInitialize Throne"}, true},
+        {"never executed, a lord seated", 0, true, {}, true},
         {"executed, lord freed", 1, false, {"TaskGridNodeRemoveCollider Seat"}, false},
-        {"executed twice, a lord seated", 2, true,
-         {"TaskGridNodeRemoveCollider Seat", "TaskINodeInteractiveThroneInitialize Throne"}, false},
+        {"executed twice, a lord seated", 2, true, {"TaskGridNodeRemoveCollider Seat"}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -301,10 +300,18 @@ TEST_F(SavedNodeDataTest, AThroneFreesItsSeatOnceExecutedAndSeatsItsLordAgain)
         throne->GetNodeThroneData()->currentExecution = row.executions;
         throne->GetNodeThroneData()->lordGuid = row.lord ? Brasswick::Engine::Guid::New() : Brasswick::Engine::Guid();
         StandInCalls::Clear();
+        LogCapture seating;
 
         EXPECT_TRUE(Run(throne->GetLoadTask()));
 
-        EXPECT_EQ(Notes({"TaskGridNodeRemoveCollider", "TaskINodeInteractiveThroneInitialize"}), row.notes);
+        EXPECT_EQ(Notes({"TaskGridNodeRemoveCollider"}), row.notes);
+        // Seating afresh asks the mission for a lord (this stage has none), or finds the seat
+        // already freed: either way the seating runs once, and only for a throne with a lord.
+        const int seatings =
+            seating.Count(Brasswick::Engine::LogType::Warning,
+                          {"TaskINodeInteractiveThroneInitialize", "no mission spawn configuration"}) +
+            seating.Count(Brasswick::Engine::LogType::Error, {"TaskINodeInteractiveThroneInitialize", "no seat collider"});
+        EXPECT_EQ(seatings, row.lord ? 1 : 0);
         EXPECT_EQ(throne->GetColliderNotWalkableSpawn() != nullptr, row.colliderKept);
         Brasswick::Engine::GameObject::Destroy(throne->GetGameObject());
     }
