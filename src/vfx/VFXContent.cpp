@@ -107,6 +107,30 @@
 #include "vfx/VFXIsotrelCarbineHitExplosion.h"
 #include "vfx/VFXMoteCasterBeam.h"
 #include "vfx/VFXThalvernBeam.h"
+// The bullet weapons' parts.
+#include "vfx/VFXFireballAnticipation.h"
+#include "vfx/VFXFireballBarrel.h"
+#include "vfx/VFXFireballBullet.h"
+#include "vfx/VFXFireballHitExplosion.h"
+#include "vfx/VFXHeavyGravCannonAnticipation.h"
+#include "vfx/VFXHeavyGravCannonBarrel.h"
+#include "vfx/VFXHeavyGravCannonBullet.h"
+#include "vfx/VFXHeavyGravCannonHitExplosion.h"
+#include "vfx/VFXGlimmartBlasterBarrel.h"
+#include "vfx/VFXGlimmartBlasterBullet.h"
+#include "vfx/VFXGlimmartBlasterHitExplosion.h"
+#include "vfx/VFXHeavyGlimmartBlasterBarrel.h"
+#include "vfx/VFXHeavyGlimmartBlasterBullet.h"
+#include "vfx/VFXHeavyGlimmartBlasterHitExplosion.h"
+#include "vfx/VFXGlimmartBlastPistolBarrel.h"
+#include "vfx/VFXGlimmartBlastPistolBullet.h"
+#include "vfx/VFXGlimmartBlastPistolHitExplosion.h"
+#include "vfx/VFXGlimmartVipristleBarrel.h"
+#include "vfx/VFXGlimmartVipristleBullet.h"
+#include "vfx/VFXGlimmartVipristleHitExplosion.h"
+#include "vfx/VFXBrutePistolBarrel.h"
+#include "vfx/VFXBrutePistolBullet.h"
+#include "vfx/VFXBrutePistolHitExplosion.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -222,6 +246,30 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXIsotrelCarbineHitExplosion>("VFXIsotrelCarbineHitExplosion") && ok;
     ok = components.Register<VFXMoteCasterBeam>("VFXMoteCasterBeam") && ok;
     ok = components.Register<VFXThalvernBeam>("VFXThalvernBeam") && ok;
+    // The bullet weapons' parts.
+    ok = components.Register<VFXFireballAnticipation>("VFXFireballAnticipation") && ok;
+    ok = components.Register<VFXFireballBarrel>("VFXFireballBarrel") && ok;
+    ok = components.Register<VFXFireballBullet>("VFXFireballBullet") && ok;
+    ok = components.Register<VFXFireballHitExplosion>("VFXFireballHitExplosion") && ok;
+    ok = components.Register<VFXHeavyGravCannonAnticipation>("VFXHeavyGravCannonAnticipation") && ok;
+    ok = components.Register<VFXHeavyGravCannonBarrel>("VFXHeavyGravCannonBarrel") && ok;
+    ok = components.Register<VFXHeavyGravCannonBullet>("VFXHeavyGravCannonBullet") && ok;
+    ok = components.Register<VFXHeavyGravCannonHitExplosion>("VFXHeavyGravCannonHitExplosion") && ok;
+    ok = components.Register<VFXGlimmartBlasterBarrel>("VFXGlimmartBlasterBarrel") && ok;
+    ok = components.Register<VFXGlimmartBlasterBullet>("VFXGlimmartBlasterBullet") && ok;
+    ok = components.Register<VFXGlimmartBlasterHitExplosion>("VFXGlimmartBlasterHitExplosion") && ok;
+    ok = components.Register<VFXHeavyGlimmartBlasterBarrel>("VFXHeavyGlimmartBlasterBarrel") && ok;
+    ok = components.Register<VFXHeavyGlimmartBlasterBullet>("VFXHeavyGlimmartBlasterBullet") && ok;
+    ok = components.Register<VFXHeavyGlimmartBlasterHitExplosion>("VFXHeavyGlimmartBlasterHitExplosion") && ok;
+    ok = components.Register<VFXGlimmartBlastPistolBarrel>("VFXGlimmartBlastPistolBarrel") && ok;
+    ok = components.Register<VFXGlimmartBlastPistolBullet>("VFXGlimmartBlastPistolBullet") && ok;
+    ok = components.Register<VFXGlimmartBlastPistolHitExplosion>("VFXGlimmartBlastPistolHitExplosion") && ok;
+    ok = components.Register<VFXGlimmartVipristleBarrel>("VFXGlimmartVipristleBarrel") && ok;
+    ok = components.Register<VFXGlimmartVipristleBullet>("VFXGlimmartVipristleBullet") && ok;
+    ok = components.Register<VFXGlimmartVipristleHitExplosion>("VFXGlimmartVipristleHitExplosion") && ok;
+    ok = components.Register<VFXBrutePistolBarrel>("VFXBrutePistolBarrel") && ok;
+    ok = components.Register<VFXBrutePistolBullet>("VFXBrutePistolBullet") && ok;
+    ok = components.Register<VFXBrutePistolHitExplosion>("VFXBrutePistolHitExplosion") && ok;
     return ok;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXFireballHitExplosion.h"
+#include "vfx/VFXBallHitContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The fireball's blast around its target: flies and plays as its template says (speed, duration).
-class VFXFireballHitContainer : public VFXFlightContainer {
+// The fireball's blast at its target, shaking the camera while it lasts.
+class VFXFireballHitContainer : public VFXBallHitContainer {
+public:
+    VFXFireballHitContainer()
+        : VFXBallHitContainer(Brasswick::Engine::ChildPath::Holding<VFXFireballHitExplosion>("hitExplosion", "VFXFireballHitExplosion"))
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

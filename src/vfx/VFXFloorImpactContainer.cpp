@@ -4,9 +4,9 @@
 
 namespace Cindral::Dungeon::Effects {
 
-void VFXFloorImpactContainer::Reached()
+void VFXFloorImpactContainer::Impact(VFX& hit)
 {
-    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), GetImpactSound());
+    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(hit.GetGameObject(), GetImpactSound());
 }
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXIncendiaryShotContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// A shot that sounds its impact on arrival: on a body, or on the floor once marked as landing
-// there (a volley's shot at an empty cell).
-class VFXFloorImpactContainer : public VFXFlightContainer {
+// An incendiary blaster's shot: as it bursts, its impact sounds once on the hit explosion, on
+// a body, or on the floor once marked as landing there (a volley's shot at an empty cell).
+class VFXFloorImpactContainer : public VFXIncendiaryShotContainer {
 public:
     void SetOnFloor(bool value = true) { onFloor = value; }
     bool IsOnFloor() const { return onFloor; }
     const char* GetImpactSound() const { return onFloor ? impactFloor : impactBody; }
 
 protected:
-    VFXFloorImpactContainer(const char* impactBody, const char* impactFloor)
-        : impactBody(impactBody), impactFloor(impactFloor)
+    VFXFloorImpactContainer(const Profile& profile, const char* impactBody, const char* impactFloor)
+        : VFXIncendiaryShotContainer(profile), impactBody(impactBody), impactFloor(impactFloor)
     {
     }
-    void Reached() override;
+    void Impact(VFX& hit) override;
 
 private:
     const char* impactBody;

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXGlimmartBlasterBarrel.h"
+#include "vfx/VFXMuzzleFlashContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The Glimmart blaster's barrel flash: flies and plays as its template says (speed, duration).
-class VFXGlimmartBlasterBarrelContainer : public VFXFlightContainer {
+// The Glimmart blaster's muzzle flash, played once toward a volley's targets.
+class VFXGlimmartBlasterBarrelContainer : public VFXMuzzleFlashContainer {
+public:
+    VFXGlimmartBlasterBarrelContainer()
+        : VFXMuzzleFlashContainer(Brasswick::Engine::ChildPath::Holding<VFXGlimmartBlasterBarrel>("barrelExplosion1", "VFXGlimmartBlasterBarrel"))
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

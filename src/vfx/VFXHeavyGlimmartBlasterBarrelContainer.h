@@ -1,11 +1,17 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXHeavyGlimmartBlasterBarrel.h"
+#include "vfx/VFXMuzzleFlashContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The heavy Glimmart blaster's barrel flash: flies and plays as its template says (speed, duration).
-class VFXHeavyGlimmartBlasterBarrelContainer : public VFXFlightContainer {
+// The heavy Glimmart blaster's muzzle flash, played once toward a volley's targets.
+class VFXHeavyGlimmartBlasterBarrelContainer : public VFXMuzzleFlashContainer {
+public:
+    VFXHeavyGlimmartBlasterBarrelContainer()
+        : VFXMuzzleFlashContainer(Brasswick::Engine::ChildPath::Holding<VFXHeavyGlimmartBlasterBarrel>("barrelExplosion1", "VFXHeavyGlimmartBlasterBarrel"))
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects
