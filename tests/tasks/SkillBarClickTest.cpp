@@ -12,6 +12,7 @@
 #include "framework/rendering/Engine3D.h"
 #include "hub/Canticle.h"
 #include "data/SkillBehaviourTask.h"
+#include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
@@ -235,6 +236,8 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
         Recorder().Clear();
         lanes.Clear();
         skill.info.asked = 0;
+        // The commander's one line is no pick: a refused click never moves the battle's draws.
+        const Brasswick::Engine::RandomState draws = Brasswick::Engine::Random::GetState();
         if (ofCommander) {
             Action()->OnBtnSkillPrepareClicked.Invoke(&skill, false);
         } else {
@@ -256,6 +259,7 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
             }
         }
         EXPECT_EQ(lines, ofCommander ? Names{"StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."} : Names{});
+        EXPECT_TRUE(Brasswick::Engine::Random::GetState() == draws) << "the refusal drew from the battle's random";
         EXPECT_THAT(Sounds({Kind::OneShot, Kind::OneShotAttached}),
                     ElementsAre("one-shot event:/UI/M_UI_bouton_impossible_Fight"));
         EXPECT_EQ(Aiming(), nullptr);

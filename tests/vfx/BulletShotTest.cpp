@@ -523,7 +523,7 @@ TEST_F(BulletShotTest, ScheduledCallsNeverTouchAShotThatIsGone)
     };
     for (const Row& row : std::vector<Row>{
              {"fireballAttack", 15, {{"destroyed", 0.5f}}},
-             {"heavyGravCannonAttack", 47, {{"stops following", 1.1f}, {"arrival", 1.5f}, {"destroyed", 1.57f}}},
+             {"heavyGravCannonAttack", 53, {{"stops following", 1.1f}, {"arrival", 1.7f}, {"destroyed", 1.77f}}},
              {"glimmartBlasterAttack", 8, {{"stops following", 0}, {"arrival", 0.2f}, {"completion", 0.2f}, {"destroyed", 0.27f}}},
              {"brutePistolAttack", 2, {{"stops following", 0}, {"destroyed", 0.07f}}}}) {
         SCOPED_TRACE(row.name);

@@ -331,7 +331,7 @@ void TaskINodeControllableUiSkillCore::ShowRefusal(Data::ISkill* skill)
     AddStepError();
     if (Entities::INodeExtensions::IsForgewright(item)) {
         const std::vector<std::string> lines{Translate("Battle_Dialog/Forgewright_NotEnoughCP_1")};
-        const std::string& line = lines[static_cast<std::size_t>(Brasswick::Engine::Random::Range(0, static_cast<int>(lines.size())))];
+        const std::string& line = lines.size() == 1 ? lines.front() : lines[static_cast<std::size_t>(Brasswick::Engine::Random::Range(0, static_cast<int>(lines.size())))];
         auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(item, FORBIDDEN_LINE_DURATION);
         text->SetLine1(line, Entities::ColorConstant::msgActionForbidden);
         text->SetInstant();
