@@ -107,6 +107,7 @@
 #include "vfx/VFXIsotrelCarbineHitExplosion.h"
 #include "vfx/VFXMoteCasterBeam.h"
 #include "vfx/VFXThalvernBeam.h"
+#include "vfx/VFXCuttingBeamBeam.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -222,6 +223,7 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXIsotrelCarbineHitExplosion>("VFXIsotrelCarbineHitExplosion") && ok;
     ok = components.Register<VFXMoteCasterBeam>("VFXMoteCasterBeam") && ok;
     ok = components.Register<VFXThalvernBeam>("VFXThalvernBeam") && ok;
+    ok = components.Register<VFXCuttingBeamBeam>("VFXCuttingBeamBeam") && ok;
     return ok;
 }
 
