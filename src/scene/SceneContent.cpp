@@ -16,6 +16,14 @@
 #include "scene/StateMachineAnimationEnd.h"
 #include "scene/StateMachineEvent.h"
 #include "scene/StateMachineForgewrightSfx.h"
+#include "scene/TimelineActiveObject.h"
+#include "scene/TimelineDeactiveObject.h"
+#include "scene/TimelineAnimatorParameterTrigger.h"
+#include "scene/TimelineFmodEvent.h"
+#include "scene/TimelinePositionObject.h"
+#include "scene/TimelineRotationObject.h"
+#include "scene/TimelinePathObject.h"
+#include "scene/TimelineStory.h"
 #include "scene/TutoAwakeVexils.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroDialogTollemarVashten.h"
@@ -51,6 +59,15 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     // The swarm's trigger relay and the one-shot material fades.
     ok = registry.Register<AnimationTrigger>("AnimationTrigger") && ok;
     ok = registry.Register<AnimateMaterialProperty>("AnimateMaterialProperty") && ok;
+    // What cinematic timelines switch on: each acts when its object is enabled.
+    ok = registry.Register<TimelineActiveObject>("TimelineActiveObject") && ok;
+    ok = registry.Register<TimelineDeactiveObject>("TimelineDeactiveObject") && ok;
+    ok = registry.Register<TimelineAnimatorParameterTrigger>("TimelineAnimatorParameterTrigger") && ok;
+    ok = registry.Register<TimelineFmodEvent>("TimelineFmodEvent") && ok;
+    ok = registry.Register<TimelinePositionObject>("TimelinePositionObject") && ok;
+    ok = registry.Register<TimelineRotationObject>("TimelineRotationObject") && ok;
+    ok = registry.Register<TimelinePathObject>("TimelinePathObject") && ok;
+    ok = registry.Register<TimelineStory>("TimelineStory") && ok;
     // Cutscene messages.
     ok = registry.Register<CutsceneMessage>("CutsceneMessage") && ok;
     ok = registry.Register<MessageStory>("MessageStory") && ok;
