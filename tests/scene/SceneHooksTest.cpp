@@ -10,6 +10,7 @@
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightData.h"
 #include "entities/NodeKyrathiForgewright.h"
+#include "entities/renderers/NodeRenderer3DModelMites.h"
 #include "framework/Animation/StateMachineRandom.h"
 #include "framework/Utils/TimeManager.h"
 #include "framework/rendering/NodeRenderer3D.h"
@@ -24,6 +25,8 @@
 #include "scene/StateMachineVexilRaggantIdle.h"
 #include "scene/StateMachineVexilSentinelJetpack.h"
 #include "tasks/mission/SoundLibrary.h"
+
+#include <glm/geometric.hpp>
 
 #include <memory>
 #include <type_traits>
@@ -274,6 +277,62 @@ TEST_F(SceneHooksTest, TheSwarmRandomWritesAWholeNumberFromXToY)
             EXPECT_EQ(mite->animator->GetInteger("Count"), answer) << state;
         }
     }
+}
+
+// What is tested: the swarm members' flights, one table: each flight hook's call at its
+//   machine's entry (or exit) only.
+// Actions: a member 1 above its swarm enters each flight machine, from rest at that point.
+// Expected: idle: within 0.1 of the slot after 0.1 s; walk: within 0.2 after 0.2 s; hurt:
+//   2 away (up, from the swarm's 0.5 height) after 0.5 s, and back to the slot 0.5 s after
+//   leaving; death: down to the swarm's height after 0.5 s.
+TEST_F(SceneHooksTest, EachFlightHookStartsItsMotionAtItsCallback)
+{
+    auto swarm = MakeUnit("Swarm");
+    Engine::GameObject* member = swarm->root->CreateChild("Member");
+    member->AddComponent<Cindral::Dungeon::Entities::NodeRenderer3DModelMites>();
+    auto* animator = member->AddComponent<Engine::Animator>();
+    ASSERT_TRUE(animator->SetController("Tests/SceneHooks"));
+    Frames(1);
+    Engine::Transform& at = member->GetTransform();
+    const auto rest = [&] {
+        Engine::Tweens::KillByTarget(&at);
+        at.SetLocalPosition({0, 1, 0});
+    };
+    const struct {
+        const char* state;
+        float after;
+        float reach;  // the farthest from the slot, or a negative for no check
+        glm::vec3 end;
+        bool checkEnd;
+    } cases[] = {
+        {"FlyIdle", 0.1f, 0.1f, {}, false},
+        {"FlyWalk", 0.2f, 0.2f, {}, false},
+        {"FlyHurt", 0.55f, -1.0f, {0, 2, 0}, true},
+        {"FlyDead", 0.55f, -1.0f, {0, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(animator->Play("Start"));
+        Frames(1);
+        rest();
+        ASSERT_TRUE(animator->Play(c.state));
+        EXPECT_EQ(at.LocalPosition(), glm::vec3(0, 1, 0)) << c.state << ": nothing moves before the frame";
+        Seconds(c.after);
+        if (c.reach > 0.0f) EXPECT_LE(glm::length(at.LocalPosition()), c.reach + 1e-4f) << c.state;
+        if (c.checkEnd) {
+            EXPECT_NEAR(at.LocalPosition().x, c.end.x, 1e-3f) << c.state;
+            EXPECT_NEAR(at.LocalPosition().y, c.end.y, 1e-3f) << c.state;
+            EXPECT_NEAR(at.LocalPosition().z, c.end.z, 1e-3f) << c.state;
+        }
+    }
+    // Leaving the hurt machine brings the member back to its slot.
+    ASSERT_TRUE(animator->Play("Start"));
+    Frames(1);
+    rest();
+    ASSERT_TRUE(animator->Play("FlyHurt"));
+    Seconds(0.55f);
+    ASSERT_TRUE(animator->Play("Start"));
+    Seconds(0.55f);
+    EXPECT_LT(glm::length(at.LocalPosition()), 1e-3f);
 }
 
 // What is tested: the commanders' sound choices, one table.
