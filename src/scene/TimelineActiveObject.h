@@ -1,22 +1,14 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
-#include <string>
-#include <vector>
+#include "scene/TimelineObjectsSwitch.h"
 
 namespace Cindral::Scene {
 
 // Switched on by a cinematic timeline: each time its object is enabled it activates every
 // object of "objects" (paths); nothing without the list.
-class TimelineActiveObject : public Brasswick::Engine::Component {
+class TimelineActiveObject : public TimelineObjectsSwitch {
 public:
-    std::vector<std::string> objects;
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-
-protected:
-    void OnEnable() override;
+    TimelineActiveObject() : TimelineObjectsSwitch(true) {}
 };
 
 } // namespace Cindral::Scene

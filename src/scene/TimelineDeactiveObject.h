@@ -1,22 +1,14 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
-#include <string>
-#include <vector>
+#include "scene/TimelineObjectsSwitch.h"
 
 namespace Cindral::Scene {
 
 // Switched on by a cinematic timeline: each time its object is enabled it deactivates every
 // object of "objects" (paths); nothing without the list.
-class TimelineDeactiveObject : public Brasswick::Engine::Component {
+class TimelineDeactiveObject : public TimelineObjectsSwitch {
 public:
-    std::vector<std::string> objects;
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-
-protected:
-    void OnEnable() override;
+    TimelineDeactiveObject() : TimelineObjectsSwitch(false) {}
 };
 
 } // namespace Cindral::Scene

@@ -4,12 +4,33 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "vfx/VFXRequiredParts.h"
 
 #include <memory>
 
 namespace Cindral::Dungeon::Effects {
 
 using Brasswick::Engine::ChildPath;
+
+namespace {
+
+constexpr ChildPath::Field PARTS[] = {
+    ChildPath::Holding<VFX>("hit", "VFX"),
+    ChildPath::Holding<VFX>("barrel", "VFX"),
+    ChildPath::Holding<VFXProjectile>("beam", "VFXProjectile"),
+};
+
+} // namespace
+
+void VFXBeamShotContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    VFXRequiredParts::Load(fields, PARTS, paths);
+}
+
+void VFXBeamShotContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    VFXRequiredParts::Check(fields, *GetGameObject(), PARTS, paths);
+}
 
 void VFXBeamShotContainer::InitializeVfx()
 {

@@ -28,6 +28,10 @@ public:
     void Play() override;
 
     bool IsPlaying() const { return playing; }
+
+    // Fields "hit", "barrel" and "beam": each must name a child holding its part.
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
     float GetDestroyDelay() const { return destroyDelay; }
 
 protected:

@@ -9,9 +9,6 @@ namespace Cindral::Dungeon::Effects {
 class VFXMoteCasterContainer : public VFXBeamShotContainer {
 public:
     VFXMoteCasterContainer() : VFXBeamShotContainer(0.0f, true) {}
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 };
 
 } // namespace Cindral::Dungeon::Effects

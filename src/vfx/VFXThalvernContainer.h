@@ -11,9 +11,6 @@ class VFXThalvernContainer : public VFXBeamShotContainer {
 public:
     VFXThalvernContainer() : VFXBeamShotContainer(1.0f, true) {}
 
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
-
 protected:
     void Launched() override { startTransform = nullptr; }
 };

@@ -1,4 +1,4 @@
-#include "scene/TimelineActiveObject.h"
+#include "scene/TimelineObjectsSwitch.h"
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -6,15 +6,15 @@
 
 namespace Cindral::Scene {
 
-void TimelineActiveObject::LoadFields(const Brasswick::Engine::FieldReader& fields)
+void TimelineObjectsSwitch::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     if (fields.Has("objects")) objects = fields.GetStringList("objects");
 }
 
-void TimelineActiveObject::OnEnable()
+void TimelineObjectsSwitch::OnEnable()
 {
     for (Brasswick::Engine::GameObject* object : TimelineObjectFields::FindAll(*GetGameObject(), "objects", objects)) {
-        object->SetActive(true);
+        object->SetActive(value);
     }
 }
 
