@@ -2,16 +2,31 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+
 namespace Cindral::Scene {
 
-// The switch between a ranged soldier's two looks: its plain one and its rank-upgrade one.
-// Here: SetVanthorn marks the upgrade look as taken and switches no object.
+// The switch between a vanguard soldier's two looks: its plain one and its rank-upgrade one.
+// Fields: "toEnable" (child path of the upgraded parts), "toDisable" (child path of the plain
+// parts); a path that names nothing fails the load. SetVanthorn shows the upgraded parts and
+// hides the plain ones, SetNormal the opposite.
 class NodeHalvanniVanguardVanthornSwitch : public Brasswick::Engine::Component {
 public:
-    void SetVanthorn() { vanthorn = true; }
+    void SetVanthorn();
+    void SetNormal();
     bool IsVanthorn() const { return vanthorn; }
 
+    Brasswick::Engine::GameObject* ToEnable() const;
+    Brasswick::Engine::GameObject* ToDisable() const;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
 private:
+    void Show(bool upgraded);
+
+    std::string toEnable;
+    std::string toDisable;
     bool vanthorn = false;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "scene/AnimateMaterialProperty.h"
+#include "scene/AnimationTrigger.h"
 #include "scene/CutsceneMessage.h"
 #include "scene/FmodEventLoop.h"
 #include "scene/FmodEventPlay.h"
@@ -11,7 +13,17 @@
 #include "scene/LeavingWarp.h"
 #include "scene/MessageStory.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
+#include "scene/StateMachineAnimationEnd.h"
 #include "scene/StateMachineEvent.h"
+#include "scene/StateMachineForgewrightSfx.h"
+#include "scene/TimelineActiveObject.h"
+#include "scene/TimelineDeactiveObject.h"
+#include "scene/TimelineAnimatorParameterTrigger.h"
+#include "scene/TimelineFmodEvent.h"
+#include "scene/TimelinePositionObject.h"
+#include "scene/TimelineRotationObject.h"
+#include "scene/TimelinePathObject.h"
+#include "scene/TimelineStory.h"
 #include "scene/TutoAwakeVexils.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroDialogTollemarVashten.h"
@@ -27,7 +39,10 @@
 #include "scene/StateMachineVexilMiteHurtBeginFly.h"
 #include "scene/StateMachineVexilMiteHurtEndFly.h"
 #include "scene/StateMachineVexilMiteIdleFly.h"
+#include "scene/StateMachineVexilMiteRandom.h"
 #include "scene/StateMachineVexilMiteWalkFly.h"
+#include "scene/StateMachineVexilRaggantIdle.h"
+#include "scene/StateMachineVexilSentinelJetpack.h"
 
 namespace Cindral::Scene {
 
@@ -41,6 +56,18 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
     ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
+    // The swarm's trigger relay and the one-shot material fades.
+    ok = registry.Register<AnimationTrigger>("AnimationTrigger") && ok;
+    ok = registry.Register<AnimateMaterialProperty>("AnimateMaterialProperty") && ok;
+    // What cinematic timelines switch on: each acts when its object is enabled.
+    ok = registry.Register<TimelineActiveObject>("TimelineActiveObject") && ok;
+    ok = registry.Register<TimelineDeactiveObject>("TimelineDeactiveObject") && ok;
+    ok = registry.Register<TimelineAnimatorParameterTrigger>("TimelineAnimatorParameterTrigger") && ok;
+    ok = registry.Register<TimelineFmodEvent>("TimelineFmodEvent") && ok;
+    ok = registry.Register<TimelinePositionObject>("TimelinePositionObject") && ok;
+    ok = registry.Register<TimelineRotationObject>("TimelineRotationObject") && ok;
+    ok = registry.Register<TimelinePathObject>("TimelinePathObject") && ok;
+    ok = registry.Register<TimelineStory>("TimelineStory") && ok;
     // Cutscene messages.
     ok = registry.Register<CutsceneMessage>("CutsceneMessage") && ok;
     ok = registry.Register<MessageStory>("MessageStory") && ok;
@@ -73,6 +100,12 @@ bool SceneContent::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegi
     ok = registry.Register<StateMachineVexilMiteHurtBeginFly>("StateMachineVexilMiteHurtBeginFly") && ok;
     ok = registry.Register<StateMachineVexilMiteHurtEndFly>("StateMachineVexilMiteHurtEndFly") && ok;
     ok = registry.Register<StateMachineVexilMiteDeathFall>("StateMachineVexilMiteDeathFall") && ok;
+    ok = registry.Register<StateMachineVexilMiteRandom>("StateMachineVexilMiteRandom") && ok;
+    // The end of a first loop, the skin-wearer's idles, the jump pack's flame, the commanders' sounds.
+    ok = registry.Register<StateMachineAnimationEnd>("StateMachineAnimationEnd") && ok;
+    ok = registry.Register<StateMachineVexilRaggantIdle>("StateMachineVexilRaggantIdle") && ok;
+    ok = registry.Register<StateMachineVexilSentinelJetpack>("StateMachineVexilSentinelJetpack") && ok;
+    ok = registry.Register<StateMachineForgewrightSfx>("StateMachineForgewrightSfx") && ok;
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarholdTeam.h"
+#include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 
 #include <string>
 
@@ -34,6 +35,16 @@ void StarholdTroopSlot::Refresh()
     const bool upgraded = unlocked && UpgradedModel() && team && team->IsTroopTierUnlocked(troopType, kUpgradedTier);
     SetActive(Model(), unlocked && !upgraded);
     SetActive(UpgradedModel(), upgraded);
+    // The vanguards change look on their own model from tier 3.
+    if (!unlocked || (troopType != TYPE::HALVANNI_VANGUARD && troopType != TYPE::HALVANNI_VANGUARD_MELEE)) return;
+    GameObject* stand = Model() ? Model() : GetGameObject();
+    auto* look = stand->GetComponentInChildren<NodeHalvanniVanguardVanthornSwitch>(true);
+    if (!look) return;
+    if (team->IsTroopTierUnlocked(troopType, kUpgradedTier)) {
+        look->SetVanthorn();
+    } else {
+        look->SetNormal();
+    }
 }
 
 bool StarholdTroopSlot::IsUnlocked() const

@@ -21,7 +21,7 @@ void StateMachineEvent::LoadFields(const Brasswick::Engine::FieldReader& fields)
 
 void StateMachineEvent::OnStateEnter(Animator& animator, const Brasswick::Engine::AnimatorStateInfo&)
 {
-    Raise(animator, eventToTriggerOnEnter);
+    RaiseNodeEvent(animator, eventToTriggerOnEnter);
     if (sfxToTriggerOnEnter.empty()) return;
     Brasswick::Engine::GameObject* target =
         sfxSpatialized ? animator.GetGameObject() : Brasswick::Sound::SoundLibrary::attached.Get();
@@ -30,11 +30,11 @@ void StateMachineEvent::OnStateEnter(Animator& animator, const Brasswick::Engine
 
 void StateMachineEvent::OnStateExit(Animator& animator, const Brasswick::Engine::AnimatorStateInfo&)
 {
-    Raise(animator, eventToTriggerOnExit);
+    RaiseNodeEvent(animator, eventToTriggerOnExit);
     OnEnd.Invoke(&animator);
 }
 
-void StateMachineEvent::Raise(Animator& animator, const std::string& eventName)
+void StateMachineEvent::RaiseNodeEvent(Animator& animator, const std::string& eventName)
 {
     if (eventName.empty()) return;
     Brasswick::Engine::GameObject* object = animator.GetGameObject();

@@ -27,8 +27,9 @@ public:
     void OnStateEnter(Brasswick::Engine::Animator& animator, const Brasswick::Engine::AnimatorStateInfo& state) override;
     void OnStateExit(Brasswick::Engine::Animator& animator, const Brasswick::Engine::AnimatorStateInfo& state) override;
 
-private:
-    static void Raise(Brasswick::Engine::Animator& animator, const std::string& eventName);
+    // The named animation event on the first unit node at or above the animator's object;
+    // nothing for an empty name or without a node.
+    static void RaiseNodeEvent(Brasswick::Engine::Animator& animator, const std::string& eventName);
 };
 
 } // namespace Cindral::Scene

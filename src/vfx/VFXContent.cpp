@@ -131,6 +131,7 @@
 #include "vfx/VFXBrutePistolBarrel.h"
 #include "vfx/VFXBrutePistolBullet.h"
 #include "vfx/VFXBrutePistolHitExplosion.h"
+#include "vfx/VFXCuttingBeamBeam.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -270,6 +271,7 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXBrutePistolBarrel>("VFXBrutePistolBarrel") && ok;
     ok = components.Register<VFXBrutePistolBullet>("VFXBrutePistolBullet") && ok;
     ok = components.Register<VFXBrutePistolHitExplosion>("VFXBrutePistolHitExplosion") && ok;
+    ok = components.Register<VFXCuttingBeamBeam>("VFXCuttingBeamBeam") && ok;
     return ok;
 }
 

@@ -1,11 +1,26 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXBeamShotContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The cutting-beam construct's beam: flies and plays as its template says (speed, duration).
-class VFXCuttingBeamContainer : public VFXFlightContainer {
+class VFXCuttingBeamBeam;
+
+// The cutting-beam construct's beam (fields "hit", "beam" a VFXCuttingBeamBeam): the beam's
+// object stays off until Play switches it on, and the container lingers 0.2 s after the beam
+// ends, while the beam narrows away.
+class VFXCuttingBeamContainer : public VFXBeamShotContainer {
+public:
+    VFXCuttingBeamContainer() : VFXBeamShotContainer(0.2f, false) {}
+
+    void InitializeVfx() override;
+    VFXCuttingBeamBeam* GetBeam() const;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+protected:
+    void Light() override;
 };
 
 } // namespace Cindral::Dungeon::Effects

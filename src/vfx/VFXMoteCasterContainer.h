@@ -1,11 +1,14 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXBeamShotContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The mote caster's motes: flies and plays as its template says (speed, duration).
-class VFXMoteCasterContainer : public VFXFlightContainer {
+// The mote caster's beam (fields "hit", "barrel", "beam"): the container goes in the frame its
+// beam ends.
+class VFXMoteCasterContainer : public VFXBeamShotContainer {
+public:
+    VFXMoteCasterContainer() : VFXBeamShotContainer(0.0f, true) {}
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -33,6 +33,7 @@
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveManager.h"
 #include "entities/ForgewrightDataBase.h"
+#include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StarholdTroopSlot.h"
 #include "ui/UITutoStoryManager.h"
 #include "ui/contexts/GameContextStarholdCohort.h"
@@ -422,6 +423,38 @@ TEST_F(TeamSlotButtonTest, TroopSlotShowsItsModelOnceItsKindIsUnlocked)
     EXPECT_FALSE(ranger->Model()->ActiveSelf());
     EXPECT_FALSE(ranger->UpgradedModel()->ActiveSelf());
     EXPECT_EQ(ranger->GetData(), nullptr);
+}
+
+// What is tested: a vanguard stand's two looks, switched on its soldier model.
+// Actions: a vanguard stand refreshed with tiers 1 and 2 of its kind unlocked, then tier 3.
+// Expected: the normal parts with tiers 1-2, the upgraded ones (and the normal ones hidden)
+//   from tier 3.
+TEST_F(TeamSlotButtonTest, AVanguardStandSwitchesToItsUpgradedLookAtTierThree)
+{
+    auto* stand = Make<StarholdTroopSlot>("Tests/TroopSlotVanguard");
+    auto* look = stand->GetGameObject()->GetComponentInChildren<Cindral::Scene::NodeHalvanniVanguardVanthornSwitch>(true);
+    ASSERT_NE(look, nullptr);
+    const auto tier = [&](int number) {
+        auto blueprint = std::make_shared<TroopBlueprint>(*content.Named<TroopBlueprint>("TroopBlueprint_Vanguard"));
+        blueprint->name = "TroopBlueprint_VanguardTier" + std::to_string(number);
+        blueprint->tier = number;
+        Hub().team->UnlockedTroop(blueprint);
+    };
+    tier(1);
+    tier(2);
+    stand->Refresh();
+    EXPECT_TRUE(stand->Model()->ActiveSelf());
+    EXPECT_TRUE(look->ToDisable()->ActiveSelf()) << "normal parts";
+    EXPECT_FALSE(look->ToEnable()->ActiveSelf());
+    EXPECT_FALSE(look->IsVanthorn());
+    tier(3);
+    stand->Refresh();
+    EXPECT_FALSE(look->ToDisable()->ActiveSelf());
+    EXPECT_TRUE(look->ToEnable()->ActiveSelf()) << "upgraded parts";
+    EXPECT_TRUE(look->IsVanthorn());
+    look->SetNormal();
+    EXPECT_TRUE(look->ToDisable()->ActiveSelf());
+    EXPECT_FALSE(look->ToEnable()->ActiveSelf());
 }
 
 TEST_F(TeamSlotButtonTest, ListenersThatLeftAreNotCalled)

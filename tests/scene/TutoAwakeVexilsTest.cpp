@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PostProcessVolume.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/LoadSceneMode.h"
 #include "scene/TutoAwakeVexils.h"
 #include "support/LogCapture.h"

@@ -225,6 +225,17 @@ bool Animator::IsInState(std::string_view state) const
     return current >= 0 && controller->States()[current].name == state;
 }
 
+std::vector<StateMachineBehaviour*> Animator::Behaviours() const
+{
+    std::vector<StateMachineBehaviour*> all;
+    for (const auto* lists : {&stateHooks, &machineHooks}) {
+        for (const auto& hooks : *lists) {
+            for (const auto& hook : hooks) all.push_back(hook.get());
+        }
+    }
+    return all;
+}
+
 float Animator::NormalizedTime() const
 {
     if (current < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimatorParameterType.h"
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -73,6 +74,18 @@ public:
     const std::string& CurrentStateName() const;
     bool IsInState(std::string_view state) const;
     float NormalizedTime() const;
+
+    // Every hook instance of this animator, the states' ones then the machines', in file order.
+    std::vector<StateMachineBehaviour*> Behaviours() const;
+    // The first of them of type T; null when there is none.
+    template <class T>
+    T* GetBehaviour() const
+    {
+        for (StateMachineBehaviour* hook : Behaviours()) {
+            if (T* typed = dynamic_cast<T*>(hook)) return typed;
+        }
+        return nullptr;
+    }
 
     float Speed() const { return speed; }
     void SetSpeed(float value);
