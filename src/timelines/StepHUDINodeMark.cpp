@@ -1,6 +1,7 @@
 #include "timelines/StepHUDINodeMark.h"
 
 #include "blackbox/BlackboxText.h"
+#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "entities/NodeHUD.h"
@@ -15,21 +16,25 @@ StepHUDINodeMark::StepHUDINodeMark(Entities::INode* node, const char* markName, 
     : node(node), nodeComponent(node ? node->Get() : nullptr), nodeName(Config::NodeName::Of(node)), markName(markName),
       optional(optional)
 {
+    // Done in its first frame; a miss holds it one frame more.
+    SetInstant();
 }
 
 void StepHUDINodeMark::Start()
 {
     missing = false;
+    if (Blackbox::StandInCalls::Recording()) {
+        const std::string note = Note();
+        if (!note.empty()) Blackbox::StandInCalls::Note(note);
+    }
     Entities::Node* live = node ? nodeComponent.Get() : nullptr;
     if (!live) {
         Report(node ? "the unit is gone" : "no unit");
         return;
     }
+    // A unit without any world HUD (a bare map object) has nowhere to show marks.
     Entities::NodeHUD* hud = live->GetHud();
-    if (!hud) {
-        Report("no world HUD");
-        return;
-    }
+    if (!hud) return;
     if (!Play(*hud)) Report(std::string("no ") + markName);
 }
 
@@ -39,6 +44,7 @@ void StepHUDINodeMark::Report(const std::string& what)
     Brasswick::Engine::Log::Error("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] \"" + nodeName + "\": " + what +
                                   ": nothing shown");
     missing = true;
+    SetInstant(false);
 }
 
 bool StepHUDINodeMark::Update(float)

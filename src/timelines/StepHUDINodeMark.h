@@ -14,9 +14,10 @@ class NodeHUD;
 namespace Cindral::Dungeon::Timelines {
 
 // Base of the steps that make one call on a mark of a unit's world HUD (hover, selection,
-// warning, opportunity, cognition bar); done in the frame it starts. When the unit is gone, has
-// no world HUD or no such mark, the step logs one error naming itself, the unit and what is
-// missing and completes on its next frame; an optional mark is skipped without a word.
+// warning, opportunity, cognition bar); done in the frame it starts. A unit without any world
+// HUD shows nothing. When the unit is gone or its world HUD has no such mark, the step logs one
+// error naming itself, the unit and what is missing and completes on its next frame; an
+// optional mark is skipped without a word.
 class StepHUDINodeMark : public Blackbox::Steps::Step {
 public:
     Entities::INode* GetNode() const { return node; }
@@ -28,6 +29,9 @@ protected:
 
     // Makes the call on the unit's world HUD; false when it has no such mark.
     virtual bool Play(Entities::NodeHUD& hud) = 0;
+    // What the step also leaves with the stand-in recorder when it runs (the cognition bars,
+    // which the battle's bookkeeping records are read against); nothing by default.
+    virtual std::string Note() const { return {}; }
 
     void Start() override;
     bool Update(float deltaTime) override;

@@ -15,4 +15,9 @@ bool StepHUDTacticalPointBarHide::Play(Entities::NodeHUD& hud)
     return true;
 }
 
+std::string StepHUDTacticalPointBarHide::Note() const
+{
+    return "StepHUDTacticalPointBarHide " + GetNodeName();
+}
+
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,8 @@
 
 #include "timelines/StepHUDINodeMark.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Entities {
 class INodeTacticalPointCollectable;
 }
@@ -18,6 +20,7 @@ public:
 
 protected:
     bool Play(Entities::NodeHUD& hud) override;
+    std::string Note() const override;
 
 private:
     int tacticalPoint;

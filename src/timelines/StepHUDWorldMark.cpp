@@ -12,7 +12,11 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDWorldMark::StepHUDWorldMark(const char* elementName, int index) : index(index), elementName(elementName) {}
+StepHUDWorldMark::StepHUDWorldMark(const char* elementName, int index) : index(index), elementName(elementName)
+{
+    // Done in its first frame; a miss holds it one frame more.
+    SetInstant();
+}
 
 Brasswick::Engine::Camera* StepHUDWorldMark::MainCamera()
 {
@@ -23,11 +27,9 @@ Brasswick::Engine::Camera* StepHUDWorldMark::MainCamera()
 void StepHUDWorldMark::Start()
 {
     missing = false;
+    // Outside a battle view there is no board to mark.
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
-    if (!world) {
-        Report("no world HUD");
-        return;
-    }
+    if (!world) return;
     if (!Play(*world)) Report("the world HUD has no " + std::string(elementName) + " " + std::to_string(index));
 }
 
@@ -35,6 +37,7 @@ void StepHUDWorldMark::Report(const std::string& what)
 {
     Brasswick::Engine::Log::Error("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] " + what + ": nothing shown");
     missing = true;
+    SetInstant(false);
 }
 
 bool StepHUDWorldMark::Update(float)

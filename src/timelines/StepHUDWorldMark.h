@@ -16,8 +16,8 @@ namespace Cindral::Dungeon::Timelines {
 // Base of the steps that make one call (at most two) on a board element of the battle's world
 // HUD (costs, move marks, lines, objects, shapes, tile glitches); done in the frame it starts.
 // `index` picks the element of that rank among those of its type (0: the first). Without a world
-// HUD, or without the element, the step logs one error naming itself and what is missing and
-// completes on its next frame.
+// HUD (outside a battle view) it shows nothing; a world HUD without the element is one error
+// naming the step and what is missing, and the step completes on its next frame.
 class StepHUDWorldMark : public Blackbox::Steps::Step {
 public:
     int GetIndex() const { return index; }

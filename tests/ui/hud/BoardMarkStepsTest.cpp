@@ -177,9 +177,10 @@ TEST_F(BoardMarkStepsTest, EachBoardStepCallsTheElementOfItsRankInItsFirstFrame)
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
-// What is tested: the validate pair grows in and its animated hide shrinks it away. Actions:
-// show it, run 0.25 s, hide it, run 0.25 s. Expected: scale 0 at the show, 1 after; switched off
-// after the hide's shrink.
+// What is tested: the validate pair grows in and its animated hide shrinks it away, safely after
+// the pair is gone. Actions: show it, run, hide it, run; show and hide it again and destroy it
+// mid-shrink, run. Expected: scale 0 at the show, 1 after; switched off after the hide's shrink;
+// nothing run on the destroyed pair.
 TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
 {
     Steps::StepHUDMoveValidateShow show({18.5f, 0, 28.5f}, true);
@@ -193,12 +194,21 @@ TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
     EXPECT_TRUE(Shown(validation)) << "still shrinking";
     Seconds(0.375f);
     EXPECT_FALSE(Shown(validation));
+
+    // Gone mid-shrink: its tween writes nothing and its end switches nothing off.
+    ASSERT_TRUE(FirstFrame(show));
+    ASSERT_TRUE(FirstFrame(hide));
+    Engine::GameObject::DestroyImmediate(validation->GetGameObject());
+    Seconds(0.5f);
+    EXPECT_EQ(node->GetHud<UI::HUDMoveValidation>(), nullptr);
 }
 
 // What is tested: keyed lines. Actions: draw "Path" twice with other points, once following the
-// warrior; hide it; hide a key never drawn; draw a still line. Expected: one line for the key,
-// with the second points; the hide switches it off and the warrior no longer moves it; the
-// unknown key hides nothing and is no error; a line drawn without a node is never tracked.
+// warrior; draw and hide another key while the warrior steps on; hide "Path"; hide a key never
+// drawn; draw a still line. Expected: one line for the key, with the second points; the other
+// key's hide leaves it following; its own hide switches it off and the warrior no longer moves
+// it; the unknown key hides nothing and is no error; a line drawn without a node is never
+// tracked.
 TEST_F(BoardMarkStepsTest, TwoDrawsWithOneKeyRedrawOneLineAndItsHideStopsTracking)
 {
     Steps::StepHUDLineDraw first("Path", {{16, 0, 26}, {18, 0, 26}}, {1, 1, 1, 1}, 3.0f, {0, 0.1f, 0}, "", nullptr);
@@ -213,6 +223,16 @@ TEST_F(BoardMarkStepsTest, TwoDrawsWithOneKeyRedrawOneLineAndItsHideStopsTrackin
     EXPECT_EQ(UI::HUDLine::GetLine("Path"), line) << "one line per key";
     EXPECT_EQ(line->Positions().size(), walk.size());
     EXPECT_TRUE(line->GetGameObject()->ActiveSelf());
+
+    Steps::StepHUDLineDraw other("Other", {{16, 0, 30}, {18, 0, 30}}, {1, 1, 1, 1}, 3.0f, {0, 0.1f, 0}, "", nullptr);
+    ASSERT_TRUE(FirstFrame(other));
+    Steps::StepHUDLineHide hideOther("Other");
+    ASSERT_TRUE(FirstFrame(hideOther));
+    warrior->GetGameObject()->GetTransform().SetPosition({21.5f, 0, 30.5f});
+    warrior->SetPosition({21.5f, 0, 30.5f});
+    app->Tick();
+    EXPECT_NEAR(line->Positions().front().x + line->GetGameObject()->GetTransform().Position().x, 21.5f, 1e-3f)
+        << "another key's hide leaves the walk's line tracked";
 
     Steps::StepHUDLineHide hide("Path");
     ASSERT_TRUE(FirstFrame(hide));
@@ -335,30 +355,26 @@ TEST_F(BoardMarkStepsTest, ANonGridMovementShapeGetsNoOffset)
     EXPECT_FALSE(material->HasProperty("_CircleOffset"));
 }
 
-// What is tested: what a board step needs missing at start. Rows: no world HUD at all; a world
-// HUD without the element of the rank (cost 2); a shape step without data. Expected: one error
-// naming the step and what is missing, not done in the first frame, done in the next.
+// What is tested: what a board step needs missing at start. Rows: a world HUD without the
+// element of the rank (cost 2); a shape step without data. Expected: one error naming the step
+// and what is missing, not done in the first frame, done in the next. Outside a battle view (no
+// world HUD at all) a step shows nothing, silently, done at once.
 TEST_F(BoardMarkStepsTest, AMissingElementIsOneErrorAndTheStepEndsOnTheNextFrame)
 {
     struct Row {
         const char* name;
-        bool withWorld;
         std::function<std::shared_ptr<Step>()> step;
         std::vector<std::string> pieces;
     };
     const std::vector<Row> rows = {
-        {"no world HUD", false, [] { return std::make_shared<Steps::StepHUDTileGlitchesStop>(); },
-         {"StepHUDTileGlitchesStop", "no world HUD"}},
-        {"no cost of rank 2", true,
-         [] { return std::make_shared<Steps::StepHUDTacticalPointCostHide>(2); },
+        {"no cost of rank 2", [] { return std::make_shared<Steps::StepHUDTacticalPointCostHide>(2); },
          {"StepHUDTacticalPointCostHide", "HUDTacticalPointCost 2"}},
-        {"no shape data", true,
+        {"no shape data",
          [] { return std::make_shared<Steps::StepHUDShapeShow>("Empty", kCircle, nullptr, glm::vec3(0.0f), glm::vec3(0.0f), true); },
          {"StepHUDShapeShow", "Empty", "no shape data"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        UI::HUDManager::HUDWorld(row.withWorld ? node : nullptr);
         log.entries.clear();
         const auto step = row.step();
         EXPECT_FALSE(FirstFrame(*step));
@@ -366,6 +382,12 @@ TEST_F(BoardMarkStepsTest, AMissingElementIsOneErrorAndTheStepEndsOnTheNextFrame
         EXPECT_EQ(log.Count(Engine::LogType::Error, row.pieces), 1) << log.Text();
         EXPECT_TRUE(step->Execute(0.125f));
     }
+
+    UI::HUDManager::HUDWorld(nullptr);
+    log.entries.clear();
+    Steps::StepHUDTileGlitchesStop outside;
+    EXPECT_TRUE(FirstFrame(outside));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
     UI::HUDManager::HUDWorld(node);
 }
 
