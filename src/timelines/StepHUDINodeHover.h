@@ -1,23 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's hover highlight; done at once. Here: it notes the unit
-// ("StepHUDINodeHover Warrior").
-class StepHUDINodeHover : public StepUnitNoted {
+// Shows the hover mark under a unit and plays the rollover sound; done at once.
+class StepHUDINodeHover : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeHover(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's selection marker, the mark of a unit an aimed skill can strike; done at once.
-// Here: it notes the unit ("StepHUDINodeSelect Warrior").
-class StepHUDINodeSelect : public StepUnitNoted {
+// Shows the selection mark under a unit; done at once.
+class StepHUDINodeSelect : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeSelect(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

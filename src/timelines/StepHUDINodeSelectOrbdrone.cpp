@@ -2,10 +2,13 @@
 
 #include "entities/ColorConstant.h"
 #include "entities/INode.h"
+#include "entities/Node.h"
 #include "entities/NodeHUD.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "ui/hud/HUDLines.h"
+#include "timelines/HUDElementOf.h"
 #include "ui/hud/HUDManager.h"
+#include "ui/hud/HUDSelectableOrbdrone.h"
 
 #include <cstdint>
 #include <unordered_set>
@@ -24,6 +27,7 @@ constexpr float kMarkHeight = 0.02f;
 StepHUDINodeSelectOrbdrone::StepHUDINodeSelectOrbdrone(Entities::INode* node)
     : StepUnitNoted("StepHUDINodeSelectOrbdrone", node),
       node(node),
+      nodeComponent(node ? node->Get() : nullptr),
       id(MarkId(node))
 {
     if (!node) return;
@@ -42,6 +46,10 @@ std::string StepHUDINodeSelectOrbdrone::MarkId(const Entities::INode* node)
 void StepHUDINodeSelectOrbdrone::Start()
 {
     StepUnitNoted::Start();
+    // The unit's own drone selection mark, when it carries one (most do not).
+    Entities::Node* unit = nodeComponent.Get();
+    Entities::NodeHUD* hud = unit ? unit->GetHud() : nullptr;
+    if (auto* mark = hud ? HUDElementOf<UI::HUDSelectableOrbdrone>(*hud) : nullptr) mark->Show();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     UI::HUDLines* outlines = world && !outline.empty() ? world->GetHud<UI::HUDLines>() : nullptr;
     if (!outlines) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/GridBorderLine3.h"
+#include "platform/scene/ObjectRef.h"
 #include "timelines/StepUnitNoted.h"
 
 #include <string>
@@ -8,7 +9,8 @@
 
 namespace Cindral::Dungeon::Entities {
 class INode;
-}
+class Node;
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -29,6 +31,8 @@ protected:
 
 private:
     Entities::INode* node;
+    // Whether the unit is still there when the step plays.
+    Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
     std::string id;
     std::vector<Grids::GridBorderLine3> outline;
 };

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Removes the unit's hover highlight; done at once. Here: it notes the unit
-// ("StepHUDINodeUnHover Warrior").
-class StepHUDINodeUnHover : public StepUnitNoted {
+// Hides the hover mark under a unit; done at once.
+class StepHUDINodeUnHover : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeUnHover(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the unit's selection marker. Here: it notes the
-// object and keeps it; done at once.
-class StepHUDINodeUnSelect : public StepUnitNoted {
+// Hides the selection mark under a unit; done at once.
+class StepHUDINodeUnSelect : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeUnSelect(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
 #include "timelines/StepUnitNoted.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
 class INode;
-}
+class Node;
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -23,6 +25,8 @@ protected:
 
 private:
     Entities::INode* node;
+    // Whether the unit is still there when the step plays.
+    Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
     std::string id;
 };
 

@@ -1,9 +1,18 @@
 #include "timelines/StepHUDINodeWarningHide.h"
 
-#include "entities/INode.h"
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDWarning.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeWarningHide::StepHUDINodeWarningHide(Entities::INode* node) : StepUnitNoted("StepHUDINodeWarningHide", node), node(node) {}
+StepHUDINodeWarningHide::StepHUDINodeWarningHide(Entities::INode* node) : StepHUDINodeMark(node, "HUDWarning") {}
+
+bool StepHUDINodeWarningHide::Play(Entities::NodeHUD& hud)
+{
+    auto* mark = HUDElementOf<UI::HUDWarning>(hud);
+    if (!mark) return false;
+    mark->Hide();
+    return true;
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the warning marker over a unit. Here: it notes the unit ("StepHUDINodeWarningHide Warrior").
-class StepHUDINodeWarningHide : public StepUnitNoted {
+// Hides the warning mark over a unit; done at once.
+class StepHUDINodeWarningHide : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeWarningHide(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include "timelines/StepHUDINodeMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the warning marker over a unit. Here: it notes the unit ("StepHUDINodeWarningShow Turret").
-class StepHUDINodeWarningShow : public StepUnitNoted {
+// Shows the warning mark over a unit; done at once.
+class StepHUDINodeWarningShow : public StepHUDINodeMark {
 public:
-    explicit StepHUDINodeWarningShow(Entities::INode* node) : StepUnitNoted("StepHUDINodeWarningShow", node), node(node) {}
+    explicit StepHUDINodeWarningShow(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
-private:
-    Entities::INode* node;
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,15 +1,20 @@
 #include "timelines/StepHUDLineHide.h"
 
-#include "entities/NodeHUD.h"
+#include "timelines/HUDElementOf.h"
 #include "ui/hud/HUDLine.h"
-#include "ui/hud/HUDManager.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepHUDLineHide::Start()
+StepHUDLineHide::StepHUDLineHide(std::string id) : StepHUDWorldMark("HUDLine"), id(std::move(id)) {}
+
+bool StepHUDLineHide::Play(Entities::NodeHUD& world)
 {
-    Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
-    if (UI::HUDLine* lines = world ? world->GetHud<UI::HUDLine>() : nullptr) lines->HideLine(id);
+    auto* element = HUDElementOf<UI::HUDLine>(world);
+    if (!element) return false;
+    element->HideLine(id);
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

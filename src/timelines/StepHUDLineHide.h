@@ -1,21 +1,21 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <string>
-#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world line drawn under the id; done at once.
-class StepHUDLineHide : public Blackbox::Steps::Step {
+// Hides the world line drawn under the id and stops it following its unit; done at once. An
+// unknown id hides nothing.
+class StepHUDLineHide : public StepHUDWorldMark {
 public:
-    explicit StepHUDLineHide(std::string id) : id(std::move(id)) { SetInstant(); }
+    explicit StepHUDLineHide(std::string id);
+
     const std::string& GetId() const { return id; }
 
 protected:
-    void Start() override;
-    void End() override {}
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDWorldMark.h"
 #include "grid/GridBorderLine3.h"
 #include "platform/util/Color.h"
 
@@ -12,8 +12,8 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Draws a set of outline pieces under an id, in a colour, width and material, shifted by an
-// offset; done at once. It notes the id and the number of pieces ("StepHUDLinesDraw B 12").
-class StepHUDLinesDraw : public Blackbox::Steps::Step {
+// offset; done at once.
+class StepHUDLinesDraw : public StepHUDWorldMark {
 public:
     StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorderLine3> lines, Brasswick::Engine::Color color,
                      float width, glm::vec3 offset, std::string material);
@@ -26,8 +26,7 @@ public:
     const std::string& GetMaterial() const { return material; }
 
 protected:
-    void Start() override;
-    void End() override {}
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

@@ -1,15 +1,20 @@
 #include "timelines/StepHUDLinesHide.h"
 
-#include "entities/NodeHUD.h"
+#include "timelines/HUDElementOf.h"
 #include "ui/hud/HUDLines.h"
-#include "ui/hud/HUDManager.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepHUDLinesHide::Start()
+StepHUDLinesHide::StepHUDLinesHide(std::string id) : StepHUDWorldMark("HUDLines"), id(std::move(id)) {}
+
+bool StepHUDLinesHide::Play(Entities::NodeHUD& world)
 {
-    Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
-    if (UI::HUDLines* lines = world ? world->GetHud<UI::HUDLines>() : nullptr) lines->HideLine(id);
+    auto* element = HUDElementOf<UI::HUDLines>(world);
+    if (!element) return false;
+    element->HideLine(id);
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <string>
-#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the outline lines drawn under the id; done at once.
-class StepHUDLinesHide : public Blackbox::Steps::Step {
+// Hides the outline pieces drawn under the id; done at once. An unknown id hides nothing.
+class StepHUDLinesHide : public StepHUDWorldMark {
 public:
-    explicit StepHUDLinesHide(std::string id) : id(std::move(id)) { SetInstant(); }
+    explicit StepHUDLinesHide(std::string id);
+
     const std::string& GetId() const { return id; }
 
 protected:
-    void Start() override;
-    void End() override {}
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

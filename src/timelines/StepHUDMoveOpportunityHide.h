@@ -1,14 +1,22 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world marker that warns a move provokes opportunity attacks; done at once. Here: it
-// notes the call.
-class StepHUDMoveOpportunityHide : public StepNoted {
+// Hides move-opportunity mark number `index` of the world HUD; done at once.
+class StepHUDMoveOpportunityHide : public StepHUDWorldMark {
 public:
-    StepHUDMoveOpportunityHide() : StepNoted("StepHUDMoveOpportunityHide") {}
+    StepHUDMoveOpportunityHide();
+
+    StepHUDMoveOpportunityHide& SetIndex(int value)
+    {
+        index = value;
+        return *this;
+    }
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

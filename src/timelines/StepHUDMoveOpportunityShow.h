@@ -1,18 +1,26 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <glm/vec3.hpp>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the world marker warning that a move provokes opportunity attacks, at a position; done at
-// once. Here: it notes the call.
-class StepHUDMoveOpportunityShow : public StepNoted {
+// Shows move-opportunity mark number `index` of the world HUD at a position: moving there draws
+// opportunity attacks; done at once.
+class StepHUDMoveOpportunityShow : public StepHUDWorldMark {
 public:
-    explicit StepHUDMoveOpportunityShow(glm::vec3 position) : StepNoted("StepHUDMoveOpportunityShow"), position(position) {}
+    explicit StepHUDMoveOpportunityShow(glm::vec3 position);
 
+    StepHUDMoveOpportunityShow& SetIndex(int value)
+    {
+        index = value;
+        return *this;
+    }
     const glm::vec3& GetPosition() const { return position; }
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     glm::vec3 position;

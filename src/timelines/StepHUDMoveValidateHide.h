@@ -1,13 +1,16 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world HUD of move validation with its animation; done at once. Here: it notes the call.
-class StepHUDMoveValidateHide : public StepNoted {
+// Shrinks away the world HUD's validate and cancel pair of a previewed move; done at once.
+class StepHUDMoveValidateHide : public StepHUDWorldMark {
 public:
-    StepHUDMoveValidateHide() : StepNoted("StepHUDMoveValidateHide") {}
+    StepHUDMoveValidateHide();
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,21 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Removes the world HUD object placed under the id; done at once. Here: it notes the id
-// ("StepHUDObjectHide 12Blocked").
-class StepHUDObjectHide : public StepNoted {
+// Switches off the world HUD object placed under the id; done at once. An unknown id hides
+// nothing.
+class StepHUDObjectHide : public StepHUDWorldMark {
 public:
-    explicit StepHUDObjectHide(const std::string& id) : StepNoted("StepHUDObjectHide " + id), id(id) {}
+    explicit StepHUDObjectHide(std::string id);
+
     const std::string& GetId() const { return id; }
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

@@ -1,6 +1,7 @@
 #include "timelines/StepHUDObjectShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDObject.h"
 
 #include <utility>
 
@@ -8,14 +9,17 @@ namespace Cindral::Dungeon::Timelines {
 
 StepHUDObjectShow::StepHUDObjectShow(std::string id, std::string prefab, const glm::vec3& position, const glm::vec3& lookAt,
                                      const glm::vec3& scale)
-    : id(std::move(id)), prefab(std::move(prefab)), position(position), lookAt(lookAt), scale(scale)
+    : StepHUDWorldMark("HUDObject"), id(std::move(id)), prefab(std::move(prefab)), position(position), lookAt(lookAt),
+      scale(scale)
 {
-    SetInstant();
 }
 
-void StepHUDObjectShow::Start()
+bool StepHUDObjectShow::Play(Entities::NodeHUD& world)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDObjectShow " + id);
+    auto* objects = HUDElementOf<UI::HUDObject>(world);
+    if (!objects) return false;
+    objects->Show(id, prefab, position, lookAt, scale);
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

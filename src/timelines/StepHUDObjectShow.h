@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <glm/vec3.hpp>
 
@@ -9,8 +9,8 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Places a world HUD object of a template under an id, at a position, facing a point, at a scale;
-// done at once. Here: it notes the id ("StepHUDObjectShow 12Blocked") and keeps what it was given.
-class StepHUDObjectShow : public Blackbox::Steps::Step {
+// done at once. The template is used only the first time the id is shown.
+class StepHUDObjectShow : public StepHUDWorldMark {
 public:
     StepHUDObjectShow(std::string id, std::string prefab, const glm::vec3& position, const glm::vec3& lookAt,
                       const glm::vec3& scale);
@@ -22,8 +22,7 @@ public:
     const glm::vec3& GetScale() const { return scale; }
 
 protected:
-    void Start() override;
-    void End() override {}
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

@@ -1,17 +1,20 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world shape drawn under the id; done at once. Here: it notes the id
-// ("StepHUDShapeHide 42attackable").
-class StepHUDShapeHide : public StepNoted {
+// Hides the world shape drawn under the id; done at once. An unknown id hides nothing.
+class StepHUDShapeHide : public StepHUDWorldMark {
 public:
-    explicit StepHUDShapeHide(const std::string& id) : StepNoted("StepHUDShapeHide " + id), id(id) {}
+    explicit StepHUDShapeHide(std::string id);
+
     const std::string& GetId() const { return id; }
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     std::string id;

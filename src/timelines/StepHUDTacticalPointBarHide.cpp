@@ -1,7 +1,23 @@
 #include "timelines/StepHUDTacticalPointBarHide.h"
 
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDTacticalPointBar.h"
+
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDTacticalPointBarHide::StepHUDTacticalPointBarHide(Entities::INode* node) : StepUnitNoted("StepHUDTacticalPointBarHide", node) {}
+StepHUDTacticalPointBarHide::StepHUDTacticalPointBarHide(Entities::INode* node) : StepHUDINodeMark(node, "HUDTacticalPointBar") {}
+
+bool StepHUDTacticalPointBarHide::Play(Entities::NodeHUD& hud)
+{
+    auto* bar = HUDElementOf<UI::HUDTacticalPointBar>(hud);
+    if (!bar) return false;
+    bar->Hide();
+    return true;
+}
+
+std::string StepHUDTacticalPointBarHide::Note() const
+{
+    return "StepHUDTacticalPointBarHide " + GetNodeName();
+}
 
 } // namespace Cindral::Dungeon::Timelines

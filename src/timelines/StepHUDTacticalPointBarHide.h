@@ -1,17 +1,19 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepHUDINodeMark.h"
 
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a node's cognition bar; done at once. Here: it notes "StepHUDTacticalPointBarHide <node>".
-class StepHUDTacticalPointBarHide : public StepUnitNoted {
+// Hides a unit's cognition bar; done at once.
+class StepHUDTacticalPointBarHide : public StepHUDINodeMark {
 public:
     explicit StepHUDTacticalPointBarHide(Entities::INode* node);
+
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
+    std::string Note() const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,20 +1,27 @@
 #include "timelines/StepHUDTacticalPointBarShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeTacticalPointCollectable.h"
-#include "helpers/NodeName.h"
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDTacticalPointBar.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDTacticalPointBarShow::StepHUDTacticalPointBarShow(Entities::INodeTacticalPointCollectable* collectable)
-    : nodeName(Config::NodeName::Of(collectable)), tacticalPoint(collectable ? collectable->GetTacticalPoint() : 0)
+    : StepHUDINodeMark(collectable, "HUDTacticalPointBar"), tacticalPoint(collectable ? collectable->GetTacticalPoint() : 0)
 {
-    SetInstant();
 }
 
-void StepHUDTacticalPointBarShow::Start()
+bool StepHUDTacticalPointBarShow::Play(Entities::NodeHUD& hud)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDTacticalPointBarShow " + nodeName + " " + std::to_string(tacticalPoint));
+    auto* bar = HUDElementOf<UI::HUDTacticalPointBar>(hud);
+    if (!bar) return false;
+    bar->Show(tacticalPoint);
+    return true;
+}
+
+std::string StepHUDTacticalPointBarShow::Note() const
+{
+    return "StepHUDTacticalPointBarShow " + GetNodeName() + " " + std::to_string(tacticalPoint);
 }
 
 } // namespace Cindral::Dungeon::Timelines

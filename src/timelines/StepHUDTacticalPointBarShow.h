@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDINodeMark.h"
 
 #include <string>
 
@@ -11,21 +11,18 @@ class INodeTacticalPointCollectable;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows a cognition source's point bar with the points it held when the step was queued (later
-// collections queue their own bar); done at once. Here: it notes
-// "StepHUDTacticalPointBarShow <source> <points>".
-class StepHUDTacticalPointBarShow : public Blackbox::Steps::Step {
+// collections queue their own bar); done at once.
+class StepHUDTacticalPointBarShow : public StepHUDINodeMark {
 public:
     explicit StepHUDTacticalPointBarShow(Entities::INodeTacticalPointCollectable* collectable);
 
     int GetTacticalPoint() const { return tacticalPoint; }
-    const std::string& GetNodeName() const { return nodeName; }
 
 protected:
-    void Start() override;
-    void End() override {}
+    bool Play(Entities::NodeHUD& hud) override;
+    std::string Note() const override;
 
 private:
-    std::string nodeName;
     int tacticalPoint;
 };
 

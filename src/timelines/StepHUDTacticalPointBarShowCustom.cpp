@@ -1,14 +1,26 @@
 #include "timelines/StepHUDTacticalPointBarShowCustom.h"
 
-#include "helpers/NodeName.h"
-
-#include <string>
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDTacticalPointBar.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDTacticalPointBarShowCustom::StepHUDTacticalPointBarShowCustom(Entities::INode* node, int value)
-    : StepNoted("StepHUDTacticalPointBarShowCustom " + Config::NodeName::Of(node) + " " + std::to_string(value)), value(value)
+    : StepHUDINodeMark(node, "HUDTacticalPointBar"), value(value)
 {
+}
+
+bool StepHUDTacticalPointBarShowCustom::Play(Entities::NodeHUD& hud)
+{
+    auto* bar = HUDElementOf<UI::HUDTacticalPointBar>(hud);
+    if (!bar) return false;
+    bar->Show(value);
+    return true;
+}
+
+std::string StepHUDTacticalPointBarShowCustom::Note() const
+{
+    return "StepHUDTacticalPointBarShowCustom " + GetNodeName() + " " + std::to_string(value);
 }
 
 } // namespace Cindral::Dungeon::Timelines

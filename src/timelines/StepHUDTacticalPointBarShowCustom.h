@@ -1,20 +1,22 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDINodeMark.h"
 
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a cognition bar over any unit with the given value, not the unit's own points; done at
-// once. Here: it notes "StepHUDTacticalPointBarShowCustom <unit> <value>".
-class StepHUDTacticalPointBarShowCustom : public StepNoted {
+// Shows a cognition bar over any unit with the given value, not the unit's own points (a
+// preview); done at once.
+class StepHUDTacticalPointBarShowCustom : public StepHUDINodeMark {
 public:
     StepHUDTacticalPointBarShowCustom(Entities::INode* node, int value);
 
     int GetValue() const { return value; }
+
+protected:
+    bool Play(Entities::NodeHUD& hud) override;
+    std::string Note() const override;
 
 private:
     int value;

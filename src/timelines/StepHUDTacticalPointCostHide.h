@@ -1,13 +1,22 @@
 #pragma once
 
-#include "timelines/StepHUDSlotNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides cost label number `index` (0 or 1); done at once.
-class StepHUDTacticalPointCostHide : public StepHUDSlotNoted<StepHUDTacticalPointCostHide> {
+// Hides cost mark number `index` (0 or 1) of the world HUD; done at once.
+class StepHUDTacticalPointCostHide : public StepHUDWorldMark {
 public:
-    explicit StepHUDTacticalPointCostHide(int index = 0) : StepHUDSlotNoted("StepHUDTacticalPointCostHide", index) {}
+    explicit StepHUDTacticalPointCostHide(int index = 0);
+
+    StepHUDTacticalPointCostHide& SetIndex(int value)
+    {
+        index = value;
+        return *this;
+    }
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

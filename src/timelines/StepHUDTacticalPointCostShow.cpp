@@ -1,12 +1,21 @@
 #include "timelines/StepHUDTacticalPointCostShow.h"
 
-#include <string>
+#include "timelines/HUDElementOf.h"
+#include "ui/hud/HUDTacticalPointCost.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-std::string StepHUDTacticalPointCostShow::Detail() const
+StepHUDTacticalPointCostShow::StepHUDTacticalPointCostShow(glm::vec3 position, int value, Brasswick::Engine::Color color)
+    : StepHUDWorldMark("HUDTacticalPointCost"), position(position), value(value), color(color)
 {
-    return " " + std::to_string(value);
+}
+
+bool StepHUDTacticalPointCostShow::Play(Entities::NodeHUD& world)
+{
+    auto* cost = HUDElementOf<UI::HUDTacticalPointCost>(world, index);
+    if (!cost) return false;
+    cost->Show(position, MainCamera(), value, color);
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,27 +1,29 @@
 #pragma once
 
-#include "timelines/StepHUDSlotNoted.h"
 #include "platform/util/Color.h"
+#include "timelines/StepHUDWorldMark.h"
 
 #include <glm/vec3.hpp>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows cost label number `index` (0 or 1) with a signed value at a position, in a colour; done
-// at once. Here: it notes the index and the value ("StepHUDTacticalPointCostShow 0 -2") and keeps
-// what it was given.
-class StepHUDTacticalPointCostShow : public StepHUDSlotNoted<StepHUDTacticalPointCostShow> {
+// Shows cost mark number `index` (0 or 1) of the world HUD with a signed value at a position, in
+// a colour; done at once.
+class StepHUDTacticalPointCostShow : public StepHUDWorldMark {
 public:
-    StepHUDTacticalPointCostShow(glm::vec3 position, int value, Brasswick::Engine::Color color)
-        : StepHUDSlotNoted("StepHUDTacticalPointCostShow"), position(position), value(value), color(color)
+    StepHUDTacticalPointCostShow(glm::vec3 position, int value, Brasswick::Engine::Color color);
+
+    StepHUDTacticalPointCostShow& SetIndex(int value)
     {
+        index = value;
+        return *this;
     }
     const glm::vec3& GetPosition() const { return position; }
     int GetValue() const { return value; }
     const Brasswick::Engine::Color& GetColor() const { return color; }
 
 protected:
-    std::string Detail() const override;
+    bool Play(Entities::NodeHUD& world) override;
 
 private:
     glm::vec3 position;

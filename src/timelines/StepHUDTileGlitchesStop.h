@@ -1,13 +1,16 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDWorldMark.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the tile glitch effects of the world HUD; done at once. Here: it notes the call.
-class StepHUDTileGlitchesStop : public StepNoted {
+// Stops the tile glitches of the world HUD and destroys their tiles; done at once.
+class StepHUDTileGlitchesStop : public StepHUDWorldMark {
 public:
-    StepHUDTileGlitchesStop() : StepNoted("StepHUDTileGlitchesStop") {}
+    StepHUDTileGlitchesStop();
+
+protected:
+    bool Play(Entities::NodeHUD& world) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

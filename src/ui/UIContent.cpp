@@ -86,6 +86,16 @@
 #include "ui/hud/WorldBuffShield.h"
 #include "ui/hud/WorldBuffMorvaneInfiltratorStealth.h"
 #include "ui/hud/HUDRaggantBleedingTarget.h"
+#include "ui/hud/HUDHoverable.h"
+#include "ui/hud/HUDSelectable.h"
+#include "ui/hud/HUDSelectableOrbdrone.h"
+#include "ui/hud/HUDWarning.h"
+#include "ui/hud/HUDOpportunity.h"
+#include "ui/hud/HUDTacticalPointBar.h"
+#include "ui/hud/HUDTacticalPointCost.h"
+#include "ui/hud/HUDMoveOpportunity.h"
+#include "ui/hud/HUDMoveValidation.h"
+#include "ui/hud/HUDTileGlitches.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
 #include "ui/UIWindowArtbook.h"
@@ -324,6 +334,17 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<WorldBuffShield>("WorldBuffShield") && ok;
     ok = components.Register<WorldBuffMorvaneInfiltratorStealth>("WorldBuffMorvaneInfiltratorStealth") && ok;
     ok = components.Register<HUDRaggantBleedingTarget>("HUDRaggantBleedingTarget") && ok;
+    // Unit and board marks of the battle.
+    ok = components.Register<HUDHoverable>("HUDHoverable") && ok;
+    ok = components.Register<HUDSelectable>("HUDSelectable") && ok;
+    ok = components.Register<HUDSelectableOrbdrone>("HUDSelectableOrbdrone") && ok;
+    ok = components.Register<HUDWarning>("HUDWarning") && ok;
+    ok = components.Register<HUDOpportunity>("HUDOpportunity") && ok;
+    ok = components.Register<HUDTacticalPointBar>("HUDTacticalPointBar") && ok;
+    ok = components.Register<HUDTacticalPointCost>("HUDTacticalPointCost") && ok;
+    ok = components.Register<HUDMoveOpportunity>("HUDMoveOpportunity") && ok;
+    ok = components.Register<HUDMoveValidation>("HUDMoveValidation") && ok;
+    ok = components.Register<HUDTileGlitches>("HUDTileGlitches") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

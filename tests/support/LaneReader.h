@@ -10,6 +10,7 @@
 //   Task::AddAction(...);  lanes.Record();       // or lanes.Tick(app) / lanes.Run(app, task, n)
 //   EXPECT_EQ(lanes.Texts(LAYER::CHARACTER_1), (std::vector<std::string>{"StepWait 1", ...}));
 
+#include "support/MarkStepText.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -374,6 +375,8 @@ private:
         const auto found = describers.find(std::type_index(typeid(*step)));
         if (found != describers.end()) {
             entry.arguments = found->second(*step);
+        } else if (std::optional<std::string> mark = MarkStepText::Arguments(*step)) {
+            entry.arguments = *mark;
         } else if (const auto* noted = dynamic_cast<const Cindral::Dungeon::Timelines::StepNoted*>(step.get())) {
             // A noted step's text starts with its class name.
             const std::string& note = noted->GetNote();

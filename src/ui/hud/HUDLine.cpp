@@ -97,8 +97,12 @@ void HUDLine::HideLine(const std::string& id)
 {
     Brasswick::Engine::LineRenderer* line = GetLine(id);
     if (!line) return;
-    trackedNode = nullptr;
-    trackedObject = nullptr;
+    // Only the hidden line stops following: another key's hide leaves the walk's line tracked.
+    if (trackedLine.Get() == line) {
+        trackedLine.Reset();
+        trackedNode = nullptr;
+        trackedObject = nullptr;
+    }
     line->GetGameObject()->SetActive(false);
 }
 

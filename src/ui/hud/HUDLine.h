@@ -36,7 +36,8 @@ public:
                   const std::string& material, glm::vec3 offset, Brasswick::Engine::GameObject* parent = nullptr);
     // The id's line follows the unit from now on (the one followed before is let go).
     void TrackLine(const std::string& id, Entities::INode* node);
-    // Hides the id's line and stops following; nothing for an unknown id.
+    // Hides the id's line and, when it is the one followed, stops following; nothing for an
+    // unknown id.
     void HideLine(const std::string& id);
     void Hide() override;
     // The id's line, or null.

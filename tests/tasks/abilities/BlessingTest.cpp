@@ -1,3 +1,4 @@
+#include "support/MarkStepText.h"
 #include "tasks/abilities/AbilityFixture.h"
 
 #include "data/Equipment.h"
@@ -94,8 +95,7 @@ TEST_F(BlessingTest, TheAimMarksTheUnitsInReachAndShowsTheSupportDisc)
     ASSERT_EQ(cells.size(), 1u);
     const auto at = [this](const Step& step) { return std::find(kept.begin(), kept.end(), step) - kept.begin(); };
     const auto selected = std::find_if(kept.begin(), kept.end(), [](const Step& step) {
-        const auto noted = std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepNoted>(step);
-        return noted && noted->GetNote() == "StepHUDINodeSelect Near";
+        return MarkStepText::Of(*step) == std::optional<std::string>("StepHUDINodeSelect Near");
     });
     EXPECT_LT(selected - kept.begin(), at(discs[0])) << "the disc after the marks";
     EXPECT_LT(at(discs[0]), at(cells[0])) << "the cells after the disc";

@@ -26,6 +26,7 @@
 #include "timelines/StepHUDLineHide.h"
 #include "timelines/StepHUDObjectShow.h"
 #include "timelines/StepNoted.h"
+#include "support/MarkStepText.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "platform/render/Decal.h"
 #include "ui/hud/HUDRadiusNode.h"
@@ -53,6 +54,7 @@ std::string Describe(const Step& step)
 {
     using namespace Cindral::Dungeon::Timelines;
     if (auto noted = std::dynamic_pointer_cast<StepNoted>(step)) return noted->GetNote();
+    if (std::optional<std::string> mark = MarkStepText::Of(*step)) return *mark;
     const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
     if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
     if (auto line = std::dynamic_pointer_cast<StepHUDLineDraw>(step)) return type + " " + line->GetId();

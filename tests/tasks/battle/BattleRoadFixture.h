@@ -402,7 +402,8 @@ protected:
     }
 
     // The stage's units carry no interface HUD: each unit given gets the one the HUD tests use
-    // (life bar shown, buffs, floating texts), in a layer of its own made on the first call.
+    // (life bar shown, buffs, floating texts), in a layer of its own made on the first call; the
+    // marks of its own world HUD (selection, hover...) are kept.
     void GiveInterfaceHud(std::initializer_list<Cindral::Dungeon::Entities::INode*> held)
     {
         namespace E = Cindral::Dungeon::Entities;
@@ -415,6 +416,8 @@ protected:
         for (E::INode* given : held) {
             E::Node* unit = given ? given->Get() : nullptr;
             ASSERT_NE(unit, nullptr);
+            // The marks of the unit's own world HUD stay its marks.
+            const E::NodeHUD* own = unit->GetHud();
             auto* hud = unit->GetGameObject()->AddComponent<E::NodeHUDBattle>();
             hud->templateHudInUi = "UI/NodeHudInterface";
             hud->Prepare();
@@ -427,6 +430,11 @@ protected:
             hud->uiHudElements.clear();
             for (auto* element : hud->uiHud->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) {
                 hud->uiHudElements.emplace_back(element);
+            }
+            if (own) {
+                for (const auto& held : own->hudElements) {
+                    if (held && !dynamic_cast<Cindral::Dungeon::UI::HUDTextInfo*>(held.Get())) hud->hudElements.push_back(held);
+                }
             }
             hud->uiHud->Show();
             if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Show();
