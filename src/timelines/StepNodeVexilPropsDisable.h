@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
 #include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -14,8 +15,13 @@ public:
     explicit StepNodeVexilPropsDisable(Entities::NodeVexilProps* node);
     Entities::NodeVexilProps* GetNode() const { return node; }
 
+protected:
+    void Start() override;
+
 private:
     Entities::NodeVexilProps* node;
+    // The decoration while it lives.
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> live;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -86,6 +86,7 @@
 #include "ui/hud/WorldBuffShield.h"
 #include "ui/hud/WorldBuffMorvaneInfiltratorStealth.h"
 #include "ui/hud/HUDRaggantBleedingTarget.h"
+#include "ui/hud/HUDNodeVexilPropsScan.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
 #include "ui/UIWindowArtbook.h"
@@ -324,6 +325,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<WorldBuffShield>("WorldBuffShield") && ok;
     ok = components.Register<WorldBuffMorvaneInfiltratorStealth>("WorldBuffMorvaneInfiltratorStealth") && ok;
     ok = components.Register<HUDRaggantBleedingTarget>("HUDRaggantBleedingTarget") && ok;
+    ok = components.Register<HUDNodeVexilPropsScan>("HUDNodeVexilPropsScan") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;
