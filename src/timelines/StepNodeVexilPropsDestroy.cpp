@@ -4,21 +4,21 @@
 #include "entities/NodeVexilPropsModel.h"
 #include "platform/core/Log.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilPropsDestroy::StepNodeVexilPropsDestroy(Entities::NodeVexilProps* node)
-    : StepUnitNoted("StepNodeVexilPropsDestroy", node),
-      node(node), live(node)
-{}
+StepNodeVexilPropsDestroy::StepNodeVexilPropsDestroy(Entities::NodeVexilProps* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilPropsDestroy::Start()
 {
-    StepUnitNoted::Start();
-    Entities::NodeVexilProps* prop = live.Get();
-    Entities::NodeVexilPropsModel* model = prop ? prop->GetModel() : nullptr;
+    Entities::NodeVexilProps* live = node.Get();
+    Entities::NodeVexilPropsModel* model = live ? live->GetModel() : nullptr;
     if (!model) {
-        Brasswick::Engine::Log::Error(std::string("StepNodeVexilPropsDestroy: the decoration") + (prop ? " has no model" : " is gone") +
-                                      "; it is not shown breaking");
+        Brasswick::Engine::Log::Error(std::string("StepNodeVexilPropsDestroy: the NodeVexilProps") + (live ? " has no model" : " is gone") + "; nothing is shown");
         return;
     }
     model->Destroy();

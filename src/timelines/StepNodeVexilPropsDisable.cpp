@@ -4,18 +4,21 @@
 #include "entities/NodeVexilPropsModel.h"
 #include "platform/core/Log.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilPropsDisable::StepNodeVexilPropsDisable(Entities::NodeVexilProps* node) : StepUnitNoted("StepNodeVexilPropsDisable", node), node(node), live(node) {}
+StepNodeVexilPropsDisable::StepNodeVexilPropsDisable(Entities::NodeVexilProps* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilPropsDisable::Start()
 {
-    StepUnitNoted::Start();
-    Entities::NodeVexilProps* prop = live.Get();
-    Entities::NodeVexilPropsModel* model = prop ? prop->GetModel() : nullptr;
+    Entities::NodeVexilProps* live = node.Get();
+    Entities::NodeVexilPropsModel* model = live ? live->GetModel() : nullptr;
     if (!model) {
-        Brasswick::Engine::Log::Error(std::string("StepNodeVexilPropsDisable: the decoration") + (prop ? " has no model" : " is gone") +
-                                      "; it is not shown switched off");
+        Brasswick::Engine::Log::Error(std::string("StepNodeVexilPropsDisable: the NodeVexilProps") + (live ? " has no model" : " is gone") + "; nothing is shown");
         return;
     }
     model->Disable();

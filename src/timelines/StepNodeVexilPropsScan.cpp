@@ -2,20 +2,19 @@
 
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsModel.h"
-#include "platform/core/Log.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilPropsScan::StepNodeVexilPropsScan(Entities::NodeVexilProps* node)
-    : StepUnitNoted("StepNodeVexilPropsScan", node),
-      node(node), live(node)
-{}
+StepNodeVexilPropsScan::StepNodeVexilPropsScan(Entities::NodeVexilProps* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilPropsScan::Start()
 {
-    StepUnitNoted::Start();
-    Entities::NodeVexilProps* prop = live.Get();
-    if (Entities::NodeVexilPropsModel* model = prop ? prop->GetModel() : nullptr) model->Scan();
+    Entities::NodeVexilProps* live = node.Get();
+    Entities::NodeVexilPropsModel* model = live ? live->GetModel() : nullptr;
+    if (model) model->Scan();
 }
 
 } // namespace Cindral::Dungeon::Timelines

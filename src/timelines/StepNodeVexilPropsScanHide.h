@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -11,20 +11,19 @@ namespace Cindral::Dungeon::Timelines {
 
 // Hides the scan mark of the decoration's node HUD; done at once. A decoration or mark missing is
 // an error.
-// It also notes its call.
-class StepNodeVexilPropsScanHide : public StepUnitNoted {
+class StepNodeVexilPropsScanHide : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilPropsScanHide(Entities::NodeVexilProps* prop);
 
-    Entities::NodeVexilProps* GetProp() const { return prop; }
+    // Null once the decoration is gone.
+    Entities::NodeVexilProps* GetProp() const { return prop.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* prop;
-    // The decoration while it lives.
-    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> live;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> prop;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -9,24 +9,23 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the scan mark of the decoration's node HUD, scaling in over 0.2 s, its button pressable
-// when `enabled`; done at once. A decoration or mark missing is an error.
-// It also notes its call.
-class StepNodeVexilPropsScanShow : public StepUnitNoted {
+// Shows the scan mark of the decoration's node HUD, scaling in from 0 to 1 in 0.2 s, its button
+// pressable when `enabled`; done at once. A decoration or mark missing is an error.
+class StepNodeVexilPropsScanShow : public Blackbox::Steps::Step {
 public:
     StepNodeVexilPropsScanShow(Entities::NodeVexilProps* prop, bool enabled);
 
-    Entities::NodeVexilProps* GetProp() const { return prop; }
+    // Null once the decoration is gone.
+    Entities::NodeVexilProps* GetProp() const { return prop.Get(); }
     bool GetEnabled() const { return enabled; }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* prop;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> prop;
     bool enabled;
-    // The decoration while it lives.
-    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> live;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -3,7 +3,10 @@
 
 #include "timelines/UnitStepsFixture.h"
 
+#include "entities/NodeHUD.h"
 #include "entities/NodeMites.h"
+#include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsData.h"
 #include "entities/QuickMetal.h"
 #include "entities/QuickMetalData.h"
 #include "entities/renderers/NodeRenderer3DModelSarcophagus.h"
@@ -18,7 +21,10 @@
 #include "timelines/StepNodeMitesExitCrawlith.h"
 #include "timelines/StepNodeMitesExitTrap.h"
 #include "timelines/StepNodeSarcuophagusOpen.h"
+#include "timelines/StepNodeVexilPropsScanHide.h"
+#include "timelines/StepNodeVexilPropsScanShow.h"
 #include "timelines/StepQuickMetalRaiseTo.h"
+#include "ui/hud/HUDNodeVexilPropsScan.h"
 
 #include <memory>
 #include <string>
@@ -102,6 +108,22 @@ protected:
             swarm->AddMite(model);
         }
         return swarm;
+    }
+    // A shipped enemy decoration, set up and alive as a placed one is.
+    Cindral::Dungeon::Entities::NodeVexilProps* MakeProp(const std::string& name, glm::vec3 at)
+    {
+        GameObject* object = app->Scenes().Instantiate("Entities/VexilProps");
+        EXPECT_NE(object, nullptr);
+        if (!object) return nullptr;
+        object->SetName(name);
+        object->GetTransform().SetPosition(at);
+        auto* prop = object->GetComponent<Cindral::Dungeon::Entities::NodeVexilProps>();
+        prop->GetNodeVexilPropsData()->isSetuped = true;
+        prop->GetNodeVexilPropsData()->life.hpMax = 4;
+        prop->GetNodeVexilPropsData()->life.hp = 4;
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        app->Tick();
+        return prop;
     }
     int IdleSounds(const NodeMites& swarm) const
     {
@@ -373,6 +395,45 @@ TEST_F(WorldObjectStepsTest, AQuickMetalGoneMidRaiseIsLeftAlone)
     Tick(Frames(2.0f) + 2);
     EXPECT_EQ(log->Count(LogType::Error, {}), errors);
     EXPECT_LE(*ended, 1);
+}
+
+// What is tested: the scan mark of a shipped decoration. Actions: its mark shown pressable, then
+// not, then hidden; then shown for a decoration gone before its step. Expected: shown scaling in
+// from 0 to 1 within 0.2 s with the pressable flag given; hidden by the hide; the gone
+// decoration's step one error naming the step, done in frame 1.
+TEST_F(WorldObjectStepsTest, ADecorationsScanMarkScalesInPressableOrNotAndHides)
+{
+    Cindral::Dungeon::Entities::NodeVexilProps* prop = MakeProp("Crate", {4, 0, 4});
+    ASSERT_NE(prop, nullptr);
+    Node* node = prop->GetGameObject()->GetComponent<Node>();
+    Cindral::Dungeon::Entities::NodeHUD* hud = node ? node->GetHud() : nullptr;
+    auto* mark = hud ? hud->GetHud<Cindral::Dungeon::UI::HUDNodeVexilPropsScan>() : nullptr;
+    ASSERT_NE(mark, nullptr) << "the decoration's node HUD carries its scan mark";
+    EXPECT_FALSE(mark->GetGameObject()->ActiveSelf()) << "hidden until shown";
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        auto show = std::make_shared<Cindral::Dungeon::Timelines::StepNodeVexilPropsScanShow>(prop, enabled);
+        Append(show);
+        EXPECT_EQ(FramesUntilDone(*show, 3), 1);
+        EXPECT_TRUE(mark->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(mark->IsPressable(), enabled);
+        EXPECT_LT(mark->GetGameObject()->GetTransform().LocalScale().x, 1.0f) << "scaling in";
+        Tick(2);
+        EXPECT_NEAR(mark->GetGameObject()->GetTransform().LocalScale().x, 1.0f, STEP_NEAR);
+    }
+    auto hide = std::make_shared<Cindral::Dungeon::Timelines::StepNodeVexilPropsScanHide>(prop);
+    Append(hide);
+    EXPECT_EQ(FramesUntilDone(*hide, 3), 1);
+    EXPECT_FALSE(mark->GetGameObject()->ActiveSelf());
+
+    Cindral::Dungeon::Entities::NodeVexilProps* gone = MakeProp("Gone", {6, 0, 4});
+    ASSERT_NE(gone, nullptr);
+    auto late = std::make_shared<Cindral::Dungeon::Timelines::StepNodeVexilPropsScanShow>(gone, true);
+    GameObject::DestroyImmediate(gone->GetGameObject());
+    const int errors = log->Count(LogType::Error, {"StepNodeVexilPropsScanShow"});
+    Append(late);
+    EXPECT_EQ(FramesUntilDone(*late, 3), 1);
+    EXPECT_EQ(log->Count(LogType::Error, {"StepNodeVexilPropsScanShow"}), errors + 1);
 }
 
 } // namespace
