@@ -124,8 +124,9 @@ protected:
     static float PillarHeight(const QuickMetal& block)
     {
         const Brasswick::Engine::GameObject* pillar = block.pillarInstance.Get();
-        const Brasswick::Engine::GameObject* model = pillar ? pillar->FindChild("Model") : nullptr;
-        return model ? model->GetTransform().LocalScale().y : -1.0f;
+        // The column is the pillar's first child.
+        const Brasswick::Engine::GameObject* column = pillar && pillar->ChildCount() > 0 ? pillar->GetChild(0) : nullptr;
+        return column ? column->GetTransform().LocalScale().y : -1.0f;
     }
     // A noise that gives the blocks at the listed places their values (the rest: `others`).
     static TaskQuickMetalReconfigure::Noise ByPlace(std::vector<std::pair<glm::vec2, float>> byPlace, float others)
