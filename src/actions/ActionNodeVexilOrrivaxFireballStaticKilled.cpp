@@ -5,6 +5,7 @@
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
+#include "timelines/StepNodeVexilOrrivaxFireballStaticDestroy.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ void ActionNodeVexilOrrivaxFireballStaticKilled::ManageSteps()
     if (!node) return;
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(node->sfxPresenceEvent.get(), 1.0f));
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(DEATH_SFX));
+    AppendStep(std::make_shared<Timelines::StepNodeVexilOrrivaxFireballStaticDestroy>(node));
     AppendUnselect(node);
 }
 

@@ -17,6 +17,11 @@ StepMitesMemberMove::StepMitesMemberMove(std::shared_ptr<const Brasswick::Engine
 {
 }
 
+GameObject* StepMitesMemberMove::Member() const
+{
+    return member ? member->Get() : nullptr;
+}
+
 StepMitesMemberMove::~StepMitesMemberMove()
 {
     if (move) move->Kill();

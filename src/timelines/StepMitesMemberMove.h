@@ -24,6 +24,10 @@ public:
     float GetDelay() const { return delay; }
 
 protected:
+    // The member's model; null once it is gone.
+    Brasswick::Engine::GameObject* Member() const;
+
+protected:
     StepMitesMemberMove(std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
                         glm::vec3 destination, float delay, bool local, float duration);
 

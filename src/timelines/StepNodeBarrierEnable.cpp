@@ -1,15 +1,25 @@
 #include "timelines/StepNodeBarrierEnable.h"
 
 #include "entities/NodeBarrier.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeBarrierEnable::StepNodeBarrierEnable(Entities::NodeBarrier* node) : StepUnitNoted("StepNodeBarrierEnable", node), node(node) {}
+StepNodeBarrierEnable::StepNodeBarrierEnable(Entities::NodeBarrier* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeBarrierEnable::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeBarrier* shown = node.Get()) shown->Enable();
+    Entities::NodeBarrier* live = node.Get();
+    if (!live) {
+        Brasswick::Engine::Log::Error("StepNodeBarrierEnable: the NodeBarrier is gone; nothing is shown");
+        return;
+    }
+    live->Enable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeBarrier;
@@ -9,14 +9,18 @@ class NodeBarrier;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a laser barrier's laser switching on (NodeBarrier::Enable); done at once. It notes
-// "StepNodeBarrierEnable <node>"; a laser barrier gone by then shows nothing.
-class StepNodeBarrierEnable : public StepUnitNoted {
+// Shows a laser barrier's laser switching on: the laser grows in 0.3 s, fences on, start and loop sounds; done at once.
+// A subject gone by then is an error, and nothing plays.
+class StepNodeBarrierEnable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeBarrierEnable(Entities::NodeBarrier* node);
 
+    // Null once the object is gone.
+    Entities::NodeBarrier* GetNode() const { return node.Get(); }
+
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Brasswick::Engine::ObjectRef<Entities::NodeBarrier> node;

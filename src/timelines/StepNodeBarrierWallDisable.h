@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeBarrierWall;
@@ -9,14 +9,18 @@ class NodeBarrierWall;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a barrier wall's laser switching off (NodeBarrierWall::Disable); done at once. It notes
-// "StepNodeBarrierWallDisable <node>"; a barrier wall gone by then shows nothing.
-class StepNodeBarrierWallDisable : public StepUnitNoted {
+// Shows a barrier wall switching off: laser to 0 in 0.3 s, wall obstacle hidden, fences off, stop sound; done at once.
+// A subject gone by then is an error, and nothing plays.
+class StepNodeBarrierWallDisable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeBarrierWallDisable(Entities::NodeBarrierWall* node);
 
+    // Null once the object is gone.
+    Entities::NodeBarrierWall* GetNode() const { return node.Get(); }
+
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Brasswick::Engine::ObjectRef<Entities::NodeBarrierWall> node;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeBarrierWall;
@@ -9,14 +9,18 @@ class NodeBarrierWall;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a barrier wall's laser switching on (NodeBarrierWall::Enable); done at once. It notes
-// "StepNodeBarrierWallEnable <node>"; a barrier wall gone by then shows nothing.
-class StepNodeBarrierWallEnable : public StepUnitNoted {
+// Shows a barrier wall switching on: laser to 1 in 0.3 s, wall obstacle shown, fences on, start sound; done at once.
+// A subject gone by then is an error, and nothing plays.
+class StepNodeBarrierWallEnable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeBarrierWallEnable(Entities::NodeBarrierWall* node);
 
+    // Null once the object is gone.
+    Entities::NodeBarrierWall* GetNode() const { return node.Get(); }
+
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Brasswick::Engine::ObjectRef<Entities::NodeBarrierWall> node;

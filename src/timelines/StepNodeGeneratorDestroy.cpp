@@ -2,18 +2,26 @@
 
 #include "entities/NodeGenerator.h"
 #include "entities/NodeGeneratorModel.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeGeneratorDestroy::StepNodeGeneratorDestroy(Entities::NodeGenerator* node)
-    : StepUnitNoted("StepNodeGeneratorDestroy", node),
-      node(node)
-{}
+StepNodeGeneratorDestroy::StepNodeGeneratorDestroy(Entities::NodeGenerator* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeGeneratorDestroy::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeGeneratorModel* model = node ? node->GetModel() : nullptr) model->Destroy();
+    Entities::NodeGenerator* live = node.Get();
+    Entities::NodeGeneratorModel* model = live ? live->GetModel() : nullptr;
+    if (!model) {
+        Brasswick::Engine::Log::Error(std::string("StepNodeGeneratorDestroy: the NodeGenerator") + (live ? " has no model" : " is gone") + "; nothing is shown");
+        return;
+    }
+    model->Destroy();
 }
 
 } // namespace Cindral::Dungeon::Timelines

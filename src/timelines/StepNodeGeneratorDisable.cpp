@@ -2,18 +2,26 @@
 
 #include "entities/NodeGenerator.h"
 #include "entities/NodeGeneratorModel.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeGeneratorDisable::StepNodeGeneratorDisable(Entities::NodeGenerator* node)
-    : StepUnitNoted("StepNodeGeneratorDisable", node),
-      node(node)
-{}
+StepNodeGeneratorDisable::StepNodeGeneratorDisable(Entities::NodeGenerator* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeGeneratorDisable::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeGeneratorModel* model = node ? node->GetModel() : nullptr) model->Disable();
+    Entities::NodeGenerator* live = node.Get();
+    Entities::NodeGeneratorModel* model = live ? live->GetModel() : nullptr;
+    if (!model) {
+        Brasswick::Engine::Log::Error(std::string("StepNodeGeneratorDisable: the NodeGenerator") + (live ? " has no model" : " is gone") + "; nothing is shown");
+        return;
+    }
+    model->Disable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

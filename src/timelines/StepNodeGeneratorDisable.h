@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeGenerator;
@@ -8,19 +9,21 @@ class NodeGenerator;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts the generator's model out: idle effect stopped, light and glow faded. Notes the object and calls its model when it starts (nothing without
-// a model); done at once.
-class StepNodeGeneratorDisable : public StepUnitNoted {
+// Puts the generator's model out: idle effect off, light and emission to 0 over 1.5 s; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeGeneratorDisable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeGeneratorDisable(Entities::NodeGenerator* node);
 
-    Entities::NodeGenerator* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeGenerator* GetNode() const { return node.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeGenerator* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeGenerator> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

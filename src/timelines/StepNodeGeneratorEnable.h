@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeGenerator;
@@ -8,19 +9,21 @@ class NodeGenerator;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lights the generator's model: idle effect, light and glow. Notes the object and calls its model when it starts (nothing without
-// a model); done at once.
-class StepNodeGeneratorEnable : public StepUnitNoted {
+// Lights the generator's model: idle effect on, light and emission to their base values in 0.3 s; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeGeneratorEnable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeGeneratorEnable(Entities::NodeGenerator* node);
 
-    Entities::NodeGenerator* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeGenerator* GetNode() const { return node.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeGenerator* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeGenerator> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

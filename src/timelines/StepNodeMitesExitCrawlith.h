@@ -6,23 +6,46 @@
 #include <string>
 #include <utility>
 
+namespace Cindral::Dungeon::Entities {
+class NodeMites;
+}
+
 namespace Cindral::Dungeon::Timelines {
 
-// A swarm member leaves the construct that laid it: after its delay it moves in the world from
-// where it stands to its destination (its slot in the new swarm). Done when it arrives, or at
-// once once the member is gone.
+// A swarm member leaves the construct that laid it, moving in the world from where it stands to
+// its destination (its slot in the new swarm).
+//
+// Built with the swarm: after its delay it moves at 2 units per second (sine in and out); its
+// idle loop joins the swarm's `mitesSFX` and starts at once. Done when it arrives or its move is
+// killed, or once the member is gone.
+//
+// Built without the swarm: after its delay it moves over 0.5 s. Done when it arrives, or at once
+// once the member is gone.
 class StepNodeMitesExitCrawlith : public StepMitesMemberMove {
 public:
     static constexpr float MOVE_DURATION = 0.5f;
+    static constexpr float MOVE_SPEED = 2.0f;
 
     StepNodeMitesExitCrawlith(std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
                               glm::vec3 destination, float delay)
         : StepMitesMemberMove(std::move(member), destination, delay, false, MOVE_DURATION)
     {
     }
+    StepNodeMitesExitCrawlith(Entities::NodeMites* node,
+                              std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
+                              glm::vec3 destination, float delay);
 
     glm::vec3 GetDestination() const { return destination; }
     std::string ToString() const override;
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+
+private:
+    bool withSwarm = false;
+    Brasswick::Engine::ObjectRef<Entities::NodeMites> node;
+    std::shared_ptr<bool> isComplete = std::make_shared<bool>(false);
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #include "timelines/StepNodeSarcuophagusOpen.h"
 
 #include "entities/renderers/NodeRenderer3DModelSarcophagus.h"
+#include "platform/core/Log.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -10,7 +11,8 @@ void StepNodeSarcuophagusOpen::Start()
 {
     Entities::NodeRenderer3DModelSarcophagus* live = model.Get();
     if (!live) {
-        *opened = true;
+        Brasswick::Engine::Log::Warning("StepNodeSarcuophagusOpen: the sarcophagus has no model; it is not shown opening");
+        isEnded = true;
         return;
     }
     // The flag is shared: the coffin may report after the step is gone.
@@ -20,7 +22,12 @@ void StepNodeSarcuophagusOpen::Start()
 
 bool StepNodeSarcuophagusOpen::Update(float /*deltaTime*/)
 {
-    return *opened || !model.Get();
+    if (isEnded || *opened) return true;
+    if (!model.Get()) {
+        Brasswick::Engine::Log::Warning("StepNodeSarcuophagusOpen: the sarcophagus's model was destroyed while opening");
+        isEnded = true;
+    }
+    return isEnded;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -11,8 +11,8 @@ class NodeRenderer3DModelSarcophagus;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Opens a sarcophagus's coffin when it plays, and is done once the coffin reports it open (at once
-// when the coffin has gone).
+// Opens a sarcophagus's coffin when it plays, and holds its lane until the coffin reports it open.
+// A coffin missing at the start, or destroyed before it reports, ends the step with a warning.
 class StepNodeSarcuophagusOpen : public Blackbox::Steps::Step {
 public:
     explicit StepNodeSarcuophagusOpen(Entities::NodeRenderer3DModelSarcophagus* model);
@@ -27,6 +27,7 @@ protected:
 private:
     Brasswick::Engine::ObjectRef<Entities::NodeRenderer3DModelSarcophagus> model;
     std::shared_ptr<bool> opened = std::make_shared<bool>(false);
+    bool isEnded = false;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -8,16 +9,21 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the prop's model in its broken state. Here: it notes the
-// object and keeps it; done at once.
-class StepNodeVexilPropsDestroy : public StepUnitNoted {
+// Shows the decoration's model breaking: light and emission out over 1.5 s, the explosion; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeVexilPropsDestroy : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilPropsDestroy(Entities::NodeVexilProps* node);
 
-    Entities::NodeVexilProps* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeVexilProps* GetNode() const { return node.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

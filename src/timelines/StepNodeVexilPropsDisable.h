@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -8,14 +9,21 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Gives an enemy prop its disabled look. Here: it notes the unit; done at once.
-class StepNodeVexilPropsDisable : public StepUnitNoted {
+// Switches the decoration's model off at once: emission, light and particles; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeVexilPropsDisable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilPropsDisable(Entities::NodeVexilProps* node);
-    Entities::NodeVexilProps* GetNode() const { return node; }
+
+    // Null once the object is gone.
+    Entities::NodeVexilProps* GetNode() const { return node.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -8,16 +9,21 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays the prop model's scan visual. Here: it notes the
-// object and keeps it; done at once.
-class StepNodeVexilPropsScan : public StepUnitNoted {
+// Plays the decoration's scan on its model: light and emission out over 1.5 s, particles stopped; done at once.
+// Nothing happens when the decoration or its model is missing.
+class StepNodeVexilPropsScan : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilPropsScan(Entities::NodeVexilProps* node);
 
-    Entities::NodeVexilProps* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeVexilProps* GetNode() const { return node.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

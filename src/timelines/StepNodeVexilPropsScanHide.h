@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -8,15 +9,21 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the scan button of an enemy prop. Here: it notes the prop ("StepNodeVexilPropsScanHide Crate").
-class StepNodeVexilPropsScanHide : public StepUnitNoted {
+// Hides the scan mark of the decoration's node HUD; done at once. A decoration or mark missing is
+// an error.
+class StepNodeVexilPropsScanHide : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilPropsScanHide(Entities::NodeVexilProps* prop);
 
-    Entities::NodeVexilProps* GetProp() const { return prop; }
+    // Null once the decoration is gone.
+    Entities::NodeVexilProps* GetProp() const { return prop.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilProps* prop;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> prop;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
@@ -8,17 +9,22 @@ class NodeVexilProps;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the scan button of an enemy prop, enabled or not. Here: it notes the prop and the state
-// ("StepNodeVexilPropsScanShow enabled Crate").
-class StepNodeVexilPropsScanShow : public StepUnitNoted {
+// Shows the scan mark of the decoration's node HUD, scaling in from 0 to 1 in 0.2 s, its button
+// pressable when `enabled`; done at once. A decoration or mark missing is an error.
+class StepNodeVexilPropsScanShow : public Blackbox::Steps::Step {
 public:
     StepNodeVexilPropsScanShow(Entities::NodeVexilProps* prop, bool enabled);
 
-    Entities::NodeVexilProps* GetProp() const { return prop; }
+    // Null once the decoration is gone.
+    Entities::NodeVexilProps* GetProp() const { return prop.Get(); }
     bool GetEnabled() const { return enabled; }
 
+protected:
+    void Start() override;
+    void End() override {}
+
 private:
-    Entities::NodeVexilProps* prop;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilProps> prop;
     bool enabled;
 };
 

@@ -2,18 +2,26 @@
 
 #include "entities/NodeVexilTurretCross.h"
 #include "entities/NodeVexilTurretCrossModel.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilTurretCrossDisable::StepNodeVexilTurretCrossDisable(Entities::NodeVexilTurretCross* node)
-    : StepUnitNoted("StepNodeVexilTurretCrossDisable", node),
-      node(node)
-{}
+StepNodeVexilTurretCrossDisable::StepNodeVexilTurretCrossDisable(Entities::NodeVexilTurretCross* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilTurretCrossDisable::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeVexilTurretCrossModel* model = node ? node->GetModel() : nullptr) model->Disable();
+    Entities::NodeVexilTurretCross* live = node.Get();
+    Entities::NodeVexilTurretCrossModel* model = live ? live->GetModel() : nullptr;
+    if (!model) {
+        Brasswick::Engine::Log::Error(std::string("StepNodeVexilTurretCrossDisable: the NodeVexilTurretCross") + (live ? " has no model" : " is gone") + "; nothing is shown");
+        return;
+    }
+    model->Disable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilTurretCross;
@@ -8,19 +9,21 @@ class NodeVexilTurretCross;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lights the cross turret's model. Notes the object and calls its model when it starts (nothing without
-// a model); done at once.
-class StepNodeVexilTurretCrossEnable : public StepUnitNoted {
+// Lights the cross turret's model in 0.3 s; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeVexilTurretCrossEnable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilTurretCrossEnable(Entities::NodeVexilTurretCross* node);
 
-    Entities::NodeVexilTurretCross* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeVexilTurretCross* GetNode() const { return node.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilTurretCross* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilTurretCross> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

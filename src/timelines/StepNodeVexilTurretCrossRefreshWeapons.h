@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilTurretCross;
@@ -8,19 +9,21 @@ class NodeVexilTurretCross;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the cross turret's weapons of the sides it has. Notes the object and calls its model when it starts (nothing without
-// a model); done at once.
-class StepNodeVexilTurretCrossRefreshWeapons : public StepUnitNoted {
+// Shows each of the cross turret's four weapons by its side's active flag; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeVexilTurretCrossRefreshWeapons : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilTurretCrossRefreshWeapons(Entities::NodeVexilTurretCross* node);
 
-    Entities::NodeVexilTurretCross* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeVexilTurretCross* GetNode() const { return node.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilTurretCross* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilTurretCross> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,18 +2,26 @@
 
 #include "entities/NodeVexilTurret.h"
 #include "entities/NodeVexilTurretModel.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilTurretDisable::StepNodeVexilTurretDisable(Entities::NodeVexilTurret* node)
-    : StepUnitNoted("StepNodeVexilTurretDisable", node),
-      node(node)
-{}
+StepNodeVexilTurretDisable::StepNodeVexilTurretDisable(Entities::NodeVexilTurret* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilTurretDisable::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeVexilTurretModel* model = node ? node->GetModel() : nullptr) model->Disable();
+    Entities::NodeVexilTurret* live = node.Get();
+    Entities::NodeVexilTurretModel* model = live ? live->GetModel() : nullptr;
+    if (!model) {
+        Brasswick::Engine::Log::Error(std::string("StepNodeVexilTurretDisable: the NodeVexilTurret") + (live ? " has no model" : " is gone") + "; nothing is shown");
+        return;
+    }
+    model->Disable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilTurret;
@@ -8,19 +9,21 @@ class NodeVexilTurret;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lights the turret's model and starts its sweep. Notes the object and calls its model when it starts (nothing without
-// a model); done at once.
-class StepNodeVexilTurretEnable : public StepUnitNoted {
+// Lights the turret's model and starts its sweep; done at once.
+// A subject or model gone by then is an error, and nothing plays.
+class StepNodeVexilTurretEnable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilTurretEnable(Entities::NodeVexilTurret* node);
 
-    Entities::NodeVexilTurret* GetNode() const { return node; }
+    // Null once the object is gone.
+    Entities::NodeVexilTurret* GetNode() const { return node.Get(); }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilTurret* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilTurret> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

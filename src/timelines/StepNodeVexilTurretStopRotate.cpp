@@ -2,18 +2,26 @@
 
 #include "entities/NodeVexilTurret.h"
 #include "entities/NodeVexilTurretModel.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilTurretStopRotate::StepNodeVexilTurretStopRotate(Entities::NodeVexilTurret* node)
-    : StepUnitNoted("StepNodeVexilTurretStopRotate", node),
-      node(node)
-{}
+StepNodeVexilTurretStopRotate::StepNodeVexilTurretStopRotate(Entities::NodeVexilTurret* node) : node(node)
+{
+    SetInstant();
+}
 
 void StepNodeVexilTurretStopRotate::Start()
 {
-    StepUnitNoted::Start();
-    if (Entities::NodeVexilTurretModel* model = node ? node->GetModel() : nullptr) model->StopRotation();
+    Entities::NodeVexilTurret* live = node.Get();
+    Entities::NodeVexilTurretModel* model = live ? live->GetModel() : nullptr;
+    if (!model) {
+        Brasswick::Engine::Log::Error(std::string("StepNodeVexilTurretStopRotate: the NodeVexilTurret") + (live ? " has no model" : " is gone") + "; nothing is shown");
+        return;
+    }
+    model->StopRotation();
 }
 
 } // namespace Cindral::Dungeon::Timelines

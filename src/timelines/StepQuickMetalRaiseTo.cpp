@@ -3,6 +3,7 @@
 #include "entities/QuickMetal.h"
 #include "entities/QuickMetalData.h"
 #include "framework/Libraries/RoomLibrary.h"
+#include "framework/rendering/Engine3DLayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,7 +14,6 @@
 #include "platform/tweens/ValueTween.h"
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -26,12 +26,31 @@ using Brasswick::Engine::ObjectRef;
 using Entities::QuickMetal;
 
 constexpr const char* COLLIDER = "Collider";
-constexpr const char* MODEL = "Model";
-// The pillar stands a little inside its cells so that neighbours read as separate columns.
-constexpr float PILLAR_INSET = 0.94f;
+constexpr const char* LIBRARY_FIELD = "RoomLibrary.prefabQuickMetal";
 
-// The pillar under the block, made from the template on first use; null (with an error) when
-// the template cannot be made.
+// The end report of one raise: whatever ends it (completion, a later raise, an instant move),
+// the owner hears of it once.
+class EndReport {
+public:
+    explicit EndReport(std::function<void()> callback) : callback(std::move(callback)) {}
+    void operator()()
+    {
+        std::function<void()> once = std::move(callback);
+        callback = nullptr;
+        if (once) once();
+    }
+
+private:
+    std::function<void()> callback;
+};
+
+std::string NameOf(const QuickMetal& block)
+{
+    return block.GetGameObject() ? block.GetGameObject()->Name() : std::string("(block)");
+}
+
+// The pillar under the block, made from the template on first use and left inactive; null (with
+// an error naming the library field) when the template is missing or has no column.
 GameObject* PillarOf(QuickMetal& block)
 {
     if (GameObject* pillar = block.pillarInstance.Get()) return pillar;
@@ -39,44 +58,77 @@ GameObject* PillarOf(QuickMetal& block)
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
     const std::string path = library ? library->prefabQuickMetal : std::string();
     if (path.empty() || !app) {
-        Brasswick::Engine::Log::Error("[StepQuickMetalRaiseTo] " + block.GetGameObject()->Name() +
-                                      ": the room library has no quick-metal template; the block rises unseen");
+        Brasswick::Engine::Log::Error(std::string("[StepQuickMetalRaiseTo] ") + NameOf(block) + ": no quick-metal template in " +
+                                      LIBRARY_FIELD + "; the block moves without its pillar");
         return nullptr;
     }
     std::string error;
     GameObject* pillar = app->Scenes().Instantiate(path, block.GetGameObject(), &error);
     if (!pillar) {
-        Brasswick::Engine::Log::Error("[StepQuickMetalRaiseTo] the quick-metal template \"" + path + "\" cannot be made: " + error);
+        Brasswick::Engine::Log::Error(std::string("[StepQuickMetalRaiseTo] the quick-metal template \"") + path + "\" of " +
+                                      LIBRARY_FIELD + " cannot be made: " + error + "; the block moves without its pillar");
+        return nullptr;
+    }
+    if (pillar->ChildCount() == 0 || !pillar->GetChild(0)) {
+        Brasswick::Engine::Log::Error(std::string("[StepQuickMetalRaiseTo] the quick-metal template \"") + path + "\" of " +
+                                      LIBRARY_FIELD + " has no column as its first child; the block moves without its pillar");
+        GameObject::DestroyImmediate(pillar);
         return nullptr;
     }
     pillar->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    pillar->SetActive(false);
     block.pillarInstance = pillar;
-    QuickMetal* owner = &block;
-    StepQuickMetalRaiseTo::ShapePillar(*owner, 0.0f);
     return pillar;
 }
 
-void SetCollider(QuickMetal& block, GameObject& pillar, float height)
+// The first box collider among the pillar's active children.
+GameObject* ColliderOf(const GameObject& pillar)
 {
-    GameObject* holder = pillar.FindChild(COLLIDER);
+    for (std::size_t index = 0; index < pillar.ChildCount(); ++index) {
+        GameObject* child = pillar.GetChild(index);
+        if (child && child->ActiveSelf() && child->GetComponent<Brasswick::Engine::BoxCollider>()) return child;
+    }
+    return nullptr;
+}
+
+// A raise to a positive height blocks rays up to that height; a sink to 0 frees the cells at once.
+void SetCollider(GameObject& pillar, float height)
+{
+    GameObject* holder = ColliderOf(pillar);
     if (height <= 0.0f) {
         if (holder) GameObject::DestroyImmediate(holder);
         return;
     }
-    if (!holder) holder = pillar.CreateChild(COLLIDER);
-    holder->SetLayer(static_cast<int>(QuickMetal::GetObstacleType(height)));
+    if (!holder) {
+        holder = pillar.CreateChild(COLLIDER);
+        holder->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        holder->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        holder->AddComponent<Brasswick::Engine::BoxCollider>();
+    }
+    holder->SetLayer(Brasswick::Rendering::Engine3DLayer::GetLayerIndex(QuickMetal::GetObstacleType(height)));
     auto* box = holder->GetComponent<Brasswick::Engine::BoxCollider>();
-    if (!box) box = holder->AddComponent<Brasswick::Engine::BoxCollider>();
+    box->SetCenter(glm::vec3(0.0f));
     box->SetSize(glm::vec3(1.0f, height, 1.0f));
-    box->SetCenter(glm::vec3(0.0f, height * 0.5f, 0.0f));
-    (void)block;
 }
 
-std::string TweenId(const QuickMetal& block)
+// The pillar shown and spread over the block's cells.
+void ShowPillar(QuickMetal& block)
 {
-    std::ostringstream id;
-    id << "QuickMetalRaise " << static_cast<const void*>(&block);
-    return id.str();
+    GameObject* pillar = block.pillarInstance.Get();
+    if (!pillar) return;
+    pillar->SetActive(true);
+    const glm::vec3 size = block.Dimensions();
+    pillar->GetTransform().SetLocalScale(glm::vec3(size.x, 1.0f, size.z));
+}
+
+// The end of a movement: the record takes the height, a sunk pillar is hidden.
+void Settle(QuickMetal& block, float height)
+{
+    if (block.data) block.data->height = height;
+    StepQuickMetalRaiseTo::ShapePillar(block, height);
+    if (block.GetHeight() <= 0.0f) {
+        if (GameObject* pillar = block.pillarInstance.Get()) pillar->SetActive(false);
+    }
 }
 
 } // namespace
@@ -89,62 +141,55 @@ StepQuickMetalRaiseTo::StepQuickMetalRaiseTo(Entities::QuickMetal* block, float 
 void StepQuickMetalRaiseTo::ShapePillar(Entities::QuickMetal& block, float value)
 {
     GameObject* pillar = block.pillarInstance.Get();
+    GameObject* column = pillar && pillar->ChildCount() > 0 ? pillar->GetChild(0) : nullptr;
     if (!pillar) return;
-    GameObject* model = pillar->FindChild(MODEL);
-    if (!model) model = pillar;
-    const float width = block.Dimensions().x * PILLAR_INSET;
-    const float shown = value > 0.0f ? value : 0.0f;
-    model->GetTransform().SetLocalPosition(glm::vec3(0.0f, shown * 0.5f, 0.0f));
-    model->GetTransform().SetLocalScale(glm::vec3(width, shown > 0.0f ? shown : 0.001f, width));
+    pillar->GetTransform().SetLocalPosition(glm::vec3(0.0f, -value * 0.5f, 0.0f));
+    if (column) column->GetTransform().SetLocalScale(glm::vec3(1.0f, value, 1.0f));
 }
 
 void StepQuickMetalRaiseTo::Start()
 {
+    auto report = std::make_shared<EndReport>(std::move(onEnded));
     QuickMetal* block = item.Get();
-    std::function<void()> report = std::move(onEnded);
     if (!block) {
-        if (report) report();
+        Brasswick::Engine::Log::Error("[StepQuickMetalRaiseTo] the quick-metal block is gone; nothing moves");
+        (*report)();
         return;
     }
 
-    // A raise still playing on this block ends first, so its report is not lost.
-    const std::string id = TweenId(*block);
-    Brasswick::Engine::Tweens::KillById(id, true);
+    Brasswick::Engine::Transform& transform = block->GetGameObject()->GetTransform();
+    // A raise still playing on this block is cut short here: its own report says so once, and
+    // its height is never saved.
+    Brasswick::Engine::Tweens::KillByTarget(&transform, false);
 
-    GameObject* pillar = PillarOf(*block);
-    if (pillar) {
-        if (height > 0.0f) pillar->SetActive(true);
-        SetCollider(*block, *pillar, height);
-    }
-    const ObjectRef<QuickMetal> handle(block);
+    if (GameObject* pillar = PillarOf(*block)) SetCollider(*pillar, height);
     const float target = height;
-    auto finish = [handle, target, report]() {
-        if (QuickMetal* metal = handle.Get()) {
-            if (metal->data) metal->data->height = target;
-            ShapePillar(*metal, target);
-            if (target <= 0.0f) {
-                if (GameObject* shown = metal->pillarInstance.Get()) shown->SetActive(false);
-            }
-        }
-        if (report) report();
-    };
-    if (duration <= 0.0f || !pillar) {
-        finish();
+    const float top = block->baseLocalPosition.y + target;
+
+    if (duration <= 0.0f) {
+        glm::vec3 local = transform.LocalPosition();
+        local.y = top;
+        transform.SetLocalPosition(local);
+        ShowPillar(*block);
+        Settle(*block, target);
+        (*report)();
         return;
     }
 
-    const float from = block->GetHeight();
-    auto current = std::make_shared<float>(from);
-    auto tween = Brasswick::Engine::Tweens::To<float>(
-        [current]() { return *current; },
-        [current, handle](const float& value) {
-            *current = value;
-            if (QuickMetal* metal = handle.Get()) ShapePillar(*metal, value);
-        },
-        target, duration);
+    const ObjectRef<QuickMetal> handle(block);
+    auto tween = Brasswick::Engine::Tweens::MoveAxis(transform, 1, top, duration, true);
     tween->SetEase(Brasswick::Engine::Ease::OutSine);
-    tween->SetId(id);
-    tween->OnComplete(finish);
+    tween->OnStart([handle, target] {
+        QuickMetal* metal = handle.Get();
+        if (!metal) return;
+        ShowPillar(*metal);
+        if (target >= metal->GetHeight()) ShapePillar(*metal, target);
+    });
+    tween->OnComplete([handle, target, report] {
+        if (QuickMetal* metal = handle.Get()) Settle(*metal, target);
+        (*report)();
+    });
+    tween->OnKill([report] { (*report)(); });
 }
 
 } // namespace Cindral::Dungeon::Timelines

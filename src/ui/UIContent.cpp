@@ -96,6 +96,7 @@
 #include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDMoveValidation.h"
 #include "ui/hud/HUDTileGlitches.h"
+#include "ui/hud/HUDNodeVexilPropsScan.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
 #include "ui/UIWindowArtbook.h"
@@ -345,6 +346,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDMoveOpportunity>("HUDMoveOpportunity") && ok;
     ok = components.Register<HUDMoveValidation>("HUDMoveValidation") && ok;
     ok = components.Register<HUDTileGlitches>("HUDTileGlitches") && ok;
+    ok = components.Register<HUDNodeVexilPropsScan>("HUDNodeVexilPropsScan") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

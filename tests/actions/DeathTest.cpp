@@ -114,7 +114,7 @@ TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
          CELLS::FREED_RESCAN, true, {"StepFmodEventInstanceStop 1"}},
         {"static fireball",
          [&](int x, int z) { return Kill<Dying<Entities::NodeVexilOrrivaxFireballStatic>, Actions::ActionNodeVexilOrrivaxFireballStaticKilled>(Body<Dying<Entities::NodeVexilOrrivaxFireballStatic>>("Fireball", x, z)); },
-         CELLS::FREED_NO_RESCAN, true, {"StepFmodEventInstanceStop 1", std::string("StepFmodEventPlayOneShot ") + Actions::ActionNodeVexilOrrivaxFireballStaticKilled::DEATH_SFX, "StepHUDINodeUnSelect @"}},
+         CELLS::FREED_NO_RESCAN, true, {"StepFmodEventInstanceStop 1", std::string("StepFmodEventPlayOneShot ") + Actions::ActionNodeVexilOrrivaxFireballStaticKilled::DEATH_SFX, "StepNodeVexilOrrivaxFireballStaticDestroy", "StepHUDINodeUnSelect @"}},
         {"star-god",
          [&](int x, int z) {
              auto* boss = Body<Dying<Entities::NodeVexilOrrivax>>("Orrivax", x, z);

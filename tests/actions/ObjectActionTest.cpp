@@ -279,10 +279,10 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
          active, "active true"},
         {"barrier enable", [](Objects& o) { o.barrier->GetNodeBarrierData()->isEnable = false; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierEnable>(o.barrier); }, barrier,
-         "enabled true auto false since unset", {"StepNodeBarrierEnable Barrier"}, {"StepNodeBarrierEnable Barrier"}},
+         "enabled true auto false since unset", {"StepNodeBarrierEnable Barrier"}},
         {"barrier disable", [](Objects& o) { o.barrier->GetNodeBarrierData()->isEnable = true; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierDisable>(o.barrier); }, barrier,
-         "enabled false auto false since unset", {"StepNodeBarrierDisable Barrier"}, {"StepNodeBarrierDisable Barrier"}},
+         "enabled false auto false since unset", {"StepNodeBarrierDisable Barrier"}},
         {"barrier armed in turn 3", [](Objects& o) { o.barrier->GetNodeBarrierData()->isEnable = false; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierExecute>(o.barrier); }, barrier,
          "enabled false auto true since 3"},
@@ -295,10 +295,10 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
          "enabled false auto true since 1"},
         {"wall enable", [](Objects& o) { o.wall->GetNodeBarrierWallData()->isEnable = false; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierWallEnable>(o.wall); }, wall,
-         "enabled true auto false since unset", {"StepNodeBarrierWallEnable Wall"}, {"StepNodeBarrierWallEnable Wall"}},
+         "enabled true auto false since unset", {"StepNodeBarrierWallEnable Wall"}},
         {"wall disable", [](Objects& o) { o.wall->GetNodeBarrierWallData()->isEnable = true; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierWallDisable>(o.wall); }, wall,
-         "enabled false auto false since unset", {"StepNodeBarrierWallDisable Wall"}, {"StepNodeBarrierWallDisable Wall"}},
+         "enabled false auto false since unset", {"StepNodeBarrierWallDisable Wall"}},
         {"wall armed in turn 3", [](Objects& o) { o.wall->GetNodeBarrierWallData()->isEnable = false; },
          [](Objects& o) { return std::make_shared<Actions::ActionNodeBarrierWallExecute>(o.wall); }, wall,
          "enabled false auto true since 3"},
@@ -329,6 +329,7 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
         StandInCalls::Clear();
         lanes.Frames(*app, 3);
         EXPECT_EQ(Notes({"Step"}), row.notes);
+        for (const auto& entry : lanes.Lane(LAYER::CHARACTER_1)) EXPECT_TRUE(entry.step->IsCompleted()) << entry.Text() << " played";
     }
 }
 

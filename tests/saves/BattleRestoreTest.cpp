@@ -504,10 +504,13 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
-                  // The restored barrier's laser switching on, queued by its switch after the scan.
-                  "StepNodeBarrierEnable Barrier",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
+    // The restored barrier's laser switching on, queued by its switch after the scan, and played.
+    EXPECT_EQ(lanes.TextsOf({"StepNodeBarrierEnable"}), (std::vector<std::string>{"StepNodeBarrierEnable Barrier"}));
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepNodeBarrierEnable>()) {
+        EXPECT_TRUE(entry.step->IsCompleted()) << "the barrier's switch played";
+    }
     // The life bars as the lanes queued them: the squad's in the exploration set up under the
     // battle; then the warden's hidden for good; the warrior's numbers kept hidden (the player
     // has not scanned it) and its normal state at its init and its injection; then each unit in

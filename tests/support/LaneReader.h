@@ -23,6 +23,12 @@
 #include "blackbox/StepWait.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/NodeAshbaradPillar.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeBarrierWall.h"
+#include "entities/NodeGenerator.h"
+#include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilTurret.h"
+#include "entities/NodeVexilTurretCross.h"
 #include "entities/Node.h"
 #include "entities/NodeConfig.h"
 #include "helpers/NodeName.h"
@@ -54,6 +60,27 @@
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
+#include "timelines/StepNodeBarrierDisable.h"
+#include "timelines/StepNodeBarrierEnable.h"
+#include "timelines/StepNodeBarrierWallDisable.h"
+#include "timelines/StepNodeBarrierWallEnable.h"
+#include "timelines/StepNodeGeneratorDestroy.h"
+#include "timelines/StepNodeGeneratorDisable.h"
+#include "timelines/StepNodeGeneratorEnable.h"
+#include "timelines/StepNodeVexilPropsDestroy.h"
+#include "timelines/StepNodeVexilPropsDisable.h"
+#include "timelines/StepNodeVexilPropsScan.h"
+#include "timelines/StepNodeVexilPropsScanHide.h"
+#include "timelines/StepNodeVexilPropsScanShow.h"
+#include "timelines/StepNodeVexilTurretCrossDestroy.h"
+#include "timelines/StepNodeVexilTurretCrossDisable.h"
+#include "timelines/StepNodeVexilTurretCrossEnable.h"
+#include "timelines/StepNodeVexilTurretCrossRefreshWeapons.h"
+#include "timelines/StepNodeVexilTurretDestroy.h"
+#include "timelines/StepNodeVexilTurretDisable.h"
+#include "timelines/StepNodeVexilTurretEnable.h"
+#include "timelines/StepNodeVexilTurretStartRotate.h"
+#include "timelines/StepNodeVexilTurretStopRotate.h"
 #include "timelines/StepVFXPlay.h"
 #include "timelines/StepVFXProjectileContainerPlay.h"
 #include "timelines/StepWaitForNodeEvent.h"
@@ -134,6 +161,30 @@ public:
         DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate>();
         // The pillar's model steps: the pillar.
         DescribeLifeBar<Timelines::StepNodeAshbaradPillarDestroy>();
+        // The world objects' one-call steps: the object.
+        DescribeLifeBar<Timelines::StepNodeBarrierEnable>();
+        DescribeLifeBar<Timelines::StepNodeBarrierDisable>();
+        DescribeLifeBar<Timelines::StepNodeBarrierWallEnable>();
+        DescribeLifeBar<Timelines::StepNodeBarrierWallDisable>();
+        DescribeLifeBar<Timelines::StepNodeGeneratorEnable>();
+        DescribeLifeBar<Timelines::StepNodeGeneratorDisable>();
+        DescribeLifeBar<Timelines::StepNodeGeneratorDestroy>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretEnable>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretDisable>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretDestroy>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretStartRotate>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretStopRotate>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretCrossEnable>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretCrossDisable>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretCrossDestroy>();
+        DescribeLifeBar<Timelines::StepNodeVexilTurretCrossRefreshWeapons>();
+        DescribeLifeBar<Timelines::StepNodeVexilPropsDestroy>();
+        DescribeLifeBar<Timelines::StepNodeVexilPropsDisable>();
+        DescribeLifeBar<Timelines::StepNodeVexilPropsScan>();
+        DescribeLifeBar<Timelines::StepNodeVexilPropsScanHide>();
+        Describe<Timelines::StepNodeVexilPropsScanShow>([](const Timelines::StepNodeVexilPropsScanShow& step) {
+            return std::string(step.GetEnabled() ? "enabled " : "disabled ") + Cindral::Config::NodeName::Of(step.GetProp());
+        });
         Describe<StepHUDINodeDestroyableHealthSet>([](const StepHUDINodeDestroyableHealthSet& step) {
             const auto values = step.GetValues();
             std::string text = step.GetUnitName();
@@ -335,6 +386,8 @@ private:
         Describe<S>([](const S& step) {
             if constexpr (requires { step.GetUnit(); }) {
                 return Cindral::Config::NodeName::Of(step.GetUnit());
+            } else if constexpr (requires { step.GetProp(); }) {
+                return Cindral::Config::NodeName::Of(step.GetProp());
             } else {
                 return Cindral::Config::NodeName::Of(step.GetNode());
             }

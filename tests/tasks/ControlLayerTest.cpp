@@ -230,7 +230,7 @@ protected:
 
 const Names kLayerTasks = {"ActionINodeControllable", "TaskUI", "PlainTask"};
 // The move aiming's scan buttons: hidden and shown again by its base view, hidden by its teardown.
-const Names kMoveScan = {"StepNodeVexilPropsScan"};
+const Names kMoveScan = {"StepNodeVexilPropsScanHide", "StepNodeVexilPropsScanShow"};
 const std::string kScanHide = "StepNodeVexilPropsScanHide Crate";
 const std::string kScanShow = "StepNodeVexilPropsScanShow disabled Crate";
 const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
@@ -256,7 +256,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
         << "the commander selected";
     ASSERT_NE(ActiveMove(), nullptr);
     EXPECT_TRUE(ActiveMove()->IsPrepared()) << "the move aiming ran";
-    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanShow}))
+    EXPECT_EQ(lanes.TextsOf(kMoveScan), (Names{kScanHide, kScanShow}))
         << "its base view once";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
@@ -290,7 +290,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(Notes(kLayerTasks), (Names{"PlainTask"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepHUDINodeSelect", "StepHUDINodeUnSelect"}), (Names{"StepHUDINodeUnSelect Aldren"}))
         << "the commander unselected";
-    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
+    EXPECT_EQ(lanes.TextsOf(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
                                                    "StepUIBtnTurnEndDisable"}));
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUICharactersUnSelect Aldren",
@@ -363,9 +363,11 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
     auto move = ActiveMove();
     ASSERT_NE(move, nullptr);
     StandInCalls::Clear();
+    lanes.Record();
+    lanes.Clear();
 
     OverlayKey()->OnDown.Invoke();
-    Tick(2);
+    lanes.Frames(*app, 2);
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMeLumivell>());
     EXPECT_EQ(ActiveMove(), nullptr);
     ASSERT_NE(Overlay(), nullptr);
@@ -373,11 +375,11 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
     EXPECT_EQ(Overlay()->GetResetCount(), 1);
 
     OverlayKey()->OnUp.Invoke();
-    Tick(2);
+    lanes.Frames(*app, 2);
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
     EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(ActiveMove(), move) << "not rebuilt";
-    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanHide, kScanShow}))
+    EXPECT_EQ(lanes.TextsOf(kMoveScan), (Names{kScanHide, kScanHide, kScanShow}))
         << "deactivated (its view hidden), then activated (its base view again)";
 }
 

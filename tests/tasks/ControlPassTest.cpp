@@ -3,6 +3,7 @@
 #include "support/MainTask.h"
 #include "support/RoomObjects.h"
 #include "support/StandInNotes.h"
+#include "support/TimelineRecorder.h"
 
 #include "platform/routines/IRoutine.h"
 #include "platform/routines/WaitObject.h"
@@ -39,6 +40,7 @@
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "helpers/NodeName.h"
 #include "saves/GameplayConfig.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
@@ -57,6 +59,7 @@
 #include "tasks/unitturn/TaskINodeControllableControlAi.h"
 #include "tasks/unitturn/TaskINodeControllableEndTurn.h"
 #include "tasks/unitturn/TaskINodeControllableFocus.h"
+#include "timelines/StepNodeVexilPropsScan.h"
 #include "ui/StoryDialog.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +123,7 @@ protected:
         Brasswick::Engine::Routine root = BlackboxManager::Execute(std::move(task));
         std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
         for (int step = 0; step < 2000; ++step) {
+            recorder.Record();
             Brasswick::Engine::IRoutine& top = nested.empty() ? root : *nested.back();
             if (!top.MoveNext()) {
                 if (nested.empty()) return;
@@ -137,6 +141,7 @@ protected:
             if (wait) {
                 for (int frame = 0; frame < 100 && wait->KeepWaiting(); ++frame) {
                     if (onWaiting) onWaiting();
+                    recorder.Record();
                     PlayTimeline();
                     app->Tick();
                 }
@@ -164,13 +169,24 @@ protected:
     }
     static std::string Queued() { return Timeline()->LogSteps(); }
     static bool QueuedHas(const std::string& step) { return Queued().find("Step : " + step) != std::string::npos; }
-    // The props whose scan has played (the prop's scan step), in order, since the last clear.
-    static Notes Scans()
+    // The props whose scan step reached the timeline, in order, since the last clear.
+    Notes Scans()
     {
-        Notes names;
-        for (const std::string& note : Kept({"StepNodeVexilPropsScan "})) names.push_back(note.substr(note.find(' ') + 1));
-        return names;
+        recorder.Record();
+        return scans;
     }
+    void ClearNotes()
+    {
+        StandInCalls::Clear();
+        recorder.Record();
+        scans.clear();
+    }
+    Notes scans;
+    TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+        if (const auto* scan = dynamic_cast<const Cindral::Dungeon::Timelines::StepNodeVexilPropsScan*>(step.get())) {
+            scans.push_back(Cindral::Config::NodeName::Of(scan->GetNode()));
+        }
+    }};
 
     // An enemy prop with a hack point on each listed walking cell (and any extra points given as
     // world positions), registered as the room's props are.
@@ -251,7 +267,7 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
     EndBattle();
     for (float away : {3.0f, 1.5f}) {
         SCOPED_TRACE(testing::Message() << "rig " << away << " away");
-        StandInCalls::Clear();
+        ClearNotes();
         closes = 0;
         Brasswick::Engine::Transform& transform = rig->GetGameObject()->GetTransform();
         const glm::vec3 start = centre + glm::vec3(away, 0.0f, 0.0f);
@@ -289,7 +305,7 @@ TEST_F(ControlPassTest, FocusWithoutARigOrWithoutCameraMoveQueuesNothingAndStill
 {
     for (bool withView : {false, true}) {
         SCOPED_TRACE(withView ? "view, camera move off" : "no rig");
-        StandInCalls::Clear();
+        ClearNotes();
         if (withView) {
             auto* view = scene->CreateGameObject("Engine3D")->AddComponent<Brasswick::Rendering::Engine3D>();
             view->containerCamera =
@@ -325,18 +341,18 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     EXPECT_TRUE(once->GetNodeVexilPropsData()->isScanned);
     EXPECT_FALSE(elsewhere->GetNodeVexilPropsData()->isScanned);
 
-    StandInCalls::Clear();
+    ClearNotes();
     RunControl(commander);
     EXPECT_EQ(Scans(), Notes{}) << "a prop pays once";
 
-    StandInCalls::Clear();
+    ClearNotes();
     Place(*commander, 29, 5);
     RunControl(commander);
     EXPECT_EQ(Scans(), Notes{}) << "a hack point off the grid is under no one";
     EXPECT_FALSE(offGrid->GetNodeVexilPropsData()->isScanned);
 
     // Without a walking grid no point lies under anyone; the pass still reaches its check.
-    StandInCalls::Clear();
+    ClearNotes();
     Prop("Gridless", {{29, 5}});
     BattleManager::gridManager = nullptr;
     RunControl(commander);
@@ -395,7 +411,7 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     PlayTimeline();
     EXPECT_EQ(Kept({"StepUICognitionPointsUpdate"}), Notes{"StepUICognitionPointsUpdate Side Cindral"});
 
-    StandInCalls::Clear();
+    ClearNotes();
     // The store refilled and the gauge emptied: a try in this pass would collect again.
     beside->SetTacticalPoint(2);
     side->GetNodePlayerData()->tacticalPoint = 0;
@@ -404,7 +420,7 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     EXPECT_EQ(Kept({"TaskQuickMetalReset"}), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset"}));
     EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"), std::string::npos)
         << BlackboxManager::LogTasks();
-    StandInCalls::Clear();
+    ClearNotes();
     Run(std::make_shared<TaskINodeControllableBeginTurn>(warrior));
     EXPECT_EQ(Kept(kept), Notes{}) << "stopping the AI control unselects, which shows nothing";
 }
@@ -459,7 +475,7 @@ TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry
     // The enemy's pass ends on its AI control with the cognition step still queued.
     Run(std::make_shared<TaskINodeControllableFocus>(warrior, false));
     ASSERT_FALSE(NothingQueued()) << "the cognition step is queued";
-    StandInCalls::Clear();
+    ClearNotes();
     int waitedFrames = 0;
     Run(std::make_shared<TaskINodeControllableEndTurn>(commander), [&] {
         ++waitedFrames;
@@ -529,7 +545,7 @@ TEST_P(ControlPassTutorialTest, TheBeginTurnTutorialsShowInTheirSituations)
     }
     side->GetNodePlayerData()->tacticalPoint = row.points;
     Place(*warrior, row.warriorX, 5);
-    StandInCalls::Clear();
+    ClearNotes();
 
     RunControl(unit);
     EXPECT_EQ(Kept({"TutorialPopup"}), row.popups);

@@ -230,7 +230,7 @@ Brasswick::Engine::Routine TaskSkillCrawlithSpawnMitesExecute::Execute()
         AppendStep(std::make_shared<Blackbox::Steps::StepWaitFrame>(), lane, SUB_LAYER::DEFAULT);
 
         const glm::vec3 slotPosition = anchor->GetTransform().Position();
-        AppendStep(std::make_shared<Timelines::StepNodeMitesExitCrawlith>(member, slotPosition, 0.0f), lane, SUB_LAYER::DEFAULT);
+        AppendStep(std::make_shared<Timelines::StepNodeMitesExitCrawlith>(swarm, member, slotPosition, 0.0f), lane, SUB_LAYER::DEFAULT);
         AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(&model->GetTransform(), &anchor->GetTransform(), false),
                    lane, SUB_LAYER::DEFAULT);
         AppendStep(std::make_shared<Blackbox::Steps::StepCallback>([member] {

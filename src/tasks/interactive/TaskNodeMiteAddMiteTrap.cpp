@@ -151,6 +151,8 @@ Brasswick::Engine::Routine TaskNodeMiteAddMiteTrap::Execute()
         AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(ownLayer, ownSubLayer), lane, SUB_LAYER::DEFAULT);
         GameObject* model = MakeMember(*mites);
         if (!model) break;
+        // It settles into its slot as it comes out: the slot is its parent from the start.
+        model->GetTransform().SetParent(&anchor->GetTransform(), true);
         auto member = std::make_shared<ObjectRef<GameObject>>(model);
 
         AppendStep(std::make_shared<Blackbox::Steps::StepWaitFrame>(), lane, SUB_LAYER::DEFAULT);
@@ -161,7 +163,7 @@ Brasswick::Engine::Routine TaskNodeMiteAddMiteTrap::Execute()
 
         const glm::vec3 destination = SlotLocalPosition(*model, *anchor);
         const float exitDelay = EXIT_DELAY_STEP * static_cast<float>(index);
-        AppendStep(std::make_shared<Timelines::StepNodeMitesExitTrap>(member, destination, exitDelay), lane, SUB_LAYER::DEFAULT);
+        AppendStep(std::make_shared<Timelines::StepNodeMitesExitTrap>(mites, member, destination, exitDelay), lane, SUB_LAYER::DEFAULT);
 
         auto sound = std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShotAttached>(EXIT_SOUND, held->GetGameObject(), 0.0f);
         sound->SetDelay(SOUND_DELAY_STEP * static_cast<float>(index) + SOUND_DELAY_FIRST);

@@ -8,6 +8,7 @@
 #include "entities/QuickMetalData.h"
 #include "framework/Libraries/RoomLibrary.h"
 #include "framework/rendering/EngineConfig.h"
+#include "framework/rendering/Engine3DLayer.h"
 #include "grid/GridNode.h"
 #include "helpers/QuickMetalCells.h"
 #include "helpers/Search.h"
@@ -123,8 +124,9 @@ protected:
     static float PillarHeight(const QuickMetal& block)
     {
         const Brasswick::Engine::GameObject* pillar = block.pillarInstance.Get();
-        const Brasswick::Engine::GameObject* model = pillar ? pillar->FindChild("Model") : nullptr;
-        return model ? model->GetTransform().LocalScale().y : -1.0f;
+        // The column is the pillar's first child.
+        const Brasswick::Engine::GameObject* column = pillar && pillar->ChildCount() > 0 ? pillar->GetChild(0) : nullptr;
+        return column ? column->GetTransform().LocalScale().y : -1.0f;
     }
     // A noise that gives the blocks at the listed places their values (the rest: `others`).
     static TaskQuickMetalReconfigure::Noise ByPlace(std::vector<std::pair<glm::vec2, float>> byPlace, float others)
@@ -193,7 +195,8 @@ TEST_F(QuickMetalTest, ARaiseBlocksEveryCellUnderTheBlockUntilItSinksAndKeepsIts
             Brasswick::Engine::GameObject* holder = pillar->FindChild("Collider");
             if (height > 0.0f) {
                 ASSERT_NE(holder, nullptr);
-                EXPECT_EQ(holder->Layer(), static_cast<int>(ENVIRONMENT::Obstacle4));
+                EXPECT_EQ(holder->Layer(), Brasswick::Rendering::Engine3DLayer::GetLayerIndex(ENVIRONMENT::Obstacle4));
+                EXPECT_TRUE(Brasswick::Rendering::Engine3DLayer::LayerIsObstacle(holder->Layer()));
                 auto* box = holder->GetComponent<Brasswick::Engine::BoxCollider>();
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->Size(), glm::vec3(1.0f, height, 1.0f));
@@ -206,8 +209,9 @@ TEST_F(QuickMetalTest, ARaiseBlocksEveryCellUnderTheBlockUntilItSinksAndKeepsIts
 }
 
 // What is tested: a raise's movement takes its time and the record changes only at its end.
-// Actions: a block raised to 2 over 1 s, read half-way and after. Expected: half-way the pillar is
-// between 0 and 2 while the record and cells still read sunk; after it, 2 and blocked.
+// Actions: a block raised to 2 over 1 s, read half-way and after. Expected: half-way the block is
+// between its base and 2 above it, its column already at full length, while the record and cells
+// still read sunk; after it, 2 and blocked.
 TEST_F(QuickMetalTest, ARaiseChangesTheRecordAndCellsOnlyWhenItsMovementEnds)
 {
     QuickMetal* block = Block("Metal9");
@@ -218,9 +222,10 @@ TEST_F(QuickMetalTest, ARaiseChangesTheRecordAndCellsOnlyWhenItsMovementEnds)
     EXPECT_EQ(task->ended, 0);
     EXPECT_FLOAT_EQ(block->GetHeight(), 0.0f);
     EXPECT_TRUE(Cell(14, 4)->Walkable());
-    const float midway = PillarHeight(*block);
+    const float midway = block->GetGameObject()->GetTransform().LocalPosition().y - block->baseLocalPosition.y;
     EXPECT_GT(midway, 0.1f);
     EXPECT_LT(midway, 2.0f);
+    EXPECT_NEAR(PillarHeight(*block), 2.0f, 1e-4f) << "a rising column is at its new length from the start";
     for (int frame = 0; frame < 40; ++frame) app->Tick();
     EXPECT_EQ(task->ended, 1);
     EXPECT_FLOAT_EQ(block->GetHeight(), 2.0f);
