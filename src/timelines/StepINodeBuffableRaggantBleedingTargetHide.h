@@ -1,0 +1,16 @@
+#pragma once
+
+#include "timelines/StepINodeBuffable.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Hides the unit's bleeding-target mark; done at once. Without the mark: one error, done the frame after.
+class StepINodeBuffableRaggantBleedingTargetHide : public StepINodeBuffable {
+public:
+    explicit StepINodeBuffableRaggantBleedingTargetHide(Entities::INodeBuffable* nodeBuffable);
+
+protected:
+    void Start() override;
+};
+
+} // namespace Cindral::Dungeon::Timelines
