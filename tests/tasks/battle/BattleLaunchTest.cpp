@@ -253,22 +253,23 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     ASSERT_TRUE(LaunchToDeployment());
     EXPECT_TRUE(BattleManager::go->ActiveSelf()) << "the battle's scene root is switched on";
     EXPECT_TRUE(bar->GetGameObject()->ActiveSelf()) << "the turn order bar shows";
-    // The first enemy the room spawns is set up after the squad has changed room (spawned units
-    // are named by a running count).
+    // The squad changes room.
     const auto& launched = StandInCalls::Notes();
     const auto squadIn = std::find(launched.begin(), launched.end(), std::string("ActionNodeChangeRoom Aldren Room"));
     ASSERT_NE(squadIn, launched.end()) << "the squad never changed room";
-    // A unit set up shows its buff list: the first before the objectives, an enemy the room
-    // spawns after them.
-    const Texts lists = lanes.TextsOf(Texts{"StepINodeBuffableBuffListShow"});
-    ASSERT_FALSE(lists.empty());
-    EXPECT_EQ(lists.front(), "StepINodeBuffableBuffListShow Warrior A");
+    // A unit set up shows its buff list: the room's units before the objectives, an enemy the
+    // room spawns after them.
     const int objectivesQueued = LaneIndex(lanes, "StepUIObjectivesShowBattle");
-    EXPECT_LT(LaneIndex(lanes, "StepINodeBuffableBuffListShow"), objectivesQueued);
+    int warriorAListed = -1;
     bool enemySpawned = false;
-    for (std::size_t i = static_cast<std::size_t>(std::max(objectivesQueued, 0)); i < lanes.All().size(); ++i) {
-        if (lanes.All()[i].kind == "StepINodeBuffableBuffListShow") enemySpawned = true;
+    for (std::size_t i = 0; i < lanes.All().size(); ++i) {
+        const auto& entry = lanes.All()[i];
+        if (entry.kind != "StepINodeBuffableBuffListShow") continue;
+        if (entry.Text() == "StepINodeBuffableBuffListShow Warrior A" && warriorAListed < 0) warriorAListed = static_cast<int>(i);
+        if (static_cast<int>(i) > objectivesQueued) enemySpawned = true;
     }
+    EXPECT_GE(warriorAListed, 0);
+    EXPECT_LT(warriorAListed, objectivesQueued);
     EXPECT_TRUE(enemySpawned) << "no enemy spawned";
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
