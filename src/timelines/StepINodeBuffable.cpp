@@ -15,6 +15,10 @@ StepINodeBuffable::StepINodeBuffable(Entities::INodeBuffable* nodeBuffable)
 
 bool StepINodeBuffable::Update(float)
 {
+    if (elementMissing) {
+        elementMissing = false;
+        return false;
+    }
     return missing.IsReported() ? missing.Done() : true;
 }
 

@@ -10,7 +10,8 @@ class Buff;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Adds the buff's marks over the unit (its icon in the buff list, its world object) unless a buff of its class shows already; done at once. A unit without buff marks shows nothing.
+// Adds the buff's marks over the unit (its icon in the buff list, its world object) unless a buff
+// of its class shows already; done at once. A unit without buff marks shows nothing.
 class StepINodeBuffableAdd : public StepINodeBuffable {
 public:
     StepINodeBuffableAdd(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff);

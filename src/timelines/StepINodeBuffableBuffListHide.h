@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the unit's buff list; done at once. Without the list: one error, done the frame after.
+// Hides the unit's buff list; done at once. Without the list: an error or the HUD's warning (see
+// StepINodeBuffable), done the frame after.
 class StepINodeBuffableBuffListHide : public StepINodeBuffable {
 public:
     explicit StepINodeBuffableBuffListHide(Entities::INodeBuffable* nodeBuffable);

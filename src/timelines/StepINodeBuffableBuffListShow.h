@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's buff list; done at once. Without the list: one error, done the frame after.
+// Shows the unit's buff list; done at once. Without the list: an error or the HUD's warning (see
+// StepINodeBuffable), done the frame after.
 class StepINodeBuffableBuffListShow : public StepINodeBuffable {
 public:
     explicit StepINodeBuffableBuffListShow(Entities::INodeBuffable* nodeBuffable);

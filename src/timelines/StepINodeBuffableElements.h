@@ -21,8 +21,13 @@ T* StepINodeBuffable::FindQuietly() const
 template <class T>
 T* StepINodeBuffable::Expect(std::string_view what)
 {
-    T* element = FindQuietly<T>();
-    if (!element) ReportMissing(std::string(what) + " of unit " + unitName);
+    Entities::NodeHUD* hud = Hud();
+    if (!hud) {
+        ReportMissing(std::string(what) + " of unit " + unitName + " (no world HUD)");
+        return nullptr;
+    }
+    T* element = hud->GetHud<T>();
+    if (!element) elementMissing = true;
     return element;
 }
 

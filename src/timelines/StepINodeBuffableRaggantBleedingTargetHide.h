@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the unit's bleeding-target mark; done at once. Without the mark: one error, done the frame after.
+// Hides the unit's bleeding-target mark; done at once. Without the mark: an error or the HUD's
+// warning (see StepINodeBuffable), done the frame after.
 class StepINodeBuffableRaggantBleedingTargetHide : public StepINodeBuffable {
 public:
     explicit StepINodeBuffableRaggantBleedingTargetHide(Entities::INodeBuffable* nodeBuffable);

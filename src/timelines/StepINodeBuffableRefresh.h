@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Brings the unit's buff icons and world objects up to date; done at once. A unit without buff marks shows nothing.
+// Brings the unit's buff icons and world objects up to date; done at once. A unit without buff
+// marks shows nothing.
 class StepINodeBuffableRefresh : public StepINodeBuffable {
 public:
     explicit StepINodeBuffableRefresh(Entities::INodeBuffable* nodeBuffable);

@@ -10,7 +10,8 @@ class Buff;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Takes the marks of the buff's class off the unit; done at once. A unit without buff marks shows nothing.
+// Takes the marks of the buff's class off the unit; done at once. A unit without buff marks shows
+// nothing.
 class StepINodeBuffableRemove : public StepINodeBuffable {
 public:
     StepINodeBuffableRemove(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff);

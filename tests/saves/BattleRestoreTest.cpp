@@ -171,10 +171,8 @@ using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 // missing on purpose.
 int RoomNotices(const LogCapture& log)
 {
-    // Without a camera the units' interface HUDs, which hold their buff lists, are not made.
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"[StepINodeBuffableBuffListShow]", "buff list"});
+           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"});
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {

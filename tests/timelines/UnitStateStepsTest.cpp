@@ -228,10 +228,11 @@ TEST_F(UnitStateStepsTest, EachOneCallStepMakesItsCallAndCompletesInFrameOne)
 }
 
 // What is tested: a step whose subject is missing when it starts.
-// Actions, one row per step: queue it on a unit without HUD or renderer, or on a unit destroyed
-// before the step plays.
-// Expected: the steps that expect their element log one error naming the step and end in frame
-// 2; the buff marks, the hit flash and the swap stay silent and end in frame 1. Nothing throws.
+// Actions, one row per step: queue it on a unit without HUD or renderer, on a unit destroyed
+// before the step plays, or on a unit whose HUD lacks the element.
+// Expected: the steps that expect their element log one error naming the step (the HUD's one
+// warning naming the element, when only the element is missing) and end in frame 2; the buff
+// marks, the hit flash and the swap stay silent and end in frame 1. Nothing throws.
 TEST_F(UnitStateStepsTest, AMissingSubjectGivesOneErrorAndTheLaneGoesOnOrStaysSilent)
 {
     struct Case {
@@ -239,6 +240,7 @@ TEST_F(UnitStateStepsTest, AMissingSubjectGivesOneErrorAndTheLaneGoesOnOrStaysSi
         bool destroyed;  // the unit is destroyed before the step plays; otherwise a bare unit
         std::function<std::shared_ptr<IStep>(UnitStateStepsTest&, GameObject*)> step;
         const char* error;  // the step named in the one error; null: silent
+        const char* warning = nullptr;  // the element named in the HUD's one warning, on a unit whose HUD lacks it
     };
     using T = UnitStateStepsTest;
     const auto acid = [](T& t) { return t.Buff<Data::BuffAcid>("BuffAcid_Corrosion"); };
@@ -246,6 +248,12 @@ TEST_F(UnitStateStepsTest, AMissingSubjectGivesOneErrorAndTheLaneGoesOnOrStaysSi
     const std::vector<Case> cases = {
         {"list show, bare", false, [](T&, GameObject* u) { return std::make_shared<Timelines::StepINodeBuffableBuffListShow>(Buffable(u)); },
          "StepINodeBuffableBuffListShow"},
+        {"list show, HUD without it", false,
+         [](T&, GameObject* u) { return std::make_shared<Timelines::StepINodeBuffableBuffListShow>(Buffable(u)); }, nullptr,
+         "HUDBuffList"},
+        {"mark hide, HUD without it", false,
+         [](T&, GameObject* u) { return std::make_shared<Timelines::StepINodeBuffableRaggantBleedingTargetHide>(Buffable(u)); },
+         nullptr, "HUDRaggantBleedingTarget"},
         {"list hide, gone", true, [](T&, GameObject* u) { return std::make_shared<Timelines::StepINodeBuffableBuffListHide>(Buffable(u)); },
          "StepINodeBuffableBuffListHide"},
         {"mark show, bare", false,
@@ -282,17 +290,26 @@ TEST_F(UnitStateStepsTest, AMissingSubjectGivesOneErrorAndTheLaneGoesOnOrStaysSi
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* unit = c.destroyed ? Warrior("Gone" + std::to_string(index)) : Spawn("Tests/UnitState/Bare", "Bare" + std::to_string(index));
-        ++index;
+        const std::string suffix = std::to_string(index++);
+        // The unit HUD of the marks' tests carries buff marks alone until a battle HUD layer
+        // makes its interface HUD.
+        GameObject* unit = c.destroyed ? Warrior("Gone" + suffix)
+                           : c.warning ? Spawn("Tests/UnitHud/Unit", "Listless" + suffix)
+                                       : Spawn("Tests/UnitState/Bare", "Bare" + suffix);
         ASSERT_NE(unit, nullptr);
+        log->entries.clear();
         const std::shared_ptr<IStep> step = c.step(*this, unit);
         if (c.destroyed) GameObject::DestroyImmediate(unit);
         const auto [frame, nextRan] = Play(step);
-        EXPECT_EQ(frame, c.error ? 2 : 1);
+        EXPECT_EQ(frame, c.error || c.warning ? 2 : 1);
         EXPECT_TRUE(nextRan);
         if (c.error) {
             EXPECT_EQ(log->Count(LogType::Error), 1);
             EXPECT_EQ(log->Count(LogType::Error, {c.error, "missing"}), 1);
+        } else if (c.warning) {
+            EXPECT_EQ(log->Count(LogType::Error), 0);
+            EXPECT_EQ(log->Count(LogType::Warning), 1);
+            EXPECT_EQ(log->Count(LogType::Warning, {"Listless" + suffix, c.warning}), 1);
         } else {
             EXPECT_EQ(log->Count(LogType::Error) + log->Count(LogType::Warning), 0);
         }
