@@ -11,6 +11,7 @@
 #include "data/BuffBurn.h"
 #include "entities/INodeBuffable.h"
 #include "entities/NodeHUD.h"
+#include "entities/NodeVexilDeathlessNerrow.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/renderers/NodeRendererMaterialVexil.h"
 #include "entities/renderers/NodeRendererMaterialVexilWarrior.h"
@@ -37,6 +38,7 @@
 #include "timelines/StepNodeHudDisable.h"
 #include "timelines/StepNodeMaterialDamageFlash.h"
 #include "timelines/StepNodeRendererSwapMaterial.h"
+#include "timelines/StepNodeVexilDeathlessNerrowWeaponDisable.h"
 #include "timelines/StepNodeVexilWarriorWeaponDisable.h"
 #include "timelines/StepNodeVexilsBlinkShifting.h"
 #include "timelines/StepNodeVexilsBlinkShiftingDeath.h"
@@ -59,6 +61,8 @@ using Brasswick::Engine::Renderer;
 
 class UnitStateStepsTest : public UnitStepsFixture {
 public:
+    using UnitStepsFixture::Spawn;
+
     void SetUp() override
     {
         UnitStepsFixture::SetUp();
@@ -111,6 +115,9 @@ public:
         const int frame = FramesUntilDone(*step, 10);
         return {frame, *next};
     }
+    // A second unit a row of a table spawns.
+    GameObject* beside = nullptr;
+
     std::vector<std::string> AttachedSounds() const
     {
         std::vector<std::string> found;
@@ -204,6 +211,16 @@ TEST_F(UnitStateStepsTest, EachOneCallStepMakesItsCallAndCompletesInFrameOne)
              return std::make_shared<Timelines::StepNodeVexilWarriorWeaponDisable>(u->GetComponent<Entities::NodeVexilWarrior>());
          },
          [](T&, GameObject* u) { EXPECT_LT(Value(u, "Model/Gun", "_EmissionIntensity", 1), 2.0f) << "the glow goes down"; }},
+        {"deathless weapon off", none,
+         [](T& t, GameObject* u) {
+             // The deathless one stands beside the row's unit.
+             t.beside = t.Spawn("Tests/UnitState/Nerrow", u->Name() + " Nerrow");
+             return std::make_shared<Timelines::StepNodeVexilDeathlessNerrowWeaponDisable>(
+                 t.beside->GetComponent<Entities::NodeVexilDeathlessNerrow>());
+         },
+         [](T& t, GameObject*) {
+             EXPECT_LT(Value(t.beside, "Model/Gun", "_EmissionIntensity", 1), 2.0f) << "the glow goes down";
+         }},
         {"death dissolve", none,
          [](T&, GameObject* u) { return std::make_shared<Timelines::StepNodeVexilsBlinkShiftingDeath>(NodeOf(u), 2.0f); },
          [](T&, GameObject* u) {
