@@ -1,23 +1,24 @@
 #include "timelines/StepINodeBuffableAdd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
-#include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
+#include "timelines/StepINodeBuffableElements.h"
+#include "ui/hud/HUDBuff.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeBuffableAdd::StepINodeBuffableAdd(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff)
-    : buff(std::move(buff)), unitName(Config::NodeName::Of(unit))
+StepINodeBuffableAdd::StepINodeBuffableAdd(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff)
+    : StepINodeBuffable(nodeBuffable), buff(std::move(buff))
 {
-    SetInstant();
 }
 
 void StepINodeBuffableAdd::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableAdd " + unitName + " " + (buff ? buff->name : "(none)"));
+    if (!buff) return;
+    UI::HUDBuff* marks = FindQuietly<UI::HUDBuff>();
+    Entities::INodeBuffable* unit = NodeBuffable();
+    if (marks && unit) marks->Add(unit, buff);
 }
 
 } // namespace Cindral::Dungeon::Timelines

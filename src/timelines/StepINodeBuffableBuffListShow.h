@@ -1,18 +1,17 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeBuffable;
-}
+#include "timelines/StepINodeBuffable.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the buff list of the unit's HUD. Here: done at once, noted
-// "StepINodeBuffableBuffListShow <unit>".
-class StepINodeBuffableBuffListShow : public StepUnitNoted {
+// Shows the unit's buff list; done at once. Without the list: an error or the HUD's warning (see
+// StepINodeBuffable), done the frame after.
+class StepINodeBuffableBuffListShow : public StepINodeBuffable {
 public:
-    explicit StepINodeBuffableBuffListShow(Entities::INodeBuffable* node);
+    explicit StepINodeBuffableBuffListShow(Entities::INodeBuffable* nodeBuffable);
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

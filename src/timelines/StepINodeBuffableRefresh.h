@@ -1,22 +1,17 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeBuffable;
-}
+#include "timelines/StepINodeBuffable.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the buff icons over a unit. Here: it notes the unit.
-class StepINodeBuffableRefresh : public StepUnitNoted {
+// Brings the unit's buff icons and world objects up to date; done at once. A unit without buff
+// marks shows nothing.
+class StepINodeBuffableRefresh : public StepINodeBuffable {
 public:
-    explicit StepINodeBuffableRefresh(Entities::INodeBuffable* unit);
+    explicit StepINodeBuffableRefresh(Entities::INodeBuffable* nodeBuffable);
 
-    Entities::INodeBuffable* GetUnit() const { return unit; }
-
-private:
-    Entities::INodeBuffable* unit;
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

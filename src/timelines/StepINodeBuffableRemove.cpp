@@ -1,23 +1,22 @@
 #include "timelines/StepINodeBuffableRemove.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
-#include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
+#include "timelines/StepINodeBuffableElements.h"
+#include "ui/hud/HUDBuff.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeBuffableRemove::StepINodeBuffableRemove(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff)
-    : buff(std::move(buff)), unitName(Config::NodeName::Of(unit))
+StepINodeBuffableRemove::StepINodeBuffableRemove(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff)
+    : StepINodeBuffable(nodeBuffable), buff(std::move(buff))
 {
-    SetInstant();
 }
 
 void StepINodeBuffableRemove::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableRemove " + unitName + " " + (buff ? buff->name : "(none)"));
+    UI::HUDBuff* marks = buff ? FindQuietly<UI::HUDBuff>() : nullptr;
+    if (marks) marks->Remove(*buff);
 }
 
 } // namespace Cindral::Dungeon::Timelines

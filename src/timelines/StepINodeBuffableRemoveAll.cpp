@@ -1,20 +1,15 @@
 #include "timelines/StepINodeBuffableRemoveAll.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
+#include "timelines/StepINodeBuffableElements.h"
+#include "ui/hud/HUDBuff.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeBuffableRemoveAll::StepINodeBuffableRemoveAll(Entities::INodeBuffable* unit)
-    : unitName(Config::NodeName::Of(unit))
-{
-    SetInstant();
-}
+StepINodeBuffableRemoveAll::StepINodeBuffableRemoveAll(Entities::INodeBuffable* nodeBuffable) : StepINodeBuffable(nodeBuffable) {}
 
 void StepINodeBuffableRemoveAll::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableRemoveAll " + unitName);
+    if (UI::HUDBuff* marks = FindQuietly<UI::HUDBuff>()) marks->RemoveAll();
 }
 
 } // namespace Cindral::Dungeon::Timelines

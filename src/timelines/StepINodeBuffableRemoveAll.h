@@ -1,27 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
-
-#include <string>
-
-namespace Cindral::Dungeon::Entities {
-class INodeBuffable;
-}
+#include "timelines/StepINodeBuffable.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Removes every buff icon from the unit's buff bar; done at once. Here: it notes the unit.
-class StepINodeBuffableRemoveAll : public Blackbox::Steps::Step {
+// Takes every buff mark off the unit; done at once. A unit without buff marks shows nothing.
+class StepINodeBuffableRemoveAll : public StepINodeBuffable {
 public:
-    explicit StepINodeBuffableRemoveAll(Entities::INodeBuffable* unit);
+    explicit StepINodeBuffableRemoveAll(Entities::INodeBuffable* nodeBuffable);
 
 protected:
     void Start() override;
-    void End() override {}
-
-private:
-    // Taken when queued: the unit may be gone by the time the step plays.
-    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,9 +1,7 @@
 #include "timelines/StepINodeObstacleDisable.h"
 
-#include "entities/INodeDestroyable.h"
-
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeObstacleDisable::StepINodeObstacleDisable(Entities::INodeDestroyable* unit) : StepUnitNoted("StepINodeObstacleDisable", unit), unit(unit) {}
+StepINodeObstacleDisable::StepINodeObstacleDisable(Entities::INode* node) : StepINodeObstacleSwitch(node, false) {}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeDestroyable;
-}
+#include "timelines/StepINodeObstacleSwitch.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches off the unit's renderer colliders on the obstacle layers. Here: it notes the unit.
-class StepINodeObstacleDisable : public StepUnitNoted {
+// Switches off the unit's collision parts on the obstacle layers (see StepINodeObstacleSwitch).
+class StepINodeObstacleDisable : public StepINodeObstacleSwitch {
 public:
-    explicit StepINodeObstacleDisable(Entities::INodeDestroyable* unit);
-
-    Entities::INodeDestroyable* GetUnit() const { return unit; }
-
-private:
-    Entities::INodeDestroyable* unit;
+    explicit StepINodeObstacleDisable(Entities::INode* node);
 };
 
 } // namespace Cindral::Dungeon::Timelines

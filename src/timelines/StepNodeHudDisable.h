@@ -1,6 +1,10 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/StepItem.h"
+#include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 class Node;
@@ -8,11 +12,22 @@ class Node;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the node's HUD when the timeline reaches it. Here: done at once, noted
-// "StepNodeHudDisable <unit>".
-class StepNodeHudDisable : public StepUnitNoted {
+// Hides every world-HUD element of the unit for good (NodeHUD::Disable); done at once. A unit
+// gone or without a world HUD: one error, done the frame after.
+class StepNodeHudDisable : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
 public:
     explicit StepNodeHudDisable(Entities::Node* node);
+
+    const std::string& GetUnitName() const { return unitName; }
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override {}
+
+private:
+    std::string unitName;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,5 @@
 #include "timelines/StepNodeVexilGunWeapon.h"
 
-#include "blackbox/StepWarnings.h"
 #include "entities/Node.h"
 #include "entities/renderers/NodeRendererMaterialVexilGun.h"
 #include "framework/rendering/NodeRenderer3D.h"
@@ -11,7 +10,6 @@ StepNodeVexilGunWeapon::StepNodeVexilGunWeapon(Entities::INode* node, bool load)
     : unit(node ? node->Get() : nullptr),
       load(load)
 {
-    SetInstant();
 }
 
 void StepNodeVexilGunWeapon::Start()
@@ -20,7 +18,7 @@ void StepNodeVexilGunWeapon::Start()
     Brasswick::Rendering::NodeRenderer3D* renderer = live ? live->GetNodeRenderer() : nullptr;
     Entities::NodeRendererMaterialVexilGun* gun = renderer ? FindGun(*renderer) : nullptr;
     if (!gun) {
-        Blackbox::Steps::StepWarnings::Missing(*this, "gun material part");
+        missing.Report(*this, "gun material part");
         return;
     }
     if (load) {
@@ -28,6 +26,11 @@ void StepNodeVexilGunWeapon::Start()
     } else {
         gun->UnloadWeapon();
     }
+}
+
+bool StepNodeVexilGunWeapon::Update(float)
+{
+    return missing.IsReported() ? missing.Done() : true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,7 @@
 
 #include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Brasswick::Rendering {
 class NodeRenderer3D;
@@ -17,8 +18,8 @@ namespace Cindral::Dungeon::Timelines {
 
 // What the gun platforms' weapon steps share: when the step starts, the kind's gun material part
 // on the unit's renderer loads (glow up, charge effects on) or unloads (glow down, effects off);
-// done at once, the glow tweens on. A unit gone, without a renderer or without the part is left
-// alone with one warning.
+// done at once, the glow tweens on. A unit gone, without a renderer or without the part: one
+// error, done the frame after.
 class StepNodeVexilGunWeapon : public Blackbox::Steps::Step {
 public:
     Entities::Node* GetUnit() const { return unit.Get(); }
@@ -31,11 +32,13 @@ protected:
     virtual Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const = 0;
 
     void Start() override;
+    bool Update(float deltaTime) override;
     void End() override {}
 
 private:
     Brasswick::Engine::ObjectRef<Entities::Node> unit;
     bool load;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

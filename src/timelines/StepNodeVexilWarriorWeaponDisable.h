@@ -1,23 +1,37 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
+class Node;
 class NodeVexilWarrior;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Turns off the weapon on the warrior's model. Here: it notes the unit
-// ("StepNodeVexilWarriorWeaponDisable Warrior"); done at once.
-class StepNodeVexilWarriorWeaponDisable : public StepUnitNoted {
+// Puts out the weapon glow on the warrior's model (its material part's DisableWeapon); done at
+// once, the glow tweens on. A unit gone, without a renderer or without the part: one error, done
+// the frame after.
+class StepNodeVexilWarriorWeaponDisable : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilWarriorWeaponDisable(Entities::NodeVexilWarrior* node);
 
-    Entities::NodeVexilWarrior* GetNode() const { return node; }
+    Entities::Node* GetUnit() const { return unit.Get(); }
+    const std::string& GetUnitName() const { return unitName; }
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override {}
 
 private:
-    Entities::NodeVexilWarrior* node;
+    Brasswick::Engine::ObjectRef<Entities::Node> unit;
+    std::string unitName;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -11,11 +11,10 @@ class Node;
 namespace Cindral::Dungeon::Timelines {
 
 // The blink-shift dissolve of an enemy unit: tweens the blink-shift value of the enemy material
-// parts of its renderer toward the target (0 dissolved, 1 whole) over the duration; done at once,
-// the tween runs on. With the sound flag it first plays the teleport pair attached to the unit:
+// parts (of every enemy kind) of its renderer toward the target (0 dissolved, 1 whole) over the
+// duration; done at once, the tween runs on. With the sound flag it first plays the teleport pair attached to the unit:
 // the "OUT" sounds when it takes shape (target 1 or more), the "IN" ones when it dissolves.
-// Notes its call ("StepNodeVexilsBlinkShifting <unit> <duration> <target> sound|silent"). A unit
-// without such a part is left alone with one warning.
+// A unit without such a part is left alone with one warning.
 class StepNodeVexilsBlinkShifting : public Blackbox::Steps::Step {
 public:
     StepNodeVexilsBlinkShifting(Entities::INode* node, float duration, float targetValue, bool sound);

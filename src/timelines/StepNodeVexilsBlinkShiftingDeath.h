@@ -3,22 +3,28 @@
 #include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <vector>
+
 namespace Brasswick::Engine {
 class GameObject;
 }
 namespace Cindral::Dungeon::Entities {
 class Node;
 class INode;
+class NodeRendererMaterialVexil;
 } // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Tweens the blink-shift value of every enemy material part of the unit's renderer to 0 over
-// the time (the body dissolves); done at once, the tween runs on. A unit without a renderer or
-// without such a part is left alone with one warning.
+// Tweens the blink-shift value of enemy material parts to 0 over the time (the body dissolves);
+// done at once, the tween runs on. Built from a unit, the parts are the enemy material parts of
+// every kind that its renderer has when the step is made: a part added or replaced later is not
+// used. No part left to dissolve: one warning, nothing done.
 class StepNodeVexilsBlinkShiftingDeath : public Blackbox::Steps::Step {
 public:
     StepNodeVexilsBlinkShiftingDeath(Entities::INode* node, float seconds);
+    // One enemy material part.
+    StepNodeVexilsBlinkShiftingDeath(Entities::NodeRendererMaterialVexil* renderer, float seconds);
     // One model object alone (a swarm member): the enemy material parts found below it.
     StepNodeVexilsBlinkShiftingDeath(Brasswick::Engine::GameObject* model, float seconds);
 
@@ -31,6 +37,8 @@ protected:
 
 private:
     Brasswick::Engine::ObjectRef<Entities::Node> node;
+    // The parts taken at construction (the unit's or the one given).
+    std::vector<Brasswick::Engine::ObjectRef<Entities::NodeRendererMaterialVexil>> renderers;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> model;
     float seconds;
 };

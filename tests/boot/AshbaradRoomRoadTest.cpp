@@ -121,6 +121,7 @@ TEST_F(AshbaradRoomRoadTest, AtTheDeploymentTheLordLinksItsThreePillarsAndTheBro
     for (const auto& entry : log.entries) {
         if (entry.type != Brasswick::Engine::LogType::Warning) continue;
         if (entry.message.find("HUDEntityLife") != std::string::npos) continue;
+        if (entry.message.find("HUDBuffList") != std::string::npos) continue;
         if (entry.message.find("Units/Forgewright") != std::string::npos) continue;
         ++roomWarnings;
     }

@@ -175,8 +175,9 @@ TEST_F(GunPlatformTest, TheLoadActionSetsTheFlagAndItsStepLightsTheKindsGun)
 
 // What is tested: a load step whose unit is gone by the time it plays.
 // Actions: queue the bare load step, destroy the unit, let the step play.
-// Expected: one warning naming the step and the missing gun part; nothing else happens.
-TEST_F(GunPlatformTest, ALoadStepWhoseUnitIsGoneWarnsOnce)
+// Expected: one error naming the step and the missing gun part; the step ends the frame after;
+// nothing else happens.
+TEST_F(GunPlatformTest, ALoadStepWhoseUnitIsGoneReportsOnce)
 {
     for (const GunKind& kind : Kinds()) {
         SCOPED_TRACE(kind.what);
@@ -189,7 +190,7 @@ TEST_F(GunPlatformTest, ALoadStepWhoseUnitIsGoneWarnsOnce)
         BlackboxManager::GetTimeline()->Append(step, LAYER::DEFAULT, SUB_LAYER::DEFAULT);
         Frames(3);
         EXPECT_TRUE(step->IsCompleted());
-        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"gun material part"}), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"gun material part"}), 1);
     }
 }
 

@@ -474,7 +474,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "inject Warden 100001",
                   "StepHUDTacticalPointBarHide Warden",
                   "ActionNodeChangeRoom " + warrior + " Room",
-                  "StepINodeBuffableBuffListShow " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior,
                   "inject " + warrior + " 100002",
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
@@ -489,15 +488,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Room tasks, each reset before it runs, then the current objective's load task.
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
-                  // Showing the battle: every active buff carrier gets its buffs' icons, newest
-                  // first, the carriers too in reverse registry order: the reinforcement, the
-                  // warden, the commander in battle (no buffs), then the sides, registered first.
-                  "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
-                  "StepINodeBuffableAdd " + warrior + " Buff_Guard",
-                  "StepINodeBuffableRemoveAll Warden",
-                  "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
-                  "StepINodeBuffableRemoveAll " + aldrenName,
-                  "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral",
                   // The battle screens shown.
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
@@ -511,6 +501,23 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepNodeBarrierEnable>()) {
         EXPECT_TRUE(entry.step->IsCompleted()) << "the barrier's switch played";
     }
+    // The buff marks as the lanes queued them: the squad's buff lists in the exploration set up
+    // under the battle, the reinforcement's at its init; then,
+    // showing the battle, every active buff carrier gets its buffs' icons, newest first, the
+    // carriers too in reverse registry order: the reinforcement, the warden, the commander in
+    // battle (no buffs), then the sides, registered first.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepINodeBuffableBuffListShow", "StepINodeBuffableRemoveAll",
+                                                     "StepINodeBuffableAdd"}),
+              (std::vector<std::string>{
+                  "StepINodeBuffableBuffListShow " + aldrenName,
+                  "StepINodeBuffableBuffListShow " + squad[1]->Get()->GetGameObject()->Name(),
+                  "StepINodeBuffableBuffListShow " + warrior,
+                  "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
+                  "StepINodeBuffableAdd " + warrior + " Buff_Guard",
+                  "StepINodeBuffableRemoveAll Warden",
+                  "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
+                  "StepINodeBuffableRemoveAll " + aldrenName,
+                  "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral"}));
     // The life bars as the lanes queued them: the squad's in the exploration set up under the
     // battle; then the warden's hidden for good; the warrior's numbers kept hidden (the player
     // has not scanned it) and its normal state at its init and its injection; then each unit in

@@ -175,10 +175,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal",
                                                                 "StepHUDINodeDestroyableHealthSetStateNormal"})),
               lifeBars);
-    // Steps note when they start: each commander initialised (its buff list), its saved life
-    // shown; then the panels, the exploration start, the music.
+    // Each commander initialised shows its buff list.
+    EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepINodeBuffableBuffListShow"})),
+              (std::vector<std::string>{"StepINodeBuffableBuffListShow Forgewright #",
+                                        "StepINodeBuffableBuffListShow Forgewright #"}));
+    // Steps note when they start: each commander's saved life shown; then the panels, the
+    // exploration start, the music.
     const std::vector<std::string> commander{
-        "StepINodeBuffableBuffListShow Forgewright #",
         // A commander of the player's side: the squad's panel follows its life at each update.
         "StepUICharactersRefresh Forgewright #",
         "StepUICharactersRefresh Forgewright #",

@@ -51,6 +51,22 @@
 #include "timelines/StepINodeAnimatorPauseForSeconds.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepNodeAshbaradPillarDestroy.h"
+#include "data/Buff.h"
+#include "timelines/StepINodeBuffableAdd.h"
+#include "timelines/StepINodeBuffableBuffListHide.h"
+#include "timelines/StepINodeBuffableBuffListShow.h"
+#include "timelines/StepINodeBuffableRaggantBleedingTargetHide.h"
+#include "timelines/StepINodeBuffableRaggantBleedingTargetShow.h"
+#include "timelines/StepINodeBuffableRefresh.h"
+#include "timelines/StepINodeBuffableRemove.h"
+#include "timelines/StepINodeBuffableRemoveAll.h"
+#include "timelines/StepINodeHide.h"
+#include "timelines/StepINodeObstacleDisable.h"
+#include "timelines/StepINodeObstacleEnable.h"
+#include "timelines/StepINodeShow.h"
+#include "timelines/StepNodeHudDisable.h"
+#include "timelines/StepNodeVexilDeathlessNerrowWeaponDisable.h"
+#include "timelines/StepNodeVexilWarriorWeaponDisable.h"
 #include "timelines/StepNodeMitesAnimateState.h"
 #include "timelines/StepNodeTriggerEvent.h"
 #include "timelines/StepNodeVexilRavagerHeavyWeaponLoad.h"
@@ -223,6 +239,22 @@ public:
         Describe<Timelines::StepNodeTriggerEvent>([](const Timelines::StepNodeTriggerEvent& step) {
             return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetEventName());
         });
+        // The unit state steps: the unit as named when queued; a buff icon step adds the buff.
+        DescribeUnitName<Timelines::StepINodeBuffableRemoveAll>();
+        DescribeUnitName<Timelines::StepINodeBuffableRefresh>();
+        DescribeUnitName<Timelines::StepINodeBuffableBuffListShow>();
+        DescribeUnitName<Timelines::StepINodeBuffableBuffListHide>();
+        DescribeUnitName<Timelines::StepINodeBuffableRaggantBleedingTargetShow>();
+        DescribeUnitName<Timelines::StepINodeBuffableRaggantBleedingTargetHide>();
+        DescribeUnitName<Timelines::StepINodeShow>();
+        DescribeUnitName<Timelines::StepINodeHide>();
+        DescribeUnitName<Timelines::StepINodeObstacleEnable>();
+        DescribeUnitName<Timelines::StepINodeObstacleDisable>();
+        DescribeUnitName<Timelines::StepNodeHudDisable>();
+        DescribeUnitName<Timelines::StepNodeVexilWarriorWeaponDisable>();
+        DescribeUnitName<Timelines::StepNodeVexilDeathlessNerrowWeaponDisable>();
+        DescribeBuffIcon<Timelines::StepINodeBuffableAdd>();
+        DescribeBuffIcon<Timelines::StepINodeBuffableRemove>();
         // The gun platforms' weapon steps: the unit.
         DescribeGunWeapon<Timelines::StepNodeVexilRavagerWeaponLoad>();
         DescribeGunWeapon<Timelines::StepNodeVexilRavagerWeaponUnload>();
@@ -391,6 +423,18 @@ private:
             } else {
                 return Cindral::Config::NodeName::Of(step.GetNode());
             }
+        });
+    }
+    template <class S>
+    void DescribeUnitName()
+    {
+        Describe<S>([](const S& step) { return step.GetUnitName(); });
+    }
+    template <class S>
+    void DescribeBuffIcon()
+    {
+        Describe<S>([](const S& step) {
+            return step.GetUnitName() + " " + (step.GetBuff() ? step.GetBuff()->name : std::string("(none)"));
         });
     }
     template <class S>

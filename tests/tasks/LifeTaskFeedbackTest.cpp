@@ -118,8 +118,8 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     task->SetDisableDialog(true).SetDisableDialogDamage(true);
     ASSERT_TRUE(RunRead(task));
 
-    EXPECT_EQ(Notes({"Action", "Damaged", "TaskINodeBuffable", "StepINodeBuffableRefresh"}),
-              (std::vector<std::string>{"Damaged Aldren", "StepINodeBuffableRefresh Ally"}));
+    EXPECT_EQ(Notes({"Action", "Damaged", "TaskINodeBuffable"}), (std::vector<std::string>{"Damaged Aldren"}));
+    EXPECT_EQ(stepsRead.TextsOf({"StepINodeBuffableRefresh"}), (std::vector<std::string>{"StepINodeBuffableRefresh Ally"}));
     const auto hides = stepsRead.Of<Timelines::StepHUDINodeDestroyableHealthHide>();
     ASSERT_EQ(hides.size(), 1u);
     EXPECT_EQ(hides[0].Text(), "StepHUDINodeDestroyableHealthHide Aldren");

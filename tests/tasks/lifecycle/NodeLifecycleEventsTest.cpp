@@ -40,6 +40,10 @@ const Strings kLifeBarSteps{"StepHUDINodeDestroyableHealthHide", "StepHUDINodeDe
                             "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthRefresh",
                             "StepHUDINodeDestroyableHealthSetStateNormal",
                             "StepHUDINodeDestroyableHealthSetStateRegenerate"};
+// The unit state steps, read from the lanes.
+const Strings kUnitStateSteps{"StepNodeHudDisable", "StepINodeBuffableBuffListShow", "StepINodeBuffableAdd",
+                              "StepINodeBuffableRemove", "StepINodeBuffableRemoveAll", "StepINodeBuffableRefresh",
+                              "StepINodeObstacleDisable"};
 
 // An object the awakening gauge wakes at its level, on the object of a bare grid node.
 class Sleeper : public Brasswick::Engine::Component, public Entities::INodeAwakable {
@@ -76,6 +80,7 @@ protected:
         EXPECT_TRUE(lanes.Run(*app, std::move(task)));
         Strings effects = Notes(kEffects);
         for (const std::string& bar : lanes.TextsOf(kLifeBarSteps)) effects.push_back(bar);
+        for (const std::string& state : lanes.TextsOf(kUnitStateSteps)) effects.push_back(state);
         return effects;
     }
 
@@ -229,7 +234,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     Frames(60);
-    EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Warrior"}));
+    EXPECT_EQ(lanes.TextsOf(Strings{"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Warrior"}));
     EXPECT_EQ(BarRefreshes(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(warrior).empty()) << "out of the turn order";
     EXPECT_EQ(turns->GetTurnEntities(ally).size(), 1u);
@@ -239,7 +244,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
     Effects(std::make_shared<TaskNodeDespawn>(ally));
     Frames(60);
-    EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Ally"}));
+    EXPECT_EQ(lanes.TextsOf(Strings{"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Ally"}));
     EXPECT_EQ(BarRefreshes(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(ally).empty()) << "out of the turn order";
     EXPECT_TRUE(Held(*ally).empty());
