@@ -10,6 +10,15 @@ using Brasswick::Engine::ChildPath;
 
 VFXExplosionHitContainer::VFXExplosionHitContainer(const ChildPath::Field& explosion) : parts{explosion} {}
 
+void VFXExplosionHitContainer::Awake()
+{
+    const Brasswick::Engine::ObjectRef<VFXExplosionHitContainer> self(this);
+    onHitEnded = [self](VFXHandle hit) {
+        if (VFXExplosionHitContainer* container = self.Get()) container->HitEndOnEnded(hit);
+    };
+    VFXProjectileContainer::Awake();
+}
+
 void VFXExplosionHitContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);

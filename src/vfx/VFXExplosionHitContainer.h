@@ -26,6 +26,7 @@ public:
 
 protected:
     explicit VFXExplosionHitContainer(const Brasswick::Engine::ChildPath::Field& explosion);
+    void Awake() override;
     void Update() override;
 
 private:
@@ -36,7 +37,8 @@ private:
     std::string paths[1];
     bool playing = false;
     bool done = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded{this, &VFXExplosionHitContainer::HitEndOnEnded};
+    // Bound through the container's handle: a late end never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

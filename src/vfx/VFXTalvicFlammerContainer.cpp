@@ -26,6 +26,15 @@ VFXTalvicFlammerContainer::VFXTalvicFlammerContainer() : VFXTalvicFlammerContain
 
 VFXTalvicFlammerContainer::VFXTalvicFlammerContainer(const Profile& profile) : profile(profile) {}
 
+void VFXTalvicFlammerContainer::Awake()
+{
+    const Brasswick::Engine::ObjectRef<VFXTalvicFlammerContainer> self(this);
+    onFlammerEnded = [self](VFXHandle flame) {
+        if (VFXTalvicFlammerContainer* container = self.Get()) container->FlammerEnded(flame);
+    };
+    VFXProjectileContainer::Awake();
+}
+
 void VFXTalvicFlammerContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);

@@ -42,6 +42,7 @@ public:
 
 protected:
     explicit VFXTalvicFlammerContainer(const Profile& profile);
+    void Awake() override;
     void Update() override;
 
 private:
@@ -55,7 +56,8 @@ private:
     bool playing = false;
     bool stopped = false;
     bool done = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onFlammerEnded{this, &VFXTalvicFlammerContainer::FlammerEnded};
+    // Bound through the container's handle: a late end never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onFlammerEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -32,6 +32,18 @@ Brasswick::Camera::CameraContainer* BattleRig()
 
 VFXTimedLaserContainer::VFXTimedLaserContainer(const Profile& profile) : profile(profile) {}
 
+void VFXTimedLaserContainer::Awake()
+{
+    const ObjectRef<VFXTimedLaserContainer> self(this);
+    onReached = [self](VFXProjectileHandle bolt) {
+        if (VFXTimedLaserContainer* container = self.Get()) container->LaserOnProjectileDestinationReached(bolt);
+    };
+    onEnded = [self](VFXHandle part) {
+        if (VFXTimedLaserContainer* container = self.Get()) container->HitEndOnEnded(part);
+    };
+    VFXProjectileContainer::Awake();
+}
+
 void VFXTimedLaserContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);

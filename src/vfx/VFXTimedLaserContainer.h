@@ -62,6 +62,7 @@ public:
 
 protected:
     explicit VFXTimedLaserContainer(const Profile& profile);
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -83,8 +84,9 @@ private:
     bool waitingBolt = false;
     bool reached = false;
     bool done = false;
-    Brasswick::Delegates::Delegate<VFXProjectileHandle> onReached{this, &VFXTimedLaserContainer::LaserOnProjectileDestinationReached};
-    Brasswick::Delegates::Delegate<VFXHandle> onEnded{this, &VFXTimedLaserContainer::HitEndOnEnded};
+    // Bound through the container's handle: a part's late event never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXProjectileHandle> onReached;
+    Brasswick::Delegates::Delegate<VFXHandle> onEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects
