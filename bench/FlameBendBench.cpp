@@ -7,7 +7,8 @@
 // - BM_EmptyFrame: the same application's frame with nothing in it, the floor the first one
 //   stands on.
 // Counters: frame_pct, the share of a 33 ms frame one iteration takes; allocs_per_frame, the
-// heap allocations of one iteration (counted by the allocator hook).
+// heap allocations of one iteration (counted by the allocator hook); bend, the first flame's
+// bend after the run (3 when it bent).
 
 #include "CountedAllocations.h"
 
@@ -23,6 +24,7 @@
 #include "vfx/VFXBrazimorCombustorContainer.h"
 #include "vfx/VFXManager.h"
 #include "vfx/VFXTalvicFlammerContainer.h"
+#include "vfx/VFXTalvicFlammerFlammer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +103,8 @@ void BM_FourFlamesBentAndReAimedEachFrame(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     state.counters["frame_pct"] = 100.0 * seconds / iterations / kFrameSeconds;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
+    // The steady turn of 1.5 degrees a frame holds the bend at 3: the flames did bend.
+    state.counters["bend"] = flames[0]->flammer ? -flames[0]->flammer->velocityY : 0.0;
 }
 BENCHMARK(BM_FourFlamesBentAndReAimedEachFrame)->Unit(benchmark::kMicrosecond);
 

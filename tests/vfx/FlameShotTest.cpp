@@ -109,10 +109,10 @@ TEST_F(FlameShotTest, TheFlameBendsWithTheTurnOfEachFrame)
 }
 
 // What is tested: two flames drawn with the same materials.
-// Actions: play two Talvic flames; turn only the first by 2 degrees a frame for 3 frames.
-// Expected: the shared materials carry the first flame's bend, so the still one shows it too
-//   (its own bend is written on the same materials every frame, the order within the frame being
-//   the engine's); the meshes of both flames hold the same material objects.
+// Actions: make a Talvic flame and a combustor flame; play the first only and turn it by 2
+//   degrees a frame for 3 frames.
+// Expected: the meshes of both flames hold the same material objects (outer and middle ones
+//   apart), so the flame that is only drawn shows the playing one's bend.
 TEST_F(FlameShotTest, FlamesSharingAMaterialBendTogether)
 {
     Flamer* turning = VFXManager::GetContainer<Flamer>(FlamePath("talvicFlammerAttack"));
@@ -124,7 +124,6 @@ TEST_F(FlameShotTest, FlamesSharingAMaterialBendTogether)
     EXPECT_NE(turning->flammer->flammer1->SharedMaterial(), turning->flammer->flammer2->SharedMaterial())
         << "the outer and middle meshes bend apart";
     VFXManager::PlayProjectileContainer(turning, glm::vec3(0.0f), glm::vec3(0, 0, 10));
-    // Drawn, not played: the still flame writes nothing.
     for (int frame = 0; frame <= 3; ++frame) {
         turning->GetGameObject()->GetTransform().SetEulerAngles({0.0f, 2.0f * static_cast<float>(frame), 0.0f});
         Tick();
