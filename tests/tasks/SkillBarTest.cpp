@@ -130,7 +130,7 @@ TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
     Give("Test Bar Shot");
 
     const Names shine = {"StepUISkillsStartShining", "StepUISkillsRefreshSkills", "StepUISkillsStopShining"};
-    const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Talvic Flamer, Scorvane Blaster, Zephel Rifle, Bless, Provocation, Glare Pistol, Forge Axe";
+    const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Scorvane Blaster, Zephel Rifle, Bless, Provocation, Glare Pistol, Forge Axe";
     lanes.Clear();
     Control();
     EXPECT_THAT(lanes.TextsOf(shine), ElementsAre(shining, "StepUISkillsRefreshSkills"));

@@ -1,5 +1,11 @@
 #include "BattleRoadFixture.h"
 
+#include "actions/ActionINodeSkillableInit.h"
+#include "data/Equipment.h"
+#include "data/EquipmentContainer.h"
+#include "data/EquipmentInstance.h"
+#include "data/IEquipmentInfo.h"
+#include "hub/SLOT.h"
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "platform/render/Material.h"
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace FlameShotRoadTests {
 namespace {
@@ -28,7 +35,7 @@ using Sweep = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<
 // Aldren beside the room's west cognition pylon, which he collects from when his control comes,
 // the drudge behind him; the two warriors six cells east, whose first turn's walk toward him
 // brings them inside the flamer's cone. Aldren wears his model, whose animations fire his
-// weapons, and carries the Talvic flamer his shipped definition gives him.
+// weapons, and carries the workshop's Talvic flamer in his left hand, as the hub equips it.
 class FlameShotRoadTest : public BattleRoadFixture {
 protected:
     Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
@@ -43,6 +50,16 @@ protected:
         ASSERT_NE(commander->SpawnModel(), nullptr);
         GiveInterfaceHud({aldren, warriorA, warriorB});
         ListenToThePointer();
+        // The item in his hand, and the skill it carries in his set, as the battle's set-up of a
+        // unit's gear leaves them.
+        const auto asset = content.Named<Cindral::Dungeon::Data::Equipment>("Talvic Flamer");
+        ASSERT_NE(asset, nullptr);
+        auto item = std::make_shared<Cindral::Dungeon::Data::EquipmentInstance>(asset, false);
+        item->GetInfo().Slot(Cindral::Hub::SLOT::WEAPON_LEFT);
+        item->Initialize(aldren);
+        aldren->GetEquipments().Add(item);
+        ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(std::make_shared<Cindral::Dungeon::Actions::ActionINodeSkillableInit>(aldren))));
+        app->Tick();
     }
 };
 
