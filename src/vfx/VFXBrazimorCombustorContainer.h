@@ -1,11 +1,24 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXBrazimorCombustorBarrel.h"
+#include "vfx/VFXBrazimorCombustorFlammer.h"
+#include "vfx/VFXTalvicFlammerContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// A Brazimor combustor's burst: flies and plays as its template says (speed, duration).
-class VFXBrazimorCombustorContainer : public VFXFlightContainer {
+// The Brazimor combustor's jet for as long as the sweep lasts: the Talvic flamer's container
+// over the combustor's own barrel and flame (fields "barrel", may be left out, and "flammer").
+class VFXBrazimorCombustorContainer : public VFXTalvicFlammerContainer {
+public:
+    VFXBrazimorCombustorContainer() : VFXTalvicFlammerContainer(Parts()) {}
+
+private:
+    static Profile Parts()
+    {
+        using Brasswick::Engine::ChildPath;
+        return {ChildPath::Holding<VFXBrazimorCombustorBarrel>("barrel", "VFXBrazimorCombustorBarrel"),
+                ChildPath::Holding<VFXBrazimorCombustorFlammer>("flammer", "VFXBrazimorCombustorFlammer")};
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

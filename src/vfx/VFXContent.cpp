@@ -132,6 +132,37 @@
 #include "vfx/VFXBrutePistolBullet.h"
 #include "vfx/VFXBrutePistolHitExplosion.h"
 #include "vfx/VFXCuttingBeamBeam.h"
+#include "vfx/VFXTalvicFlammerContainer.h"
+#include "vfx/VFXTalvicFlammerHitContainer.h"
+#include "vfx/VFXBrazimorCombustorHitContainer.h"
+#include "vfx/VFXTalvicFlammerFlammer.h"
+#include "vfx/VFXBrazimorCombustorFlammer.h"
+#include "vfx/VFXTalvicFlammerBarrel.h"
+#include "vfx/VFXBrazimorCombustorBarrel.h"
+#include "vfx/VFXTalvicFlammerHitExplosion.h"
+#include "vfx/VFXBrazimorCombustorHitExplosion.h"
+#include "vfx/VFXGlarePistolLaser.h"
+#include "vfx/VFXFlechetteBlasterLaser.h"
+#include "vfx/VFXNeuralUnmakerLaser.h"
+#include "vfx/VFXPlasmaCaliverLaser.h"
+#include "vfx/VFXPlasmaCulverinLaser.h"
+#include "vfx/VFXPyrelanceLaser.h"
+#include "vfx/VFXGlarePistolBarrelLoading.h"
+#include "vfx/VFXGlarePistolBarrel.h"
+#include "vfx/VFXGlarePistolHitEnd.h"
+#include "vfx/VFXFlechetteBlasterBarrel.h"
+#include "vfx/VFXFlechetteBlasterHitEnd.h"
+#include "vfx/VFXNeuralUnmakerBarrel.h"
+#include "vfx/VFXNeuralUnmakerHitEnd.h"
+#include "vfx/VFXPlasmaCaliverBarrel.h"
+#include "vfx/VFXPlasmaCaliverHitEnd.h"
+#include "vfx/VFXPlasmaCaliverHitExplosion.h"
+#include "vfx/VFXPlasmaCulverinBarrel.h"
+#include "vfx/VFXPlasmaCulverinHitEnd.h"
+#include "vfx/VFXPlasmaCulverinHitExplosion.h"
+#include "vfx/VFXPyrelanceBarrel.h"
+#include "vfx/VFXPyrelanceHitEnd.h"
+#include "vfx/VFXPyrelanceHitExplosion.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -272,6 +303,38 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXBrutePistolBullet>("VFXBrutePistolBullet") && ok;
     ok = components.Register<VFXBrutePistolHitExplosion>("VFXBrutePistolHitExplosion") && ok;
     ok = components.Register<VFXCuttingBeamBeam>("VFXCuttingBeamBeam") && ok;
+    // The flamers and the timed lasers' parts
+    ok = components.Register<VFXTalvicFlammerContainer>("VFXTalvicFlammerContainer") && ok;
+    ok = components.Register<VFXTalvicFlammerHitContainer>("VFXTalvicFlammerHitContainer") && ok;
+    ok = components.Register<VFXBrazimorCombustorHitContainer>("VFXBrazimorCombustorHitContainer") && ok;
+    ok = components.Register<VFXTalvicFlammerFlammer>("VFXTalvicFlammerFlammer") && ok;
+    ok = components.Register<VFXBrazimorCombustorFlammer>("VFXBrazimorCombustorFlammer") && ok;
+    ok = components.Register<VFXTalvicFlammerBarrel>("VFXTalvicFlammerBarrel") && ok;
+    ok = components.Register<VFXBrazimorCombustorBarrel>("VFXBrazimorCombustorBarrel") && ok;
+    ok = components.Register<VFXTalvicFlammerHitExplosion>("VFXTalvicFlammerHitExplosion") && ok;
+    ok = components.Register<VFXBrazimorCombustorHitExplosion>("VFXBrazimorCombustorHitExplosion") && ok;
+    ok = components.Register<VFXGlarePistolLaser>("VFXGlarePistolLaser") && ok;
+    ok = components.Register<VFXFlechetteBlasterLaser>("VFXFlechetteBlasterLaser") && ok;
+    ok = components.Register<VFXNeuralUnmakerLaser>("VFXNeuralUnmakerLaser") && ok;
+    ok = components.Register<VFXPlasmaCaliverLaser>("VFXPlasmaCaliverLaser") && ok;
+    ok = components.Register<VFXPlasmaCulverinLaser>("VFXPlasmaCulverinLaser") && ok;
+    ok = components.Register<VFXPyrelanceLaser>("VFXPyrelanceLaser") && ok;
+    ok = components.Register<VFXGlarePistolBarrelLoading>("VFXGlarePistolBarrelLoading") && ok;
+    ok = components.Register<VFXGlarePistolBarrel>("VFXGlarePistolBarrel") && ok;
+    ok = components.Register<VFXGlarePistolHitEnd>("VFXGlarePistolHitEnd") && ok;
+    ok = components.Register<VFXFlechetteBlasterBarrel>("VFXFlechetteBlasterBarrel") && ok;
+    ok = components.Register<VFXFlechetteBlasterHitEnd>("VFXFlechetteBlasterHitEnd") && ok;
+    ok = components.Register<VFXNeuralUnmakerBarrel>("VFXNeuralUnmakerBarrel") && ok;
+    ok = components.Register<VFXNeuralUnmakerHitEnd>("VFXNeuralUnmakerHitEnd") && ok;
+    ok = components.Register<VFXPlasmaCaliverBarrel>("VFXPlasmaCaliverBarrel") && ok;
+    ok = components.Register<VFXPlasmaCaliverHitEnd>("VFXPlasmaCaliverHitEnd") && ok;
+    ok = components.Register<VFXPlasmaCaliverHitExplosion>("VFXPlasmaCaliverHitExplosion") && ok;
+    ok = components.Register<VFXPlasmaCulverinBarrel>("VFXPlasmaCulverinBarrel") && ok;
+    ok = components.Register<VFXPlasmaCulverinHitEnd>("VFXPlasmaCulverinHitEnd") && ok;
+    ok = components.Register<VFXPlasmaCulverinHitExplosion>("VFXPlasmaCulverinHitExplosion") && ok;
+    ok = components.Register<VFXPyrelanceBarrel>("VFXPyrelanceBarrel") && ok;
+    ok = components.Register<VFXPyrelanceHitEnd>("VFXPyrelanceHitEnd") && ok;
+    ok = components.Register<VFXPyrelanceHitExplosion>("VFXPyrelanceHitExplosion") && ok;
     return ok;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "vfx/VFXFlightContainer.h"
+#include "vfx/VFXPlasmaCaliverHitExplosion.h"
+#include "vfx/VFXExplosionHitContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// The plasma caliver's hit on a target: flies and plays as its template says (speed, duration).
-class VFXPlasmaCaliverHitContainer : public VFXFlightContainer {
+// The plasma caliver's hit on a target: the plain hit (field "hitExplosion"), arrival and completion inside Play.
+class VFXPlasmaCaliverHitContainer : public VFXExplosionHitContainer {
+public:
+    VFXPlasmaCaliverHitContainer()
+        : VFXExplosionHitContainer(Brasswick::Engine::ChildPath::Holding<VFXPlasmaCaliverHitExplosion>("hitExplosion", "VFXPlasmaCaliverHitExplosion"))
+    {
+    }
 };
 
 } // namespace Cindral::Dungeon::Effects

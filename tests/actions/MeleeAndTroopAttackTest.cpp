@@ -46,6 +46,9 @@ enum class Relay {
     ShotReachAndCompletion,
     // "Attack_Hit" only: the skill's area effect tells the rest.
     ShotReachOnly,
+    // Nothing while it burns: a flamer's jet holds its lane until it is stopped, as the sweep
+    // that plays it does at its end; then it dies away and the lane goes on.
+    FlameUntilStopped,
 };
 
 // One weapon: its skill asset, the class it names, who wields it, the model point a shot leaves
@@ -214,10 +217,10 @@ protected:
         };
         addShot("Ulmaroth Combustor", "ActionNodeUlmarothRobotAttackBrazimorCombustor", combustor,
                 shot(combustor, {}, "brazimorCombustorUlmarothAttack", "Attack_Hit_End", {}),
-                Relay::ShotReachAndCompletion);
+                Relay::FlameUntilStopped);
         addShot("Combustor Sweep", "ActionNodeUlmarothRobotAttackBrazimorCombustor360", combustor,
                 shot(combustor, {}, "brazimorCombustorUlmaroth360Attack", "Attack_Hit_End", {}),
-                Relay::ShotReachAndCompletion);
+                Relay::FlameUntilStopped);
         addShot("Brulgoth Torsion Cannon", "ActionNodeBrulgothAttackTorsionCannon", "POINT_VFX_TORSION_CANNON",
                 shot("POINT_VFX_TORSION_CANNON", {}, "torsionCannonAttackBrulgoth", "none", {}), Relay::ShotReachOnly);
         addShot("Flechette Blaster", "ActionNodeMorvaneInfiltratorAttackFlechetteBlaster", "POINT_VFX_FLECHETTE_BLASTER",
@@ -308,7 +311,8 @@ TEST_F(MeleeAndTroopAttackTest, EachWeaponStagesItsOwnSteps)
 // the attacker's events. Actions: a landed Attack at the warrior, played to the end.
 // Expected: a strike tells "Attack_Hit" at its impact and "Attack_Hit_End" when the
 // attacker's strike ends (the shock goad at once); a shot tells both from its projectile, the
-// torsion cannon only "Attack_Hit".
+// torsion cannon only "Attack_Hit"; a combustor's jet tells nothing and holds its lane until it
+// is stopped, then dies away and frees it.
 TEST_F(MeleeAndTroopAttackTest, EachWeaponTellsItsTargetInStepWithTheStrike)
 {
     // The strike clips raise "Attack_Hit" at 0.3 s and "Attack_Hit_End" at 0.6 s.
@@ -316,6 +320,15 @@ TEST_F(MeleeAndTroopAttackTest, EachWeaponTellsItsTargetInStepWithTheStrike)
     for (const Weapon& weapon : Weapons()) {
         SCOPED_TRACE(weapon.skill);
         const Told told = PlayLanded(weapon);
+        if (weapon.told == Relay::FlameUntilStopped) {
+            EXPECT_LT(told.done, 0) << "the jet holds its lane while it burns";
+            EXPECT_EQ(told.hit, -1) << "a jet reports no arrival";
+            const auto flames = Brasswick::Engine::GameObject::FindObjectsOfType<Effects::VFXBrazimorCombustorContainer>();
+            ASSERT_EQ(flames.size(), 1u);
+            flames.front()->Stop();
+            EXPECT_GE(PlayTold().done, 0) << "the stopped jet dies away and frees its lane";
+            continue;
+        }
         ASSERT_GE(told.done, 0) << "the attack plays to its end";
         ASSERT_GE(told.hit, 0) << "the impact is told";
         switch (weapon.told) {
@@ -330,6 +343,8 @@ TEST_F(MeleeAndTroopAttackTest, EachWeaponTellsItsTargetInStepWithTheStrike)
             break;
         case Relay::ShotReachOnly:
             EXPECT_EQ(told.end, -1) << "the area effect tells the end";
+            break;
+        case Relay::FlameUntilStopped:
             break;
         }
     }
