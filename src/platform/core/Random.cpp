@@ -3,6 +3,8 @@
 #include "platform/core/IRandomSource.h"
 #include "platform/core/RandomGenerator.h"
 
+#include <glm/geometric.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -93,6 +95,33 @@ float Random::Range(float min, float max)
 float Random::Value()
 {
     return static_cast<float>(DrawFloatStep()) / static_cast<float>(FloatSteps);
+}
+
+glm::vec3 Random::InsideUnitSphere()
+{
+    // A scripted source that always hands out a corner would never land inside; after this
+    // many tries the last point is pulled onto the sphere instead.
+    constexpr int kTries = 64;
+    glm::vec3 point(0.0f);
+    for (int i = 0; i < kTries; ++i) {
+        point.x = Range(-1.0f, 1.0f);
+        point.y = Range(-1.0f, 1.0f);
+        point.z = Range(-1.0f, 1.0f);
+        if (glm::dot(point, point) <= 1.0f) return point;
+    }
+    return point / std::sqrt(glm::dot(point, point));
+}
+
+glm::quat Random::Rotation()
+{
+    constexpr float kTwoPi = 6.28318530717958647692f;
+    const float u1 = Value();
+    const float u2 = Value() * kTwoPi;
+    const float u3 = Value() * kTwoPi;
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    // glm's constructor takes w first.
+    return glm::normalize(glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
 void Random::SetSource(std::shared_ptr<IRandomSource> source) { Globals().source = std::move(source); }
