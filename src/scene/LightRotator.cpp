@@ -8,6 +8,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
 #include "scene/DecorationFields.h"
+#include "scene/PlanetRotator.h"
 
 namespace Cindral::Scene {
 
@@ -37,10 +38,7 @@ void LightRotator::OnEnable()
 {
     GetTransform()->SetLocalEulerAngles(startEulerAngle);
     if (idle || speed <= 0.0f) return;
-    Tweens::RotateBy(*GetTransform(), rotationAxis, speed, true)
-        ->SetSpeedBased()
-        .SetLoops(-1, Brasswick::Engine::LoopType::Restart)
-        .SetTarget(GetTransform());
+    PlanetRotator::Spin(*GetTransform(), rotationAxis, speed);
     if (animateColor && light) {
         Brasswick::Engine::Light* own = light;
         own->color = colorFrom;

@@ -60,6 +60,13 @@ void ParticleManager::Awake()
 
 void ParticleManager::Start()
 {
+    // The systems start after this component (children come later), so the ones that would
+    // play on their own start are told not to.
+    for (const Systems* group : {&particles, &particles2}) {
+        for (const auto& system : *group) {
+            if (ParticleSystem* live = system.Get()) live->playOnAwake = false;
+        }
+    }
     PlayAll(particles, false);
     PlayAll(particles2, false);
 }

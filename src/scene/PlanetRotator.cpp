@@ -20,11 +20,14 @@ void PlanetRotator::Awake() { startEulerAngle = GetTransform()->LocalEulerAngles
 void PlanetRotator::OnEnable()
 {
     GetTransform()->SetLocalEulerAngles(startEulerAngle);
-    if (idle || speed <= 0.0f) return;
-    Brasswick::Engine::Tweens::RotateBy(*GetTransform(), rotationAxis, speed, true)
+    if (!idle && speed > 0.0f) Spin(*GetTransform(), rotationAxis, speed);
+}
+
+void PlanetRotator::Spin(Brasswick::Engine::Transform& transform, glm::vec3 axis, float speed)
+{
+    Brasswick::Engine::Tweens::RotateBy(transform, axis, speed, true)
         ->SetSpeedBased()
-        .SetLoops(-1, Brasswick::Engine::LoopType::Restart)
-        .SetTarget(GetTransform());
+        .SetLoops(-1, Brasswick::Engine::LoopType::Restart);
 }
 
 void PlanetRotator::OnDisable() { Brasswick::Engine::Tweens::KillByTarget(GetTransform()); }

@@ -4,6 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace Brasswick::Engine {
+class Transform;
+}
+
 namespace Cindral::Scene {
 
 // Spins its object for ever about its own axes at `speed` degrees a second, starting each
@@ -16,6 +20,9 @@ public:
     float speed = 0.0f;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    // The endless spin about the transform's own axes: `axis` degrees per loop, `speed`
+    // degrees a second, restarting at each loop.
+    static void Spin(Brasswick::Engine::Transform& transform, glm::vec3 axis, float speed);
 
 protected:
     void Awake() override;

@@ -1,24 +1,30 @@
 #include "scene/RandomMaterialValue.h"
 
 #include "platform/core/Random.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/MaterialProperties.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/DecorationFields.h"
 
 namespace Cindral::Scene {
 
-void RandomMaterialValue::Start()
+void RandomMaterialValue::SetRandomBlock(Brasswick::Engine::Renderer* renderer,
+                                         const Brasswick::Engine::GameObject& owner, const char* component)
 {
-    auto* renderer = GetGameObject()->GetComponent<Brasswick::Engine::Renderer>();
     if (!renderer) {
-        DecorationFields::WarnMissing(*GetGameObject(), "RandomMaterialValue", "renderer");
+        DecorationFields::WarnMissing(owner, component, "renderer");
         return;
     }
     Brasswick::Engine::MaterialProperties block;
     renderer->GetPropertyBlock(block);
     block.Set("_random", Brasswick::Engine::Random::Value());
     renderer->SetPropertyBlock(block);
+}
+
+void RandomMaterialValue::Start()
+{
+    SetRandomBlock(GetGameObject()->GetComponent<Brasswick::Engine::Renderer>(), *GetGameObject(),
+                   "RandomMaterialValue");
 }
 
 } // namespace Cindral::Scene

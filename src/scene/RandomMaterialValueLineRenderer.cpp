@@ -1,24 +1,15 @@
 #include "scene/RandomMaterialValueLineRenderer.h"
 
-#include "platform/core/Random.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/MaterialProperties.h"
 #include "platform/scene/GameObject.h"
-#include "scene/DecorationFields.h"
+#include "scene/RandomMaterialValue.h"
 
 namespace Cindral::Scene {
 
 void RandomMaterialValueLineRenderer::Start()
 {
-    auto* renderer = GetGameObject()->GetComponent<Brasswick::Engine::LineRenderer>();
-    if (!renderer) {
-        DecorationFields::WarnMissing(*GetGameObject(), "RandomMaterialValueLineRenderer", "line renderer");
-        return;
-    }
-    Brasswick::Engine::MaterialProperties block;
-    renderer->GetPropertyBlock(block);
-    block.Set("_random", Brasswick::Engine::Random::Value());
-    renderer->SetPropertyBlock(block);
+    RandomMaterialValue::SetRandomBlock(GetGameObject()->GetComponent<Brasswick::Engine::LineRenderer>(),
+                                        *GetGameObject(), "RandomMaterialValueLineRenderer");
 }
 
 } // namespace Cindral::Scene

@@ -424,6 +424,53 @@ TEST_F(SceneDecorationsTest, TheSpinnerTurnsTenDegreesASecond)
     EXPECT_NEAR(std::fabs(axis.y), 1.0f, 1e-4f);
 }
 
+// What is tested: the moving decorations over 8 s of play.
+// Expected: the pulsing light stays between its start (0.4) and its maximum (2) and moves; the
+// rotating light turns and its colour leaves red toward blue; the shaker stays within its
+// amounts; the floating prop within [-0.5, 1] of its height; the floating camera rests 2 s,
+// then drifts toward (1.5, 1.5, 1.5) or its opposite; the planet turns; the vents' systems are
+// stopped at start; the cleaner's position is the shaders' "_TargetPos".
+TEST_F(SceneDecorationsTest, MovingDecorationsStayWithinTheirRanges)
+{
+    Frames(1);
+    auto* pulse = Part<Engine::Light>(scene, "PulseLight");
+    auto* rotator = Part<Engine::Light>(scene, "RotatorLight");
+    Engine::Transform& shaker = Object(scene, "Shaker")->GetTransform();
+    Engine::Transform& prop = Object(scene, "FloatingProp")->GetTransform();
+    Engine::Transform& camera = Object(scene, "FloatingCamera")->GetTransform();
+    Engine::Transform& planet = Object(scene, "Planet")->GetTransform();
+    const glm::quat rotatorStart = rotator->GetTransform()->Rotation();
+    const glm::quat planetStart = planet.Rotation();
+    for (const char* vent : {"Vents/Steam", "Vents/Sparks"}) {
+        EXPECT_FALSE(Part<Engine::ParticleSystem>(scene, vent)->IsPlaying()) << vent;
+    }
+    EXPECT_EQ(Engine::ShaderGlobals::GetGlobalVector("_TargetPos"), glm::vec4(1.0f, 0.0f, 2.0f, 0.0f));
+
+    std::set<float> intensities;
+    for (int i = 0; i < 8 * kFramesPerSecond; ++i) {
+        Frames(1);
+        intensities.insert(pulse->intensity);
+        ASSERT_GE(pulse->intensity, 0.4f - 1e-4f);
+        ASSERT_LE(pulse->intensity, 2.0f + 1e-4f);
+        const glm::vec3 offset = shaker.LocalPosition();
+        ASSERT_LE(std::fabs(offset.x), 0.1f + 1e-4f);
+        ASSERT_LE(std::fabs(offset.y), 0.1f + 1e-4f);
+        ASSERT_GE(prop.LocalPosition().y, 0.5f - 1e-4f);
+        ASSERT_LE(prop.LocalPosition().y, 2.0f + 1e-4f);
+        if (i == 2 * kFramesPerSecond - 5) EXPECT_EQ(camera.LocalPosition(), glm::vec3(0.0f)) << "resting";
+    }
+    EXPECT_GT(intensities.size(), 10u);
+    EXPECT_NE(shaker.LocalPosition(), glm::vec3(0.0f));
+    EXPECT_NE(rotator->GetTransform()->Rotation(), rotatorStart);
+    EXPECT_LT(rotator->color.r, 1.0f);
+    EXPECT_GT(rotator->color.b, 0.0f);
+    EXPECT_NE(planet.Rotation(), planetStart);
+    const glm::vec3 drift = camera.LocalPosition();
+    EXPECT_GT(glm::length(drift), 0.5f);
+    EXPECT_NEAR(drift.x, drift.y, 1e-3f) << "along the diagonal";
+    EXPECT_NEAR(drift.y, drift.z, 1e-3f);
+}
+
 // What is tested: the whole scene running for a while.
 // Expected: it loads, every decoration runs 10 s without a warning or an error.
 TEST_F(SceneDecorationsTest, EveryDecorationRunsQuietly)
