@@ -1,5 +1,7 @@
 // The scene decorations as the scene "TestSceneDecorations" places them: one of every light,
-// material, particle and motion decoration, the free camera on the 3D engine root and a flock.
+// material, particle and motion decoration, the free camera on a 3D engine root laid out as
+// "Camera/Engine3DRoot" (that template stays bare: lower layers build it without the scene
+// components), and a flock.
 
 #include "DecorationFixture.h"
 
