@@ -1,7 +1,7 @@
 #include "scene/BoidBehaviour.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -48,9 +48,9 @@ void BoidBehaviour::LoadFields(const Brasswick::Engine::FieldReader& fields)
 
 void BoidBehaviour::Start()
 {
-    noiseOffset = Brasswick::Engine::Random::Value() * 10.0f;
+    noiseOffset = Brasswick::Engine::PresentationRandom::Value() * 10.0f;
     if (auto* animator = GetGameObject()->GetComponent<Brasswick::Engine::Animator>()) {
-        animator->SetSpeed(Brasswick::Engine::Random::Range(-1.0f, 1.0f) * animationSpeedVariation + 1.0f);
+        animator->SetSpeed(Brasswick::Engine::PresentationRandom::Range(-1.0f, 1.0f) * animationSpeedVariation + 1.0f);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +18,7 @@ namespace Cindral::Scene {
 
 using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 
 void BoidController::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

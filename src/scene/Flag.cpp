@@ -1,6 +1,6 @@
 #include "scene/Flag.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -16,7 +16,7 @@ void Flag::Start()
         return;
     }
     matdrapeau = renderer->GetMaterial();
-    matdrapeau->SetFloat("_random", Brasswick::Engine::Random::Range(-0.03f, 0.03f));
+    matdrapeau->SetFloat("_random", Brasswick::Engine::PresentationRandom::Range(-0.03f, 0.03f));
 }
 
 } // namespace Cindral::Scene

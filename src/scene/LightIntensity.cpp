@@ -1,6 +1,6 @@
 #include "scene/LightIntensity.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/Light.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -9,7 +9,7 @@
 
 namespace Cindral::Scene {
 
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 
 void LightIntensity::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

@@ -2,7 +2,7 @@
 
 #include "framework/sound/FmodExtensions.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
@@ -15,7 +15,7 @@ namespace Cindral::Scene {
 
 using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::ParticleSystem;
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 
 void OrbdroneRepairFX::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

@@ -1,6 +1,6 @@
 #include "scene/ParticleRandomBurst.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
@@ -10,7 +10,7 @@
 
 namespace Cindral::Scene {
 
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 
 void ParticleRandomBurst::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

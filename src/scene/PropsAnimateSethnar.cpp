@@ -1,6 +1,6 @@
 #include "scene/PropsAnimateSethnar.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Ease.h"
 #include "platform/tweens/Tween.h"
@@ -8,7 +8,7 @@
 
 namespace Cindral::Scene {
 
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 
 void PropsAnimateSethnar::Start()
 {

@@ -1,6 +1,6 @@
 #include "scene/QuickMetalEnergy.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Bounds.h"
@@ -14,7 +14,7 @@
 
 namespace Cindral::Scene {
 
-using Brasswick::Engine::Random;
+using Random = Brasswick::Engine::PresentationRandom;
 using Brasswick::Engine::ShaderGlobals;
 
 void QuickMetalEnergy::Start()

@@ -1,6 +1,6 @@
 #include "scene/RandomMaterialValue.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/MaterialProperties.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +17,7 @@ void RandomMaterialValue::SetRandomBlock(Brasswick::Engine::Renderer* renderer,
     }
     Brasswick::Engine::MaterialProperties block;
     renderer->GetPropertyBlock(block);
-    block.Set("_random", Brasswick::Engine::Random::Value());
+    block.Set("_random", Brasswick::Engine::PresentationRandom::Value());
     renderer->SetPropertyBlock(block);
 }
 

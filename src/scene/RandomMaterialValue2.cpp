@@ -1,7 +1,7 @@
 #include "scene/RandomMaterialValue2.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
@@ -32,7 +32,7 @@ void RandomMaterialValue2::LoadFields(const Brasswick::Engine::FieldReader& fiel
 
 void RandomMaterialValue2::Start()
 {
-    rand = Brasswick::Engine::Random::Value();
+    rand = Brasswick::Engine::PresentationRandom::Value();
     if (mat1) mat1->SetFloat("_random", rand);
     if (mat2) mat2->SetFloat("_random", rand);
 }

@@ -1,7 +1,7 @@
 #include "scene/SmokeBurst.h"
 
 #include "framework/sound/FmodExtensions.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
@@ -37,7 +37,7 @@ void SmokeBurst::Awake()
 
 void SmokeBurst::OnEnable()
 {
-    waitSeconds = Brasswick::Engine::Random::Range(waitMin, waitMax);
+    waitSeconds = Brasswick::Engine::PresentationRandom::Range(waitMin, waitMax);
     routine = StartRoutine(Puffs());
 }
 

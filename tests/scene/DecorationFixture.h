@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Application.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
@@ -38,6 +39,7 @@ protected:
         Cindral::Scene::LightVariationInvert::ResetShared();
         Engine::Random::ResetSource();
         Engine::Random::InitState(1234);
+        Engine::PresentationRandom::Seed(1234);
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
     }
     ~DecorationFixture() override

@@ -473,11 +473,15 @@ TEST_F(SceneDecorationsTest, MovingDecorationsStayWithinTheirRanges)
     EXPECT_NEAR(drift.y, drift.z, 1e-3f);
 }
 
-// What is tested: the whole scene running for a while.
-// Expected: it loads, every decoration runs 10 s without a warning or an error.
-TEST_F(SceneDecorationsTest, EveryDecorationRunsQuietly)
+// What is tested: the whole scene running for a while, the game's generator counting draws.
+// Expected: every decoration runs 10 s without a warning or an error, and none takes a draw
+// from the game's seeded generator (they would shift what a mission draws after the hub).
+TEST_F(SceneDecorationsTest, EveryDecorationRunsQuietlyOnItsOwnDraws)
 {
+    const auto counted = std::make_shared<FixedRandom>(0x12345678u);
+    Engine::Random::SetSource(counted);
     Seconds(10.0f);
+    EXPECT_EQ(counted->draws, 0);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << log.Text();
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }

@@ -1,4 +1,5 @@
 #include "platform/core/IRandomSource.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 
 #include <glm/geometric.hpp>
@@ -255,6 +256,25 @@ TEST_F(RandomTest, RandomRotationsAreUnitAndPointEveryWay)
     const auto source = Script({0u, 0u, 0u});
     Random::Rotation();
     EXPECT_EQ(source->draws, 3);
+}
+
+// The decorations' stream answers as the game's generator does from the same seed, and
+// drawing from it leaves the game's generator where it was.
+TEST_F(RandomTest, ThePresentationStreamDrawsAlikeButApart)
+{
+    using Brasswick::Engine::PresentationRandom;
+    Random::InitState(99);
+    PresentationRandom::Seed(99);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(PresentationRandom::Range(0, 7), Random::Range(0, 7));
+        EXPECT_EQ(PresentationRandom::Range(-2.0f, 3.0f), Random::Range(-2.0f, 3.0f));
+        EXPECT_EQ(PresentationRandom::Value(), Random::Value());
+        EXPECT_EQ(PresentationRandom::InsideUnitSphere(), Random::InsideUnitSphere());
+        EXPECT_EQ(PresentationRandom::Rotation(), Random::Rotation());
+    }
+    const RandomState before = Random::GetState();
+    for (int i = 0; i < 100; ++i) PresentationRandom::Value();
+    EXPECT_TRUE(Random::GetState() == before);
 }
 
 } // namespace
