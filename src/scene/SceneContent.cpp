@@ -25,6 +25,38 @@
 #include "scene/TimelinePathObject.h"
 #include "scene/TimelineStory.h"
 #include "scene/TutoAwakeVexils.h"
+#include "scene/LightIntensity.h"
+#include "scene/LightRotator.h"
+#include "scene/LightVariation.h"
+#include "scene/LightVariationInvert.h"
+#include "scene/LightYoyo.h"
+#include "scene/LensCameraAnimation.h"
+#include "scene/ShadowQualityEdit.h"
+#include "scene/LightProbesVolumeSettings.h"
+#include "scene/Flag.h"
+#include "scene/RandomMaterialValue.h"
+#include "scene/RandomMaterialValueLineRenderer.h"
+#include "scene/RandomMaterialValue2.h"
+#include "scene/ReplacementShader.h"
+#include "scene/LiquidShader.h"
+#include "scene/QuickMetalEnergy.h"
+#include "scene/CleanArea.h"
+#include "scene/ParticleManager.h"
+#include "scene/ParticleRandomBurst.h"
+#include "scene/SmokeBurst.h"
+#include "scene/OrbdroneRepairFX.h"
+#include "scene/TransformShaker.h"
+#include "scene/PlanetRotator.h"
+#include "scene/SimpleRotation.h"
+#include "scene/PropsAnimateSethnar.h"
+#include "scene/CameraFloating.h"
+#include "scene/CameraShakeTimeline.h"
+#include "scene/ProcMeshCreator.h"
+#include "scene/MapCube.h"
+#include "scene/CameraContainerController.h"
+#include "scene/BoidController.h"
+#include "scene/BoidBehaviour.h"
+#include "scene/SchoolOfMites.h"
 #include "scene/intro/IntroDialogIntroduiceCharacters.h"
 #include "scene/intro/IntroDialogTollemarVashten.h"
 #include "scene/intro/IntroGrimvaleText1.h"
@@ -87,6 +119,43 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<IntroTravelWarp>("IntroTravelWarp") && ok;
     ok = registry.Register<IntroTravelWarpLog>("IntroTravelWarpLog") && ok;
     ok = registry.Register<IntroLeaveWarp>("IntroLeaveWarp") && ok;
+    // Light decorations.
+    ok = registry.Register<LightIntensity>("LightIntensity") && ok;
+    ok = registry.Register<LightRotator>("LightRotator") && ok;
+    ok = registry.Register<LightVariation>("LightVariation") && ok;
+    ok = registry.Register<LightVariationInvert>("LightVariationInvert") && ok;
+    ok = registry.Register<LightYoyo>("LightYoyo") && ok;
+    ok = registry.Register<LensCameraAnimation>("LensCameraAnimation") && ok;
+    ok = registry.Register<ShadowQualityEdit>("ShadowQualityEdit") && ok;
+    ok = registry.Register<LightProbesVolumeSettings>("LightProbesVolumeSettings") && ok;
+    // Material and particle decorations; the camera shader swap by tag goes under a dotted
+    // name, beside the framework's whole-scene "ReplacementShader".
+    ok = registry.Register<Flag>("Flag") && ok;
+    ok = registry.Register<RandomMaterialValue>("RandomMaterialValue") && ok;
+    ok = registry.Register<RandomMaterialValueLineRenderer>("RandomMaterialValueLineRenderer") && ok;
+    ok = registry.Register<RandomMaterialValue2>("RandomMaterialValue2") && ok;
+    ok = registry.Register<ReplacementShader>("Scene.ReplacementShader") && ok;
+    ok = registry.Register<LiquidShader>("LiquidShader") && ok;
+    ok = registry.Register<QuickMetalEnergy>("QuickMetalEnergy") && ok;
+    ok = registry.Register<CleanArea>("CleanArea") && ok;
+    ok = registry.Register<ParticleManager>("ParticleManager") && ok;
+    ok = registry.Register<ParticleRandomBurst>("ParticleRandomBurst") && ok;
+    ok = registry.Register<SmokeBurst>("SmokeBurst") && ok;
+    ok = registry.Register<OrbdroneRepairFX>("OrbdroneRepairFX") && ok;
+    // Motion decorations and the free camera.
+    ok = registry.Register<TransformShaker>("TransformShaker") && ok;
+    ok = registry.Register<PlanetRotator>("PlanetRotator") && ok;
+    ok = registry.Register<SimpleRotation>("SimpleRotation") && ok;
+    ok = registry.Register<PropsAnimateSethnar>("PropsAnimateSethnar") && ok;
+    ok = registry.Register<CameraFloating>("CameraFloating") && ok;
+    ok = registry.Register<CameraShakeTimeline>("CameraShakeTimeline") && ok;
+    ok = registry.Register<ProcMeshCreator>("ProcMeshCreator") && ok;
+    ok = registry.Register<MapCube>("MapCube") && ok;
+    ok = registry.Register<CameraContainerController>("CameraContainerController") && ok;
+    // The mite flock.
+    ok = registry.Register<BoidController>("BoidController") && ok;
+    ok = registry.Register<BoidBehaviour>("BoidBehaviour") && ok;
+    ok = registry.Register<SchoolOfMites>("SchoolOfMites") && ok;
     return ok;
 }
 

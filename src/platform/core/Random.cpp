@@ -1,7 +1,10 @@
 #include "platform/core/Random.h"
 
 #include "platform/core/IRandomSource.h"
+#include "platform/core/RandomDraws.h"
 #include "platform/core/RandomGenerator.h"
+
+#include <glm/geometric.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -35,13 +38,6 @@ RandomGlobals& Globals()
     return globals;
 }
 
-constexpr std::uint32_t FloatSteps = (1u << 24) - 1;
-
-std::uint32_t DrawFloatStep()
-{
-    return Random::NextUInt32() >> 8;
-}
-
 } // namespace
 
 void Random::InitState(std::uint32_t seed) { Globals().generator.Seed(seed); }
@@ -56,43 +52,43 @@ std::uint32_t Random::NextUInt32()
     return globals.source ? globals.source->NextUInt32() : globals.generator.Next();
 }
 
+namespace {
+
+// Random's own raws, for the shared draw algorithms.
+struct GlobalNext {
+    std::uint32_t operator()() const { return Random::NextUInt32(); }
+};
+
+} // namespace
+
 int Random::Range(int min, int maxExclusive)
 {
-    if (maxExclusive <= min) {
-        return min;
-    }
-    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - min);
-    // 2^32 mod span, worked out in 32 bits: the count of low values that would favour some results.
-    const std::uint32_t threshold = (0u - span) % span;
-    std::uint32_t r = NextUInt32();
-    while (r < threshold) {
-        r = NextUInt32();
-    }
-    return static_cast<int>(static_cast<std::int64_t>(min) + r % span);
+    GlobalNext next;
+    return RandomDraws::Range(next, min, maxExclusive);
 }
 
 float Random::Range(float min, float max)
 {
-    const std::uint32_t k = DrawFloatStep();
-    if (min == max || std::isnan(min) || std::isnan(max)) {
-        return min;
-    }
-    if (k == FloatSteps) {
-        return max;
-    }
-    const double t = static_cast<double>(k) / FloatSteps;
-    const auto value = static_cast<float>(min + (static_cast<double>(max) - min) * t);
-    if (std::isnan(value)) {
-        return min;  // infinite bounds
-    }
-    const float low = min < max ? min : max;
-    const float high = min < max ? max : min;
-    return value < low ? low : (value > high ? high : value);
+    GlobalNext next;
+    return RandomDraws::Range(next, min, max);
 }
 
 float Random::Value()
 {
-    return static_cast<float>(DrawFloatStep()) / static_cast<float>(FloatSteps);
+    GlobalNext next;
+    return RandomDraws::Value(next);
+}
+
+glm::vec3 Random::InsideUnitSphere()
+{
+    GlobalNext next;
+    return RandomDraws::InsideUnitSphere(next);
+}
+
+glm::quat Random::Rotation()
+{
+    GlobalNext next;
+    return RandomDraws::Rotation(next);
 }
 
 void Random::SetSource(std::shared_ptr<IRandomSource> source) { Globals().source = std::move(source); }

@@ -2,6 +2,9 @@
 
 #include "platform/core/RandomState.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +40,11 @@ public:
     static int Range(int min, int maxExclusive);
     static float Range(float min, float max);
     static float Value();
+    // A point uniform inside the unit sphere (its boundary included): three Range(-1f, 1f)
+    // draws per try, tried again while the point lies outside; almost always one or two tries.
+    static glm::vec3 InsideUnitSphere();
+    // A rotation uniform over all rotations (Shoemake's method): three Value() draws.
+    static glm::quat Rotation();
 
     // One raw value from the current source.
     static std::uint32_t NextUInt32();

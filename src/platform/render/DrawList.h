@@ -147,6 +147,8 @@ struct DrawList {
     std::vector<TitleCardRecord> titleCards;
     // Every enabled light; only the main one shades.
     std::vector<LightRecord> lights;
+    // The game-wide shadow distance (QualitySettings) when the frame was built.
+    float shadowDistance = 0.0f;
     std::map<std::string, ShaderGlobals::Value, std::less<>> globals;
     // Post-processing as the volumes leave it (recorded only).
     std::map<std::string, float, std::less<>> postProcessing;

@@ -19,6 +19,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "platform/scene/ContentFile.h"
 #include "platform/window/Cursor.h"
+#include "platform/window/QualitySettings.h"
 
 #include <algorithm>
 
@@ -141,6 +142,7 @@ void RenderSystem::RecordExtras()
         }
     }
     frame.lights.clear();
+    frame.shadowDistance = QualitySettings::ShadowDistance();
     const Light* mainLight = Light::Main();
     for (const Light* light : Light::AllLights()) {
         DrawList::LightRecord record;

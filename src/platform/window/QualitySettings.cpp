@@ -20,6 +20,7 @@ void QualitySettings::Reset()
     vSyncCount = 0;
     qualityLevel = 0;
     antiAliasing = 0;
+    shadowDistance = kDefaultShadowDistance;
     applier = nullptr;
 }
 

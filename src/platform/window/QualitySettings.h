@@ -18,6 +18,12 @@ public:
     // 0, 2, 4 or 8 samples; other values take the next lower one.
     static void SetAntiAliasing(int samples);
 
+    // How far from the camera shadows are drawn, for the whole game (lights keep their own
+    // value beside it); recorded with every frame. Negative values read as 0.
+    static constexpr float kDefaultShadowDistance = 40.0f;
+    static float ShadowDistance() { return shadowDistance; }
+    static void SetShadowDistance(float value) { shadowDistance = value > 0.0f ? value : 0.0f; }
+
     using Applier = void (*)(int vSyncCount);
     static void SetApplier(Applier value) { applier = value; }
     static void Reset();
@@ -26,6 +32,7 @@ private:
     static inline int vSyncCount = 0;
     static inline int qualityLevel = 0;
     static inline int antiAliasing = 0;
+    static inline float shadowDistance = kDefaultShadowDistance;
     static inline Applier applier = nullptr;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/core/IRandomSource.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +210,71 @@ TEST_F(RandomTest, ReplacedSourcePinsDrawsAndResetRestoresTheGenerator)
 
     Random::SetSource(nullptr);
     EXPECT_EQ(Random::NextUInt32(), 4165204688u);
+}
+
+// A million-draw check would be slow; 20000 seeded points show a clumped or clipped spread
+// well enough: the inner half-radius ball holds 1/8 of the volume, the outer shell the rest.
+TEST_F(RandomTest, PointsInsideTheUnitSphereFillItEvenly)
+{
+    Random::InitState(7);
+    constexpr int kCount = 20000;
+    int inner = 0;
+    glm::vec3 sum(0.0f);
+    for (int i = 0; i < kCount; ++i) {
+        const glm::vec3 p = Random::InsideUnitSphere();
+        ASSERT_LE(glm::dot(p, p), 1.0f);
+        inner += glm::dot(p, p) <= 0.25f ? 1 : 0;
+        sum += p;
+    }
+    EXPECT_NEAR(static_cast<float>(inner) / kCount, 0.125f, 0.01f);
+    EXPECT_NEAR(glm::length(sum / static_cast<float>(kCount)), 0.0f, 0.02f);
+
+    // A corner is refused and drawn again: six draws for one point.
+    const auto source = Script({0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0x80000000u, 0x80000000u, 0x80000000u});
+    const glm::vec3 p = Random::InsideUnitSphere();
+    EXPECT_EQ(source->draws, 6);
+    EXPECT_NEAR(glm::length(p), 0.0f, 1e-4f);
+}
+
+TEST_F(RandomTest, RandomRotationsAreUnitAndPointEveryWay)
+{
+    Random::InitState(11);
+    constexpr int kCount = 20000;
+    glm::vec3 sum(0.0f);
+    float zSquared = 0.0f;
+    for (int i = 0; i < kCount; ++i) {
+        const glm::quat q = Random::Rotation();
+        ASSERT_NEAR(glm::length(q), 1.0f, 1e-5f);
+        const glm::vec3 forward = q * glm::vec3(0.0f, 0.0f, 1.0f);
+        sum += forward;
+        zSquared += forward.z * forward.z;
+    }
+    // Uniform directions: mean 0, each axis squared averaging a third.
+    EXPECT_NEAR(glm::length(sum / static_cast<float>(kCount)), 0.0f, 0.02f);
+    EXPECT_NEAR(zSquared / kCount, 1.0f / 3.0f, 0.01f);
+
+    const auto source = Script({0u, 0u, 0u});
+    Random::Rotation();
+    EXPECT_EQ(source->draws, 3);
+}
+
+// The decorations' stream answers as the game's generator does from the same seed, and
+// drawing from it leaves the game's generator where it was.
+TEST_F(RandomTest, ThePresentationStreamDrawsAlikeButApart)
+{
+    using Brasswick::Engine::PresentationRandom;
+    Random::InitState(99);
+    PresentationRandom::Seed(99);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(PresentationRandom::Range(0, 7), Random::Range(0, 7));
+        EXPECT_EQ(PresentationRandom::Range(-2.0f, 3.0f), Random::Range(-2.0f, 3.0f));
+        EXPECT_EQ(PresentationRandom::Value(), Random::Value());
+        EXPECT_EQ(PresentationRandom::InsideUnitSphere(), Random::InsideUnitSphere());
+        EXPECT_EQ(PresentationRandom::Rotation(), Random::Rotation());
+    }
+    const RandomState before = Random::GetState();
+    for (int i = 0; i < 100; ++i) PresentationRandom::Value();
+    EXPECT_TRUE(Random::GetState() == before);
 }
 
 } // namespace

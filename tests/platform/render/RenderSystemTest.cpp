@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/window/QualitySettings.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
@@ -84,6 +85,15 @@ TEST_F(RenderSystemTest, RecordsPostProcessingAndLights)
     ASSERT_EQ(frame.lights.size(), 1u);
     EXPECT_TRUE(frame.lights[0].main);
     EXPECT_EQ(frame.lights[0].shadowDistance, 80.0f);
+    EXPECT_EQ(frame.shadowDistance, QualitySettings::kDefaultShadowDistance);
+
+    // The game-wide distance is the frame's own; the light keeps its value beside it.
+    QualitySettings::SetShadowDistance(12.5f);
+    EXPECT_EQ(Frame().shadowDistance, 12.5f);
+    EXPECT_EQ(Frame().lights[0].shadowDistance, 80.0f);
+    QualitySettings::SetShadowDistance(-3.0f);
+    EXPECT_EQ(Frame().shadowDistance, 0.0f);
+    QualitySettings::Reset();
 
     // The volume's own profile leaves the shared one alone until the copy is dropped.
     volume->Profile().depthOfField.enabled = true;
