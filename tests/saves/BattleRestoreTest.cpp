@@ -463,8 +463,10 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil",
+                  // (The HUD layers' steps between the containers and the meta panel switch
+                  // objects; this stage has no layers, and they note nothing.)
                   "StepUIContainerExploHide", "StepUIContainerCommunHide",
-                  "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
+                  "StepUIMetaHide", "StepUICharactersHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
@@ -499,7 +501,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepINodeBuffableRemoveAll " + aldrenName,
                   "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral",
                   // The battle screens shown.
-                  "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
+                  "StepUIContainerBattleShow", "StepUIContainerCommunShow",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
