@@ -421,7 +421,8 @@ TEST_F(HudMarkStepsTest, AnInstantTimedLifeBarHidesItselfLaterEvenWhenShownAgain
 // What is tested: a step whose mark or unit is missing when it plays.
 // Actions: per row, play the step.
 // Expected: nothing called, one error naming the step and what is missing, the step done in
-//   frame 2 and the lane going on; the un-aim of a unit without aim line stays silent, frame 1.
+//   frame 2 and the lane going on; the un-aim of a unit without aim line and the HUD layer step
+//   of a screen without that layer stay silent, done in frame 1.
 TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
 {
     GameObject* bare = Spawn("Tests/UnitHud/UnitWithoutBuffList", "Bare");
@@ -432,7 +433,11 @@ TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
     auto* goneUnit = gone->GetComponent<Entities::INodeDestroyable>();
     auto goneStep = std::make_shared<Steps::StepHUDINodeDestroyableReanimateShow>(goneUnit, 1);
     auto goneBar = std::make_shared<Steps::StepHUDINodeDestroyableHealthSet>(goneUnit, 1, 2, 0, 0, 0, 0);
+    GameObject* layerObject = scene->CreateGameObject("GoneLayer");
+    layerObject->AddComponent<UI::UIHudContainer>();
+    auto goneLayer = std::make_shared<Steps::StepHudContainerShow>(layerObject);
     GameObject::Destroy(gone);
+    GameObject::Destroy(layerObject);
     Tick();
     log.emplace();
 
@@ -456,8 +461,8 @@ TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
         {"health set on a unit gone since it was queued", goneBar, {"StepHUDINodeDestroyableHealthSet", "Gone"}, 2},
         {"cursor 2 of a world HUD with two", std::make_shared<Steps::StepHUDCursorHide>(2),
          {"StepHUDCursorHide", "cursor 2"}, 2},
-        {"HUD layer without a container", std::make_shared<Steps::StepHudContainerShow>(nullptr),
-         {"StepHudContainerShow", "(none)"}, 2},
+        {"HUD layer gone since it was queued", goneLayer, {"StepHudContainerShow", "GoneLayer"}, 2},
+        {"HUD layer of a screen without one (silent)", std::make_shared<Steps::StepHudContainerShow>(nullptr), {}, 1},
         {"un-aim on a unit without aim line (silent)", std::make_shared<Steps::StepHUDINodeUnAimTarget>(NodeOf(bare)), {}, 1},
     };
     for (const auto& row : rows) {
