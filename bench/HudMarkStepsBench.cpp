@@ -58,7 +58,12 @@ struct Board {
     Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     HUDGridRadiusNode* grid = nullptr;
     HUDGridRadiusNode::Cells range;
-    std::vector<Cindral::Dungeon::Entities::Node*> units;
+    struct Unit {
+        Cindral::Dungeon::Entities::Node* node;
+        Cindral::Dungeon::Entities::INodeDestroyable* destroyable;
+        Cindral::Dungeon::Entities::INodeSkillable* skillable;
+    };
+    std::vector<Unit> units;
     std::string failure;
 
     Board()
@@ -108,7 +113,14 @@ struct Board {
             unit->SetName("Unit" + std::to_string(i));
             unit->GetTransform().SetPosition({2.0f * static_cast<float>(i), 0.0f, 3.0f});
             Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*unit);
-            units.push_back(unit->GetComponent<Cindral::Dungeon::Entities::Node>());
+            Unit made{unit->GetComponent<Cindral::Dungeon::Entities::Node>(),
+                      unit->GetComponent<Cindral::Dungeon::Entities::INodeDestroyable>(), nullptr};
+            made.skillable = dynamic_cast<Cindral::Dungeon::Entities::INodeSkillable*>(made.destroyable);
+            if (!made.node || !made.skillable) {
+                failure = "the test unit has no unit kind";
+                return;
+            }
+            units.push_back(made);
         }
         app.Tick();
     }
@@ -136,13 +148,31 @@ void BM_HudRangeAndFortyMarkSteps(benchmark::State& state)
         cell.SetColor(color);
     };
     const std::vector<Cindral::Dungeon::Data::ISkill*> noSkills;
+    {
+        // Every step finds its mark: a missing one would be done only on its next frame.
+        Steps::StepHUDGridRadiusNodeShow range(board.range, paint);
+        range.Execute(kFrame);
+        Steps::StepHUDGainTacticalPoint gain(board.units.front().skillable, 2);
+        gain.Execute(kFrame);
+        Steps::StepHUDINodeAimTarget aim(board.units.front().node, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 4.0f), 0.5f, std::string());
+        aim.Execute(kFrame);
+        const char* missing = range.GetShown().size() != 60 ? "the range is not shown"
+                              : !gain.IsCompleted()           ? "a unit's point gain is missing"
+                              : !aim.IsCompleted()            ? "a unit's aim line is missing"
+                                                              : nullptr;
+        if (missing) {
+            state.SkipWithError(missing);
+            return;
+        }
+    }
     int round = 0;
     for (auto _ : state) {
         Steps::StepHUDGridRadiusNodeShow range(board.range, paint);
         range.Execute(kFrame);
-        for (Cindral::Dungeon::Entities::Node* unit : board.units) {
-            auto* destroyable = dynamic_cast<Cindral::Dungeon::Entities::INodeDestroyable*>(unit);
-            auto* skillable = dynamic_cast<Cindral::Dungeon::Entities::INodeSkillable*>(unit);
+        for (const Board::Unit& held : board.units) {
+            Cindral::Dungeon::Entities::INodeDestroyable* destroyable = held.destroyable;
+            Cindral::Dungeon::Entities::INodeSkillable* skillable = held.skillable;
+            Cindral::Dungeon::Entities::Node* unit = held.node;
             const glm::vec3 from = unit->GetGameObject()->GetTransform().Position();
             Steps::StepHUDINodeDestroyableReanimateShow countdown(destroyable, 1 + (round & 1));
             countdown.Execute(kFrame);
