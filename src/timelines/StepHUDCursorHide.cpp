@@ -2,12 +2,19 @@
 
 #include "ui/hud/HUDCursor.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Timelines {
 
 void StepHUDCursorHide::Start()
 {
-    StepHUDSlotNoted::Start();
-    if (UI::HUDCursor* cursor = UI::HUDCursor::OfWorld(GetIndex())) cursor->Hide();
+    if (!WorldHud()) return;
+    UI::HUDCursor* cursor = UI::HUDCursor::OfWorld(index);
+    if (!cursor) {
+        Missing("cursor " + std::to_string(index) + " of the world HUD");
+        return;
+    }
+    cursor->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepHUDSlotNoted.h"
+#include "timelines/StepHUDMark.h"
 #include "platform/util/Color.h"
 
 #include <glm/vec3.hpp>
@@ -15,13 +15,19 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows world cursor number `index` (0 or 1) of the world HUD at a position, turned towards the
 // look-at point (its own position when none), scaled to a footprint and tinted; done at once.
-// It also notes the index ("StepHUDCursorShow 0").
-class StepHUDCursorShow : public StepHUDSlotNoted<StepHUDCursorShow> {
+// A world HUD without that cursor: an error, done the next frame.
+class StepHUDCursorShow : public StepHUDMark {
 public:
     StepHUDCursorShow(Brasswick::Rendering::NodeRenderer3D* renderer, std::optional<glm::vec3> lookAt, bool showTile,
                       bool forceConsolePreview, glm::vec3 position, glm::vec3 offset, float scale,
                       Brasswick::Engine::Color color);
 
+    StepHUDCursorShow& SetIndex(int value)
+    {
+        index = value;
+        return *this;
+    }
+    int GetIndex() const { return index; }
     Brasswick::Rendering::NodeRenderer3D* GetRenderer() const { return renderer; }
     const std::optional<glm::vec3>& GetLookAt() const { return lookAt; }
     bool GetShowTile() const { return showTile; }
@@ -35,6 +41,7 @@ protected:
     void Start() override;
 
 private:
+    int index = 0;
     Brasswick::Rendering::NodeRenderer3D* renderer;
     std::optional<glm::vec3> lookAt;
     bool showTile;

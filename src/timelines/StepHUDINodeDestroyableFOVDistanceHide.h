@@ -1,22 +1,32 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepHUDMark.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
+class Node;
 class INodeDestroyable;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the field-of-view distance display of a unit. Here: it notes the unit ("StepHUDINodeDestroyableFOVDistanceHide Warrior").
-class StepHUDINodeDestroyableFOVDistanceHide : public StepUnitNoted {
+// Hides the line-of-sight and distance marks of a unit; done at once.
+class StepHUDINodeDestroyableFOVDistanceHide : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableFOVDistanceHide(Entities::INodeDestroyable* node);
 
     Entities::INodeDestroyable* GetNode() const { return node; }
+    // Taken when queued: the unit may be gone by the time the step plays.
+    const std::string& GetNodeName() const { return nodeName; }
+
+protected:
+    void Start() override;
 
 private:
     Entities::INodeDestroyable* node;
+    Brasswick::Engine::ObjectRef<Entities::Node> held;
+    std::string nodeName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

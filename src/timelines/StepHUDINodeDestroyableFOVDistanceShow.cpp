@@ -1,28 +1,29 @@
 #include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/Node.h"
+#include "entities/NodeHUD.h"
 #include "helpers/NodeName.h"
+#include "ui/hud/HUDFOVDistance.h"
 
-#include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableFOVDistanceShow::StepHUDINodeDestroyableFOVDistanceShow(Entities::INodeDestroyable* node,
-                                                                               float distance, bool inFov,
-                                                                               std::vector<Data::ISkill*> skills)
-    : node(node), nodeName(Config::NodeName::Of(static_cast<Entities::INode*>(node))), distance(distance), inFov(inFov),
-      skills(std::move(skills))
+StepHUDINodeDestroyableFOVDistanceShow::StepHUDINodeDestroyableFOVDistanceShow(Entities::INodeDestroyable* node, float distance, bool inFov, std::vector<Data::ISkill*> skills)
+    : node(node), held(NodeOf(node)), nodeName(Config::NodeName::Of(node)), distance(distance), inFov(inFov), skills(std::move(skills))
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableFOVDistanceShow::Start()
 {
-    std::ostringstream note;
-    note << "StepHUDINodeDestroyableFOVDistanceShow " << nodeName << " " << distance << " " << skills.size();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
+    Entities::NodeHUD* hud = UnitHud(held, nodeName);
+    UI::HUDFOVDistance* mark = hud ? hud->GetHud<UI::HUDFOVDistance>() : nullptr;
+    if (!mark) {
+        if (hud) Missing("HUDFOVDistance of '" + nodeName + "'");
+        return;
+    }
+    mark->Show(distance, inFov, skills);
 }
 
 } // namespace Cindral::Dungeon::Timelines

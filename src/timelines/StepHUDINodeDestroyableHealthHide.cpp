@@ -7,12 +7,11 @@ namespace Cindral::Dungeon::Timelines {
 StepHUDINodeDestroyableHealthHide::StepHUDINodeDestroyableHealthHide(Entities::INodeDestroyable* unit)
     : unit(unit), bar(unit)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthHide::Start()
 {
-    if (auto* b = bar.Get()) b->Hide();
+    if (auto* b = LifeBar(bar)) b->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

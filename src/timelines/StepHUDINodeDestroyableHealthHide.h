@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a unit's life bar. Done at once.
-class StepHUDINodeDestroyableHealthHide : public Blackbox::Steps::Step {
+// Hides a unit's life bar. Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthHide : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthHide(Entities::INodeDestroyable* unit);
 
@@ -18,7 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

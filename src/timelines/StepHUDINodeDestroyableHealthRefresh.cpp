@@ -1,5 +1,6 @@
 #include "timelines/StepHUDINodeDestroyableHealthRefresh.h"
 
+#include "entities/INodeDestroyable.h"
 #include "ui/hud/HUDEntityLife.h"
 
 namespace Cindral::Dungeon::Timelines {
@@ -7,13 +8,12 @@ namespace Cindral::Dungeon::Timelines {
 StepHUDINodeDestroyableHealthRefresh::StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node)
     : node(node), bar(node)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthRefresh::Start()
 {
-    auto* live = bar.Unit();
-    if (auto* b = live ? bar.Get() : nullptr) b->Refresh(live, false);
+    UI::HUDEntityLife* life = LifeBar(bar);
+    if (Entities::INodeDestroyable* live = life ? bar.Unit() : nullptr) life->Refresh(live, false);
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -10,8 +10,8 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Timelines {
 
 // Refreshes the unit's life bar from its current values (health, its maximum, physical and
-// energy armour). Done at once.
-class StepHUDINodeDestroyableHealthRefresh : public Blackbox::Steps::Step {
+// energy armour). Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthRefresh : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node);
 
@@ -19,7 +19,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* node;

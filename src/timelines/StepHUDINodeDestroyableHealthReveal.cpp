@@ -6,12 +6,11 @@ namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthReveal::StepHUDINodeDestroyableHealthReveal(Entities::INodeDestroyable* unit) : unit(unit), bar(unit)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthReveal::Start()
 {
-    if (auto* b = bar.Get()) b->Reveal();
+    if (auto* b = LifeBar(bar)) b->Reveal();
 }
 
 } // namespace Cindral::Dungeon::Timelines

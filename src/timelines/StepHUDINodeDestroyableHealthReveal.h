@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays the reveal of a unit's life bar: its numbers become visible. Done at once.
-class StepHUDINodeDestroyableHealthReveal : public Blackbox::Steps::Step {
+// Plays the reveal of a unit's life bar: its numbers become visible. Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthReveal : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthReveal(Entities::INodeDestroyable* unit);
 
@@ -18,7 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

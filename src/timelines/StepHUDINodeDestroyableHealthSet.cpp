@@ -22,7 +22,7 @@ StepHUDINodeDestroyableHealthSet::StepHUDINodeDestroyableHealthSet(Entities::INo
 
 void StepHUDINodeDestroyableHealthSet::Start()
 {
-    if (auto* b = bar.Get()) {
+    if (auto* b = LifeBar(bar)) {
         b->SetHealth(health, healthMax, false);
         b->SetArmorPhysical(armorPhysical);
         b->SetArmorEnergetic(armorEnergetic);

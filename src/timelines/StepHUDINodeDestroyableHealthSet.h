@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 #include <array>
@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Timelines {
 
 // Sets the values of a unit's life bar: health and its maximum, physical armour and energetic
 // armour (their maxima play no part on the bar).
-class StepHUDINodeDestroyableHealthSet : public Blackbox::Steps::Step {
+class StepHUDINodeDestroyableHealthSet : public StepHUDMark {
 public:
     StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health, int healthMax, int armorPhysical,
                                      int armorPhysicalMax, int armorEnergetic, int armorEnergeticMax);
@@ -28,7 +28,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     UnitLifeBar bar;

@@ -10,12 +10,11 @@ StepHUDINodeDestroyableHealthSetRegeneratePercent::StepHUDINodeDestroyableHealth
     Entities::INodeDestroyable* unit, int current, int total)
     : bar(unit), unitName(Config::NodeName::Of(unit)), current(current), total(total)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthSetRegeneratePercent::Start()
 {
-    if (auto* b = bar.Get()) b->SetPercentRegenerate(static_cast<float>(current), static_cast<float>(total));
+    if (auto* b = LifeBar(bar)) b->SetPercentRegenerate(static_cast<float>(current), static_cast<float>(total));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows how far a knocked-out unit has come towards its reanimation on its life bar: the turns
 // left out of the delay (the gauge at current / total, never below a tenth); done at once.
-class StepHUDINodeDestroyableHealthSetRegeneratePercent : public Blackbox::Steps::Step {
+class StepHUDINodeDestroyableHealthSetRegeneratePercent : public StepHUDMark {
 public:
     StepHUDINodeDestroyableHealthSetRegeneratePercent(Entities::INodeDestroyable* unit, int current, int total);
 
@@ -23,7 +23,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     UnitLifeBar bar;

@@ -6,12 +6,11 @@ namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthSetStateNormal::StepHUDINodeDestroyableHealthSetStateNormal(Entities::INodeDestroyable* unit) : unit(unit), bar(unit)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthSetStateNormal::Start()
 {
-    if (auto* b = bar.Get()) b->SetStateNormal();
+    if (auto* b = LifeBar(bar)) b->SetStateNormal();
 }
 
 } // namespace Cindral::Dungeon::Timelines

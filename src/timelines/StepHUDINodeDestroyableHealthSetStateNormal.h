@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts a unit's life bar in its normal state. Done at once.
-class StepHUDINodeDestroyableHealthSetStateNormal : public Blackbox::Steps::Step {
+// Puts a unit's life bar in its normal state. Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthSetStateNormal : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthSetStateNormal(Entities::INodeDestroyable* unit);
 
@@ -18,7 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

@@ -6,12 +6,11 @@ namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthSetStateRegenerate::StepHUDINodeDestroyableHealthSetStateRegenerate(Entities::INodeDestroyable* unit) : unit(unit), bar(unit)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthSetStateRegenerate::Start()
 {
-    if (auto* b = bar.Get()) b->SetStateRegenerate();
+    if (auto* b = LifeBar(bar)) b->SetStateRegenerate();
 }
 
 } // namespace Cindral::Dungeon::Timelines

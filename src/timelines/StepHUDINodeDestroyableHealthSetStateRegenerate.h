@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts a unit's life bar in its regenerating state (a knocked-out unit that will revive). Done at once.
-class StepHUDINodeDestroyableHealthSetStateRegenerate : public Blackbox::Steps::Step {
+// Puts a unit's life bar in its regenerating state (a knocked-out unit that will revive). Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthSetStateRegenerate : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthSetStateRegenerate(Entities::INodeDestroyable* unit);
 
@@ -18,7 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

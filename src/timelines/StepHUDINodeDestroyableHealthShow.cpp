@@ -11,23 +11,22 @@ namespace Cindral::Dungeon::Timelines {
 StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time)
     : unit(unit), bar(unit), time(time)
 {
-    if (time > 0.0f) {
-        SetWaitTime(time);
-    } else {
-        SetInstant();
-    }
 }
 
 void StepHUDINodeDestroyableHealthShow::Start()
 {
     Entities::INodeDestroyable* live = bar.Unit();
-    if (!live || !Entities::INodeDestroyableExtensions::IsScanned(live)) return;
-    UI::HUDEntityLife* life = bar.Get();
+    if (!live) {
+        Missing("unit '" + bar.Name() + "'");
+        return;
+    }
+    scanned = Entities::INodeDestroyableExtensions::IsScanned(live);
+    if (!scanned) return;
+    UI::HUDEntityLife* life = LifeBar(bar);
     if (!life) return;
     life->Show();
-    shown = true;
     if (instant && time > 0.0f) {
-        // An instant step never waits: the bar is hidden later, whatever shows it meanwhile.
+        // An instant step never counts frames: the bar is hidden later, whatever shows it meanwhile.
         Brasswick::Engine::ObjectRef<UI::HUDEntityLife> held(life);
         Brasswick::Utils::TimeManager::Delay(time, [held] {
             if (UI::HUDEntityLife* still = held.Get()) still->Hide();
@@ -35,10 +34,16 @@ void StepHUDINodeDestroyableHealthShow::Start()
     }
 }
 
-void StepHUDINodeDestroyableHealthShow::End()
+bool StepHUDINodeDestroyableHealthShow::Update(float deltaTime)
 {
-    if (!shown || instant || time <= 0.0f) return;
-    if (UI::HUDEntityLife* life = bar.Get()) life->Hide();
+    if (IsMissing()) return StepHUDMark::Update(deltaTime);
+    if (!scanned) return true;
+    // The base has already counted this frame in currentTime, the first frame's included.
+    const bool over = currentTime > time;
+    if (time > 0.0f && over) {
+        if (UI::HUDEntityLife* life = bar.Get()) life->Hide();
+    }
+    return time < 0.0f || over;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,10 +9,12 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a unit's life bar for a time in seconds, only when the unit counts as scanned: a time
-// above 0 hides it again after that time and the step is done then; a negative time leaves it
-// shown and the step is done at once; made instant, a time above 0 hides it that long after.
-class StepHUDINodeDestroyableHealthShow : public Blackbox::Steps::Step {
+// Shows a unit's life bar for a time in seconds, only when the unit counts as scanned (an
+// unscanned unit: nothing, done in its first frame). A time above 0 holds the lane until more
+// than that time has been counted, then hides the bar and is done; 0 leaves the bar shown and
+// is done on the first frame that takes time; a negative time leaves it shown and is done at
+// once. Made instant, a time above 0 hides the bar that long later, even if it was shown again.
+class StepHUDINodeDestroyableHealthShow : public StepHUDMark {
 public:
     StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time);
 
@@ -21,12 +23,12 @@ public:
 
 protected:
     void Start() override;
-    void End() override;
+    bool Update(float deltaTime) override;
 
 private:
     Entities::INodeDestroyable* unit;
     UnitLifeBar bar;
-    bool shown = false;
+    bool scanned = false;
     float time;
 };
 

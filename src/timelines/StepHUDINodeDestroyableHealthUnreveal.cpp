@@ -7,12 +7,11 @@ namespace Cindral::Dungeon::Timelines {
 StepHUDINodeDestroyableHealthUnreveal::StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node)
     : node(node), bar(node)
 {
-    SetInstant();
 }
 
 void StepHUDINodeDestroyableHealthUnreveal::Start()
 {
-    if (auto* b = bar.Get()) b->Unreveal();
+    if (auto* b = LifeBar(bar)) b->Unreveal();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDMark.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts the unit's life bar into its state with hidden numbers. Done at once.
-class StepHUDINodeDestroyableHealthUnreveal : public Blackbox::Steps::Step {
+// Puts the unit's life bar into its state with hidden numbers. Done at once (without the bar: an error, done the next frame).
+class StepHUDINodeDestroyableHealthUnreveal : public StepHUDMark {
 public:
     explicit StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node);
 
@@ -18,7 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDestroyable* node;

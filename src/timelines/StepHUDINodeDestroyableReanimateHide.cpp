@@ -1,12 +1,29 @@
 #include "timelines/StepHUDINodeDestroyableReanimateHide.h"
 
 #include "entities/INodeDestroyable.h"
+#include "entities/Node.h"
+#include "entities/NodeHUD.h"
+#include "helpers/NodeName.h"
+#include "ui/hud/HUDReanimate.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableReanimateHide::StepHUDINodeDestroyableReanimateHide(Entities::INodeDestroyable* node)
-    : StepUnitNoted("StepHUDINodeDestroyableReanimateHide", node),
-      node(node)
-{}
+    : node(node), held(NodeOf(node)), nodeName(Config::NodeName::Of(node))
+{
+}
+
+void StepHUDINodeDestroyableReanimateHide::Start()
+{
+    Entities::NodeHUD* hud = UnitHud(held, nodeName);
+    UI::HUDReanimate* mark = hud ? hud->GetHud<UI::HUDReanimate>() : nullptr;
+    if (!mark) {
+        if (hud) Missing("HUDReanimate of '" + nodeName + "'");
+        return;
+    }
+    mark->Hide();
+}
 
 } // namespace Cindral::Dungeon::Timelines

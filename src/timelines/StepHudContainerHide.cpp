@@ -1,14 +1,41 @@
 #include "timelines/StepHudContainerHide.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-
-#include <string>
+#include "ui/mission/UIHudContainer.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHudContainerHide::StepHudContainerHide(Brasswick::Engine::GameObject* container)
-    : StepNoted("StepHudContainerHide " + (container ? container->Name() : std::string("(none)")))
+namespace {
+UI::UIHudContainer* ContainerOf(Brasswick::Engine::GameObject* object)
 {
+    return object ? object->GetComponent<UI::UIHudContainer>() : nullptr;
+}
+} // namespace
+
+StepHudContainerHide::StepHudContainerHide(Brasswick::Engine::GameObject* container)
+    : StepItem(Brasswick::Engine::ObjectRef<UI::UIHudContainer>(ContainerOf(container))),
+      containerName(container ? container->Name() : std::string("(none)")),
+      queuedWithContainer(item.Get() != nullptr)
+{
+}
+
+void StepHudContainerHide::Start()
+{
+    UI::UIHudContainer* container = item.Get();
+    // A screen without that layer has nothing to switch; one that went since is an error.
+    if (!container && !queuedWithContainer) return;
+    if (!container) {
+        missing = true;
+        Brasswick::Engine::Log::Error("[StepHudContainerHide] the HUD container '" + containerName + "' is missing or destroyed; the step ends");
+        return;
+    }
+    container->GetGameObject()->SetActive(false);
+}
+
+bool StepHudContainerHide::Update(float)
+{
+    return !missing || framesSinceMissing++ >= 1;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -3,13 +3,14 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/Node.h"
 #include "entities/NodeHUD.h"
+#include "helpers/NodeName.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "ui/hud/HUDEntityLife.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-UnitLifeBar::UnitLifeBar(Entities::INodeDestroyable* unit)
+UnitLifeBar::UnitLifeBar(Entities::INodeDestroyable* unit) : name(Config::NodeName::Of(unit))
 {
     if (auto* grid = dynamic_cast<Entities::INode*>(unit)) node = grid->Get();
 }
@@ -18,6 +19,19 @@ Entities::INodeDestroyable* UnitLifeBar::Unit() const
 {
     Entities::Node* live = node.Get();
     return live && live->GetGameObject() ? live->GetGameObject()->GetComponent<Entities::INodeDestroyable>() : nullptr;
+}
+
+bool UnitLifeBar::AwaitsInterface() const
+{
+    Entities::Node* live = node.Get();
+    Entities::NodeHUD* hud = live ? live->GetHud() : nullptr;
+    return hud && !hud->templateHudInUi.empty() && !hud->uiHud;
+}
+
+bool UnitLifeBar::HasNodeHud() const
+{
+    Entities::Node* live = node.Get();
+    return live && live->GetHud();
 }
 
 UI::HUDEntityLife* UnitLifeBar::Get() const

@@ -2,6 +2,8 @@
 
 #include "platform/scene/ObjectRef.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
 class Node;
@@ -24,9 +26,17 @@ public:
     // The first life bar of the unit's node HUD; null once the unit is gone, and null with the
     // node HUD's warning when it has none.
     UI::HUDEntityLife* Get() const;
+    // True while the unit's interface HUD, which holds the bar, waits for a view to be anchored
+    // in (a unit made before the battle's view): the bar is not there yet, and that is no fault.
+    bool AwaitsInterface() const;
+    // Whether the unit carries a node HUD at all.
+    bool HasNodeHud() const;
+    // The unit's name, taken when the step was queued.
+    const std::string& Name() const { return name; }
 
 private:
     Brasswick::Engine::ObjectRef<Entities::Node> node;
+    std::string name;
 };
 
 } // namespace Cindral::Dungeon::Timelines

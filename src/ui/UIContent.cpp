@@ -20,6 +20,11 @@
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDObject.h"
 #include "ui/hud/HUDCursor.h"
+#include "ui/hud/HUDAimTarget.h"
+#include "ui/hud/HUDCover.h"
+#include "ui/hud/HUDFOVDistance.h"
+#include "ui/hud/HUDReanimate.h"
+#include "ui/hud/HUDTacticalPointGain.h"
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDShape.h"
@@ -281,6 +286,12 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDShape>("HUDShape") && ok;
     ok = components.Register<HUDLine>("HUDLine") && ok;
     ok = components.Register<HUDCursor>("HUDCursor") && ok;
+    // The aim line, cover icons, line-of-sight and distance, revive countdown and point gain.
+    ok = components.Register<HUDAimTarget>("HUDAimTarget") && ok;
+    ok = components.Register<HUDCover>("HUDCover") && ok;
+    ok = components.Register<HUDFOVDistance>("HUDFOVDistance") && ok;
+    ok = components.Register<HUDReanimate>("HUDReanimate") && ok;
+    ok = components.Register<HUDTacticalPointGain>("HUDTacticalPointGain") && ok;
     ok = components.Register<HUDLines>("HUDLines") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;

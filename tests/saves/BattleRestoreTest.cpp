@@ -463,8 +463,10 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil",
+                  // (The HUD layers' steps between the containers and the meta panel switch
+                  // objects; this stage has no layers, and they note nothing.)
                   "StepUIContainerExploHide", "StepUIContainerCommunHide",
-                  "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
+                  "StepUIMetaHide", "StepUICharactersHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
@@ -489,7 +491,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // The battle screens shown.
-                  "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
+                  "StepUIContainerBattleShow", "StepUIContainerCommunShow",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",

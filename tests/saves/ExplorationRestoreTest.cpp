@@ -198,7 +198,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
-                               "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",
+                               // (The HUD layer's step, without a layer here, notes nothing.)
+                               "StepUIContainerCommunShow", "StepDorsalinDrop",
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.

@@ -74,6 +74,11 @@
 #include "timelines/StepNodeVexilRavagerWeaponLoad.h"
 #include "timelines/StepNodeVexilRavagerWeaponUnload.h"
 #include "timelines/StepNoted.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceHide.h"
+#include "timelines/StepHUDINodeDestroyableReanimateHide.h"
+#include "timelines/StepHUDINodeUnAimTarget.h"
+#include "timelines/StepHudContainerHide.h"
+#include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "timelines/StepNodeBarrierDisable.h"
@@ -201,6 +206,14 @@ public:
         Describe<Timelines::StepNodeVexilPropsScanShow>([](const Timelines::StepNodeVexilPropsScanShow& step) {
             return std::string(step.GetEnabled() ? "enabled " : "disabled ") + Cindral::Config::NodeName::Of(step.GetProp());
         });
+        // The HUD layers by their object's name, the unit marks' hides by their unit.
+        Describe<Timelines::StepHudContainerShow>([](const Timelines::StepHudContainerShow& step) { return step.GetContainerName(); });
+        Describe<Timelines::StepHudContainerHide>([](const Timelines::StepHudContainerHide& step) { return step.GetContainerName(); });
+        Describe<Timelines::StepHUDINodeUnAimTarget>([](const Timelines::StepHUDINodeUnAimTarget& step) { return step.GetNodeName(); });
+        Describe<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(
+            [](const Timelines::StepHUDINodeDestroyableFOVDistanceHide& step) { return step.GetNodeName(); });
+        Describe<Timelines::StepHUDINodeDestroyableReanimateHide>(
+            [](const Timelines::StepHUDINodeDestroyableReanimateHide& step) { return step.GetNodeName(); });
         Describe<StepHUDINodeDestroyableHealthSet>([](const StepHUDINodeDestroyableHealthSet& step) {
             const auto values = step.GetValues();
             std::string text = step.GetUnitName();

@@ -28,6 +28,7 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
+#include "timelines/StepHUDINodeUnAimTarget.h"
 #include "timelines/StepHUDLinesDraw.h"
 #include "timelines/StepHUDLinesHide.h"
 #include "timelines/StepNoted.h"
@@ -382,9 +383,8 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     for (std::size_t i = seenBefore; i < seen.size(); ++i) {
         if (const auto* show = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow*>(seen[i].get())) {
             marks.push_back(TextInfoShown(*show));
-        } else if (const auto* unaim = dynamic_cast<const Cindral::Dungeon::Timelines::StepNoted*>(seen[i].get());
-                   unaim && unaim->GetNote().starts_with("StepHUDINodeUnAimTarget")) {
-            marks.push_back(unaim->GetNote());
+        } else if (const auto* unaim = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeUnAimTarget*>(seen[i].get())) {
+            marks.push_back("StepHUDINodeUnAimTarget " + unaim->GetNodeName());
         }
     }
     EXPECT_THAT(marks, ElementsAre("StepHUDINodeUnAimTarget Watcher", "StepHUDINodeUnAimTarget Elsewhere",

@@ -20,6 +20,7 @@
 #include "saves/SaveState.h"
 #include "timelines/StepHUDGridRadiusNodeShow.h"
 #include "timelines/StepHUDINodeAimTarget.h"
+#include "timelines/StepHUDINodeUnAimTarget.h"
 #include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepHUDLineDraw.h"
@@ -61,6 +62,7 @@ std::string Describe(const Step& step)
     if (auto hide = std::dynamic_pointer_cast<StepHUDLineHide>(step)) return type + " " + hide->GetId();
     if (auto object = std::dynamic_pointer_cast<StepHUDObjectShow>(step)) return type + " " + object->GetId();
     if (auto aim = std::dynamic_pointer_cast<StepHUDINodeAimTarget>(step)) return type + " " + Cindral::Config::NodeName::Of(aim->GetNode());
+    if (auto unaim = std::dynamic_pointer_cast<StepHUDINodeUnAimTarget>(step)) return type + " " + unaim->GetNodeName();
     if (auto far = std::dynamic_pointer_cast<StepHUDINodeDestroyableFOVDistanceShow>(step)) {
         return type + " " + Cindral::Config::NodeName::Of(far->GetNode());
     }

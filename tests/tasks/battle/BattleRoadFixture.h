@@ -425,8 +425,11 @@ protected:
             ASSERT_NE(hud->uiHud.Get(), nullptr);
             Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*hud->uiHud->GetGameObject());
             // Only the interface elements, made now by their container: the texts then go to the
-            // panel drawn on the layer.
-            hud->hudElements.clear();
+            // panel drawn on the layer. The unit's own world marks (aim line, distance, countdown,
+            // point gain) stay.
+            std::erase_if(hud->hudElements, [](const auto& held) {
+                return !held || dynamic_cast<Cindral::Dungeon::UI::HUDTextInfo*>(held.Get()) != nullptr;
+            });
             hud->uiHudElements.clear();
             for (auto* element : hud->uiHud->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) {
                 hud->uiHudElements.emplace_back(element);

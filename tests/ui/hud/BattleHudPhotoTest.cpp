@@ -8,6 +8,16 @@
 #include "platform/render/Texture.h"
 #include "platform/util/Color.h"
 #include "platform/window/Screen.h"
+#include "blackbox/BlackboxText.h"
+#include "blackbox/Step.h"
+#include "grid/GridConfigSquare.h"
+#include "timelines/StepHUDCoverShow.h"
+#include "timelines/StepHUDCursorShow.h"
+#include "timelines/StepHUDGainTacticalPoint.h"
+#include "timelines/StepHUDINodeAimTarget.h"
+#include "timelines/StepHUDINodeDestroyableReanimateShow.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeSkillable.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/hud/HUDTextInfo.h"
@@ -108,6 +118,54 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
     ASSERT_NE(picture, nullptr) << file;
     EXPECT_EQ(picture->Width(), 1280);
     EXPECT_EQ(picture->Height(), 720);
+}
+
+// The aim marks as their steps show them: the aim line from one unit to another, the cursor on
+// the target's cell, the cover icons on two sides of the attacker's cell, a point gain over the
+// attacker and a revive countdown over the target, photographed into
+// "battle-aim-marks-headless.png" (CINDRAL_SCREENSHOT_DIR, else the test's own folder).
+TEST_F(BattleHudPhotoTest, TheAimMarksArePhotographedAsTheirStepsShowThem)
+{
+    namespace fs = std::filesystem;
+    namespace Steps = Cindral::Dungeon::Timelines;
+    using Cindral::Dungeon::Grids::GridConfigSquare;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+
+    Engine::GameObject* layers = app->Scenes().Instantiate("Tests/NodeHud/HudLayers");
+    ASSERT_NE(layers, nullptr);
+    UI::UIManager::containerHudBattle = layers->FindChild("HudBattle")->GetComponent<UI::UIHudContainer>();
+    ActivateHud();
+    view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 5)->Position());
+    Engine::GameObject* attacker = Unit(3, 4);
+    Engine::GameObject* target = Unit(7, 6);
+    ASSERT_TRUE(attacker && target);
+    app->Tick();
+    auto* from = attacker->GetComponent<Cindral::Dungeon::Entities::Node>();
+    auto* to = target->GetComponent<Cindral::Dungeon::Entities::Node>();
+    const std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::Step>> steps = {
+        std::make_shared<Steps::StepHUDINodeAimTarget>(to, from->GetCenterPosition(), to->GetCenterPosition(), 0.6f, std::string()),
+        std::make_shared<Steps::StepHUDCursorShow>(nullptr, from->GetPosition(), true, false, to->GetPosition(),
+                                                   glm::vec3(0.0f, 0.05f, 0.0f), 1.0f, Engine::Color{1.0f, 0.4f, 0.2f, 1.0f}),
+        std::make_shared<Steps::StepHUDCoverShow>(
+            from->GetPosition(), Steps::StepHUDCoverShow::Directions{&GridConfigSquare::top, &GridConfigSquare::left}),
+        std::make_shared<Steps::StepHUDGainTacticalPoint>(attacker->GetComponent<Cindral::Dungeon::Entities::INodeSkillable>(), 2),
+        std::make_shared<Steps::StepHUDINodeDestroyableReanimateShow>(target->GetComponent<Cindral::Dungeon::Entities::INodeDestroyable>(), 2),
+    };
+    for (const auto& step : steps) {
+        step->Execute(0.0f);
+        EXPECT_TRUE(step->IsCompleted()) << Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
+    }
+    TickFrames(*app, 15);
+
+    const fs::path file = into / "battle-aim-marks-headless.png";
+    fs::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    app->Tick();
+    const auto picture = Engine::RenderContent::ReadPng(file, "battle-aim-marks-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Decal.h"
+#include "timelines/StepHUDGridHighlightedNodeInLumivellHide.h"
+#include "timelines/StepHUDGridHighlightedNodeInLumivellShow.h"
+#include "timelines/StepHUDGridHighlightedNodeInLumivellShowAll.h"
 #include "timelines/StepHUDGridRadiusNodeShow.h"
+#include "ui/hud/HUDHighlightedNodeInLumivell.h"
 #include "ui/hud/HUDRadiusNode.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +204,40 @@ TEST_F(GridHighlightTest, TheRadiusStepReplacesTheShownCells)
     ASSERT_EQ(second.GetShown().size(), 1u);
     EXPECT_EQ(second.GetShown().front().first, Cell(7, 7));
     EXPECT_EQ(second.GetShown().front().second->projection->color, blue);
+}
+
+// What is tested: the data-net overlay steps add to what is shown, and only their hide clears.
+// Actions: show cell A, then B (B's callback counting), then A with the blocked cell, then
+//   hide; then show all.
+// Expected: A and B both shown after the second show; the blocked cell never shown and never
+//   called back; the hide clears both; show all shows every walkable cell, calling back for each.
+TEST_F(GridHighlightTest, TheOverlayStepsAddCellsAndOnlyTheirHideClears)
+{
+    ActivateHud();
+    namespace Steps = Cindral::Dungeon::Timelines;
+    int called = 0;
+    const auto count = [&](UI::HUDHighlightedNodeInLumivell&) { ++called; };
+    Steps::StepHUDGridHighlightedNodeInLumivellShow a(Of({{1, 1}}));
+    a.Execute(0.0f);
+    Steps::StepHUDGridHighlightedNodeInLumivellShow b(Of({{4, 6}}), count);
+    b.Execute(0.0f);
+    EXPECT_EQ(ShownCells(*lumivell), (CellSet{{1, 1}, {4, 6}}));
+    EXPECT_EQ(called, 1);
+    Steps::StepHUDGridHighlightedNodeInLumivellShow blocked(Of({{2, 2}}), count);
+    blocked.Execute(0.0f);
+    EXPECT_EQ(ShownCells(*lumivell), (CellSet{{1, 1}, {4, 6}})) << "a blocked cell is not shown";
+    EXPECT_EQ(called, 1) << "nor called back";
+    Steps::StepHUDGridHighlightedNodeInLumivellHide hide;
+    hide.Execute(0.0f);
+    EXPECT_TRUE(ShownCells(*lumivell).empty());
+    EXPECT_TRUE(a.IsCompleted() && b.IsCompleted() && blocked.IsCompleted() && hide.IsCompleted());
+
+    called = 0;
+    Steps::StepHUDGridHighlightedNodeInLumivellShowAll all(count);
+    all.Execute(0.0f);
+    EXPECT_EQ(ShownCells(*lumivell).size(), 99u) << "every cell but the blocked one";
+    EXPECT_EQ(called, 99);
+    EXPECT_TRUE(all.IsCompleted());
 }
 
 } // namespace
