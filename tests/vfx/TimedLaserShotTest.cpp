@@ -26,8 +26,8 @@ using Brasswick::Engine::GameObject;
 using Brasswick::Engine::ObjectRef;
 using Cindral::Dungeon::Effects::VFX;
 using Cindral::Dungeon::Effects::VFXManager;
-using Laser = Cindral::Dungeon::Effects::VFXTimedLaserContainer;
-using Step = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<Laser>;
+using TimedLaser = Cindral::Dungeon::Effects::VFXTimedLaserContainer;
+using TimedStep = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<TimedLaser>;
 
 std::string TimedPath(const std::string& name) { return "Effects/VFX/" + name; }
 
@@ -35,10 +35,10 @@ class TimedLaserShotTest : public WeaponShotFixture {
 protected:
     // One shot of the template through the step (stopped at its end, which must change
     // nothing), from a muzzle node at the origin or from the origin, at a target 6 away.
-    std::shared_ptr<Step> Shot(const std::string& path, bool muzzle)
+    std::shared_ptr<TimedStep> Shot(const std::string& path, bool muzzle)
     {
-        auto step = MakeStep<Laser>(path);
-        Laser* container = step->GetVfx();
+        auto step = MakeStep<TimedLaser>(path);
+        TimedLaser* container = step->GetVfx();
         EXPECT_NE(container, nullptr) << path;
         if (!container) return step;
         Listen(*container);
@@ -87,7 +87,7 @@ TEST_F(TimedLaserShotTest, EachBoltIsStretchedAlongItsAxisToItsTarget)
                                            {"pyrelanceAttack", 19.502f, {1, 1, 2}},
                                            {"pyrelanceKyrathiAttack", 9.751f, {1, 1, 1}}}) {
         SCOPED_TRACE(row.name);
-        Laser* shot = VFXManager::GetContainer<Laser>(TimedPath(row.name));
+        TimedLaser* shot = VFXManager::GetContainer<TimedLaser>(TimedPath(row.name));
         ASSERT_NE(shot, nullptr);
         shot->laser->GetGameObject()->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
         shot->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 1));
@@ -113,7 +113,7 @@ TEST_F(TimedLaserShotTest, EachTimedLaserPlaysItsOwnChain)
     struct Row {
         const char* name;
         std::vector<Logged> log;
-        std::function<void(Laser&)> before = nullptr;
+        std::function<void(TimedLaser&)> before = nullptr;
     };
     const std::vector<Row> rows{
         {"glarePistolAttack",
@@ -127,7 +127,7 @@ TEST_F(TimedLaserShotTest, EachTimedLaserPlaysItsOwnChain)
                {"completion", 0.4f}, {"hitEnd ends", 0.9f}, {"destroyed", 0.9f}},
               0.9f, {"barrelLoading", "barrel", "laser", "hitEnd"}),
          // A bolt longer than the shot is cut off with the container.
-         [](Laser& shot) { shot.laser->duration = 2.0f; }},
+         [](TimedLaser& shot) { shot.laser->duration = 2.0f; }},
         {"flechetteBlasterAttack",
          Gone({{"barrel plays", 0}, {"laser plays", 0}, {"hitEnd plays", 0}, {"arrival", 0.15f}, {"completion", 0.15f},
                {"laser ends", 0.2f}, {"barrel ends", 0.3f}, {"hitEnd ends", 0.5f}, {"destroyed", 0.5f}},
@@ -148,7 +148,7 @@ TEST_F(TimedLaserShotTest, EachTimedLaserPlaysItsOwnChain)
          Gone({{"barrel plays", 0}, {"laser plays", 0}, {"arrival", 0}, {"hitEnd plays", 0}, {"completion", 0},
                {"hitEnd ends", 0.8f}, {"barrel gone", 3.0f}, {"laser ends", 3.5f}, {"destroyed", 3.5f}},
               3.5f, {"laser", "hitEnd"}),
-         [](Laser& shot) { shot.laser->duration = 2.0f; }},
+         [](TimedLaser& shot) { shot.laser->duration = 2.0f; }},
         {"pyrelanceKyrathiAttack",
          Gone({{"barrel plays", 0}, {"laser plays", 0}, {"arrival", 0}, {"hitEnd plays", 0}, {"completion", 0},
                {"hitEnd ends", 0.8f}, {"barrel gone", 2.0f}, {"laser ends", 2.5f}, {"destroyed", 2.5f}},
@@ -158,7 +158,7 @@ TEST_F(TimedLaserShotTest, EachTimedLaserPlaysItsOwnChain)
         SCOPED_TRACE(row.name);
         Clear();
         auto step = Shot(TimedPath(row.name), true);
-        Laser* container = step->GetVfx();
+        TimedLaser* container = step->GetVfx();
         ASSERT_NE(container, nullptr);
         if (row.before) row.before(*container);
         const ObjectRef<Cindral::Dungeon::Effects::VFXTimedLaser> bolt = container->laser;
@@ -166,7 +166,7 @@ TEST_F(TimedLaserShotTest, EachTimedLaserPlaysItsOwnChain)
         bool emittingAfterHold = false;
         Run(step, 150, [&](int frame) {
             const float at = static_cast<float>(frame) * kShotFrame;
-            if (!bolt || container->GetChain() != Laser::Chain::SunBeam || at < hold + 0.1f) return;
+            if (!bolt || container->GetChain() != TimedLaser::Chain::SunBeam || at < hold + 0.1f) return;
             for (const auto& system : bolt->Particles()) emittingAfterHold = emittingAfterHold || (system && system->IsEmitting());
         });
         ExpectLog(row.log, row.name);
@@ -187,7 +187,7 @@ TEST_F(TimedLaserShotTest, TheDartBlasterReportsInsidePlayAndFollowsItsMuzzle)
 {
     {
         auto step = Shot(TimedPath("flechetteBlasterAttack"), false);
-        Laser* container = step->GetVfx();
+        TimedLaser* container = step->GetVfx();
         ASSERT_NE(container, nullptr);
         container->laser->delayProjectileDestinationReach = -1.0f;
         int hitPlaysAtArrival = -1;
@@ -202,14 +202,14 @@ TEST_F(TimedLaserShotTest, TheDartBlasterReportsInsidePlayAndFollowsItsMuzzle)
     }
     Clear();
     auto step = Shot(TimedPath("flechetteBlasterAttack"), true);
-    Laser* container = step->GetVfx();
+    TimedLaser* container = step->GetVfx();
     ASSERT_NE(container, nullptr);
-    const ObjectRef<Laser> handle(container);
+    const ObjectRef<TimedLaser> handle(container);
     float lastLength = 0.0f;
     int grew = 0;
     Run(step, 150, [&](int frame) {
         muzzleNode->GetTransform().SetPosition(glm::vec3(0, 0, -0.5f * static_cast<float>(frame + 1)));
-        Laser* live = handle.Get();
+        TimedLaser* live = handle.Get();
         if (!live || frame == 0) return;
         const float length = live->laser->GetGameObject()->GetTransform().LocalScale().z;
         const float distance = glm::distance(live->GetGameObject()->GetTransform().Position(), target);
@@ -292,7 +292,7 @@ TEST_F(TimedLaserShotTest, TheSunBeamHoldsItsShakeAndSnapshotUntilItLeaves)
         if (row.viewHolds) view.Hold(2.0f, 1.0f);
         const int others = row.viewHolds ? 1 : 0;
         auto step = Shot(TimedPath("pyrelanceAttack"), false);
-        Laser* container = step->GetVfx();
+        TimedLaser* container = step->GetVfx();
         ASSERT_NE(container, nullptr);
         container->laser->duration = 2.0f;
         float held = -1.0f;
@@ -320,7 +320,7 @@ TEST_F(TimedLaserShotTest, TheSunBeamHoldsItsShakeAndSnapshotUntilItLeaves)
     Clear();
     shake->blockedTrauma = 0.0f;
     auto step = Shot(TimedPath("pyrelanceAttack"), false);
-    Laser* container = step->GetVfx();
+    TimedLaser* container = step->GetVfx();
     ASSERT_NE(container, nullptr);
     bool heldWithoutView = true;
     shot->OnCompleted.Add([&] { heldWithoutView = container->GetShake().IsHeld(); });
