@@ -1,4 +1,5 @@
 #include "vfx/VFXIncendiaryShotContainer.h"
+#include "vfx/VFXShotParts.h"
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -13,22 +14,12 @@ using Brasswick::Engine::ObjectRef;
 
 void VFXIncendiaryShotContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    for (int i = 0; i < PARTS; ++i) {
-        if (profile.parts[i].name) paths[i] = fields.GetString(profile.parts[i].name, paths[i]);
-    }
+    VFXShotParts::Load(fields, profile.parts, paths);
 }
 
 void VFXIncendiaryShotContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    for (int i = 0; i < PARTS; ++i) {
-        const ChildPath::Field& part = profile.parts[i];
-        if (!part.name) continue;
-        if (paths[i].empty()) {
-            fields.Fail(part.name, "names no " + std::string(part.part) + "; the shot needs it");
-            continue;
-        }
-        part.check(fields, *GetGameObject(), part.name, paths[i], part.part);
-    }
+    VFXShotParts::Check(fields, *GetGameObject(), profile.parts, paths);
 }
 
 void VFXIncendiaryShotContainer::InitializeVfx()

@@ -1,4 +1,5 @@
 #include "vfx/VFXTimedLaserContainer.h"
+#include "vfx/VFXShotParts.h"
 
 #include "framework/Utils/TimeManager.h"
 #include "framework/rendering/Engine3D.h"
@@ -47,20 +48,13 @@ void VFXTimedLaserContainer::Awake()
 void VFXTimedLaserContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);
-    for (int i = 0; i < PARTS; ++i) {
-        if (profile.parts[i].name) paths[i] = fields.GetString(profile.parts[i].name, paths[i]);
-    }
+    VFXShotParts::Load(fields, profile.parts, paths);
 }
 
 void VFXTimedLaserContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     VFXProjectileContainer::CheckFieldPaths(fields);
-    for (int i = 0; i < PARTS; ++i) {
-        const ChildPath::Field& part = profile.parts[i];
-        if (!part.name) continue;
-        if (paths[i].empty()) fields.Fail(part.name, "names no " + std::string(part.part) + "; the shot needs it");
-        part.check(fields, *GetGameObject(), part.name, paths[i], part.part);
-    }
+    VFXShotParts::Check(fields, *GetGameObject(), profile.parts, paths);
 }
 
 void VFXTimedLaserContainer::InitializeVfx()
