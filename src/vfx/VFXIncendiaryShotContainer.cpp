@@ -1,5 +1,5 @@
 #include "vfx/VFXIncendiaryShotContainer.h"
-#include "vfx/VFXShotParts.h"
+#include "vfx/VFXRequiredParts.h"
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -14,12 +14,12 @@ using Brasswick::Engine::ObjectRef;
 
 void VFXIncendiaryShotContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    VFXShotParts::Load(fields, profile.parts, paths);
+    VFXRequiredParts::Load(fields, profile.parts, paths);
 }
 
 void VFXIncendiaryShotContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    VFXShotParts::Check(fields, *GetGameObject(), profile.parts, paths);
+    VFXRequiredParts::Check(fields, *GetGameObject(), profile.parts, paths);
 }
 
 void VFXIncendiaryShotContainer::InitializeVfx()

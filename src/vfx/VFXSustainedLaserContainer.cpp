@@ -1,5 +1,5 @@
 #include "vfx/VFXSustainedLaserContainer.h"
-#include "vfx/VFXShotParts.h"
+#include "vfx/VFXRequiredParts.h"
 
 #include "framework/Utils/TimeManager.h"
 #include "platform/scene/FieldReader.h"
@@ -28,13 +28,13 @@ VFXSustainedLaserContainer::VFXSustainedLaserContainer(const Profile& profile) :
 void VFXSustainedLaserContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);
-    VFXShotParts::Load(fields, profile.parts, paths);
+    VFXRequiredParts::Load(fields, profile.parts, paths);
 }
 
 void VFXSustainedLaserContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     VFXProjectileContainer::CheckFieldPaths(fields);
-    VFXShotParts::Check(fields, *GetGameObject(), profile.parts, paths);
+    VFXRequiredParts::Check(fields, *GetGameObject(), profile.parts, paths);
 }
 
 void VFXSustainedLaserContainer::InitializeVfx()

@@ -1,5 +1,5 @@
 #include "vfx/VFXTimedLaserContainer.h"
-#include "vfx/VFXShotParts.h"
+#include "vfx/VFXRequiredParts.h"
 
 #include "framework/Utils/TimeManager.h"
 #include "framework/rendering/Engine3D.h"
@@ -48,13 +48,13 @@ void VFXTimedLaserContainer::Awake()
 void VFXTimedLaserContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     VFXProjectileContainer::LoadFields(fields);
-    VFXShotParts::Load(fields, profile.parts, paths);
+    VFXRequiredParts::Load(fields, profile.parts, paths);
 }
 
 void VFXTimedLaserContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     VFXProjectileContainer::CheckFieldPaths(fields);
-    VFXShotParts::Check(fields, *GetGameObject(), profile.parts, paths);
+    VFXRequiredParts::Check(fields, *GetGameObject(), profile.parts, paths);
 }
 
 void VFXTimedLaserContainer::InitializeVfx()
