@@ -1,7 +1,6 @@
 #include "timelines/StepHUDINodeMark.h"
 
 #include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "entities/NodeHUD.h"
@@ -23,10 +22,6 @@ StepHUDINodeMark::StepHUDINodeMark(Entities::INode* node, const char* markName, 
 void StepHUDINodeMark::Start()
 {
     missing = false;
-    if (Blackbox::StandInCalls::Recording()) {
-        const std::string note = Note();
-        if (!note.empty()) Blackbox::StandInCalls::Note(note);
-    }
     Entities::Node* live = node ? nodeComponent.Get() : nullptr;
     if (!live) {
         Report(node ? "the unit is gone" : "no unit");

@@ -29,9 +29,6 @@ protected:
 
     // Makes the call on the unit's world HUD; false when it has no such mark.
     virtual bool Play(Entities::NodeHUD& hud) = 0;
-    // What the step also leaves with the stand-in recorder when it runs (the cognition bars,
-    // which the battle's bookkeeping records are read against); nothing by default.
-    virtual std::string Note() const { return {}; }
 
     void Start() override;
     bool Update(float deltaTime) override;

@@ -15,9 +15,4 @@ bool StepHUDTacticalPointBarHide::Play(Entities::NodeHUD& hud)
     return true;
 }
 
-std::string StepHUDTacticalPointBarHide::Note() const
-{
-    return "StepHUDTacticalPointBarHide " + GetNodeName();
-}
-
 } // namespace Cindral::Dungeon::Timelines

@@ -2,8 +2,6 @@
 
 #include "timelines/StepHUDINodeMark.h"
 
-#include <string>
-
 namespace Cindral::Dungeon::Timelines {
 
 // Hides a unit's cognition bar; done at once.
@@ -13,7 +11,6 @@ public:
 
 protected:
     bool Play(Entities::NodeHUD& hud) override;
-    std::string Note() const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

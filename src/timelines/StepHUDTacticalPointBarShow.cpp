@@ -19,9 +19,4 @@ bool StepHUDTacticalPointBarShow::Play(Entities::NodeHUD& hud)
     return true;
 }
 
-std::string StepHUDTacticalPointBarShow::Note() const
-{
-    return "StepHUDTacticalPointBarShow " + GetNodeName() + " " + std::to_string(tacticalPoint);
-}
-
 } // namespace Cindral::Dungeon::Timelines

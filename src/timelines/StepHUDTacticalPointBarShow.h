@@ -2,8 +2,6 @@
 
 #include "timelines/StepHUDINodeMark.h"
 
-#include <string>
-
 namespace Cindral::Dungeon::Entities {
 class INodeTacticalPointCollectable;
 }
@@ -20,7 +18,6 @@ public:
 
 protected:
     bool Play(Entities::NodeHUD& hud) override;
-    std::string Note() const override;
 
 private:
     int tacticalPoint;

@@ -18,9 +18,4 @@ bool StepHUDTacticalPointBarShowCustom::Play(Entities::NodeHUD& hud)
     return true;
 }
 
-std::string StepHUDTacticalPointBarShowCustom::Note() const
-{
-    return "StepHUDTacticalPointBarShowCustom " + GetNodeName() + " " + std::to_string(value);
-}
-
 } // namespace Cindral::Dungeon::Timelines

@@ -2,8 +2,6 @@
 
 #include "timelines/StepHUDINodeMark.h"
 
-#include <string>
-
 namespace Cindral::Dungeon::Timelines {
 
 // Shows a cognition bar over any unit with the given value, not the unit's own points (a
@@ -16,7 +14,6 @@ public:
 
 protected:
     bool Play(Entities::NodeHUD& hud) override;
-    std::string Note() const override;
 
 private:
     int value;

@@ -48,6 +48,7 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepHUDTacticalPointBarHide.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUILoadingShow.h"
@@ -470,15 +471,13 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
-                  // Saved objects, each on its own lane, shown as saved (the warden's cognition bar),
-                  // then the reinforcement on the next: spawned, initialised (its init event, room
-                  // and side buffs), then injected.
+                  // Saved objects, each on its own lane, shown as saved, then the reinforcement on
+                  // the next: spawned, initialised (its init event, room and side buffs), then
+                  // injected.
                   "inject Warden 100001",
-                  "StepHUDTacticalPointBarHide Warden",
                   "ActionNodeChangeRoom " + warrior + " Room",
-                  "StepHUDTacticalPointBarHide " + warrior,
                   "inject " + warrior + " 100002",
-                  "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
+                  "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
                   // is switched on after the scan, on lane 100000 (its laser shows further down).
@@ -498,6 +497,21 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
+    // The cognition bars as the lanes queued them, each with the last of the saved objects'
+    // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
+    // reinforcement's by its init event in the room, then again once it is injected.
+    std::vector<std::string> bars;
+    const auto& made = StandInCalls::Notes();
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDTacticalPointBarHide>()) {
+        std::string last = "(none)";
+        for (std::size_t i = 0; i < entry.notesBefore && i < made.size(); ++i) {
+            if (made[i].starts_with("inject ") || made[i].starts_with("ActionNodeChangeRoom " + warrior)) last = made[i];
+        }
+        bars.push_back(entry.Text() + " after " + last);
+    }
+    EXPECT_EQ(bars, (std::vector<std::string>{"StepHUDTacticalPointBarHide Warden after inject Warden 100001",
+                                              "StepHUDTacticalPointBarHide " + warrior + " after ActionNodeChangeRoom " + warrior + " Room",
+                                              "StepHUDTacticalPointBarHide " + warrior + " after inject " + warrior + " 100002"}));
     // The restored barrier's laser switching on, queued by its switch after the scan, and played.
     EXPECT_EQ(lanes.TextsOf({"StepNodeBarrierEnable"}), (std::vector<std::string>{"StepNodeBarrierEnable Barrier"}));
     for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepNodeBarrierEnable>()) {

@@ -15,6 +15,7 @@
 
 #include "blackbox/BlackboxText.h"
 #include "blackbox/IStep.h"
+#include "blackbox/StandInCalls.h"
 #include "blackbox/Step.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepCameraShake.h"
@@ -110,6 +111,7 @@
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -134,6 +136,10 @@ public:
         std::string arguments;
         bool instant = false;
         std::shared_ptr<IStep> step;
+        // How many stand-in notes had been made when the step was first seen: a note below that
+        // index was made before the step was queued or in the same frame, one at or above it
+        // after that frame.
+        std::size_t notesBefore = 0;
 
         // "StepWait 1": the class, then its arguments when there are any.
         std::string Text() const { return arguments.empty() ? kind : kind + " " + arguments; }
@@ -481,7 +487,7 @@ private:
     void Add(const TimelineRecorder::Step& step, LAYER lane)
     {
         Entry entry{lane, recorder.SubLayerOf(step), Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)), {},
-                    false, step};
+                    false, step, Cindral::Dungeon::Blackbox::StandInCalls::Notes().size()};
         const auto found = describers.find(std::type_index(typeid(*step)));
         if (found != describers.end()) {
             entry.arguments = found->second(*step);

@@ -18,8 +18,13 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace MarkStepText {
+
+// The cognition-bar steps' classes, to read them off the lanes (LaneReader::TextsOf).
+inline const std::vector<std::string> kCognitionBars{"StepHUDTacticalPointBarShow", "StepHUDTacticalPointBarShowCustom",
+                                                     "StepHUDTacticalPointBarHide"};
 
 // The arguments alone ("Aldren", "Pylon 5", "0 -2", "12Blocked").
 inline std::optional<std::string> Arguments(const Cindral::Dungeon::Blackbox::Steps::IStep& step)

@@ -192,8 +192,10 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
         << "the knock-out lays the bar down, the commander collects, then the state refresh lays it down again";
     EXPECT_EQ(side->tacticalPoint, gauge + points);
     EXPECT_EQ(Collectable(*enemy).tacticalPoint, 0);
-    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (std::vector<std::string>{"StepHUDTacticalPointBarShow Risen " + std::to_string(points)}))
-        << "the downed unit lit as a source with its bar";
+    EXPECT_EQ(stepsRead.TextsOf(MarkStepText::kCognitionBars),
+              (std::vector<std::string>{"StepHUDTacticalPointBarShow Risen " + std::to_string(points),
+                                        "StepHUDTacticalPointBarHide Risen"}))
+        << "the downed unit lit as a source with its bar, hidden again once the commander took all its points";
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3",
                                                         "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3"}))
         << "the knock-out's life update, then the state refresh's";
@@ -236,13 +238,13 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     }
     ASSERT_TRUE(*done);
     EXPECT_FALSE(revivedBeforeTheHide) << "the revival waits for the commander's bar hide";
-    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepHUDTacticalPointBar", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"hook life Risen", "StepHUDTacticalPointBarHide Risen", "StepUIObjectivesRefreshBattle"}))
-        << "standing again it offers no cognition";
-    EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide",
-                                                         "StepUIObjectivesRefreshBattle"}),
+    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"hook life Risen", "StepUIObjectivesRefreshBattle"}));
+    EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarShow",
+                                                         "StepHUDTacticalPointBarHide", "StepUIObjectivesRefreshBattle"}),
               (std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
-                                        "StepUIObjectivesRefreshBattle"}));
+                                        "StepUIObjectivesRefreshBattle"}))
+        << "standing again it offers no cognition";
     EXPECT_EQ(stepsRead.TextsOf({"StepHUDINodeDestroyableHealthSetStateNormal"}),
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))

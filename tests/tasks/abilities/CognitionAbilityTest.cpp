@@ -124,6 +124,15 @@ protected:
     {
         return After([&] { Sources()->OnSelected.Invoke(source); });
     }
+    // The cognition-bar steps among the steps as Shown reads them, in order.
+    static std::vector<std::string> Bars(const std::vector<std::string>& shown)
+    {
+        std::vector<std::string> bars;
+        for (const std::string& entry : shown) {
+            if (entry.rfind("StepHUDTacticalPointBar", 0) == 0) bars.push_back(entry);
+        }
+        return bars;
+    }
     static std::string FullText(int amount)
     {
         return "Text Aldren 1.30 |  |  |  | " + AbilitySteps::Term("Effects/HUD_Error_Cognition_Full", {amount});
@@ -147,7 +156,7 @@ TEST_F(CognitionAbilityTest, TheStrikesAimSwapsTheBarsAndPreviewsWhatTheGaugeTak
     EXPECT_EQ(aim->GetGridNodeRadiusColor(), Entities::ColorConstant::supportColor);
     EXPECT_TRUE(aim->GetAimMaterial().empty());
     EXPECT_EQ(aim->GetNbCognitionToCollect(), 3);
-    EXPECT_THAT(Notes({"StepHUDTacticalPointBar"}),
+    EXPECT_THAT(Bars(Shown(kept)),
                 ::testing::UnorderedElementsAre("StepHUDTacticalPointBarHide Pylon", "StepHUDTacticalPointBarHide Corpse",
                                                 "StepHUDTacticalPointBarShowCustom Struck 3", "StepHUDTacticalPointBarShowCustom Warrior 3",
                                                 "StepHUDTacticalPointBarShowCustom Corpse 3"));
@@ -181,7 +190,6 @@ TEST_F(CognitionAbilityTest, TheStrikeGivesTheDrawnSumThroughTheGauge)
     ASSERT_NE(aim, nullptr);
     EXPECT_TRUE(Offered(After([&] { Units()->Select(struck); })));
     Script({ScriptedRandom::Roll(1, 3, 2), ScriptedRandom::Roll(2, 2, 2)});
-    StandInCalls::Clear();
     const auto played = Shown(PressValidate());
     EXPECT_EQ(Points(), 10);
     EXPECT_LT(IndexOf(played, "Paid"), IndexOf(played, "LookAt Aldren"));
@@ -191,8 +199,8 @@ TEST_F(CognitionAbilityTest, TheStrikeGivesTheDrawnSumThroughTheGauge)
     EXPECT_THAT(played, Contains("Trigger Struck Hurt_Melee"));
     EXPECT_THAT(played, Contains(HasSubstr("Effect cognitionExtractionAlone")));
     EXPECT_THAT(played, Contains("Text Aldren 1.30 |  |  |  | " + AbilitySteps::Term("Effects/HUD_Gain_Cognition", {4})));
-    EXPECT_THAT(Notes({"StepHUDTacticalPointBar"}), Contains("StepHUDTacticalPointBarShow Pylon 5"));
-    EXPECT_THAT(Notes({"StepHUDTacticalPointBar"}), Contains("StepHUDTacticalPointBarHide Struck"));
+    EXPECT_THAT(Bars(played), Contains("StepHUDTacticalPointBarShow Pylon 5"));
+    EXPECT_THAT(Bars(played), Contains("StepHUDTacticalPointBarHide Struck"));
     EXPECT_EQ(Uses(), 1);
     EXPECT_NE(Bar(), nullptr) << "the skill end gave the unit its control back";
 }

@@ -26,6 +26,7 @@
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepHUDTacticalPointBarShow.h"
 #include "timelines/StepINodeLookAt.h"
 #include "helpers/NodeName.h"
 #include "timelines/StepINodeTeleport.h"
@@ -305,12 +306,13 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     // The pickups are refilled at once after the prayer powers are set up, before the turn order
     // shows: each refreshed, and no camera framing them.
     for (auto* pickup : pickups) EXPECT_EQ(pickup->GetTacticalPoint(), pickup->GetTacticalPointMax());
-    const auto& notes = StandInCalls::Notes();
-    const auto powers = notes.begin() + Positions({"TaskCanticleInitialize"})[0];
-    const auto refreshed = std::find_if(powers, notes.end(), [](const std::string& note) {
-        return note.rfind("StepHUDTacticalPointBarShow", 0) == 0;
-    });
-    ASSERT_NE(refreshed, notes.end()) << "the pickups refreshed (lit with their bars) after the prayer powers";
+    const int powers = Positions({"TaskCanticleInitialize"})[0];
+    ASSERT_GE(powers, 0);
+    const auto refreshed = lanes.Of<Cindral::Dungeon::Timelines::StepHUDTacticalPointBarShow>();
+    EXPECT_EQ(refreshed.size(), pickups.size()) << "each pickup refreshed, lit with its bar";
+    for (const auto& bar : refreshed) {
+        EXPECT_GT(bar.notesBefore, static_cast<std::size_t>(powers)) << bar.Text() << ": queued after the prayer powers";
+    }
     EXPECT_LT(LaneIndex(lanes, "StepHUDTacticalPointBarShow"), barShown);
     // (The objective's title frames its targets later on.)
     const int framing = LaneIndex(lanes, "StepCameraCenterViewPointsStart");

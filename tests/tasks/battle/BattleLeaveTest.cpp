@@ -31,6 +31,7 @@
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepCameraCenterViewPointsStart.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepHUDTacticalPointBarShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
 
@@ -267,7 +268,7 @@ TEST_F(BattleLeaveTest, TheRefillFillsTheDepletedPickupsOneAfterAnother)
         lanes.Clear();
         Play(std::make_shared<TaskBattleRefillTacticalPoint>(row.instant));
         for (auto* pylon : pylons) EXPECT_EQ(pylon->GetTacticalPoint(), pylon->GetTacticalPointMax());
-        EXPECT_EQ(StandInNotes::Notes({"StepHUDTacticalPointBarShow"}).size(), static_cast<std::size_t>(row.emptied))
+        EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepHUDTacticalPointBarShow>().size(), static_cast<std::size_t>(row.emptied))
             << "each refilled pylon lit with its bar";
         Texts camera;
         for (const std::string& step : LaneSteps(0)) {

@@ -12,6 +12,8 @@
 #include "entities/NodePlayerData.h"
 #include "helpers/SearchBattleConstraints.h"
 #include "entities/INodeTacticalPointCollectable.h"
+#include "entities/Node.h"
+#include "entities/NodeHUD.h"
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/render/RenderContent.h"
@@ -26,6 +28,7 @@
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
 #include "ui/battle/UITurnEntities.h"
+#include "ui/hud/HUDTacticalPointBar.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterUINodeControllableAction.h"
 #include "ui/mission/UIManager.h"
@@ -173,18 +176,28 @@ protected:
 TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 {
     SupportTests::DamageListener damages;
+    const auto emptied = Pylons();
+    ASSERT_FALSE(emptied.empty());
+    emptied.front()->SetTacticalPoint(0);
+    // The emptied pylon's cognition bar, read each time a warrior's turn ends: its count while
+    // it shows, -1 while hidden.
+    E::NodeHUD* pylonHud = emptied.front()->Get()->GetHud();
+    ASSERT_NE(pylonHud, nullptr);
+    const Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDTacticalPointBar> pylonBar(
+        pylonHud->GetHud<Cindral::Dungeon::UI::HUDTacticalPointBar>());
+    ASSERT_NE(pylonBar.Get(), nullptr);
+    auto barAtTreeEnd = std::make_shared<std::vector<int>>();
     // Each warrior's turn is played by its behaviour tree, which ends the turn.
     for (auto* warrior : {warriorA, warriorB}) {
         auto* tree = warrior->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
         ASSERT_NE(tree, nullptr);
         const std::string name = warrior->GetGameObject()->Name();
-        tree->SubscribeEnd([name](Brasswick::Engine::BehaviourTree&, Brasswick::Engine::TaskStatus) {
+        tree->SubscribeEnd([name, pylonBar, barAtTreeEnd](Brasswick::Engine::BehaviourTree&, Brasswick::Engine::TaskStatus) {
             StandInCalls::Note("tree played " + name);
+            const auto* bar = pylonBar.Get();
+            barAtTreeEnd->push_back(bar && bar->GetGameObject()->ActiveSelf() ? bar->GetCount() : -1);
         });
     }
-    const auto emptied = Pylons();
-    ASSERT_FALSE(emptied.empty());
-    emptied.front()->SetTacticalPoint(0);
     StartLoop();
     ASSERT_TRUE(ControlOf("Aldren"));
     EXPECT_EQ(turnManager->GetTurnNumber(), 1);
@@ -220,6 +233,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 0);
     StandInCalls::Clear();
     lanes.Clear();
+    barAtTreeEnd->clear();
     // The drudge's end-turn button clicked twice within one frame ends its turn once: the full
     // turn closes and the next begins with Aldren, the second click heard by no one.
     using Bar = Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
@@ -234,10 +248,17 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(turnManager->endTurn->GetNbExecution(), 1) << "the full turn closed once";
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
-    const Texts secondOpening = StandInNotes::Notes({"StepHUDTacticalPointBarShow", "tree played"});
+    const int refilled = emptied.front()->GetTacticalPointMax();
+    EXPECT_EQ(emptied.front()->GetTacticalPoint(), refilled);
+    const Texts secondOpening = Seen(MarkStepText::kCognitionBars);
     ASSERT_FALSE(secondOpening.empty());
-    EXPECT_EQ(secondOpening.front().rfind("StepHUDTacticalPointBarShow Pylon", 0), 0u) << "refilled (lit with its bar) before anyone acts";
-    EXPECT_EQ(emptied.front()->GetTacticalPoint(), emptied.front()->GetTacticalPointMax());
+    EXPECT_EQ(secondOpening.front(), "StepHUDTacticalPointBarShow " + Cindral::Config::NodeName::Of(emptied.front()) + " " +
+                                         std::to_string(refilled))
+        << "the refill lights the pylon with its bar";
+    ASSERT_FALSE(barAtTreeEnd->empty()) << "the warriors play before Aldren";
+    for (int count : *barAtTreeEnd) EXPECT_EQ(count, refilled) << "refilled (lit with its bar) before anyone acts";
+    EXPECT_EQ(pylonBar->GetCount(), refilled);
+    EXPECT_TRUE(pylonBar->GetGameObject()->ActiveSelf());
     EXPECT_THAT(Seen({"StepFmodEventPlayOneShot"}), Contains("StepFmodEventPlayOneShot event:/UI/M_UI_Jingle_tour_Forgewright"))
         << "then the collection (nothing in reach)";
 

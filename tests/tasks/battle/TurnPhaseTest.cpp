@@ -245,20 +245,25 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
 {
     UseSave(10);
     Points(side) = 10;
-    const Texts prefixes{"StepUITurnVexilShow", "StepUITurnVexilHide", "StepHUDTacticalPointBar"};
+    const Texts prefixes{"StepUITurnVexilShow", "StepUITurnVexilHide"};
+    Texts bannerAndBars{"StepUITurnVexilShow", "StepUITurnVexilHide"};
+    bannerAndBars.insert(bannerAndBars.end(), MarkStepText::kCognitionBars.begin(), MarkStepText::kCognitionBars.end());
     struct Row {
         int executed;
         Texts notes;
+        Texts bannerAndBars;
         Texts waits;
         bool refilled;
     };
     const Row rows[] = {
         {0,
          {"StepUITurnVexilShow ", "StepUITurnVexilHide"},
+         {"StepUITurnVexilShow", "StepUITurnVexilHide"},
          {"StepWait 0.5", "StepWait 0.5"},
          false},
         {1,
-         {"StepUITurnVexilShow ", "StepUITurnVexilHide", "StepHUDTacticalPointBarShow Pylon 10"},
+         {"StepUITurnVexilShow ", "StepUITurnVexilHide"},
+         {"StepUITurnVexilShow", "StepUITurnVexilHide", "StepHUDTacticalPointBarShow Pylon 10"},
          {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
          true},
     };
@@ -275,6 +280,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         RunAndPlay(task);
         EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
         EXPECT_EQ(Notes(prefixes), row.notes);
+        EXPECT_EQ(lanes.TextsOf(bannerAndBars), row.bannerAndBars) << "the pylon lit with its bar once the banner is gone";
         EXPECT_EQ(lanes.TextsOf(Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}),
                   (Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}))
             << "the bar is redrawn before the enemy banner shows";

@@ -33,7 +33,6 @@ using Brasswick::Engine::LogType;
 using Texts = std::vector<std::string>;
 using Buffs::Tasks::TaskNodePlayerTacticalPointAdd;
 
-const Texts kStateNotes{"StepHUDTacticalPointBar"};
 constexpr float kLit = 1.0f;
 constexpr float kDark = 0.0f;
 const std::string kGainText = "+3 cognition (1, 0.611765, 0.192157, 1)";
@@ -57,7 +56,7 @@ TEST_F(CognitionCollectTest, StateTasksFollowWhetherTheSourceCanBeCollected)
         bool active;
         Make make;
         float glow;
-        Texts notes;
+        Texts bars;
         bool reset = false;
     } cases[] = {
         {"refresh, points", 5, true, refresh, kLit, {"StepHUDTacticalPointBarShow Pylon 5"}},
@@ -75,10 +74,11 @@ TEST_F(CognitionCollectTest, StateTasksFollowWhetherTheSourceCanBeCollected)
         auto* twin = RoomObjects::Store(*scene, "Twin", row.points);
         twin->Reset();
         StandInCalls::Clear();
+        lanes.Clear();
         Dim(*pylon);
         RunAndPlay(row.make(pylon));
         EXPECT_EQ(Glow(*pylon), row.glow);
-        EXPECT_EQ(Notes(kStateNotes), row.notes);
+        EXPECT_EQ(lanes.TextsOf(MarkStepText::kCognitionBars), row.bars);
         EXPECT_EQ(pylon->GetTacticalPoint(), row.reset ? twin->GetTacticalPoint() : row.points);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(CognitionCollectTest, ALastCollectionSwitchesTheSourceOff)
     EXPECT_EQ(pylon->GetTacticalPoint(), 0);
     EXPECT_EQ(Points(side), 5);
     EXPECT_EQ(Glow(*pylon), kDark);
-    EXPECT_EQ(Notes(kStateNotes), (Texts{"StepHUDTacticalPointBarHide Pylon"}));
+    EXPECT_EQ(lanes.TextsOf(MarkStepText::kCognitionBars), (Texts{"StepHUDTacticalPointBarHide Pylon"}));
 }
 
 // What is tested: a missing effect template or tutorial dialog, and no save at all.

@@ -1,5 +1,7 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
+#include "support/LaneReader.h"
+
 #include "data/BuffPlayerUpdateMovement.h"
 #include "entities/NodePlayer.h"
 #include "platform/scene/GameObject.h"
@@ -43,7 +45,8 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     side->FindBuffs()->Add(content.Named<Data::BuffPlayerUpdateMovement>("BuffPlayer_Swiftness"));
     StandInCalls::Clear();
 
-    ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(2.0f, 0.0f, 2.0f), setUp, true, nullptr)));
+    LaneReader lanes;
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(2.0f, 0.0f, 2.0f), setUp, true, nullptr)));
 
     ASSERT_NE(BattleManager::room, nullptr);
     Entities::NodeVexilWarrior* unit = entity->GetNodeComponent();
@@ -61,7 +64,7 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     std::vector<std::string> held;
     for (const auto& buff : unit->GetBuffs().GetList()) held.push_back(buff ? buff->name : "(none)");
     EXPECT_EQ(held, (Strings{"BuffPlayer_Swiftness"})) << "it takes its side's buffs";
-    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (Strings{"StepHUDTacticalPointBarHide " + name})) << "its cognition bar";
+    EXPECT_EQ(lanes.TextsOf(MarkStepText::kCognitionBars), (Strings{"StepHUDTacticalPointBarHide " + name})) << "its cognition bar";
 }
 
 } // namespace

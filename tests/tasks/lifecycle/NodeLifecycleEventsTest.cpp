@@ -169,7 +169,7 @@ TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
               (Strings{"StepINodeBuffableBuffListShow Warrior", "StepHUDINodeDestroyableHealthUnreveal Warrior",
                        "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}))
         << "buff list, hidden values for an unscanned enemy, then the life update";
-    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (Strings{"StepHUDTacticalPointBarHide Warrior"}))
+    EXPECT_EQ(lanes.TextsOf(MarkStepText::kCognitionBars), (Strings{"StepHUDTacticalPointBarHide Warrior"}))
         << "a living enemy offers no cognition: its bar hidden";
 }
 
