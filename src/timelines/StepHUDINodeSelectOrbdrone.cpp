@@ -2,7 +2,6 @@
 
 #include "entities/ColorConstant.h"
 #include "entities/INode.h"
-#include "entities/Node.h"
 #include "entities/NodeHUD.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "ui/hud/HUDLines.h"
@@ -25,10 +24,7 @@ constexpr float kMarkHeight = 0.02f;
 } // namespace
 
 StepHUDINodeSelectOrbdrone::StepHUDINodeSelectOrbdrone(Entities::INode* node)
-    : StepUnitNoted("StepHUDINodeSelectOrbdrone", node),
-      node(node),
-      nodeComponent(node ? node->Get() : nullptr),
-      id(MarkId(node))
+    : StepHUDINodeMark(node, "HUDSelectableOrbdrone", true), id(MarkId(node))
 {
     if (!node) return;
     std::unordered_set<Grids::GridNode*> cells;
@@ -43,13 +39,17 @@ std::string StepHUDINodeSelectOrbdrone::MarkId(const Entities::INode* node)
     return "OrbdroneMark " + std::to_string(reinterpret_cast<std::uintptr_t>(node));
 }
 
+bool StepHUDINodeSelectOrbdrone::Play(Entities::NodeHUD& hud)
+{
+    auto* mark = HUDElementOf<UI::HUDSelectableOrbdrone>(hud);
+    if (!mark) return false;
+    mark->Show();
+    return true;
+}
+
 void StepHUDINodeSelectOrbdrone::Start()
 {
-    StepUnitNoted::Start();
-    // The unit's own drone selection mark, when it carries one (most do not).
-    Entities::Node* unit = nodeComponent.Get();
-    Entities::NodeHUD* hud = unit ? unit->GetHud() : nullptr;
-    if (auto* mark = hud ? HUDElementOf<UI::HUDSelectableOrbdrone>(*hud) : nullptr) mark->Show();
+    StepHUDINodeMark::Start();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     UI::HUDLines* outlines = world && !outline.empty() ? world->GetHud<UI::HUDLines>() : nullptr;
     if (!outlines) return;

@@ -1,32 +1,22 @@
 #pragma once
 
-#include "platform/scene/ObjectRef.h"
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepHUDINodeMark.h"
 
 #include <string>
 
-namespace Cindral::Dungeon::Entities {
-class INode;
-class Node;
-} // namespace Cindral::Dungeon::Entities
-
 namespace Cindral::Dungeon::Timelines {
 
-// Takes the drone-style selection marker off the unit; done at once. It also notes the unit
-// ("StepHUDINodeUnSelectOrbdrone Aldren").
-class StepHUDINodeUnSelectOrbdrone : public StepUnitNoted {
+// Takes the drone-style selection marker off the unit: its own drone mark when it carries one
+// (no word when it does not) and its outline on the world HUD; done at once.
+class StepHUDINodeUnSelectOrbdrone : public StepHUDINodeMark {
 public:
     explicit StepHUDINodeUnSelectOrbdrone(Entities::INode* node);
 
-    Entities::INode* GetNode() const { return node; }
-
 protected:
+    bool Play(Entities::NodeHUD& hud) override;
     void Start() override;
 
 private:
-    Entities::INode* node;
-    // Whether the unit is still there when the step plays.
-    Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
     std::string id;
 };
 
