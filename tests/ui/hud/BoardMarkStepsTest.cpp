@@ -29,6 +29,8 @@
 #include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDMoveValidation.h"
 #include "ui/hud/HUDTacticalPointCost.h"
+#include "ui/mission/UIHud.h"
+#include "platform/ui/Label.h"
 #include "ui/hud/HUDTileGlitches.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,69 @@ TEST_F(BoardMarkStepsTest, EachBoardStepCallsTheElementOfItsRankInItsFirstFrame)
         EXPECT_TRUE(FirstFrame(*step));
         row.expect(*this);
     }
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// What is tested: the cost and the opportunity warning stand on screen where the battle's camera
+//   sees their cell. Actions: show the hover cost (-2, red) and the selection cost (-1, white) on
+//   two cells and the hover warning on the first; show the hover cost again elsewhere in gold;
+//   hide the hover cost and warning. Expected: each cost one anchor in the battle HUD layer at its
+//   cell, seen through the main camera, its label the signed number in its colour, shown; the
+//   second show moves the same anchor and rewrites its number; the warning anchored at its cell;
+//   the hides hide the anchors and leave the selection's cost shown.
+TEST_F(BoardMarkStepsTest, TheCostNumberAndTheMoveWarningStandOnScreenAtTheirCell)
+{
+    const glm::vec3 hovered = Cell(3, 4)->Position();
+    const glm::vec3 selected = Cell(6, 1)->Position();
+    const Engine::Color red{1, 0, 0, 1};
+    const Engine::Color white{1, 1, 1, 1};
+    const Engine::Color gold{1, 0.8f, 0.2f, 1};
+    Steps::StepHUDTacticalPointCostShow hover(hovered, -2, red);
+    Steps::StepHUDTacticalPointCostShow selection(selected, -1, white);
+    selection.SetIndex(1);
+    Steps::StepHUDMoveOpportunityShow warning(hovered);
+    for (Step* step : std::initializer_list<Step*>{&hover, &selection, &warning}) ASSERT_TRUE(FirstFrame(*step));
+    const struct {
+        const char* what;
+        UI::HUDTacticalPointCost* cost;
+        glm::vec3 at;
+        const char* text;
+        Engine::Color colour;
+    } rows[] = {{"hover", costs[0], hovered, "-2", red}, {"selection", costs[1], selected, "-1", white}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UI::UIHud* anchor = row.cost->GetAnchor();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_TRUE(anchor->IsShown());
+        const auto held = layer->GetHuds();
+        EXPECT_NE(std::find(held.begin(), held.end(), anchor), held.end()) << "in the battle HUD layer";
+        EXPECT_EQ(anchor->GetCamera(), view->MainCamera());
+        ASSERT_TRUE(anchor->GetPosition().has_value());
+        EXPECT_LT(glm::distance(*anchor->GetPosition(), row.at), 1e-4f);
+        ASSERT_NE(row.cost->GetLabel(), nullptr);
+        EXPECT_EQ(row.cost->GetLabel()->Text(), row.text);
+        EXPECT_EQ(row.cost->GetLabel()->GetColor(), row.colour);
+    }
+    ASSERT_NE(moves[0]->GetAnchor(), nullptr);
+    EXPECT_TRUE(moves[0]->GetAnchor()->IsShown());
+    EXPECT_LT(glm::distance(*moves[0]->GetAnchor()->GetPosition(), hovered), 1e-4f);
+    EXPECT_EQ(moves[1]->GetAnchor(), nullptr) << "the selection's warning was never shown";
+
+    UI::UIHud* first = costs[0]->GetAnchor();
+    Steps::StepHUDTacticalPointCostShow again(selected, 3, gold);
+    ASSERT_TRUE(FirstFrame(again));
+    EXPECT_EQ(costs[0]->GetAnchor(), first) << "one anchor per cost";
+    EXPECT_LT(glm::distance(*first->GetPosition(), selected), 1e-4f);
+    EXPECT_EQ(costs[0]->GetLabel()->Text(), "3");
+    EXPECT_EQ(costs[0]->GetLabel()->GetColor(), gold);
+
+    Steps::StepHUDTacticalPointCostHide hideCost;
+    Steps::StepHUDMoveOpportunityHide hideWarning;
+    ASSERT_TRUE(FirstFrame(hideCost));
+    ASSERT_TRUE(FirstFrame(hideWarning));
+    EXPECT_FALSE(first->IsShown());
+    EXPECT_FALSE(moves[0]->GetAnchor()->IsShown());
+    EXPECT_TRUE(costs[1]->GetAnchor()->IsShown()) << "the selection's cost stays";
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
