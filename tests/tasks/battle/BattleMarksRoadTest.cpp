@@ -8,6 +8,7 @@
 #include "ui/battle/IBtnEquipment.h"
 #include "ui/hud/HUDCursor.h"
 #include "ui/hud/HUDHoverable.h"
+#include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDSelectable.h"
 #include "ui/hud/HUDTacticalPointCost.h"
 #include "ui/mission/UIHud.h"
@@ -80,12 +81,11 @@ protected:
 // What is tested: the shipped units' marks and the board's move marks in a real battle, reached
 //   by the pointer alone.
 // Actions: the warriors' first turn; at Aldren's control a click on a cell beyond his free move
-//   (the selected destination), then the pointer on another far cell (the hover); the frame
-//   photographed; a click on the Scorvane Blaster in his skill bar; a click on warrior A (the
+//   (the pointer's click both previews and selects the cell); the frame photographed; a click on the Scorvane Blaster in his skill bar; a click on warrior A (the
 //   aim takes it as its target and waits for the shot's confirmation); the frame photographed.
 // Expected: Aldren carries his selection mark from his control on; both cursors show his
-//   preview, and both cells their cost as a negative number; choosing the blaster takes the move
-//   marks away; the aimed-at warrior its hover mark, the other none; battle-marks-headless.png
+//   preview on the destination, both costs read "-1" on screen; the shot takes the move marks
+//   away; the aimed-at warrior its hover mark, the other none; battle-marks-headless.png
 //   (the move marks) and battle-marks-aim-headless.png (the aim) written.
 TEST_F(BattleMarksRoadTest, AldrenSelectedAimsAtAHoveredWarrior)
 {
@@ -98,18 +98,21 @@ TEST_F(BattleMarksRoadTest, AldrenSelectedAimsAtAHoveredWarrior)
     EXPECT_TRUE(Shown<UI::HUDSelectable>(aldren)) << "Aldren is selected";
     const auto settle = [this] { return TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300); };
 
-    // Six cells east, two beyond his free four: the destination costs a cognition point.
+    // Six cells east, two beyond his free four: the destination costs a cognition point. The
+    // click previews the cell (the hover cursor and cost) and takes it as the destination (the
+    // selection's), so both stand on it.
     PointAt(ScreenOfCell({9, 6}), true);
     ASSERT_TRUE(settle());
-    PointAt(ScreenOfCell({9, 3}), false);
-    ASSERT_TRUE(settle());
     Tick(3);
+    const glm::vec3 destination = At({9, 6})->Position();
     for (int index : {0, 1}) {
         SCOPED_TRACE(index == 0 ? "the hover" : "the selection");
-        EXPECT_TRUE(PreviewShown(index)) << "the cursor shows Aldren's preview";
+        ASSERT_TRUE(PreviewShown(index)) << "the cursor shows Aldren's preview";
+        const glm::vec3 at = UI::HUDCursor::OfWorld(index)->GetPreview()->GetTransform().Position();
+        EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(destination.x, destination.z)), 1e-3f);
         const Brasswick::Engine::Label* cost = CostShown(index);
         ASSERT_NE(cost, nullptr) << "the cost stands on screen";
-        EXPECT_EQ(cost->Text().front(), '-') << cost->Text();
+        EXPECT_EQ(cost->Text(), "-1");
     }
     Capture("battle-marks-headless.png");
 
@@ -117,10 +120,12 @@ TEST_F(BattleMarksRoadTest, AldrenSelectedAimsAtAHoveredWarrior)
     ASSERT_NE(blaster, nullptr) << "the blaster is on Aldren's skill bar";
     ClickOn(*blaster->GetGameObject());
     ASSERT_TRUE(settle());
-    EXPECT_FALSE(PreviewShown(1)) << "the move's destination is given up for the shot";
-    EXPECT_EQ(CostShown(1), nullptr);
     PointAt(ScreenOf(*warriorA), true);
     Tick(5);
+    for (int index : {0, 1}) {
+        EXPECT_FALSE(PreviewShown(index)) << "the move's cursors are given up for the shot";
+        EXPECT_EQ(CostShown(index), nullptr);
+    }
     EXPECT_TRUE(Shown<UI::HUDSelectable>(aldren)) << "still Aldren's turn";
     EXPECT_TRUE(Shown<UI::HUDHoverable>(warriorA)) << "the aimed-at warrior is hovered";
     EXPECT_FALSE(Shown<UI::HUDHoverable>(warriorB));
