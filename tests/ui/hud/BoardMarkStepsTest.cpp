@@ -30,6 +30,7 @@
 #include "ui/hud/HUDMoveValidation.h"
 #include "ui/hud/HUDTacticalPointCost.h"
 #include "ui/mission/UIHud.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/hud/HUDTileGlitches.h"
 
@@ -240,6 +241,43 @@ TEST_F(BoardMarkStepsTest, TheCostNumberAndTheMoveWarningStandOnScreenAtTheirCel
     EXPECT_FALSE(moves[0]->GetAnchor()->IsShown());
     EXPECT_TRUE(costs[1]->GetAnchor()->IsShown()) << "the selection's cost stays";
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// What is tested: the validate pair's buttons on screen. Actions: show it at a cell with the move
+//   refused, run; show it again with the move allowed; hide it animated, run. Expected: one screen
+//   anchor at the cell through the main camera, grown from 0 to 1; validate not pressable while
+//   the move is refused and pressable once allowed, cancel always; the animated hide shrinks the
+//   anchor away and hides it.
+TEST_F(BoardMarkStepsTest, TheValidateButtonsStandOnScreenAndValidateFollowsTheMove)
+{
+    const glm::vec3 at = Cell(4, 6)->Position();
+    Steps::StepHUDMoveValidateShow refused(at, false);
+    ASSERT_TRUE(FirstFrame(refused));
+    UI::UIHud* pair = validation->GetAnchor();
+    ASSERT_NE(pair, nullptr);
+    EXPECT_TRUE(pair->IsShown());
+    EXPECT_EQ(pair->GetCamera(), view->MainCamera());
+    EXPECT_LT(glm::distance(*pair->GetPosition(), at), 1e-4f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    ASSERT_TRUE(validation->GetValidateButton() && validation->GetCancelButton());
+    EXPECT_FALSE(validation->GetValidateButton()->Interactable());
+    EXPECT_TRUE(validation->GetCancelButton()->Interactable());
+    Seconds(0.375f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(1.0f));
+
+    Steps::StepHUDMoveValidateShow allowed(at, true);
+    ASSERT_TRUE(FirstFrame(allowed));
+    EXPECT_EQ(validation->GetAnchor(), pair) << "one pair";
+    EXPECT_TRUE(validation->GetValidateButton()->Interactable());
+
+    Seconds(0.375f);
+    Steps::StepHUDMoveValidateHide hide;
+    ASSERT_TRUE(FirstFrame(hide));
+    EXPECT_TRUE(pair->IsShown()) << "still shrinking";
+    Seconds(0.375f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(pair->IsShown());
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDMoveValidation"}), 0) << log.Text();
 }
 
 // What is tested: the validate pair grows in and its animated hide shrinks it away, safely after
