@@ -29,6 +29,9 @@
 #include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDMoveValidation.h"
 #include "ui/hud/HUDTacticalPointCost.h"
+#include "ui/mission/UIHud.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "ui/hud/HUDTileGlitches.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +178,106 @@ TEST_F(BoardMarkStepsTest, EachBoardStepCallsTheElementOfItsRankInItsFirstFrame)
         row.expect(*this);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// What is tested: the cost and the opportunity warning stand on screen where the battle's camera
+//   sees their cell. Actions: show the hover cost (-2, red) and the selection cost (-1, white) on
+//   two cells and the hover warning on the first; show the hover cost again elsewhere in gold;
+//   hide the hover cost and warning. Expected: each cost one anchor in the battle HUD layer at its
+//   cell, seen through the main camera, its label the signed number in its colour, shown; the
+//   second show moves the same anchor and rewrites its number; the warning anchored at its cell;
+//   the hides hide the anchors and leave the selection's cost shown.
+TEST_F(BoardMarkStepsTest, TheCostNumberAndTheMoveWarningStandOnScreenAtTheirCell)
+{
+    const glm::vec3 hovered = Cell(3, 4)->Position();
+    const glm::vec3 selected = Cell(6, 1)->Position();
+    const Engine::Color red{1, 0, 0, 1};
+    const Engine::Color white{1, 1, 1, 1};
+    const Engine::Color gold{1, 0.8f, 0.2f, 1};
+    Steps::StepHUDTacticalPointCostShow hover(hovered, -2, red);
+    Steps::StepHUDTacticalPointCostShow selection(selected, -1, white);
+    selection.SetIndex(1);
+    Steps::StepHUDMoveOpportunityShow warning(hovered);
+    for (Step* step : std::initializer_list<Step*>{&hover, &selection, &warning}) ASSERT_TRUE(FirstFrame(*step));
+    const struct {
+        const char* what;
+        UI::HUDTacticalPointCost* cost;
+        glm::vec3 at;
+        const char* text;
+        Engine::Color colour;
+    } rows[] = {{"hover", costs[0], hovered, "-2", red}, {"selection", costs[1], selected, "-1", white}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        UI::UIHud* anchor = row.cost->GetAnchor();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_TRUE(anchor->IsShown());
+        const auto held = layer->GetHuds();
+        EXPECT_NE(std::find(held.begin(), held.end(), anchor), held.end()) << "in the battle HUD layer";
+        EXPECT_EQ(anchor->GetCamera(), view->MainCamera());
+        ASSERT_TRUE(anchor->GetPosition().has_value());
+        EXPECT_LT(glm::distance(*anchor->GetPosition(), row.at), 1e-4f);
+        ASSERT_NE(row.cost->GetLabel(), nullptr);
+        EXPECT_EQ(row.cost->GetLabel()->Text(), row.text);
+        EXPECT_EQ(row.cost->GetLabel()->GetColor(), row.colour);
+    }
+    ASSERT_NE(moves[0]->GetAnchor(), nullptr);
+    EXPECT_TRUE(moves[0]->GetAnchor()->IsShown());
+    EXPECT_LT(glm::distance(*moves[0]->GetAnchor()->GetPosition(), hovered), 1e-4f);
+    EXPECT_EQ(moves[1]->GetAnchor(), nullptr) << "the selection's warning was never shown";
+
+    UI::UIHud* first = costs[0]->GetAnchor();
+    Steps::StepHUDTacticalPointCostShow again(selected, 3, gold);
+    ASSERT_TRUE(FirstFrame(again));
+    EXPECT_EQ(costs[0]->GetAnchor(), first) << "one anchor per cost";
+    EXPECT_LT(glm::distance(*first->GetPosition(), selected), 1e-4f);
+    EXPECT_EQ(costs[0]->GetLabel()->Text(), "3");
+    EXPECT_EQ(costs[0]->GetLabel()->GetColor(), gold);
+
+    Steps::StepHUDTacticalPointCostHide hideCost;
+    Steps::StepHUDMoveOpportunityHide hideWarning;
+    ASSERT_TRUE(FirstFrame(hideCost));
+    ASSERT_TRUE(FirstFrame(hideWarning));
+    EXPECT_FALSE(first->IsShown());
+    EXPECT_FALSE(moves[0]->GetAnchor()->IsShown());
+    EXPECT_TRUE(costs[1]->GetAnchor()->IsShown()) << "the selection's cost stays";
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
+// What is tested: the validate pair's buttons on screen. Actions: show it at a cell with the move
+//   refused, run; show it again with the move allowed; hide it animated, run. Expected: one screen
+//   anchor at the cell through the main camera, grown from 0 to 1; validate not pressable while
+//   the move is refused and pressable once allowed, cancel always; the animated hide shrinks the
+//   anchor away and hides it.
+TEST_F(BoardMarkStepsTest, TheValidateButtonsStandOnScreenAndValidateFollowsTheMove)
+{
+    const glm::vec3 at = Cell(4, 6)->Position();
+    Steps::StepHUDMoveValidateShow refused(at, false);
+    ASSERT_TRUE(FirstFrame(refused));
+    UI::UIHud* pair = validation->GetAnchor();
+    ASSERT_NE(pair, nullptr);
+    EXPECT_TRUE(pair->IsShown());
+    EXPECT_EQ(pair->GetCamera(), view->MainCamera());
+    EXPECT_LT(glm::distance(*pair->GetPosition(), at), 1e-4f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    ASSERT_TRUE(validation->GetValidateButton() && validation->GetCancelButton());
+    EXPECT_FALSE(validation->GetValidateButton()->Interactable());
+    EXPECT_TRUE(validation->GetCancelButton()->Interactable());
+    Seconds(0.375f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(1.0f));
+
+    Steps::StepHUDMoveValidateShow allowed(at, true);
+    ASSERT_TRUE(FirstFrame(allowed));
+    EXPECT_EQ(validation->GetAnchor(), pair) << "one pair";
+    EXPECT_TRUE(validation->GetValidateButton()->Interactable());
+
+    Seconds(0.375f);
+    Steps::StepHUDMoveValidateHide hide;
+    ASSERT_TRUE(FirstFrame(hide));
+    EXPECT_TRUE(pair->IsShown()) << "still shrinking";
+    Seconds(0.375f);
+    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(pair->IsShown());
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDMoveValidation"}), 0) << log.Text();
 }
 
 // What is tested: the validate pair grows in and its animated hide shrinks it away, safely after
