@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/scene/FieldReader.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +33,8 @@ void StateMachineVexilMiteRandom::OnStateEnter(Brasswick::Engine::Animator& anim
 {
     const int low = static_cast<int>(std::trunc(valueRange.x));
     const int high = static_cast<int>(std::trunc(valueRange.y));
-    animator.SetInteger(parameterName, Brasswick::Engine::Random::Range(low, high + 1));
+    // Only the animation reads it: drawn from the presentation stream, never the game's.
+    animator.SetInteger(parameterName, Brasswick::Engine::PresentationRandom::Range(low, high + 1));
 }
 
 } // namespace Cindral::Scene

@@ -10,7 +10,7 @@ namespace Cindral::Scene {
 
 // Entering its state sets the integer parameter "parameterName" to a uniform random whole
 // number from x to y of "valueRange" inclusive (both cut toward zero). A range given upside
-// down is turned the right way at load, with a warning.
+// down is turned the right way at load, with a warning. Drawn from the presentation stream.
 class StateMachineVexilMiteRandom : public Brasswick::Engine::StateMachineBehaviour {
 public:
     glm::vec2 valueRange{0.0f, 0.0f};

@@ -16,6 +16,7 @@
 #include "framework/rendering/NodeRenderer3D.h"
 #include "hub/ForgewrightInfo.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 #include "platform/util/Guid.h"
 #include "platform/tweens/Tweens.h"
@@ -52,6 +53,7 @@ protected:
     {
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         Engine::Random::SetSource(random);
+        Engine::PresentationRandom::SetSource(random);
         scene->CreateGameObject("Timers")->AddComponent<Brasswick::Utils::TimeManager>();
         StateMachineVexilRaggantIdle::ResetShared();
         StateMachineVexilSentinelJetpack::ResetShared();
@@ -64,6 +66,7 @@ protected:
         StateMachineVexilSentinelJetpack::ResetShared();
         Brasswick::Sound::SoundLibrary::attached = nullptr;
         Engine::Random::ResetSource();
+        Engine::PresentationRandom::ResetSource();
     }
 
     // A unit: its node (and the given unit part) on the root, the model with the animator below.
@@ -151,13 +154,13 @@ TEST_F(SceneHooksTest, TheDelayedHideSkipsAnObjectAlreadyGone)
 //   then the picks forced to index 2.
 // Expected: lists 0, 1, 2, 0 in turn; draws 0 and 89 pick 0, 90 and 99 pick 1 on list 0;
 //   list 1 always blends 0.75 (after its 0.3 s tween); one pick per loop; forced index 2
-//   blends 0.5; a new pick kills the running tween.
+//   blends 0.5; a new pick kills the running tween; the game's stream is never drawn from.
 TEST_F(SceneHooksTest, SkinWearerIdlesTakeTheListsInTurnAndPickOncePerLoop)
 {
     auto scripted = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{
         ScriptedRandom::Int(0, 100, 0), ScriptedRandom::Int(0, 100, 100 - 1), ScriptedRandom::Int(0, 100, 0),
         ScriptedRandom::Int(0, 100, 0)});
-    Engine::Random::SetSource(scripted);
+    Engine::PresentationRandom::SetSource(scripted);
     std::vector<std::unique_ptr<Unit>> units;
     for (int i = 0; i < 4; ++i) {
         units.push_back(MakeUnit("Raggant" + std::to_string(i)));
@@ -183,7 +186,7 @@ TEST_F(SceneHooksTest, SkinWearerIdlesTakeTheListsInTurnAndPickOncePerLoop)
         float blend;
     } picks[] = {{0, 0.0f}, {89, 0.0f}, {90, 0.25f}, {99, 0.25f}};
     for (const auto& pick : picks) {
-        Engine::Random::SetSource(std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(0, 100, pick.draw)}));
+        Engine::PresentationRandom::SetSource(std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(0, 100, pick.draw)}));
         ASSERT_TRUE(units[0]->animator->Play("Start"));
         ASSERT_TRUE(units[0]->animator->Play("Idle"));
         Seconds(0.4f);
@@ -192,7 +195,7 @@ TEST_F(SceneHooksTest, SkinWearerIdlesTakeTheListsInTurnAndPickOncePerLoop)
 
     // One pick per loop: three loops of list 1 draw three times.
     auto counting = std::make_shared<FixedRandom>(1000);  // above the rejection threshold of a span of 100
-    Engine::Random::SetSource(counting);
+    Engine::PresentationRandom::SetSource(counting);
     ASSERT_TRUE(units[0]->animator->Play("Start"));
     ASSERT_TRUE(units[1]->animator->Play("Start"));
     ASSERT_TRUE(units[1]->animator->Play("Idle"));
@@ -211,6 +214,7 @@ TEST_F(SceneHooksTest, SkinWearerIdlesTakeTheListsInTurnAndPickOncePerLoop)
     EXPECT_FLOAT_EQ(units[2]->animator->GetFloat("IdleBlend"), 0.5f);
     EXPECT_EQ(Engine::Tweens::KillByTarget(units[2]->animator->GetBehaviour<StateMachineVexilRaggantIdle>()), 0)
         << "the first tween was killed by the second pick, the second is done";
+    EXPECT_EQ(random->draws, 0) << "the picks take nothing from the game's seeded stream";
 }
 
 // What is tested: the jump pack's flame point.
@@ -265,18 +269,20 @@ TEST_F(SceneHooksTest, TheJumpPackFlameFollowsItsStateAndPicker)
 // What is tested: the swarm's random integer.
 // Actions: "MiteRandom" (1, 3) and "MiteRandomFraction" (1.9, 3.7) entered with draws at the
 //   bottom and the top of their span.
-// Expected: 1 and 3 both times (the bounds cut toward zero, y included).
+// Expected: 1 and 3 both times (the bounds cut toward zero, y included), drawn from the
+//   presentation stream, not the game's.
 TEST_F(SceneHooksTest, TheSwarmRandomWritesAWholeNumberFromXToY)
 {
     auto mite = MakeUnit("Mite");
     for (const char* state : {"MiteRandom", "MiteRandomFraction"}) {
         for (const int answer : {1, 3}) {
-            Engine::Random::SetSource(std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(1, 4, answer)}));
+            Engine::PresentationRandom::SetSource(std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(1, 4, answer)}));
             ASSERT_TRUE(mite->animator->Play("Start"));
             ASSERT_TRUE(mite->animator->Play(state));
             EXPECT_EQ(mite->animator->GetInteger("Count"), answer) << state;
         }
     }
+    EXPECT_EQ(random->draws, 0) << "nothing from the game's seeded stream";
 }
 
 // What is tested: the swarm members' flights, one table: each flight hook's call at its

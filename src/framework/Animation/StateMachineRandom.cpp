@@ -6,7 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/ObjectRef.h"
@@ -88,7 +88,8 @@ int StateMachineRandom::DrawableTotal()
 
 int StateMachineRandom::Draw(int total) const
 {
-    const int r = Engine::Random::Range(0, total);
+    // A variant is only for the eye: the draw never takes from the game's seeded stream.
+    const int r = Engine::PresentationRandom::Range(0, total);
     int running = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         if (weights[i] > 0) running += weights[i];

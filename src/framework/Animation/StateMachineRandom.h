@@ -20,7 +20,8 @@ namespace Brasswick::Animation {
 // Picks a weighted random variant of its state's blend on entry and at the start of every
 // loop, and plays the variant's sound. Fields: "blendParameterName", "transtionDuration",
 // "weights" (whole numbers, one per variant), "currentNormalizedTime", "sfxs" (sounds of
-// any form, null where a variant has none).
+// any form, null where a variant has none). The picks draw from the presentation stream
+// (PresentationRandom), so a unit's look never shifts a mission's seeded draws.
 class StateMachineRandom : public Engine::StateMachineBehaviour {
 public:
     // Developer tools only: with isRandom false every pick takes forceIndex.

@@ -12,6 +12,7 @@
 #include "framework/Utils/TimeManager.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 
 #include <memory>
@@ -42,7 +43,10 @@ protected:
         hooks.Register<Brasswick::Animation::StateMachineSfxParameter>("StateMachineSfxParameter");
         hooks.Register<Brasswick::Animation::StateMachineShowHideObjectOnStartAndExit>(
             "StateMachineShowHideObjectOnStartAndExit");
+        // One source for both streams: the picks draw from the presentation one, the random
+        // sounds from the game's, and the tests count their draws together.
         Engine::Random::SetSource(random);
+        Engine::PresentationRandom::SetSource(random);
 
         scene->CreateGameObject("Timers")->AddComponent<Brasswick::Utils::TimeManager>();
         unit = scene->CreateGameObject("Unit");
@@ -57,6 +61,7 @@ protected:
         StateMachineRandom::isRandom = true;
         StateMachineRandom::forceIndex = 0;
         Engine::Random::ResetSource();
+        Engine::PresentationRandom::ResetSource();
         Engine::ContentRegistry::SetCurrent(nullptr);
     }
 

@@ -102,7 +102,7 @@ protected:
 // Actions: Warrior A fires its nerrow shredder at Aldren while the skin-wearer claws the drudge,
 // both from shipped skills; frames play until the bolt flies and the claws have landed;
 // photograph; then the rest plays out.
-// Expected: the shredder's bolt in flight and the claws' impact on screen together, each target
+// Expected: the claws' impact on screen, then the shredder's bolt in flight, each target
 // told "Attack_Hit" and then "Attack_Hit_End" (twice for the bolt), and the timeline empty again.
 TEST_F(EnemyAttacksRoadTest, AWarriorShootsAldrenWhileASkinWearerClawsTheDrudge)
 {
@@ -114,8 +114,12 @@ TEST_F(EnemyAttacksRoadTest, AWarriorShootsAldrenWhileASkinWearerClawsTheDrudge)
     ASSERT_NE(Strike(*warriorA, *aldren, "Nerrow Shredder", LAYER::CHARACTER_1), nullptr);
     ASSERT_NE(Strike(*skinWearer, *drudge, "Raggant Claws", LAYER::CHARACTER_2), nullptr);
 
-    ASSERT_TRUE(TickUntil([&] { return BoltFlies() && Shows("raggantsImpact"); }, 600))
-        << "the bolt flies while the claws' impact shows";
+    // The skin-wearer's animator lands the claws on its own clip's beat, before the bolt leaves.
+    bool clawsLanded = false;
+    ASSERT_TRUE(TickUntil([&] {
+        clawsLanded = clawsLanded || Shows("raggantsImpact");
+        return BoltFlies() && clawsLanded;
+    }, 600)) << "the claws' impact has shown and the bolt flies";
     Capture("enemy-attacks.png");
 
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600));

@@ -2,6 +2,7 @@
 
 #include "support/LaneReader.h"
 #include "support/LogCapture.h"
+#include "support/OneActionTask.h"
 
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
@@ -9,6 +10,15 @@
 #include "blackbox/StepGameObjectSetActive.h"
 #include "blackbox/StepGameObjectTranslate.h"
 #include "timelines/StepINodeTeleport.h"
+#include "timelines/StepWaitForNodeEvent.h"
+#include "actions/ActionINodeAttack.h"
+#include "actions/ActionINodeAttackFactory.h"
+#include "entities/VexilRaggant.h"
+#include "entities/VexilRaggantDataBase.h"
+#include "grid/HitInfo.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "data/BuffContainer.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/SkillBehaviourTarget.h"
@@ -58,6 +68,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -477,7 +488,9 @@ TEST_F(EnemyUnitAbilitiesTest, AJumpWithoutItsJetpackPointOrEffectsStillTeleport
                   "StepINodeTeleport Sentinel " + LaneReader::Vector(d + glm::vec3(0.0f, 20.0f, 0.0f)),
                   "StepINodeTeleport Sentinel " + LaneReader::Vector(d),
               }));
-    EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Warning, {"Sentinel", "POINT_VFX_SENTINEL_JETPACK"}), 1);
+    // The jump's own warning, once; the animator's jump-pack states warn on their own.
+    EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Warning,
+                         {"TaskSkillSentinelJumpExecute", "Sentinel", "POINT_VFX_SENTINEL_JETPACK"}), 1);
     EXPECT_EQ(sentinel->GetGridNode(), landing);
     EXPECT_EQ(sentinel->GetPosition(), d);
 }
@@ -533,6 +546,75 @@ TEST_F(EnemyUnitAbilitiesTest, TheShippedUnitsCarryTheirAbilities)
         }
         EXPECT_EQ(executions, row.abilities);
     }
+}
+
+// Plays the timeline out, giving the seconds it took.
+float PlayOutTimed(Brasswick::Engine::Application& app, int limit)
+{
+    float seconds = 0.0f;
+    for (int frame = 0; frame < limit && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) {
+        app.Tick();
+        seconds += Brasswick::Engine::Time::DeltaTime();
+    }
+    return seconds;
+}
+
+// What is tested: the elite guard's jump and the skin-wearer's claws on their shipped animators.
+// Actions: the guard jumps to (3, 8); a skin-wearer from its shipped definition claws the drudge
+//   beside it, as its attack skill plays it.
+// Expected: each lane ends on the animation's own events, long before a wait would give up:
+//   the guard hears "Jetpack_Ready" and "Jetpack_End" and lands with its jump pack dark; the
+//   claws' "Attack_Hit" reaches the drudge; no step gives up waiting.
+TEST_F(EnemyUnitAbilitiesTest, TheGuardsJumpAndTheSkinWearersClawsEndOnTheirShippedAnimators)
+{
+    LogCapture logs;
+    Data::ISkill* jump = Give(*sentinel, "Test Ai Sentinel Jump");
+    ASSERT_NE(jump, nullptr);
+    Brasswick::Rendering::NodeRenderer3D* renderer = sentinel->GetNodeRenderer();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->GetGameObject()->GetComponentInChildren<Brasswick::Engine::Animator>(), nullptr)
+        << "the shipped guard is animated";
+    Brasswick::Engine::Transform* point = renderer->GetPoint(Enemy::Tasks::TaskSkillSentinelJumpExecute::JETPACK_POINT);
+    ASSERT_NE(point, renderer->GetTransform());
+    std::vector<std::string> heard;
+    const int listener = sentinel->Get()->AddOnEventTriggered([&heard](const std::string& event) { heard.push_back(event); });
+    const glm::vec3 d = grid->GetNode(3, 8)->Position();
+    ASSERT_TRUE(LaneReader().Run(*app, std::make_shared<Enemy::Tasks::TaskSkillSentinelJumpExecute>(sentinel, jump, d), 3000));
+    const float jumped = PlayOutTimed(*app, 3000);
+    sentinel->Get()->RemoveOnEventTriggered(listener);
+    EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
+    EXPECT_LT(jumped, Blackbox::Steps::StepWaitForNodeEvent::GIVE_UP_TIME);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Jetpack_Ready"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Jetpack_End"), 1);
+    EXPECT_FALSE(point->GetGameObject()->ActiveSelf()) << "the jump pack goes dark after the landing";
+    EXPECT_EQ(sentinel->GetPosition(), d);
+
+    auto* skinWearer = units.Spawn<Entities::VexilRaggant>(*app, content.Named<Entities::VexilRaggantDataBase>("Vexil Raggant"),
+                                                          "Skin-wearer", grid->GetNode(3, 2), vexil);
+    ASSERT_NE(skinWearer, nullptr);
+    Data::ISkill* claws = nullptr;
+    for (const auto& skill : skinWearer->GetSkills().GetAllSkills()) {
+        if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == "Raggant Claws") claws = skill.get();
+    }
+    ASSERT_NE(claws, nullptr);
+    std::vector<std::string> drudgeHeard;
+    const int drudgeListener = drudge->Get()->AddOnEventTriggered([&](const std::string& event) { drudgeHeard.push_back(event); });
+    auto targets = std::make_shared<std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>>>();
+    targets->push_back(std::make_shared<Grids::TargetDestroyableInfo>(skinWearer, drudge));
+    {
+        OneActionTask host(nullptr);
+        std::shared_ptr<Blackbox::Actions::Action> factory = std::make_shared<Actions::ActionINodeAttackFactory>(skinWearer, targets, claws);
+        auto attack = std::dynamic_pointer_cast<Actions::ActionINodeAttack>(host.AddAction(std::move(factory)));
+        ASSERT_NE(attack, nullptr);
+        attack->DefaultAttack(*targets, std::nullopt, Grids::HitInfo::EmptyHit());
+    }
+    const float clawed = PlayOutTimed(*app, 3000);
+    drudge->Get()->RemoveOnEventTriggered(drudgeListener);
+    EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
+    EXPECT_LT(clawed, Blackbox::Steps::StepWaitForNodeEvent::GIVE_UP_TIME);
+    EXPECT_EQ(std::count(drudgeHeard.begin(), drudgeHeard.end(), "Attack_Hit"), 1);
+    EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Warning, {"within 10 s"}), 0) << "no animate step gave up";
+    EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Error), 0);
 }
 
 } // namespace
