@@ -25,7 +25,8 @@ namespace {
 // What: the team deck of a new campaign. Actions: New game with the tutorial skipped, then the
 // bar's Team button. Expected: the team sector alone shows; each new-game commander stands in its
 // slot with the pieces of its slot parts shown (Aldren's forge hood and plated greaves, Maelis's
-// ash mantle) and its cloth in its identity's colour.
+// ash mantle) and its cloth in its identity's colour; the rangers' stand shows, the vanguards'
+// stands do not.
 TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
 {
     ArriveOnTheShip();
@@ -34,6 +35,13 @@ TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
     EXPECT_EQ(Rollovers(), std::vector<std::string>{"Team"});
     for (const char* sector : {"SectorMission", "SectorShop", "SectorTeam", "SectorCustomization"}) {
         EXPECT_EQ(Ship(sector)->ActiveSelf(), std::string(sector) == "SectorTeam") << sector;
+    }
+    // A new campaign owns rangers only: their stand shows, the vanguards' stands wait for research.
+    for (const char* kind : {"HalvanniRanger", "HalvanniVanguard", "HalvanniVanguardMelee"}) {
+        const std::string stand = std::string("SectorTeam/TroopSlots/Place") + kind + "/TroopSlot" + kind + "/Model";
+        GameObject* model = Ship(stand);
+        ASSERT_NE(model, nullptr) << stand;
+        EXPECT_EQ(model->ActiveInHierarchy(), std::string(kind) == "HalvanniRanger") << stand;
     }
 
     const auto& team = SaveManager::Get()->dataStarhold->team->forgewrightsData;
