@@ -28,6 +28,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/audio/PlaybackState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderPointer.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ScriptedPointer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -575,6 +580,13 @@ TEST_F(SectorTest, TheVanguardStandsShowOnceOwnedAndWearTheirUpgradeFromTierThre
     } screenBack;
     Engine::Screen::SetResolution(1280, 720, false);
     Engine::Screen::Resized(1280, 720);
+    Engine::ScriptedPointer pointer;
+    pointer.MoveTo({1.0f, 1.0f});
+    app->Physics().Pointer().SetSource(&pointer);
+    struct PointerBack {
+        Engine::Application& app;
+        ~PointerBack() { app.Physics().Pointer().SetSource(nullptr); }
+    } pointerBack{*app};
     Team(2);
     struct Stand {
         const char* path;
@@ -636,6 +648,30 @@ TEST_F(SectorTest, TheVanguardStandsShowOnceOwnedAndWearTheirUpgradeFromTierThre
             const auto troop = stand->GetData();
             ASSERT_NE(troop, nullptr);
             EXPECT_EQ(troop->baseData->name, stands[i].troop);
+        }
+        // Pressed where it shows, behind the front row's stands, the stand answers itself.
+        for (std::size_t i = 0; i < 2 && each.looks[i] != Look::Hidden; ++i) {
+            SCOPED_TRACE(stands[i].path);
+            Engine::GameObject* head = Ship(std::string(stands[i].path) + "/Model/Soldier/Figure/Head");
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(Engine::Camera::Main(), nullptr);
+            const glm::vec3 at = Engine::Camera::Main()->WorldToScreenPoint(head->GetTransform().Position());
+            pointer.MoveTo({at.x, at.y});
+            Frames(2);
+            const Engine::Collider* hovered = app->Physics().Pointer().Hovered();
+            ASSERT_NE(hovered, nullptr);
+            EXPECT_EQ(hovered->GetGameObject()->GetComponentInParent<Cindral::Scene::StarholdTroopSlot>(),
+                      Ship(stands[i].path)->GetComponent<Cindral::Scene::StarholdTroopSlot>())
+                << "hovered " << hovered->GetGameObject()->Parent()->Name();
+            Engine::GameObject* rollover = Ship(std::string(stands[i].path) + "/Button/Rollover");
+            pointer.Press();
+            Frames(2);
+            EXPECT_TRUE(rollover->ActiveSelf()) << "held down, the stand shows its highlight";
+            pointer.Release();
+            Frames(2);
+            EXPECT_FALSE(rollover->ActiveSelf());
+            pointer.MoveTo({1.0f, 1.0f});
+            Frames(2);
         }
         if (each.photo) {
             const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
