@@ -9,6 +9,7 @@
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/StarholdTeamSlot.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "saves/SaveDataStarholdTeam.h"
@@ -25,7 +26,8 @@ namespace {
 // What: the team deck of a new campaign. Actions: New game with the tutorial skipped, then the
 // bar's Team button. Expected: the team sector alone shows; each new-game commander stands in its
 // slot with the pieces of its slot parts shown (Aldren's forge hood and plated greaves, Maelis's
-// ash mantle) and its cloth in its identity's colour.
+// ash mantle) and its cloth in its identity's colour; the rangers' stand shows and answers a
+// press, the vanguards' stands do not show.
 TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
 {
     ArriveOnTheShip();
@@ -34,6 +36,25 @@ TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
     EXPECT_EQ(Rollovers(), std::vector<std::string>{"Team"});
     for (const char* sector : {"SectorMission", "SectorShop", "SectorTeam", "SectorCustomization"}) {
         EXPECT_EQ(Ship(sector)->ActiveSelf(), std::string(sector) == "SectorTeam") << sector;
+    }
+    // A new campaign owns rangers only: their stand shows, the vanguards' stands wait for research.
+    for (const char* kind : {"HalvanniRanger", "HalvanniVanguard", "HalvanniVanguardMelee"}) {
+        const std::string stand = std::string("SectorTeam/TroopSlots/Place") + kind + "/TroopSlot" + kind + "/Model";
+        GameObject* model = Ship(stand);
+        ASSERT_NE(model, nullptr) << stand;
+        EXPECT_EQ(model->ActiveInHierarchy(), std::string(kind) == "HalvanniRanger") << stand;
+    }
+    // Pressed, the rangers' stand lights and plays its rollover: the deck's camera answers the pointer.
+    {
+        Brasswick::Engine::Camera* eye = Brasswick::Engine::Camera::Main();
+        ASSERT_NE(eye, nullptr) << "the team deck has a camera the pointer goes through";
+        GameObject* button = Ship("SectorTeam/TroopSlots/PlaceHalvanniRanger/TroopSlotHalvanniRanger/Button");
+        ASSERT_NE(button, nullptr);
+        const glm::vec3 at = eye->WorldToScreenPoint(button->GetTransform().Position());
+        const std::size_t mark = Mark();
+        Script().Click(Time::FrameCount() + 1, 0, {at.x, at.y});
+        Tick(3);
+        EXPECT_THAT(OneShots(mark), ::testing::Contains(std::string("event:/UI/M_UI_SFX_rollover_sur_personnages")));
     }
 
     const auto& team = SaveManager::Get()->dataStarhold->team->forgewrightsData;

@@ -18,6 +18,7 @@
 #include "hub/StarholdSectorTeam.h"
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/StarholdTeamSlot.h"
+#include "hub/TroopBlueprint.h"
 #include "hub/UIStarholdWindowCustomization.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
@@ -27,17 +28,25 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/audio/PlaybackState.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderPointer.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ScriptedPointer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Easing.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/TweenEngine.h"
+#include "platform/window/Screen.h"
 #include "saves/GameStateConfig.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveDataStarholdTeam.h"
+#include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StarholdTroopSlot.h"
 #include "ui/StoryDialog.h"
 #include "ui/UITutoStoryManager.h"
@@ -48,6 +57,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace HubRootTests {
 namespace {
@@ -515,9 +526,11 @@ TEST_F(SectorTest, ATeamOfTwoStandsOnTheFirstTwoOfFourSlots)
 TEST_F(SectorTest, TheExpansionsTroopSlotsGoWhenTheCampaignDoesNotPlayIt)
 {
     auto* real = Sector<Hub::StarholdSectorTeam>();
-    ASSERT_EQ(real->troopSlots.size(), 2u) << "the development campaign does not play the expansion";
+    ASSERT_EQ(real->troopSlots.size(), 4u) << "the development campaign does not play the expansion";
     EXPECT_EQ(real->troopSlots[0]->GetGameObject()->Name(), "TroopSlotDrudge");
     EXPECT_EQ(real->troopSlots[1]->GetGameObject()->Name(), "TroopSlotHalvanniRanger");
+    EXPECT_EQ(real->troopSlots[2]->GetGameObject()->Name(), "TroopSlotHalvanniVanguard");
+    EXPECT_EQ(real->troopSlots[3]->GetGameObject()->Name(), "TroopSlotHalvanniVanguardMelee");
     EXPECT_THAT(real->troopSlotsDlcSchismar, IsEmpty());
     EXPECT_EQ(Ship("SectorTeam/TroopSlots/PlaceMorvaneInfiltrator/TroopSlotMorvaneInfiltrator"), nullptr);
 
@@ -550,6 +563,128 @@ TEST_F(SectorTest, TheExpansionsTroopSlotsGoWhenTheCampaignDoesNotPlayIt)
             EXPECT_THAT(probe->troopSlotsDlcSchismar, IsEmpty());
             EXPECT_EQ(object->FindChild("TroopSlotMorvaneInfiltrator"), nullptr);
         }
+    }
+}
+
+// What is tested: the ship's two vanguard stands as a campaign's research leaves them.
+// Actions: open the team screen of the shipped ship with no vanguard owned, then with the
+// vanguard's first tier, then both kinds at tiers 1-2, then both at tiers 1-3 (the research
+// shop's blueprints, unlocked as a mission reward unlocks them).
+// Expected end state: a stand shows only once its kind is owned; at tiers 1-2 it wears its plain
+// parts, from tier 3 its upgraded ones in their place; each stand answers with its kind's best
+// troop. With CINDRAL_SCREENSHOT_DIR set, the deck is photographed at tiers 1-2 and at tier 3.
+TEST_F(SectorTest, TheVanguardStandsShowOnceOwnedAndWearTheirUpgradeFromTierThree)
+{
+    struct ScreenBack {
+        ~ScreenBack() { Engine::Screen::Reset(); }
+    } screenBack;
+    Engine::Screen::SetResolution(1280, 720, false);
+    Engine::Screen::Resized(1280, 720);
+    Engine::ScriptedPointer pointer;
+    pointer.MoveTo({1.0f, 1.0f});
+    app->Physics().Pointer().SetSource(&pointer);
+    struct PointerBack {
+        Engine::Application& app;
+        ~PointerBack() { app.Physics().Pointer().SetSource(nullptr); }
+    } pointerBack{*app};
+    Team(2);
+    struct Stand {
+        const char* path;
+        Cindral::Dungeon::Entities::EntityDataBase::TYPE kind;
+        const char* troop;
+    };
+    using KIND = Cindral::Dungeon::Entities::EntityDataBase::TYPE;
+    const Stand stands[] = {
+        {"SectorTeam/TroopSlots/PlaceHalvanniVanguard/TroopSlotHalvanniVanguard", KIND::HALVANNI_VANGUARD, "Troop_HalvanniVanguard"},
+        {"SectorTeam/TroopSlots/PlaceHalvanniVanguardMelee/TroopSlotHalvanniVanguardMelee", KIND::HALVANNI_VANGUARD_MELEE,
+         "Troop_HalvanniVanguardMelee"},
+    };
+    enum class Look { Hidden, Plain, Upgraded };
+    const struct {
+        std::vector<const char*> unlock;
+        Look looks[2];
+        const char* photo;
+    } steps[] = {
+        {{}, {Look::Hidden, Look::Hidden}, nullptr},
+        {{"TroopBlueprint_Vanguard", "TroopBlueprint_Drudge", "TroopBlueprint_Ranger"}, {Look::Plain, Look::Hidden}, nullptr},
+        {{"TroopBlueprint_VanguardVeteran", "TroopBlueprint_VanguardMelee", "TroopBlueprint_VanguardMeleeVeteran"},
+         {Look::Plain, Look::Plain},
+         "hub-vanguard-stands-plain-headless.png"},
+        {{"TroopBlueprint_VanguardVanthorn", "TroopBlueprint_VanguardMeleeVanthorn"},
+         {Look::Upgraded, Look::Upgraded},
+         "hub-vanguard-stands-upgraded-headless.png"},
+    };
+    int step = 0;
+    for (const auto& each : steps) {
+        SCOPED_TRACE("step " + std::to_string(step++));
+        for (const char* name : each.unlock) {
+            const auto blueprint = content.Named<Hub::TroopBlueprint>(name);
+            ASSERT_NE(blueprint, nullptr) << name;
+            Hub().team->UnlockedTroop(blueprint);
+        }
+        Open(UIStarhold::GetWindow<Hub::UIStarholdWindowTeam>());
+        if (UITutoStoryManager* popup = UITutoStoryManager::Instance.Get(); popup && popup->InProgress()) popup->Skip();
+        Frames(30);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(stands[i].path);
+            Engine::GameObject* object = Ship(stands[i].path);
+            ASSERT_NE(object, nullptr);
+            auto* stand = object->GetComponent<Cindral::Scene::StarholdTroopSlot>();
+            ASSERT_NE(stand, nullptr);
+            EXPECT_EQ(stand->troopType, stands[i].kind);
+            ASSERT_NE(stand->Model(), nullptr);
+            auto* look = stand->Model()->GetComponent<Cindral::Scene::NodeHalvanniVanguardVanthornSwitch>();
+            ASSERT_NE(look, nullptr);
+            const Look wanted = each.looks[i];
+            EXPECT_EQ(stand->Model()->ActiveInHierarchy(), wanted != Look::Hidden);
+            if (wanted == Look::Hidden) {
+                EXPECT_EQ(stand->GetData(), nullptr);
+                continue;
+            }
+            EXPECT_EQ(look->IsVanthorn(), wanted == Look::Upgraded);
+            EXPECT_EQ(look->ToDisable()->ActiveInHierarchy(), wanted == Look::Plain) << "plain parts";
+            EXPECT_EQ(look->ToEnable()->ActiveInHierarchy(), wanted == Look::Upgraded) << "upgraded parts";
+            EXPECT_TRUE(stand->Model()->FindChild("Soldier/Figure")->ActiveInHierarchy());
+            const auto troop = stand->GetData();
+            ASSERT_NE(troop, nullptr);
+            EXPECT_EQ(troop->baseData->name, stands[i].troop);
+        }
+        // Pressed where it shows, behind the front row's stands, the stand answers itself.
+        for (std::size_t i = 0; i < 2 && each.looks[i] != Look::Hidden; ++i) {
+            SCOPED_TRACE(stands[i].path);
+            Engine::GameObject* head = Ship(std::string(stands[i].path) + "/Model/Soldier/Figure/Head");
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(Engine::Camera::Main(), nullptr);
+            const glm::vec3 at = Engine::Camera::Main()->WorldToScreenPoint(head->GetTransform().Position());
+            pointer.MoveTo({at.x, at.y});
+            Frames(2);
+            const Engine::Collider* hovered = app->Physics().Pointer().Hovered();
+            ASSERT_NE(hovered, nullptr);
+            EXPECT_EQ(hovered->GetGameObject()->GetComponentInParent<Cindral::Scene::StarholdTroopSlot>(),
+                      Ship(stands[i].path)->GetComponent<Cindral::Scene::StarholdTroopSlot>())
+                << "hovered " << hovered->GetGameObject()->Parent()->Name();
+            Engine::GameObject* rollover = Ship(std::string(stands[i].path) + "/Button/Rollover");
+            pointer.Press();
+            Frames(2);
+            EXPECT_TRUE(rollover->ActiveSelf()) << "held down, the stand shows its highlight";
+            pointer.Release();
+            Frames(2);
+            EXPECT_FALSE(rollover->ActiveSelf());
+            pointer.MoveTo({1.0f, 1.0f});
+            Frames(2);
+        }
+        if (each.photo) {
+            const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+            const std::filesystem::path into =
+                wanted && *wanted ? std::filesystem::path(wanted) : std::filesystem::temp_directory_path() / "cindral-shots";
+            std::filesystem::create_directories(into);
+            std::filesystem::remove(into / each.photo);
+            app->Render().CaptureScreenshotTo(into / each.photo);
+            Frames(1);
+            EXPECT_TRUE(std::filesystem::exists(into / each.photo));
+        }
+        UIStarhold::DisplaySectorUI(UIStarhold::GetWindow<Hub::UIStarholdWindowShop>(), false);
+        Frames(1);
     }
 }
 
