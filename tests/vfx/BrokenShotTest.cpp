@@ -8,6 +8,7 @@
 #include "WeaponShotFixture.h"
 
 #include "vfx/VFXExplosionHitContainer.h"
+#include "vfx/VFXIsotrelCarbineContainer.h"
 #include "vfx/VFXQuelliteRifleContainer.h"
 #include "vfx/VFXScathrilRayHitContainer.h"
 #include "vfx/VFXSustainedLaser.h"
@@ -297,6 +298,29 @@ TEST_F(BrokenShotTest, ALaserRemovedWhileItChargesNeverFires)
                                   [](VFXProjectileContainer& shot) { return dynamic_cast<Laser&>(shot).barrelLoading.Get(); },
                                   3,
                                   {{"barrelLoading plays", 0}, {"barrelLoading gone", 0.1f}, {"barrelLoading ends", 0.5f}}});
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: the glow-and-beam shots with their container removed alone while their hit
+//   explosion plays on.
+// Actions (table): play each shot, remove its container 0.1 s after Play, play on 4 s.
+// Expected: the explosion ends at its time; the rifle's arrival and completion still come at
+//   0.2 s from its event block, as they do once the container is gone; nothing more comes from
+//   either container, and no error.
+TEST_F(BrokenShotTest, ABeamShotRemovedBeforeItsHitEndsHearsNothingMore)
+{
+    for (const Removal& row : std::vector<Removal>{
+             {"carbine", "Effects/VFX/isotrelCarbineAttack", "hitExplosion",
+              [](VFXProjectileContainer& shot) {
+                  return dynamic_cast<Cindral::Dungeon::Effects::VFXIsotrelCarbineContainer&>(shot).hitExplosion.Get();
+              },
+              3, {{"arrival", 0}, {"completion", 0}, {"hitExplosion plays", 0}, {"hitExplosion ends", 0.6f}}, true},
+             {"rifle", "Effects/VFX/quelliteRifleAttack", "hitExplosion",
+              [](VFXProjectileContainer& shot) { return dynamic_cast<VFXQuelliteRifleContainer&>(shot).hitExplosion.Get(); },
+              3, {{"hitExplosion plays", 0}, {"arrival", 0.2f}, {"completion", 0.2f}, {"hitExplosion ends", 0.6f}}, true},
+         }) {
+        ExpectRemovedShotStaysSilent(row);
+    }
     EXPECT_EQ(Errors(), 0) << log->Text();
 }
 
