@@ -7,6 +7,7 @@
 
 #include "WeaponShotFixture.h"
 
+#include "vfx/VFXBeamShotContainer.h"
 #include "vfx/VFXExplosionHitContainer.h"
 #include "vfx/VFXIsotrelCarbineContainer.h"
 #include "vfx/VFXQuelliteRifleContainer.h"
@@ -301,13 +302,13 @@ TEST_F(BrokenShotTest, ALaserRemovedWhileItChargesNeverFires)
     EXPECT_EQ(Errors(), 0) << log->Text();
 }
 
-// What is tested: the glow-and-beam shots with their container removed alone while their hit
-//   explosion plays on.
+// What is tested: the beam shots with their container removed alone while the part they wait
+//   for plays on (the glow-and-beam shots' hit explosion, the caster's beam).
 // Actions (table): play each shot, remove its container 0.1 s after Play, play on 4 s.
-// Expected: the explosion ends at its time; the rifle's arrival and completion still come at
+// Expected: the part ends at its time; the rifle's arrival and completion still come at
 //   0.2 s from its event block, as they do once the container is gone; nothing more comes from
 //   either container, and no error.
-TEST_F(BrokenShotTest, ABeamShotRemovedBeforeItsHitEndsHearsNothingMore)
+TEST_F(BrokenShotTest, ABeamShotRemovedBeforeItsPartEndsHearsNothingMore)
 {
     for (const Removal& row : std::vector<Removal>{
              {"carbine", "Effects/VFX/isotrelCarbineAttack", "hitExplosion",
@@ -318,6 +319,11 @@ TEST_F(BrokenShotTest, ABeamShotRemovedBeforeItsHitEndsHearsNothingMore)
              {"rifle", "Effects/VFX/quelliteRifleAttack", "hitExplosion",
               [](VFXProjectileContainer& shot) { return dynamic_cast<VFXQuelliteRifleContainer&>(shot).hitExplosion.Get(); },
               3, {{"hitExplosion plays", 0}, {"arrival", 0.2f}, {"completion", 0.2f}, {"hitExplosion ends", 0.6f}}, true},
+             {"caster beam", "Effects/VFX/moteCasterRangeAttack", "beam",
+              [](VFXProjectileContainer& shot) {
+                  return static_cast<VFX*>(dynamic_cast<Cindral::Dungeon::Effects::VFXBeamShotContainer&>(shot).beam.Get());
+              },
+              3, {{"arrival", 0}, {"beam plays", 0}, {"beam ends", 0.5f}}, true},
          }) {
         ExpectRemovedShotStaysSilent(row);
     }
