@@ -1,34 +1,14 @@
 #pragma once
 
-#include "blackbox/StepItem.h"
-#include "platform/scene/ObjectRef.h"
-#include "timelines/StepSubjectMissing.h"
-
-#include <string>
-
-namespace Cindral::Dungeon::Entities {
-class INode;
-class Node;
-} // namespace Cindral::Dungeon::Entities
+#include "timelines/StepINodeActiveSwitch.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Activates the unit's scene object; done at once. A unit gone by then: one error, done the frame
 // after.
-class StepINodeShow : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
+class StepINodeShow : public StepINodeActiveSwitch {
 public:
-    explicit StepINodeShow(Entities::INode* node);
-
-    const std::string& GetUnitName() const { return unitName; }
-
-protected:
-    void Start() override;
-    bool Update(float deltaTime) override;
-    void End() override {}
-
-private:
-    std::string unitName;
-    StepSubjectMissing missing;
+    explicit StepINodeShow(Entities::INode* node) : StepINodeActiveSwitch(node, true) {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

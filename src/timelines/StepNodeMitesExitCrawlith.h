@@ -3,7 +3,6 @@
 #include "timelines/StepMitesMemberMove.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Entities {
@@ -28,24 +27,23 @@ public:
 
     StepNodeMitesExitCrawlith(std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
                               glm::vec3 destination, float delay)
-        : StepMitesMemberMove(std::move(member), destination, delay, false, MOVE_DURATION)
+        : StepMitesMemberMove(NAMING, std::move(member), destination, delay, false, MOVE_DURATION)
     {
     }
     StepNodeMitesExitCrawlith(Entities::NodeMites* node,
                               std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
-                              glm::vec3 destination, float delay);
+                              glm::vec3 destination, float delay)
+        : StepMitesMemberMove(NAMING, node, std::move(member), destination, delay, false, MOVE_DURATION)
+    {
+    }
 
     glm::vec3 GetDestination() const { return destination; }
-    std::string ToString() const override;
 
 protected:
-    void Start() override;
-    bool Update(float deltaTime) override;
+    void Leave(Brasswick::Engine::GameObject& model, Entities::NodeMites& swarm, std::function<void()> done) override;
 
 private:
-    bool withSwarm = false;
-    Brasswick::Engine::ObjectRef<Entities::NodeMites> node;
-    std::shared_ptr<bool> isComplete = std::make_shared<bool>(false);
+    static constexpr Naming NAMING{"StepNodeMitesExitCrawlith", "nothing leaves the construct"};
 };
 
 } // namespace Cindral::Dungeon::Timelines

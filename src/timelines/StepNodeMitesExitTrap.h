@@ -3,7 +3,6 @@
 #include "timelines/StepMitesMemberMove.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Entities {
@@ -28,24 +27,23 @@ public:
 
     StepNodeMitesExitTrap(std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
                           glm::vec3 localDestination, float delay)
-        : StepMitesMemberMove(std::move(member), localDestination, delay, true, MOVE_DURATION)
+        : StepMitesMemberMove(NAMING, std::move(member), localDestination, delay, true, MOVE_DURATION)
     {
     }
     StepNodeMitesExitTrap(Entities::NodeMites* node,
                           std::shared_ptr<const Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> member,
-                          glm::vec3 destination, float delay);
+                          glm::vec3 destination, float delay)
+        : StepMitesMemberMove(NAMING, node, std::move(member), destination, delay, true, MOVE_DURATION)
+    {
+    }
 
     glm::vec3 GetLocalDestination() const { return destination; }
-    std::string ToString() const override;
 
 protected:
-    void Start() override;
-    bool Update(float deltaTime) override;
+    void Leave(Brasswick::Engine::GameObject& model, Entities::NodeMites& swarm, std::function<void()> done) override;
 
 private:
-    bool withSwarm = false;
-    Brasswick::Engine::ObjectRef<Entities::NodeMites> node;
-    std::shared_ptr<bool> isComplete = std::make_shared<bool>(false);
+    static constexpr Naming NAMING{"StepNodeMitesExitTrap", "nothing climbs out of the trap"};
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -9,25 +9,16 @@
 namespace Cindral::Dungeon::Timelines {
 
 StepNodeVexilWarriorWeaponDisable::StepNodeVexilWarriorWeaponDisable(Entities::NodeVexilWarrior* node)
-    : unit(node ? node->Get() : nullptr), unitName(Config::NodeName::Of(node))
+    : StepNodeWeaponDisable(node ? node->Get() : nullptr, Config::NodeName::Of(node))
 {
 }
 
-void StepNodeVexilWarriorWeaponDisable::Start()
+bool StepNodeVexilWarriorWeaponDisable::DisableWeapon(Brasswick::Rendering::NodeRenderer3D& renderer)
 {
-    Entities::Node* live = unit.Get();
-    Brasswick::Rendering::NodeRenderer3D* renderer = live ? live->GetNodeRenderer() : nullptr;
-    auto* material = renderer ? renderer->Get<Entities::NodeRendererMaterialVexilWarrior>() : nullptr;
-    if (!material) {
-        missing.Report(*this, "weapon material part of unit " + unitName);
-        return;
-    }
+    auto* material = renderer.Get<Entities::NodeRendererMaterialVexilWarrior>();
+    if (!material) return false;
     material->DisableWeapon();
-}
-
-bool StepNodeVexilWarriorWeaponDisable::Update(float)
-{
-    return missing.IsReported() ? missing.Done() : true;
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

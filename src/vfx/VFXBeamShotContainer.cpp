@@ -4,6 +4,7 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXRequiredParts.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ void VFXBeamShotContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader&
 
 void VFXBeamShotContainer::InitializeVfx()
 {
+    onBeamEnded = VFXGuardedListener::Make(this, &VFXBeamShotContainer::BeamOnEnded);
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
     hit = ChildPath::Find<VFX>(owner, paths[0]);
     if (hasBarrel) barrel = ChildPath::Find<VFX>(owner, paths[1]);

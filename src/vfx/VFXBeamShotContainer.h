@@ -53,7 +53,8 @@ private:
     float destroyDelay;
     bool hasBarrel;
     bool playing = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onBeamEnded{this, &VFXBeamShotContainer::BeamOnEnded};
+    // Bound through the container's handle: a part's late end never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onBeamEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXRequiredParts.h"
 
 namespace Cindral::Dungeon::Effects {
@@ -9,15 +10,6 @@ namespace Cindral::Dungeon::Effects {
 using Brasswick::Engine::ChildPath;
 
 VFXExplosionHitContainer::VFXExplosionHitContainer(const ChildPath::Field& explosion) : parts{explosion} {}
-
-void VFXExplosionHitContainer::Awake()
-{
-    const Brasswick::Engine::ObjectRef<VFXExplosionHitContainer> self(this);
-    onHitEnded = [self](VFXHandle hit) {
-        if (VFXExplosionHitContainer* container = self.Get()) container->HitEndOnEnded(hit);
-    };
-    VFXProjectileContainer::Awake();
-}
 
 void VFXExplosionHitContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
@@ -33,6 +25,7 @@ void VFXExplosionHitContainer::CheckFieldPaths(const Brasswick::Engine::FieldRea
 
 void VFXExplosionHitContainer::InitializeVfx()
 {
+    onHitEnded = VFXGuardedListener::Make(this, &VFXExplosionHitContainer::HitEndOnEnded);
     hitExplosion = ChildPath::Find<VFX>(*GetGameObject(), paths[0]);
     if (hitExplosion) AddVfx(hitExplosion.Get());
 }

@@ -12,7 +12,9 @@ namespace Cindral::Dungeon::Effects {
 
 // A weapon's plain hit at its target: its explosion (field "hitExplosion", required, holding the
 // weapon's own explosion class) plays at the destination; arrival and completion both come
-// inside Play, and the container leaves when the explosion ends (or is gone).
+// inside Play, and the container leaves when the explosion ends (or is gone). The common hit of
+// the disintegration ray and the guns' and flamers' hits are this one chain, each naming its
+// explosion's class.
 class VFXExplosionHitContainer : public VFXProjectileContainer {
 public:
     Brasswick::Engine::ObjectRef<VFX> hitExplosion;
@@ -26,7 +28,6 @@ public:
 
 protected:
     explicit VFXExplosionHitContainer(const Brasswick::Engine::ChildPath::Field& explosion);
-    void Awake() override;
     void Update() override;
 
 private:

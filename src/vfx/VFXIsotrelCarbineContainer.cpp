@@ -5,6 +5,7 @@
 #include "vfx/VFXIsotrelCarbineBarrelLoading.h"
 #include "vfx/VFXIsotrelCarbineBeam.h"
 #include "vfx/VFXIsotrelCarbineHitExplosion.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXRequiredParts.h"
 
 namespace Cindral::Dungeon::Effects {
@@ -32,6 +33,7 @@ void VFXIsotrelCarbineContainer::CheckFieldPaths(const Brasswick::Engine::FieldR
 
 void VFXIsotrelCarbineContainer::InitializeVfx()
 {
+    onHitEnded = VFXGuardedListener::Make(this, &VFXIsotrelCarbineContainer::HitEndOnEnded);
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
     barrelLoading = ChildPath::Find<VFXProjectile>(owner, paths[0]);
     beam = ChildPath::Find<VFXProjectile>(owner, paths[1]);

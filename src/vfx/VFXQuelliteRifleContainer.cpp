@@ -6,6 +6,7 @@
 #include "vfx/VFXQuelliteRifleBarrelLoading.h"
 #include "vfx/VFXQuelliteRifleBeam.h"
 #include "vfx/VFXQuelliteRifleHitExplosion.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXRequiredParts.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ void VFXQuelliteRifleContainer::CheckFieldPaths(const Brasswick::Engine::FieldRe
 
 void VFXQuelliteRifleContainer::InitializeVfx()
 {
+    onHitEnded = VFXGuardedListener::Make(this, &VFXQuelliteRifleContainer::HitEndOnEnded);
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
     barrelLoading = ChildPath::Find<VFX>(owner, paths[0]);
     beam = ChildPath::Find<VFXProjectile>(owner, paths[1]);

@@ -34,7 +34,8 @@ private:
 
     std::string paths[3];
     bool playing = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded{this, &VFXQuelliteRifleContainer::HitEndOnEnded};
+    // Bound through the container's handle: a part's late end never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

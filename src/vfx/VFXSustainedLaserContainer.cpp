@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "vfx/VFX.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXSustainedLaser.h"
 
 namespace Cindral::Dungeon::Effects {
@@ -39,6 +40,10 @@ void VFXSustainedLaserContainer::CheckFieldPaths(const Brasswick::Engine::FieldR
 
 void VFXSustainedLaserContainer::InitializeVfx()
 {
+    onBarrelLoadingEnd = VFXGuardedListener::Make(this, &VFXSustainedLaserContainer::BarrelLoadingEnd);
+    onReach = VFXGuardedListener::Make(this, &VFXSustainedLaserContainer::LaserDestinationReach);
+    onStop = VFXGuardedListener::Make(this, &VFXSustainedLaserContainer::LaserStop);
+    onEnded = VFXGuardedListener::Make(this, &VFXSustainedLaserContainer::LaserEnded);
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
     barrelLoading = ChildPath::Find<VFX>(owner, paths[BARREL_LOADING]);
     barrel = ChildPath::Find<VFX>(owner, paths[BARREL]);

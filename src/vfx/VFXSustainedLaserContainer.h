@@ -85,10 +85,11 @@ private:
     bool reached = false;
     bool completed = false;
     bool done = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onBarrelLoadingEnd{this, &VFXSustainedLaserContainer::BarrelLoadingEnd};
-    Brasswick::Delegates::Delegate<VFXProjectileHandle> onReach{this, &VFXSustainedLaserContainer::LaserDestinationReach};
-    Brasswick::Delegates::Delegate<VFXProjectileHandle> onStop{this, &VFXSustainedLaserContainer::LaserStop};
-    Brasswick::Delegates::Delegate<VFXHandle> onEnded{this, &VFXSustainedLaserContainer::LaserEnded};
+    // Bound through the container's handle: a part's late event never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onBarrelLoadingEnd;
+    Brasswick::Delegates::Delegate<VFXProjectileHandle> onReach;
+    Brasswick::Delegates::Delegate<VFXProjectileHandle> onStop;
+    Brasswick::Delegates::Delegate<VFXHandle> onEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

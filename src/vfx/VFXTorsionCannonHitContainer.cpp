@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "vfx/VFXGuardedListener.h"
 #include "vfx/VFXRequiredParts.h"
 #include "vfx/VFXTorsionCannonHitExplosion.h"
 #include "vfx/VFXTorsionCannonHitImpact.h"
@@ -30,6 +31,7 @@ void VFXTorsionCannonHitContainer::CheckFieldPaths(const Brasswick::Engine::Fiel
 
 void VFXTorsionCannonHitContainer::InitializeVfx()
 {
+    onHitEnded = VFXGuardedListener::Make(this, &VFXTorsionCannonHitContainer::HitEndOnEnded);
     hitImpact = ChildPath::Find<VFX>(*GetGameObject(), paths[0]);
     hitExplosion = ChildPath::Find<VFX>(*GetGameObject(), paths[1]);
     if (hitImpact) AddVfx(hitImpact.Get());

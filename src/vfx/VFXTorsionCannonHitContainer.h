@@ -33,7 +33,8 @@ private:
 
     std::string paths[2];
     bool playing = false;
-    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded{this, &VFXTorsionCannonHitContainer::HitEndOnEnded};
+    // Bound through the container's handle: the explosion's late end never reaches a container gone.
+    Brasswick::Delegates::Delegate<VFXHandle> onHitEnded;
 };
 
 } // namespace Cindral::Dungeon::Effects

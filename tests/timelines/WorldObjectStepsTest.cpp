@@ -26,6 +26,7 @@
 #include "timelines/StepQuickMetalRaiseTo.h"
 #include "ui/hud/HUDNodeVexilPropsScan.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,6 +381,64 @@ TEST_F(WorldObjectStepsTest, WaitingStepsEndWhenWhatTheyWaitForIsGone)
     Append(missing, LAYER::CHARACTER_4);
     EXPECT_EQ(FramesUntilDone(*missing, 3), 1);
     EXPECT_EQ(log->Count(LogType::Warning, {"StepNodeSarcuophagusOpen"}), warnings + 2);
+}
+
+// What is tested: a member's exit that finds its swarm or its member gone. Actions (table, for
+// the construct exit and the trap exit): the swarm destroyed before the step starts, its member
+// kept apart; the member destroyed 0.25 s into its move. Expected: the first done in frame 1
+// with one error naming the step and the swarm, the member left where it was; the second done
+// within two frames of the loss, with no error; each step names itself and its delay.
+TEST_F(WorldObjectStepsTest, AnExitWhoseSwarmOrMemberIsGoneEnds)
+{
+    using Make = std::function<std::shared_ptr<IStep>(NodeMites*, GameObject*, glm::vec3)>;
+    struct Row {
+        const char* step;
+        Make make;
+    };
+    const std::vector<Row> rows{
+        {"StepNodeMitesExitCrawlith",
+         [](NodeMites* swarm, GameObject* member, glm::vec3 to) {
+             return std::make_shared<StepNodeMitesExitCrawlith>(swarm, std::make_shared<Member>(member), to, 0.5f);
+         }},
+        {"StepNodeMitesExitTrap",
+         [](NodeMites* swarm, GameObject* member, glm::vec3 to) {
+             return std::make_shared<StepNodeMitesExitTrap>(swarm, std::make_shared<Member>(member), to, 0.5f);
+         }},
+    };
+    const int allErrors = log->Count(LogType::Error, {});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        const int errors = log->Count(LogType::Error, {row.step, "swarm"});
+        NodeMites* lost = MakeSwarm(0, {4, 0, 8});
+        ASSERT_NE(lost, nullptr);
+        GameObject* loose = scene->CreateGameObject("Loose");
+        loose->GetTransform().SetPosition({1, 0, 1});
+        auto orphan = row.make(lost, loose, {5, 0, 5});
+        EXPECT_EQ(orphan->ToString(), std::string(row.step) + "(delay 0.500000)");
+        GameObject::DestroyImmediate(lost->GetGameObject());
+        Append(orphan, LAYER::CHARACTER_1);
+        EXPECT_EQ(FramesUntilDone(*orphan, 5), 1);
+        EXPECT_EQ(log->Count(LogType::Error, {row.step, "swarm"}), errors + 1);
+        Tick(Frames(2.0f));
+        EXPECT_LT(glm::distance(loose->GetTransform().Position(), glm::vec3(1, 0, 1)), STEP_NEAR) << "nothing moved";
+
+        NodeMites* swarm = MakeSwarm(1, {8, 0, 8});
+        ASSERT_NE(swarm, nullptr);
+        GameObject* member = swarm->GetMiteModel(0);
+        const glm::vec3 slot = member->GetTransform().Position();
+        member->GetTransform().SetPosition(slot + glm::vec3(3, 0, 0));
+        auto exit = row.make(swarm, member, slot);
+        Append(exit, LAYER::CHARACTER_2);
+        Tick(Frames(0.75f));
+        EXPECT_FALSE(exit->IsCompleted()) << "still on its way";
+        swarm->RemoveMite(member);
+        GameObject::DestroyImmediate(member);
+        const int done = FramesUntilDone(*exit, 3);
+        EXPECT_GE(done, 1);
+        EXPECT_LE(done, 2);
+        Tick(Frames(2.0f));  // the gone member's tweens run out quietly
+    }
+    EXPECT_EQ(log->Count(LogType::Error, {}), allErrors + 2) << "the two lost swarms' errors only";
 }
 
 // What is tested: quick-metal handlers after their block is gone. Actions: a block raised over

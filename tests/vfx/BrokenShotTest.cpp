@@ -2,13 +2,19 @@
 // part it needs fails its load by file and field and its step goes on; a part removed before
 // its chain reaches it is skipped and the shot still arrives, completes and leaves; a torsion
 // far pivot that cannot be stretched keeps its last scale; without a time manager nothing
-// scheduled runs and nothing breaks; scheduled calls never touch a shot that is gone.
+// scheduled runs and nothing breaks; scheduled calls and a part's late events never touch a
+// shot that is gone.
 
 #include "WeaponShotFixture.h"
 
+#include "vfx/VFXBeamShotContainer.h"
+#include "vfx/VFXExplosionHitContainer.h"
+#include "vfx/VFXIsotrelCarbineContainer.h"
 #include "vfx/VFXQuelliteRifleContainer.h"
+#include "vfx/VFXScathrilRayHitContainer.h"
 #include "vfx/VFXSustainedLaser.h"
 #include "vfx/VFXSustainedLaserContainer.h"
+#include "vfx/VFXTorsionCannonHitContainer.h"
 
 #include <limits>
 
@@ -16,7 +22,9 @@ namespace EffectTests {
 namespace {
 
 using Brasswick::Engine::GameObject;
+using Cindral::Dungeon::Effects::VFX;
 using Cindral::Dungeon::Effects::VFXManager;
+using Cindral::Dungeon::Effects::VFXProjectileContainer;
 using Cindral::Dungeon::Effects::VFXQuelliteRifleContainer;
 using Laser = Cindral::Dungeon::Effects::VFXSustainedLaserContainer;
 
@@ -31,6 +39,45 @@ protected:
         }
         step->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 6));
         return step;
+    }
+
+    // A shot removed from outside while `part` still has its end to raise: the shot is played
+    // through its step, removed at the frame, and played on 4 s. Its whole object goes (a scene
+    // unload: the part's end then comes from its event block), or with `containerOnly` the
+    // container alone (the part lives on and ends as usual). What the log shows beyond the
+    // part's own lines came from the shot.
+    struct Removal {
+        const char* label;
+        const char* path;
+        const char* part;
+        std::function<VFX*(VFXProjectileContainer&)> find;
+        int removeAtFrame;
+        std::vector<Logged> log;
+        bool containerOnly = false;
+    };
+    void ExpectRemovedShotStaysSilent(const Removal& row)
+    {
+        SCOPED_TRACE(row.label);
+        Clear();
+        auto step = MakeStep<VFXProjectileContainer>(row.path);
+        VFXProjectileContainer* container = step->GetVfx();
+        ASSERT_NE(container, nullptr);
+        Listen(*container);
+        WatchPart(row.part, row.find(*container));
+        step->SetPosition(glm::vec3(0.0f), glm::vec3(0, 0, 6));
+        const Brasswick::Engine::ObjectRef<GameObject> object(container->GetGameObject());
+        Run(step, 150, [&](int frame) {
+            if (frame != row.removeAtFrame || !shot) return;
+            if (row.containerOnly) {
+                GameObject::Destroy(shot.Get());
+            } else {
+                GameObject::Destroy(object.Get());
+            }
+        });
+        Tick(120);
+        ExpectLog(row.log, row.label);
+        EXPECT_FALSE(shot);
+        EXPECT_TRUE(timeline->IsEmpty()) << "no lane waits for ever";
     }
 };
 
@@ -205,6 +252,81 @@ TEST_F(BrokenShotTest, ScheduledCallsNeverTouchAShotThatIsGone)
     // The lane has gone on with the container: the events still to come.
     Tick(10);
     ExpectLog({{"destroyed", 0}, {"arrival", 0.2f}, {"completion", 0.2f}}, "Quellite gone");
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: the hit containers removed from outside while their explosion's end is
+//   still to come (the ray's and the guns' shared chain, and the torsion's, which completes at
+//   that end).
+// Actions (table): play each hit, remove its object 0.1 s after Play, play on 4 s.
+// Expected: the explosion's end still comes from its event block at its time, and nothing
+//   more comes from the container: no completion, no second removal, no error.
+TEST_F(BrokenShotTest, AHitRemovedBeforeItsExplosionEndsHearsNothingMore)
+{
+    auto explosion = [](VFXProjectileContainer& shot) {
+        return dynamic_cast<Cindral::Dungeon::Effects::VFXExplosionHitContainer&>(shot).hitExplosion.Get();
+    };
+    for (const Removal& row : std::vector<Removal>{
+             {"ray hit", "Effects/VFX/scathrilRayHitExplosion", "hitExplosion",
+              [](VFXProjectileContainer& shot) {
+                  return dynamic_cast<Cindral::Dungeon::Effects::VFXScathrilRayHitContainer&>(shot).hitExplosion.Get();
+              },
+              3,
+              {{"arrival", 0}, {"completion", 0}, {"hitExplosion plays", 0}, {"hitExplosion gone", 0.1f},
+               {"hitExplosion ends", 0.8f}}},
+             {"plasma hit", "Effects/VFX/plasmaCaliverHit", "hitExplosion", explosion, 3,
+              {{"arrival", 0}, {"completion", 0}, {"hitExplosion plays", 0}, {"hitExplosion gone", 0.1f},
+               {"hitExplosion ends", 0.6f}}},
+             {"torsion hit", "Effects/VFX/torsionCannonHit", "hitExplosion",
+              [](VFXProjectileContainer& shot) {
+                  return dynamic_cast<Cindral::Dungeon::Effects::VFXTorsionCannonHitContainer&>(shot).hitExplosion.Get();
+              },
+              3, {{"arrival", 0}, {"hitExplosion plays", 0}, {"hitExplosion ends", 1.5f}}, true},
+         }) {
+        ExpectRemovedShotStaysSilent(row);
+    }
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: a sustained laser removed from outside while its charging glow's end is
+//   still to come (the shredder fires when its glow ends).
+// Actions: play the shredder, remove its object 0.1 s after Play, play on 4 s.
+// Expected: the glow's end still comes at 0.5 s from its event block, and the shot never
+//   fires: no arrival, no completion, no error.
+TEST_F(BrokenShotTest, ALaserRemovedWhileItChargesNeverFires)
+{
+    ExpectRemovedShotStaysSilent({"shredder charging", "Effects/VFX/nerrowShredderAttack", "barrelLoading",
+                                  [](VFXProjectileContainer& shot) { return dynamic_cast<Laser&>(shot).barrelLoading.Get(); },
+                                  3,
+                                  {{"barrelLoading plays", 0}, {"barrelLoading gone", 0.1f}, {"barrelLoading ends", 0.5f}}});
+    EXPECT_EQ(Errors(), 0) << log->Text();
+}
+
+// What is tested: the beam shots with their container removed alone while the part they wait
+//   for plays on (the glow-and-beam shots' hit explosion, the caster's beam).
+// Actions (table): play each shot, remove its container 0.1 s after Play, play on 4 s.
+// Expected: the part ends at its time; the rifle's arrival and completion still come at
+//   0.2 s from its event block, as they do once the container is gone; nothing more comes from
+//   either container, and no error.
+TEST_F(BrokenShotTest, ABeamShotRemovedBeforeItsPartEndsHearsNothingMore)
+{
+    for (const Removal& row : std::vector<Removal>{
+             {"carbine", "Effects/VFX/isotrelCarbineAttack", "hitExplosion",
+              [](VFXProjectileContainer& shot) {
+                  return dynamic_cast<Cindral::Dungeon::Effects::VFXIsotrelCarbineContainer&>(shot).hitExplosion.Get();
+              },
+              3, {{"arrival", 0}, {"completion", 0}, {"hitExplosion plays", 0}, {"hitExplosion ends", 0.6f}}, true},
+             {"rifle", "Effects/VFX/quelliteRifleAttack", "hitExplosion",
+              [](VFXProjectileContainer& shot) { return dynamic_cast<VFXQuelliteRifleContainer&>(shot).hitExplosion.Get(); },
+              3, {{"hitExplosion plays", 0}, {"arrival", 0.2f}, {"completion", 0.2f}, {"hitExplosion ends", 0.6f}}, true},
+             {"caster beam", "Effects/VFX/moteCasterRangeAttack", "beam",
+              [](VFXProjectileContainer& shot) {
+                  return static_cast<VFX*>(dynamic_cast<Cindral::Dungeon::Effects::VFXBeamShotContainer&>(shot).beam.Get());
+              },
+              3, {{"arrival", 0}, {"beam plays", 0}, {"beam ends", 0.5f}}, true},
+         }) {
+        ExpectRemovedShotStaysSilent(row);
+    }
     EXPECT_EQ(Errors(), 0) << log->Text();
 }
 

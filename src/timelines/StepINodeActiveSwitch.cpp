@@ -1,4 +1,4 @@
-#include "timelines/StepINodeHide.h"
+#include "timelines/StepINodeActiveSwitch.h"
 
 #include "entities/INode.h"
 #include "entities/Node.h"
@@ -7,12 +7,12 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeHide::StepINodeHide(Entities::INode* node)
-    : StepItem(node ? node->Get() : nullptr), unitName(Config::NodeName::Of(node))
+StepINodeActiveSwitch::StepINodeActiveSwitch(Entities::INode* node, bool active)
+    : StepItem(node ? node->Get() : nullptr), unitName(Config::NodeName::Of(node)), active(active)
 {
 }
 
-void StepINodeHide::Start()
+void StepINodeActiveSwitch::Start()
 {
     Entities::Node* unit = item.Get();
     Brasswick::Engine::GameObject* object = unit ? unit->GetGameObject() : nullptr;
@@ -20,10 +20,10 @@ void StepINodeHide::Start()
         missing.Report(*this, "unit " + unitName);
         return;
     }
-    object->SetActive(false);
+    object->SetActive(active);
 }
 
-bool StepINodeHide::Update(float)
+bool StepINodeActiveSwitch::Update(float)
 {
     return missing.IsReported() ? missing.Done() : true;
 }
