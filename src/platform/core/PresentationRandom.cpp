@@ -1,7 +1,10 @@
 #include "platform/core/PresentationRandom.h"
 
+#include "platform/core/IRandomSource.h"
 #include "platform/core/RandomDraws.h"
 #include "platform/core/RandomGenerator.h"
+
+#include <utility>
 
 namespace Brasswick::Engine {
 
@@ -13,13 +16,27 @@ RandomGenerator& Generator()
     return generator;
 }
 
+std::shared_ptr<IRandomSource>& Source()
+{
+    static std::shared_ptr<IRandomSource> source;
+    return source;
+}
+
 struct PresentationNext {
-    std::uint32_t operator()() const { return Generator().Next(); }
+    std::uint32_t operator()() const
+    {
+        const std::shared_ptr<IRandomSource>& source = Source();
+        return source ? source->NextUInt32() : Generator().Next();
+    }
 };
 
 } // namespace
 
 void PresentationRandom::Seed(std::uint32_t seed) { Generator().Seed(seed); }
+
+void PresentationRandom::SetSource(std::shared_ptr<IRandomSource> source) { Source() = std::move(source); }
+
+void PresentationRandom::ResetSource() { Source().reset(); }
 
 int PresentationRandom::Range(int min, int maxExclusive)
 {
