@@ -4,6 +4,8 @@
 
 #include "BattlePlayFixture.h"
 #include "blackbox/StandInCalls.h"
+#include "platform/core/Random.h"
+#include "platform/core/RandomState.h"
 
 #include "ui/mission/UIBattleDeployEntry.h"
 
@@ -149,6 +151,18 @@ TEST_F(BattlePlayRoadTest, WithoutAnInstalledLogTheFightRoomKeepsNoStandInNotes)
     EXPECT_TRUE(StandInCalls::Notes().empty());
     StandInCalls::Install(testLog);
     EXPECT_TRUE(testLog->empty()) << testLog->front();
+}
+
+// While the player thinks over the commander's first turn, the fight room's swarm flies, its
+// lights and props animate: none of it takes a draw from the battle's seeded stream, so however
+// many frames a turn lasts, the rolls that follow stay as they were.
+TEST_F(BattlePlayRoadTest, WhileThePlayerThinksTheRoomTakesNoDrawFromTheBattlesStream)
+{
+    ASSERT_NE(PlayToTheCommandersTurn(), nullptr);
+    const Brasswick::Engine::RandomState before = Brasswick::Engine::Random::GetState();
+    Tick(600);
+    EXPECT_TRUE(Brasswick::Engine::Random::GetState() == before) << "the battle's stream was drawn from while the player waited";
+    EXPECT_NE(PlayerControl(), nullptr) << "still the commander's turn";
 }
 
 TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated)
