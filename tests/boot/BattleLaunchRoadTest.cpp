@@ -96,12 +96,11 @@ class BattleEndRoadTest : public BattleLaunchRoadTest, public ::testing::WithPar
 TEST_P(BattleEndRoadTest, ALostOrAMissionWinningBattleEndsTheMissionOnItsPanelAndTheShipReportsTheRun)
 {
     const bool win = GetParam();
-    if (!win) MakeTheSquadWeak();
     ReadTheContentWithItsTrees();
     ArriveOnTheShip();
     ASSERT_TRUE(LaunchAndRest()) << log.Text();
-    // Lost: the first fight reached across the tomb. Won: every fight on the way to the
-    // objective's room, then the objective's own.
+    // Lost: the first fight reached across the tomb, the shipped squad never striking back.
+    // Won: every fight on the way to the objective's room, then the objective's own.
     PlayToTheMissionsEnd(win);
     if (HasFatalFailure()) return;
     EXPECT_EQ(BattleManager::battleData->state, win ? BattleManager::STATE::VICTORY : BattleManager::STATE::DEFEAT);

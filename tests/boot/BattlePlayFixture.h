@@ -50,6 +50,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Cindral::Boot::MenuTests {
@@ -296,6 +297,13 @@ protected:
             return hit.gameObject && hit.gameObject->GetComponentInParent<Brasswick::Engine::Selectable>() != nullptr;
         });
     }
+    // The board's reading order of two cells: by row, then along it.
+    static bool BoardOrder(const Dungeon::Grids::GridNode* a, const Dungeon::Grids::GridNode* b)
+    {
+        const glm::vec3 p = a->Position();
+        const glm::vec3 q = b->Position();
+        return std::tie(p.z, p.x, p.y) < std::tie(q.z, q.x, q.y);
+    }
     // A walk toward the nearest enemy: the reachable cell closest to it, clicked and validated.
     bool WalkTowardTheEnemy()
     {
@@ -310,8 +318,15 @@ protected:
             if (distance(enemy->GetGridNode()->Position(), from) < distance(nearest->GetGridNode()->Position(), from)) nearest = enemy;
         }
         const glm::vec3 goal = nearest->GetGridNode()->Position();
+        // The reachable set's own order follows the cells' addresses: the nearest first, and
+        // among cells as near, the one a player reads first along the board's rows.
         std::vector<Dungeon::Grids::GridNode*> cells(move->baseWalkableNodes.begin(), move->baseWalkableNodes.end());
-        std::stable_sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a->Position(), goal) < distance(b->Position(), goal); });
+        std::sort(cells.begin(), cells.end(), [&](auto* a, auto* b) {
+            const float da = distance(a->Position(), goal);
+            const float db = distance(b->Position(), goal);
+            if (da != db) return da < db;
+            return BoardOrder(a, b);
+        });
         for (Dungeon::Grids::GridNode* cell : cells) {
             const glm::vec2 screen = ScreenOf(cell->Position());
             if (screen.x < 60.0f || screen.x > 1220.0f || screen.y < 150.0f || screen.y > 560.0f) continue;

@@ -4,12 +4,10 @@
 
 #include "BattlePlayFixture.h"
 #include "blackbox/StandInCalls.h"
+#include "platform/core/Random.h"
+#include "platform/core/RandomState.h"
 
 #include "ui/mission/UIBattleDeployEntry.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace Cindral::Boot::MenuTests {
 namespace {
@@ -37,8 +35,10 @@ protected:
             const glm::vec2 screen = ScreenOf(cell->Position());
             if (screen.x >= 260.0f && screen.x <= 1020.0f && screen.y >= 200.0f && screen.y <= 520.0f) cells.push_back(cell);
         }
+        // The reachable set's own order follows the cells' addresses: among cells as far, the
+        // board's reading order.
         const auto distance = [&](const Dungeon::Grids::GridNode* cell) { return glm::length(cell->Position() - from->Position()); };
-        std::stable_sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+        std::sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a) != distance(b) ? distance(a) > distance(b) : BoardOrder(a, b); });
         return cells;
     }
 
@@ -153,6 +153,18 @@ TEST_F(BattlePlayRoadTest, WithoutAnInstalledLogTheFightRoomKeepsNoStandInNotes)
     EXPECT_TRUE(testLog->empty()) << testLog->front();
 }
 
+// While the player thinks over the commander's first turn, the fight room's swarm flies, its
+// lights and props animate: none of it takes a draw from the battle's seeded stream, so however
+// many frames a turn lasts, the rolls that follow stay as they were.
+TEST_F(BattlePlayRoadTest, WhileThePlayerThinksTheRoomTakesNoDrawFromTheBattlesStream)
+{
+    ASSERT_NE(PlayToTheCommandersTurn(), nullptr);
+    const Brasswick::Engine::RandomState before = Brasswick::Engine::Random::GetState();
+    Tick(600);
+    EXPECT_TRUE(Brasswick::Engine::Random::GetState() == before) << "the battle's stream was drawn from while the player waited";
+    EXPECT_NE(PlayerControl(), nullptr) << "still the commander's turn";
+}
+
 TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated)
 {
     Dungeon::Entities::INodePlayable* commander = PlayToTheCommandersTurn();
@@ -241,22 +253,19 @@ TEST_F(BattlePlayRoadTest, TheBattleIsPlayedToVictoryByClicks)
     Photograph("battle-victory-headless.png");
 }
 
-// The same battle with the squad made weak by the content it is loaded from (the commander
-// left with 1 health and no armour): the enemies win; the defeat flow runs and shows its panel.
-TEST_F(BattlePlayRoadTest, TheBattleIsLostWithAWeakSquad)
+// The same battle played by a player who never strikes back: every turn of the shipped squad is
+// only ended, and the enemies win by their behaviour trees; the defeat flow runs and shows its
+// panel.
+TEST_F(BattlePlayRoadTest, TheBattleIsLostWhenThePlayerOnlyEndsTheTurns)
 {
-    const auto path = SceneTests::ContentDir() / "definitions/entities/Forgewright_Aldren.json";
-    std::ifstream in(path);
-    nlohmann::json commander = nlohmann::json::parse(in);
-    commander["life"] = {{"hpMax", 1}, {"hp", 1}};
-    WriteContent("definitions/entities/Forgewright_Aldren.json", commander.dump(2));
     PlayToTheCommandersTurn();
     if (HasFatalFailure()) return;
-    PlayTheBattle();
+    PlayTheBattle(false);
     if (HasFatalFailure()) return;
 
     EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::DEFEAT);
     EXPECT_FALSE(Config::SearchBattleConstraints::GetRemainingEnemies().empty());
+    EXPECT_TRUE(strikes.empty()) << "the player never struck";
     EXPECT_GE(TickUntil([&] { return DefeatShown(); }, 300), 0) << "the defeat panel";
     Photograph("battle-defeat-headless.png");
 }

@@ -396,19 +396,6 @@ protected:
     Saves::SaveDataStarhold* run = nullptr;
     Dungeon::Entities::INodePlayable* placed = nullptr;
     bool offered = false;
-
-    // The commanders and troops of the content left with 1 health: the tomb's units win.
-    void MakeTheSquadWeak() const
-    {
-        for (const auto& file : std::filesystem::directory_iterator(Content() / "definitions/entities")) {
-            const std::string name = file.path().filename().string();
-            if (name.rfind("Forgewright_", 0) != 0 && name.rfind("Troop_", 0) != 0) continue;
-            std::ifstream in(file.path());
-            nlohmann::json unit = nlohmann::json::parse(in);
-            unit["life"] = {{"hpMax", 1}, {"hp", 1}};
-            WriteContent("definitions/entities/" + name, unit.dump(2));
-        }
-    }
 };
 
 } // namespace Cindral::Boot::MenuTests

@@ -1,7 +1,7 @@
 #include "entities/renderers/NodeRenderer3DModelMites.h"
 
 #include "entities/Node.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Tween.h"
@@ -12,7 +12,9 @@
 namespace Cindral::Dungeon::Entities {
 
 using Brasswick::Engine::Ease;
-using Brasswick::Engine::Random;
+// The swarm's flight only decorates: its draws come from the presentation stream, so however
+// many flights a battle's frames see, the battle's own draws stay as they were.
+using Brasswick::Engine::PresentationRandom;
 using Brasswick::Engine::Tweens;
 
 namespace {
@@ -20,9 +22,9 @@ namespace {
 // A point within the unit sphere: three draws in [-1, 1], pulled onto the sphere when outside.
 glm::vec3 InsideUnitSphere()
 {
-    const float x = Random::Range(-1.0f, 1.0f);
-    const float y = Random::Range(-1.0f, 1.0f);
-    const float z = Random::Range(-1.0f, 1.0f);
+    const float x = PresentationRandom::Range(-1.0f, 1.0f);
+    const float y = PresentationRandom::Range(-1.0f, 1.0f);
+    const float z = PresentationRandom::Range(-1.0f, 1.0f);
     glm::vec3 point(x, y, z);
     const float length = glm::length(point);
     return length > 1.0f ? point / length : point;
@@ -50,8 +52,8 @@ void NodeRenderer3DModelMites::StartRandomFly(float coef, float time, bool walk)
     tween->OnComplete([self, walk] {
         NodeRenderer3DModelMites* part = self.Get();
         if (!part) return;
-        const float nextCoef = Random::Range(RESTART_COEF_MIN, RESTART_COEF_MAX);
-        const float nextTime = Random::Range(RESTART_TIME_MIN, RESTART_TIME_MAX);
+        const float nextCoef = PresentationRandom::Range(RESTART_COEF_MIN, RESTART_COEF_MAX);
+        const float nextTime = PresentationRandom::Range(RESTART_TIME_MIN, RESTART_TIME_MAX);
         part->StartRandomFly(nextCoef, nextTime, walk);
     });
 }

@@ -4,6 +4,7 @@
 #include "entities/renderers/NodeRenderer3DModelMites.h"
 #include "entities/renderers/NodeRendererMitesAttaches.h"
 #include "entities/renderers/RendererFixture.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Tween.h"
@@ -34,8 +35,10 @@ protected:
     {
         RendererFixture::SetUp();
         Brasswick::Engine::Time::SetTimeScale(kStep * 30.0f);
-        // Every draw answers the top of its range: coef 0.3, time 0.7, the point (1, 1, 1).
-        Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+        // Every draw of the presentation stream answers the top of its range: coef 0.3, time 0.7,
+        // the point (1, 1, 1). The game's own stream counts what it is asked for.
+        Brasswick::Engine::PresentationRandom::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+        Brasswick::Engine::Random::SetSource(gameDraws);
         swarm = scene->CreateGameObject("Swarm");
         swarm->AddComponent<Cindral::Dungeon::Entities::Node>();
         swarm->GetTransform().SetPosition(kSwarm);
@@ -47,6 +50,7 @@ protected:
     void TearDown() override
     {
         Brasswick::Engine::Random::ResetSource();
+        Brasswick::Engine::PresentationRandom::ResetSource();
         RendererFixture::TearDown();
     }
     static bool Near(glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; }
@@ -56,6 +60,7 @@ protected:
     GameObject* swarm = nullptr;
     GameObject* member = nullptr;
     NodeRenderer3DModelMites* mites = nullptr;
+    std::shared_ptr<FixedRandom> gameDraws = std::make_shared<FixedRandom>(0x80000000u);
 };
 
 // What is tested: the five flight motions.
@@ -65,7 +70,8 @@ protected:
 // time (idle and walk within their coef of the slot, out-sine: 0.707 of the way at half time;
 // the others linear: half way); idle and walk then start again with coef 0.3 over 0.7 s; the
 // fly-away ends 2 along the direction from (swarm x, 0.5, swarm z) to the member; the death only
-// moves the height, down to the swarm's.
+// moves the height, down to the swarm's. No flight takes a draw from the game's stream: however
+// many restarts a battle's frames see, its own draws stay as they were.
 TEST_F(MiteFlightTest, EachMotionReplacesTheRunningMoveWithItsOwnTween)
 {
     const float third = 1.0f / std::sqrt(3.0f);
@@ -114,6 +120,7 @@ TEST_F(MiteFlightTest, EachMotionReplacesTheRunningMoveWithItsOwnTween)
             EXPECT_TRUE(Near(at(), row.end)) << "it stays";
         }
     }
+    EXPECT_EQ(gameDraws->draws, 0) << "the flights draw from the presentation stream only";
 }
 
 // What is tested: the swarm model's attachment points.

@@ -38,9 +38,21 @@ protected:
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
         GiveInterfaceHud({aldren, warriorA, warriorB});
-        rifle = Learn("Zephel Rifle");
+        // The rifle is his own, from his shipped definition; the cannon comes with a workshop
+        // item the stage has no campaign to build, so it is learnt for this fight.
+        rifle = OwnSkill("Zephel Rifle");
         cannon = Learn("Torsion Cannon");
         ASSERT_TRUE(rifle && cannon);
+    }
+
+    // The skill of that name Aldren's definition gives him.
+    Cindral::Dungeon::Data::ISkill* OwnSkill(const char* name)
+    {
+        for (const auto& skill : aldren->GetSkills().GetAllSkills()) {
+            if (skill && skill->GetRefSkill() && skill->GetRefSkill()->name == name) return skill.get();
+        }
+        ADD_FAILURE() << "Aldren has no " << name;
+        return nullptr;
     }
 
     // The shipped skill, learnt by Aldren for this fight.
