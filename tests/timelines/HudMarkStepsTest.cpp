@@ -231,7 +231,7 @@ TEST_F(HudMarkStepsTest, EachOneCallStepActsOnItsMarkInItsFirstFrame)
              auto* far = Mark<UI::HUDFOVDistance>();
              ASSERT_NE(far, nullptr);
              EXPECT_TRUE(Shown(far));
-             EXPECT_EQ(Text(far->DistanceText()), "2.9");
+             EXPECT_EQ(Text(far->DistanceText()), "2.9 m");
              EXPECT_TRUE(far->OutOfView()->ActiveSelf());
          }},
         {"distance hide", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceHide>(unit); },
