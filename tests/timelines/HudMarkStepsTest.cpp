@@ -489,6 +489,8 @@ TEST_F(HudMarkStepsTest, AMarkTemplateWithoutAPartIsALoadErrorNamingFileAndField
         {"Tests/UnitHud/CountdownOnNoLabel", "txtCountdown"},
         {"Tests/UnitHud/CoverWithoutRight", "imgRight"},
         {"Tests/UnitHud/DistanceWithoutSkills", "skillIcons"},
+        {"Tests/UnitHud/DistanceWithTwoSlots", "skillIcons"},
+        {"Tests/UnitHud/DistanceWithBareSlot", "skillIcons"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);

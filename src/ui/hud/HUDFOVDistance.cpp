@@ -41,6 +41,16 @@ void HUDFOVDistance::CheckFieldPaths(const FieldReader& fields) const
     RequirePart<Label>(fields, owner, "txtDistance", txtDistancePath, "label");
     RequireObject(fields, owner, "imgOutOfView", imgOutOfViewPath);
     RequireObject(fields, owner, "skillIcons", skillIconsPath);
+    // The icon slots are the object's first children: each an image.
+    const GameObject* slots = ChildPath::FindObject(owner, skillIconsPath);
+    if (!slots) return;
+    for (int i = 0; i < MAX_SKILLS; ++i) {
+        const GameObject* slot = static_cast<std::size_t>(i) < slots->ChildCount() ? slots->GetChild(static_cast<std::size_t>(i)) : nullptr;
+        if (!slot || !slot->GetComponent<Image>()) {
+            fields.Fail("skillIcons", "'" + skillIconsPath + "' needs " + std::to_string(MAX_SKILLS) + " icon slots with an image; slot " +
+                                          std::to_string(i + 1) + " is " + (slot ? "no image" : "missing"));
+        }
+    }
 }
 
 void HUDFOVDistance::Awake() { Find(); }

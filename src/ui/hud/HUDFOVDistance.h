@@ -22,7 +22,8 @@ namespace Cindral::Dungeon::UI {
 // the icons of the attacker's skills that reach it: the melee attack first, then up to two
 // ranged attacks. Drawn on screen over the unit.
 // Content fields (child paths, required): "txtDistance" (a label), "imgOutOfView" and
-// "skillIcons" (its first three children are the icon slots, each an image).
+// "skillIcons" (its first three children are the icon slots, each an image; fewer is a load
+// error).
 class HUDFOVDistance : public HUDElement {
 public:
     static constexpr int MAX_SKILLS = 3;
