@@ -75,6 +75,7 @@ void NodeHUD::Initialize()
         }
         hudElements.emplace_back(element);
     }
+    MoveScreenElementsOnScreen();
 
     for (const auto* list : {&hudElements, &uiHudElements}) {
         for (const auto& held : *list) {
@@ -98,6 +99,27 @@ bool NodeHUD::AnchorInterfaceHud()
     return true;
 }
 
+void NodeHUD::MoveScreenElementsOnScreen()
+{
+    Cindral::Dungeon::UI::UIHud* hud = uiHud.Get();
+    if (!hud) return;
+    Brasswick::Engine::GameObject* into = hud->GetGameObject();
+    std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>> kept;
+    for (const auto& held : hudElements) {
+        Cindral::Dungeon::UI::HUDElement* element = held.Get();
+        if (!element || !element->IsScreenElement()) {
+            kept.push_back(held);
+            continue;
+        }
+        // Placed as the interface HUD's own children are: at its centre, drawn on its canvas.
+        Brasswick::Engine::GameObject* object = element->GetGameObject();
+        object->SetParent(into, false);
+        object->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        uiHudElements.push_back(held);
+    }
+    hudElements = std::move(kept);
+}
+
 bool NodeHUD::IsInView(const glm::vec3& viewportPoint)
 {
     return viewportPoint.x > 0.0f && viewportPoint.x < 1.0f && viewportPoint.y > 0.0f && viewportPoint.y < 1.0f &&
@@ -112,6 +134,8 @@ void NodeHUD::Update()
         for (const auto& held : uiHudElements) {
             if (Cindral::Dungeon::UI::HUDElement* element = held.Get()) element->Initialize();
         }
+        // The labels made before there was an anchor were initialised with the world ones.
+        MoveScreenElementsOnScreen();
     }
     Cindral::Dungeon::UI::UIHud* hud = uiHud.Get();
     if (!hud || isDisable) return;

@@ -117,6 +117,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Moves the world elements that are screen elements (labels over the unit) into the
+    // interface HUD, as its elements; nothing without an interface HUD.
+    void MoveScreenElementsOnScreen();
     static void SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& elements, bool shown);
 
 private:

@@ -231,7 +231,7 @@ TEST_F(HudMarkStepsTest, EachOneCallStepActsOnItsMarkInItsFirstFrame)
              auto* far = Mark<UI::HUDFOVDistance>();
              ASSERT_NE(far, nullptr);
              EXPECT_TRUE(Shown(far));
-             EXPECT_EQ(Text(far->DistanceText()), "2.9");
+             EXPECT_EQ(Text(far->DistanceText()), "2.9 m");
              EXPECT_TRUE(far->OutOfView()->ActiveSelf());
          }},
         {"distance hide", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceHide>(unit); },
@@ -489,6 +489,8 @@ TEST_F(HudMarkStepsTest, AMarkTemplateWithoutAPartIsALoadErrorNamingFileAndField
         {"Tests/UnitHud/CountdownOnNoLabel", "txtCountdown"},
         {"Tests/UnitHud/CoverWithoutRight", "imgRight"},
         {"Tests/UnitHud/DistanceWithoutSkills", "skillIcons"},
+        {"Tests/UnitHud/DistanceWithTwoSlots", "skillIcons"},
+        {"Tests/UnitHud/DistanceWithBareSlot", "skillIcons"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);

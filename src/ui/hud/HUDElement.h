@@ -11,6 +11,9 @@ class HUDElement : public Brasswick::Engine::Component {
 public:
     virtual void Initialize() { Hide(); }
     virtual void Hide() = 0;
+    // A label over the unit rather than a mark in the world: the node HUD makes it inside the
+    // unit's interface HUD, so it is drawn on screen where the unit's anchor point is seen.
+    virtual bool IsScreenElement() const { return false; }
 };
 
 } // namespace Cindral::Dungeon::UI

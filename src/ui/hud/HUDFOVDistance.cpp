@@ -1,17 +1,32 @@
 #include "ui/hud/HUDFOVDistance.h"
 
+#include "data/ISkill.h"
+#include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourType.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "ui/UIExtensions.h"
 #include "ui/hud/HUDRequiredPart.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace Cindral::Dungeon::UI {
 
 using namespace Brasswick::Engine;
+
+namespace {
+
+bool IsOfType(Data::ISkill& skill, Data::SkillBehaviourType::TYPE type)
+{
+    const auto types = skill.Get<Data::SkillBehaviourType>();
+    return types && types->Is(type);
+}
+
+} // namespace
 
 void HUDFOVDistance::LoadFields(const FieldReader& fields)
 {
@@ -26,6 +41,16 @@ void HUDFOVDistance::CheckFieldPaths(const FieldReader& fields) const
     RequirePart<Label>(fields, owner, "txtDistance", txtDistancePath, "label");
     RequireObject(fields, owner, "imgOutOfView", imgOutOfViewPath);
     RequireObject(fields, owner, "skillIcons", skillIconsPath);
+    // The icon slots are the object's first children: each an image.
+    const GameObject* slots = ChildPath::FindObject(owner, skillIconsPath);
+    if (!slots) return;
+    for (int i = 0; i < MAX_SKILLS; ++i) {
+        const GameObject* slot = static_cast<std::size_t>(i) < slots->ChildCount() ? slots->GetChild(static_cast<std::size_t>(i)) : nullptr;
+        if (!slot || !slot->GetComponent<Image>()) {
+            fields.Fail("skillIcons", "'" + skillIconsPath + "' needs " + std::to_string(MAX_SKILLS) + " icon slots with an image; slot " +
+                                          std::to_string(i + 1) + " is " + (slot ? "no image" : "missing"));
+        }
+    }
 }
 
 void HUDFOVDistance::Awake() { Find(); }
@@ -38,24 +63,58 @@ void HUDFOVDistance::Find()
     if (!skillIcons) skillIcons = ChildPath::FindObject(owner, skillIconsPath);
 }
 
-void HUDFOVDistance::Show(float distance, bool inFov, const std::vector<Data::ISkill*>& skills)
+GameObject* HUDFOVDistance::Slot(int index) const
+{
+    GameObject* slots = skillIcons.Get();
+    if (!slots || index < 0 || static_cast<std::size_t>(index) >= slots->ChildCount()) return nullptr;
+    return slots->GetChild(static_cast<std::size_t>(index));
+}
+
+std::vector<Data::ISkill*> HUDFOVDistance::ShownSkills() const
+{
+    std::vector<Data::ISkill*> shown;
+    for (Data::ISkill* skill : slotSkills) {
+        if (skill) shown.push_back(skill);
+    }
+    return shown;
+}
+
+void HUDFOVDistance::Show(float distance, bool inFov, const std::vector<Data::ISkill*>* skills)
 {
     Find();
     GetGameObject()->SetActive(true);
     if (GameObject* mark = imgOutOfView.Get()) mark->SetActive(!inFov);
     if (Label* label = txtDistance.Get()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(distance));
-        label->SetText(text);
+        // Distances are read to the tenth; a value that is not a number reads as 0.
+        const float tenths = std::isfinite(distance) ? std::round(distance * 10.0f) / 10.0f : 0.0f;
+        label->SetText(Boot::I2LocalizationManager::TranslateAndFormat(kTermDistance, {tenths}));
     }
-    shownSkills.clear();
-    for (Data::ISkill* skill : skills) {
-        if (skill && static_cast<int>(shownSkills.size()) < MAX_SKILLS) shownSkills.push_back(skill);
-    }
-    if (GameObject* slots = skillIcons.Get()) {
-        for (std::size_t i = 0; i < slots->ChildCount(); ++i) {
-            if (GameObject* slot = slots->GetChild(i)) slot->SetActive(i < shownSkills.size());
+
+    slotSkills.fill(nullptr);
+    if (skills) {
+        int ranged = 0;
+        for (Data::ISkill* skill : *skills) {
+            if (!skill) continue;
+            if (IsOfType(*skill, Data::SkillBehaviourType::TYPE::ATTACK_MELEE)) {
+                slotSkills[0] = skill;
+            } else if (IsOfType(*skill, Data::SkillBehaviourType::TYPE::ATTACK_RANGE) && ranged < MAX_SKILLS - 1) {
+                slotSkills[static_cast<std::size_t>(1 + ranged++)] = skill;
+            }
         }
+    }
+    for (int i = 0; i < MAX_SKILLS; ++i) ShowSlot(i);
+}
+
+void HUDFOVDistance::ShowSlot(int index)
+{
+    GameObject* slot = Slot(index);
+    if (!slot) return;
+    Data::ISkill* skill = slotSkills[static_cast<std::size_t>(index)];
+    slot->SetActive(skill != nullptr);
+    if (!skill) return;
+    if (Image* icon = slot->GetComponent<Image>()) {
+        const auto icons = skill->Get<Data::SkillBehaviourIcons>();
+        UIExtensions::ShowSkillIcon(*icon, icons.get());
     }
 }
 

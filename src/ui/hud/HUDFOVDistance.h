@@ -3,6 +3,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "ui/hud/HUDElement.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,21 +17,30 @@ class ISkill;
 
 namespace Cindral::Dungeon::UI {
 
-// The line-of-sight and distance marks over a unit being aimed at: the distance, a mark when
-// it is out of view, and one icon per skill that can reach it (at most three).
+// The line-of-sight and distance label over a unit being aimed at or measured from a hovered
+// cell: the distance in the localised "HUD/FOVMeter" text, a mark when it is out of view, and
+// the icons of the attacker's skills that reach it: the melee attack first, then up to two
+// ranged attacks. Drawn on screen over the unit.
 // Content fields (child paths, required): "txtDistance" (a label), "imgOutOfView" and
-// "skillIcons" (its first three children are the icon slots).
+// "skillIcons" (its first three children are the icon slots, each an image; fewer is a load
+// error).
 class HUDFOVDistance : public HUDElement {
 public:
     static constexpr int MAX_SKILLS = 3;
+    static constexpr const char* kTermDistance = "HUD/FOVMeter";
 
-    void Show(float distance, bool inFov, const std::vector<Data::ISkill*>& skills);
+    // A null list shows no icon; skills that are neither melee nor ranged attacks are not shown.
+    void Show(float distance, bool inFov, const std::vector<Data::ISkill*>* skills);
+    void Show(float distance, bool inFov, const std::vector<Data::ISkill*>& skills) { Show(distance, inFov, &skills); }
     void Hide() override;
+    bool IsScreenElement() const override { return true; }
 
     Brasswick::Engine::Label* DistanceText() const { return txtDistance.Get(); }
     Brasswick::Engine::GameObject* OutOfView() const { return imgOutOfView.Get(); }
-    // The skills whose icons are shown, in slot order.
-    const std::vector<Data::ISkill*>& ShownSkills() const { return shownSkills; }
+    // The skills whose icons are shown, in slot order, without the empty slots.
+    std::vector<Data::ISkill*> ShownSkills() const;
+    // The slot object, or null when the template has fewer slots.
+    Brasswick::Engine::GameObject* Slot(int index) const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
@@ -41,6 +51,7 @@ protected:
 private:
     // The parts named by the fields, found when first there (a copy's children come after it wakes).
     void Find();
+    void ShowSlot(int index);
 
 private:
     std::string txtDistancePath;
@@ -49,7 +60,8 @@ private:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Label> txtDistance;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> imgOutOfView;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> skillIcons;
-    std::vector<Data::ISkill*> shownSkills;
+    // Slot 0 the melee attack, slots 1 and 2 the ranged ones; null: the slot is hidden.
+    std::array<Data::ISkill*, MAX_SKILLS> slotSkills{};
 };
 
 } // namespace Cindral::Dungeon::UI

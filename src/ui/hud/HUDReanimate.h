@@ -11,12 +11,14 @@ class Label;
 
 namespace Cindral::Dungeon::UI {
 
-// The revive countdown over a fallen unit: the turns left before it stands up again.
+// The revive countdown over a fallen unit: the turns left before it stands up again, drawn on
+// screen.
 // Content field: "txtCountdown" (child path of a label; required).
 class HUDReanimate : public HUDElement {
 public:
     void Show(int countdown);
     void Hide() override;
+    bool IsScreenElement() const override { return true; }
 
     Brasswick::Engine::Label* Text() const { return txtCountdown.Get(); }
 

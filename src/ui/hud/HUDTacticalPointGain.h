@@ -11,12 +11,13 @@ class Label;
 
 namespace Cindral::Dungeon::UI {
 
-// The gain of tactical points shown over a unit: "+ " and the number.
+// The gain of tactical points shown over a unit: "+ " and the number, drawn on screen.
 // Content field: "txtGain" (child path of a label; required).
 class HUDTacticalPointGain : public HUDElement {
 public:
     void Show(int number);
     void Hide() override;
+    bool IsScreenElement() const override { return true; }
 
     Brasswick::Engine::Label* Text() const { return txtGain.Get(); }
 

@@ -62,6 +62,9 @@ TEST_F(GravBallRoadTest, AldrenFiresTheHeavyGravCannonAtAWarrior)
     lanes.DescribeProjectiles<Cannon>();
     ClickOn(*cannon->GetGameObject());
     ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 300));
+    // A player's pause before the next click: the aim's touch buttons settle into their places
+    // (just shown, they stand at the screen's centre until the layout has placed them).
+    Tick(5);
     PointAt(ScreenOf(*warriorA), true);
     Tick(5);
     auto* touch = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnTouch>();

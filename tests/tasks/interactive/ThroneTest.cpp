@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
+#include "blackbox/ITaskLoadData.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepCameraRotateYTo.h"
 #include "blackbox/StepCameraZoomTo.h"
@@ -17,6 +18,7 @@
 #include "entities/INodeControllable.h"
 #include "entities/NodeData.h"
 #include "entities/NodeSarcophagus.h"
+#include "entities/NodeSarcophagusData.h"
 #include "entities/NodeThrone.h"
 #include "entities/NodeThroneData.h"
 #include "framework/camera/CameraContainer.h"

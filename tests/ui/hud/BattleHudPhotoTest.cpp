@@ -15,7 +15,12 @@
 #include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDGainTacticalPoint.h"
 #include "timelines/StepHUDINodeAimTarget.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
 #include "timelines/StepHUDINodeDestroyableReanimateShow.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourType.h"
+#include "data/SkillInstance.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -122,7 +127,8 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
 
 // The aim marks as their steps show them: the aim line from one unit to another, the cursor on
 // the target's cell, the cover icons on two sides of the attacker's cell, a point gain over the
-// attacker and a revive countdown over the target, photographed into
+// attacker, a revive countdown over the target and, over a third unit, its distance out of
+// view with the axe and the blaster that would reach it, photographed into
 // "battle-aim-marks-headless.png" (CINDRAL_SCREENSHOT_DIR, else the test's own folder).
 TEST_F(BattleHudPhotoTest, TheAimMarksArePhotographedAsTheirStepsShowThem)
 {
@@ -140,7 +146,19 @@ TEST_F(BattleHudPhotoTest, TheAimMarksArePhotographedAsTheirStepsShowThem)
     view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 5)->Position());
     Engine::GameObject* attacker = Unit(3, 4);
     Engine::GameObject* target = Unit(7, 6);
-    ASSERT_TRUE(attacker && target);
+    Engine::GameObject* measured = Unit(6, 2);
+    ASSERT_TRUE(attacker && target && measured);
+    using SkillType = Cindral::Dungeon::Data::SkillBehaviourType::TYPE;
+    const auto weapon = [](SkillType kind, const char* icon) {
+        auto asset = std::make_shared<Cindral::Dungeon::Data::Skill>();
+        asset->type = std::make_shared<Cindral::Dungeon::Data::SkillBehaviourType>();
+        asset->type->types = {kind};
+        asset->icons = std::make_shared<Cindral::Dungeon::Data::SkillBehaviourIcons>();
+        asset->icons->icon = icon;
+        return std::make_shared<Cindral::Dungeon::Data::SkillInstance>(asset, false);
+    };
+    const auto axe = weapon(SkillType::ATTACK_MELEE, "sprites/skills/axe.png");
+    const auto blaster = weapon(SkillType::ATTACK_RANGE, "sprites/skills/scorvane-blaster.png");
     app->Tick();
     auto* from = attacker->GetComponent<Cindral::Dungeon::Entities::Node>();
     auto* to = target->GetComponent<Cindral::Dungeon::Entities::Node>();
@@ -152,6 +170,8 @@ TEST_F(BattleHudPhotoTest, TheAimMarksArePhotographedAsTheirStepsShowThem)
             from->GetPosition(), Steps::StepHUDCoverShow::Directions{&GridConfigSquare::top, &GridConfigSquare::left}),
         std::make_shared<Steps::StepHUDGainTacticalPoint>(attacker->GetComponent<Cindral::Dungeon::Entities::INodeSkillable>(), 2),
         std::make_shared<Steps::StepHUDINodeDestroyableReanimateShow>(target->GetComponent<Cindral::Dungeon::Entities::INodeDestroyable>(), 2),
+        std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceShow>(measured->GetComponent<Cindral::Dungeon::Entities::INodeDestroyable>(),
+                                                                       4.5f, false, std::vector<Cindral::Dungeon::Data::ISkill*>{blaster.get(), axe.get()}),
     };
     for (const auto& step : steps) {
         step->Execute(0.0f);
