@@ -40,6 +40,8 @@ public:
 
     // Hides the panel, then records where the pivot rests.
     void Initialize() override;
+    // Drawn on the unit's interface HUD canvas, over the unit, like its life bar.
+    bool IsScreenElement() const override { return true; }
 
     void SetLine1(const std::string& text, Brasswick::Engine::Color color) { SetLine(LINE_1, text, color); }
     void SetLine2(const std::string& text, Brasswick::Engine::Color color) { SetLine(LINE_2, text, color); }
