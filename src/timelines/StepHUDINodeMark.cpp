@@ -27,9 +27,11 @@ void StepHUDINodeMark::Start()
         Report(node ? "the unit is gone" : "no unit");
         return;
     }
-    // A unit without any world HUD (a bare map object) has nowhere to show marks.
     Entities::NodeHUD* hud = live->GetHud();
-    if (!hud) return;
+    if (!hud) {
+        Report("no node HUD");
+        return;
+    }
     if (!Play(*hud)) Report(std::string("no ") + markName);
 }
 

@@ -14,10 +14,10 @@ class NodeHUD;
 namespace Cindral::Dungeon::Timelines {
 
 // Base of the steps that make one call on a mark of a unit's world HUD (hover, selection,
-// warning, opportunity, cognition bar); done in the frame it starts. A unit without any world
-// HUD shows nothing. When the unit is gone or its world HUD has no such mark, the step logs one
-// error naming itself, the unit and what is missing and completes on its next frame; an
-// optional mark is skipped without a word.
+// warning, opportunity, cognition bar); done in the frame it starts. When the unit is gone, has
+// no world HUD or its world HUD has no such mark, the step logs one error naming itself, the unit
+// and what is missing and completes on its next frame; an optional mark is skipped without a
+// word.
 class StepHUDINodeMark : public Blackbox::Steps::Step {
 public:
     Entities::INode* GetNode() const { return node; }

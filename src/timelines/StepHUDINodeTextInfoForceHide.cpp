@@ -19,7 +19,6 @@ StepHUDINodeTextInfoForceHide::StepHUDINodeTextInfoForceHide(Entities::INode* no
 void StepHUDINodeTextInfoForceHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live && !TextInfoPanel::HasWorldHud(live)) return;
     if (Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }
 

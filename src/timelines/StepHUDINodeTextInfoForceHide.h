@@ -13,7 +13,7 @@ class Node;
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the floating text over a unit at once: every line's animation killed, all lines and
-// marks off. Nothing for a unit without a world HUD or without a panel.
+// marks off. Nothing for a unit without a floating text panel.
 class StepHUDINodeTextInfoForceHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoForceHide(Entities::INode* node);

@@ -16,9 +16,6 @@ StepHUDINodeTextInfoHide::StepHUDINodeTextInfoHide(Entities::INode* node)
 void StepHUDINodeTextInfoHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live) {
-        if (!TextInfoPanel::HasWorldHud(live)) return;
-    }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     if (!panel) {
         TextInfoPanel::ReportMissing(*this, nodeName);

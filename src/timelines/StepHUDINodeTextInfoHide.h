@@ -13,8 +13,8 @@ class Node;
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the floating text over a unit: finished lines off, marks off, every line shrunk to
-// nothing. A unit whose world HUD has no panel is an error; the step then completes on its
-// next frame. A unit with no world HUD yet only has the step note it.
+// nothing. A unit without a floating text panel (none on its world HUD, or no world HUD at all)
+// is an error; the step then completes on its next frame.
 class StepHUDINodeTextInfoHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoHide(Entities::INode* node);

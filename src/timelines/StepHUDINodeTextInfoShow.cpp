@@ -93,8 +93,6 @@ Cindral::Dungeon::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { re
 void StepHUDINodeTextInfoShow::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    // A unit without a world HUD has nowhere to show the text.
-    if (live && !TextInfoPanel::HasWorldHud(live)) return;
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;
     if (!panel) {

@@ -21,8 +21,8 @@ namespace Cindral::Dungeon::Timelines {
 // Floating text over a unit for a duration in seconds (-1: until hidden), with up to three coloured
 // lines and three damage lines (health, energetic and physical armour) drawn in line 1's colour, on
 // the unit's floating text panel. It sets and shows the lines at start and is done in that frame:
-// the texts play out on the panel by themselves. A unit whose world HUD has no panel is an error;
-// the step then completes on its next frame. On a unit with no world HUD it shows nothing.
+// the texts play out on the panel by themselves. A unit without a floating text panel (none on
+// its world HUD, or no world HUD at all) is an error; the step then completes on its next frame.
 class StepHUDINodeTextInfoShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeTextInfoShow(Entities::INode* node, float duration);

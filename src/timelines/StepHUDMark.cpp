@@ -3,7 +3,6 @@
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "entities/NodeHUD.h"
-#include "platform/core/Log.h"
 #include "timelines/UnitLifeBar.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/hud/HUDManager.h"
@@ -18,18 +17,13 @@ Entities::NodeHUD* StepHUDMark::UnitHud(const Brasswick::Engine::ObjectRef<Entit
         return nullptr;
     }
     Entities::NodeHUD* hud = live->GetHud();
-    if (!hud) {
-        // A grid entity that shows nothing over itself (a stage prop, a test body): as the life
-        // bar lookup does, a warning and nothing to show.
-        Brasswick::Engine::Log::Warning("[HUD] '" + std::string(unitName) + "' has no node HUD: its mark is not shown");
-    }
+    if (!hud) Missing("node HUD of '" + std::string(unitName) + "'");
     return hud;
 }
 
 UI::HUDEntityLife* StepHUDMark::LifeBar(const UnitLifeBar& bar)
 {
     UI::HUDEntityLife* life = bar.Get();
-    if (!life && bar.Unit() && !bar.HasNodeHud()) return nullptr;
     if (!life && !bar.AwaitsInterface()) Missing("life bar of '" + bar.Name() + "'");
     return life;
 }

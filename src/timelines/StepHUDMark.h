@@ -26,11 +26,10 @@ class UnitLifeBar;
 // done on its next frame, so the lane goes on.
 class StepHUDMark : public Blackbox::Steps::Step {
 protected:
-    // The unit's node HUD; null, with the error, when the unit is gone; null with a warning only
-    // when it carries none (it shows nothing over itself).
+    // The unit's node HUD; null, with the error, when the unit is gone or carries none.
     Entities::NodeHUD* UnitHud(const Brasswick::Engine::ObjectRef<Entities::Node>& node, std::string_view unitName);
-    // The unit's life bar; null, with the error, when the unit or its bar is missing (only the
-    // warning for a unit without node HUD, none while its interface HUD still waits for a view).
+    // The unit's life bar; null, with the error, when the unit, its node HUD or its bar is
+    // missing (none while its interface HUD still waits for a view).
     UI::HUDEntityLife* LifeBar(const UnitLifeBar& bar);
     // The battle's world HUD; null outside a battle, where there is nothing to show (no error).
     static Entities::NodeHUD* WorldHud();

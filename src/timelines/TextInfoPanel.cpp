@@ -13,12 +13,6 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-bool TextInfoPanel::HasWorldHud(Entities::INode* node)
-{
-    Entities::Node* component = node ? node->Get() : nullptr;
-    return component && component->GetHud();
-}
-
 Cindral::Dungeon::UI::HUDTextInfo* TextInfoPanel::Of(Entities::INode* node)
 {
     Entities::Node* component = node ? node->Get() : nullptr;

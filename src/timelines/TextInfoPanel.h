@@ -20,9 +20,6 @@ namespace Cindral::Dungeon::Timelines {
 // unit's world HUD.
 class TextInfoPanel {
 public:
-    // Whether the unit has a world HUD at all; a step on a unit without one only notes what it
-    // would show.
-    static bool HasWorldHud(Entities::INode* node);
     // The panel, or null (no node, no world HUD, no panel on it).
     static Cindral::Dungeon::UI::HUDTextInfo* Of(Entities::INode* node);
     // The one error a step logs when the unit it shows on has no panel.

@@ -28,12 +28,6 @@ bool UnitLifeBar::AwaitsInterface() const
     return hud && !hud->templateHudInUi.empty() && !hud->uiHud;
 }
 
-bool UnitLifeBar::HasNodeHud() const
-{
-    Entities::Node* live = node.Get();
-    return live && live->GetHud();
-}
-
 UI::HUDEntityLife* UnitLifeBar::Get() const
 {
     Entities::Node* live = node.Get();

@@ -29,8 +29,6 @@ public:
     // True while the unit's interface HUD, which holds the bar, waits for a view to be anchored
     // in (a unit made before the battle's view): the bar is not there yet, and that is no fault.
     bool AwaitsInterface() const;
-    // Whether the unit carries a node HUD at all.
-    bool HasNodeHud() const;
     // The unit's name, taken when the step was queued.
     const std::string& Name() const { return name; }
 

@@ -7,6 +7,7 @@
 // arguments of the death steps.
 
 #include "support/BattleActionFixture.h"
+#include "support/UnitNodeHud.h"
 
 #include "blackbox/StepFmodEventInstanceStop.h"
 #include "blackbox/StepGameObjectHide.h"
@@ -59,7 +60,8 @@ protected:
         });
     }
 
-    // A body of the kind K named `name` on the cell (x, z): an object with a prepared Node and a K.
+    // A body of the kind K named `name` on the cell (x, z): an object with a prepared Node, a K
+    // and, unless bodiesCarryHud is off, a unit's node HUD.
     template <class K>
     K* Body(const std::string& name, int x, int z)
     {
@@ -68,9 +70,13 @@ protected:
         K* kind = object->AddComponent<K>();
         node->Prepare();
         node->Initialize();
+        if (bodiesCarryHud) UnitNodeHud::Give(*object);
         ContentUnits::Place(*kind, grid->GetNode(x, z));
         return kind;
     }
+
+    // Whether Body gives the body a node HUD (its marks and text panel, children of the body).
+    bool bodiesCarryHud = true;
 
     // Blocks the cell without asking the scene, as a standing body does.
     void Block(int x, int z)

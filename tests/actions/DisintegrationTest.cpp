@@ -37,6 +37,10 @@ class DisintegrationTest : public DeathFixture {
 protected:
     static constexpr int FLOOR_X = 12, FLOOR_Z = 3;
 
+    // A disintegration hides every child of the body: these bodies hold their model children
+    // alone, without the marks of a node HUD.
+    DisintegrationTest() { bodiesCarryHud = false; }
+
     // Two model children under the body, "Model0" then "Model1".
     template <class K>
     K* WithChildren(K* body)

@@ -1,14 +1,15 @@
 #pragma once
 
 // Map objects a test places as a room's would stand: an enemy prop with scan points and a
-// cognition store, each with its node and registered through the object initialisation. The
-// objects belong to the scene.
+// cognition store, each with its node and node HUD and registered through the object
+// initialisation. The objects belong to the scene.
 
 #include "entities/Node.h"
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeVexilProps.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "support/UnitNodeHud.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <glm/vec3.hpp>
@@ -37,6 +38,7 @@ inline Cindral::Dungeon::Entities::NodeVexilProps* Prop(Brasswick::Engine::Scene
     prop->GetNodeVexilPropsData()->life.hpMax = 4;
     prop->GetNodeVexilPropsData()->life.hp = 4;
     Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+    UnitNodeHud::Give(*object);
     return prop;
 }
 
@@ -48,6 +50,7 @@ inline Cindral::Dungeon::Entities::NodeTacticalPointVexilArchive* Store(Brasswic
     object->AddComponent<Cindral::Dungeon::Entities::Node>();
     auto* store = object->AddComponent<Cindral::Dungeon::Entities::NodeTacticalPointVexilArchive>();
     Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+    UnitNodeHud::Give(*object);
     store->tacticalPointMax = 10;
     store->SetTacticalPoint(points);
     store->SetActive(true);

@@ -32,6 +32,7 @@
 #include "support/TemporaryFolder.h"
 #include "tasks/battle/TurnManager.h"
 #include "support/HubReturns.h"
+#include "support/UnitNodeHud.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeControllableControlMe.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
@@ -124,6 +125,7 @@ protected:
         contexts->SetupInstance();
         GameContextSystem::Load();
 
+        UnitNodeHud::CopyContent(*app, content.Path());
         Engine::GameObject* object = scene->CreateGameObject("Aldren");
         object->AddComponent<Cindral::Dungeon::Entities::Node>();
         object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
@@ -135,6 +137,7 @@ protected:
         aldren->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
         aldren->SetPlayer(gameContent.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral"));
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        UnitNodeHud::Give(*object);
         // The move skill: without one the turn's move aiming is not dispatched.
         stride = std::make_shared<Cindral::Dungeon::Data::SkillInstance>(gameContent.Named<Cindral::Dungeon::Data::Skill>("Stride"), false);
         stride->Initialize(nullptr, aldren);
@@ -341,7 +344,7 @@ TEST_P(ControlLayerAutosaveTest, APassSavesInIronmanAlwaysOtherwiseOncePerTurn)
     now = now + Engine::TimeSpan::FromSeconds(1200);
     Control();
     EXPECT_EQ(saves.states > 0, c.secondSaves);
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ControlLayerAutosaveTest,

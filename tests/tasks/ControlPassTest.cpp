@@ -4,6 +4,7 @@
 #include "support/RoomObjects.h"
 #include "support/StandInNotes.h"
 #include "support/TimelineRecorder.h"
+#include "support/UnitNodeHud.h"
 
 #include "platform/routines/IRoutine.h"
 #include "platform/routines/WaitObject.h"
@@ -217,6 +218,7 @@ protected:
         lord->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
         lord->SetPlayer(vexil);
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        UnitNodeHud::Give(*object);
         return lord;
     }
     // The named item of the equipment test content (a spirit blade that rages at 3, its strike

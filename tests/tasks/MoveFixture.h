@@ -4,6 +4,7 @@
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 #include "support/TimelineRecorder.h"
+#include "support/UnitNodeHud.h"
 
 #include "blackbox/BlackboxText.h"
 #include "blackbox/StandInText.h"
@@ -240,6 +241,7 @@ protected:
         object->AddComponent<Entities::Node>();
         auto* store = object->AddComponent<Entities::NodeTacticalPointVexilArchive>();
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        UnitNodeHud::Give(*object);
         store->tacticalPointMax = 3;
         store->SetTacticalPoint(3);
         store->SetActive(true);

@@ -287,13 +287,12 @@ TEST_F(FloatingTextStepsTest, HideOffsFinishedLinesAndShrinksAllWhileForceHideOf
     EXPECT_FLOAT_EQ(Scale(panel, LINE::LINE_1), scale) << "its sequence was killed";
 }
 
-// What is tested: units whose world HUD has no panel, and units with no world HUD yet.
+// What is tested: units whose world HUD has no panel, and units with no world HUD at all.
 // Actions: a show and a hide on a warrior whose HUD has no panel, a force hide on it too; a
-// show on a warrior with no world HUD; a show on a unit with its panel.
+// show, a hide and a force hide on a warrior with no world HUD; a show on a unit with its panel.
 // Expected: one error per show or hide naming the unit, and those steps done on their second
-// frame; the force hide does nothing and is done at once; the unit with no world HUD shows
-// nothing and its step is done at once, with no error; the unit with its panel shows the line;
-// no crash.
+// frame, whether the HUD lacks the panel or the unit lacks the HUD; the force hides do nothing
+// and are done at once; the unit with its panel shows the line; no crash.
 TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompletesNextFrame)
 {
     auto show = Show(bare, 1.0f);
@@ -315,9 +314,16 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
     auto unshown = Show(plain, 2.0f);
     unshown->SetLine1("Not enough cognition", kWhite);
     Append(unshown);
-    EXPECT_EQ(FramesUntilDone(*unshown), 1);
+    EXPECT_EQ(FramesUntilDone(*unshown), 2);
     EXPECT_EQ(unshown->GetHud(), nullptr);
-    EXPECT_EQ(log->Count(LogType::Error), 2);
+    auto unhidden = std::make_shared<StepHUDINodeTextInfoHide>(INodeOf(plain));
+    Append(unhidden);
+    EXPECT_EQ(FramesUntilDone(*unhidden), 2);
+    EXPECT_EQ(log->Count(LogType::Error, {"Plain", "floating text panel"}), 2);
+    auto unforced = std::make_shared<StepHUDINodeTextInfoForceHide>(INodeOf(plain));
+    Append(unforced);
+    EXPECT_EQ(FramesUntilDone(*unforced), 1);
+    EXPECT_EQ(log->Count(LogType::Error), 4);
 
     // A unit with its panel shows the text.
     auto shown = Show(enemy, 2.0f);

@@ -421,13 +421,17 @@ TEST_F(HudMarkStepsTest, AnInstantTimedLifeBarHidesItselfLaterEvenWhenShownAgain
 // What is tested: a step whose mark or unit is missing when it plays.
 // Actions: per row, play the step.
 // Expected: nothing called, one error naming the step and what is missing, the step done in
-//   frame 2 and the lane going on; the un-aim of a unit without aim line and the HUD layer step
+//   frame 2 and the lane going on, also for a unit with no node HUD at all; the un-aim of a
+//   unit without aim line and the HUD layer step
 //   of a screen without that layer stay silent, done in frame 1.
 TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
 {
     GameObject* bare = Spawn("Tests/UnitHud/UnitWithoutBuffList", "Bare");
     ASSERT_NE(bare, nullptr);
     auto* bareUnit = bare->GetComponent<Entities::INodeDestroyable>();
+    GameObject* hudless = Spawn("Tests/UnitState/Bare", "Hudless");
+    ASSERT_NE(hudless, nullptr);
+    auto* hudlessUnit = hudless->GetComponent<Entities::INodeDestroyable>();
     GameObject* gone = Spawn("Tests/UnitHud/Unit", "Gone");
     ASSERT_NE(gone, nullptr);
     auto* goneUnit = gone->GetComponent<Entities::INodeDestroyable>();
@@ -457,6 +461,10 @@ TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
          {"StepHUDINodeAimTarget", "HUDAimTarget", "Bare"}, 2},
         {"life bar on a unit without one", std::make_shared<Steps::StepHUDINodeDestroyableHealthReveal>(bareUnit),
          {"StepHUDINodeDestroyableHealthReveal", "life bar", "Bare"}, 2},
+        {"life bar on a unit with no node HUD", std::make_shared<Steps::StepHUDINodeDestroyableHealthReveal>(hudlessUnit),
+         {"StepHUDINodeDestroyableHealthReveal", "Hudless"}, 2},
+        {"distance mark on a unit with no node HUD", std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceHide>(hudlessUnit),
+         {"StepHUDINodeDestroyableFOVDistanceHide", "node HUD", "Hudless"}, 2},
         {"countdown on a unit gone since it was queued", goneStep, {"StepHUDINodeDestroyableReanimateShow", "Gone"}, 2},
         {"health set on a unit gone since it was queued", goneBar, {"StepHUDINodeDestroyableHealthSet", "Gone"}, 2},
         {"cursor 2 of a world HUD with two", std::make_shared<Steps::StepHUDCursorHide>(2),

@@ -185,9 +185,11 @@ TEST_F(UnitMarkStepsTest, ThePointBarShowsTheCountOfItsConstruction)
 }
 
 // What is tested: what a mark step needs missing when it starts. Actions: on a unit without
-// marks a select; a drone select; a select on a unit destroyed since it was queued. Expected:
-// the select logs one error naming the step and the unit and is done in frame 2; the drone
-// mark is optional: no error, done in frame 1; the gone unit: one error, frame 2.
+// marks a select; a drone select; a hover on a unit with no node HUD at all; a select on a unit
+// destroyed since it was queued. Expected: the select logs one error naming the step and the
+// unit and is done in frame 2; the drone mark is optional: no error, done in frame 1; the unit
+// without node HUD: one error naming the step, the unit and its node HUD, frame 2; the gone
+// unit: one error, frame 2.
 TEST_F(UnitMarkStepsTest, AMissingMarkOrUnitIsOneErrorAndTheLaneGoesOnNextFrame)
 {
     GameObject* bare = Spawn(kUnmarked, "Bare");
@@ -204,6 +206,15 @@ TEST_F(UnitMarkStepsTest, AMissingMarkOrUnitIsOneErrorAndTheLaneGoesOnNextFrame)
     Append(drone);
     EXPECT_EQ(FramesUntilDone(*drone), 1);
     EXPECT_EQ(log->Count(LogType::Error), 0) << log->Text();
+
+    log->entries.clear();
+    GameObject* hudless = Spawn("Tests/UnitState/Bare", "Hudless");
+    ASSERT_EQ(HudOf(hudless), nullptr);
+    const auto hover = std::make_shared<Steps::StepHUDINodeHover>(NodeOf(hudless));
+    Append(hover);
+    EXPECT_EQ(FramesUntilDone(*hover), 2);
+    EXPECT_EQ(log->Count(LogType::Error), 1) << log->Text();
+    EXPECT_EQ(log->Count(LogType::Error, {"StepHUDINodeHover", "Hudless", "node HUD"}), 1) << log->Text();
 
     GameObject* gone = Spawn(kMarked, "Gone");
     const auto late = std::make_shared<Steps::StepHUDINodeWarningShow>(NodeOf(gone));

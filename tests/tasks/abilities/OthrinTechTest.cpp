@@ -8,6 +8,7 @@
 #include "tasks/abilities/TaskSkillOthrinTechExecute.h"
 #include "tasks/abilities/TaskSkillOthrinTechPrepare.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
+#include "support/UnitNodeHud.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         record->isSetuped = true;
         record->isAwake = true;
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        UnitNodeHud::Give(*object);
         Place(*fireball, x, z);
         fireball->RefreshSearch();
         return fireball;
