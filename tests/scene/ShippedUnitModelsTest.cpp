@@ -263,8 +263,8 @@ TEST_F(ShippedUnitModelsTest, TheSkinWearerIdlesAndTheGuardsJumpPackRunOnTheirSh
 //   turn, each trigger its kind's attacks, skills and death pull, and left to play it.
 // Expected: each unit carries an animator; every trigger is a parameter of its controller and
 //   its state raises each awaited cue within a second (the hit early in a short clip); the states
-//   a timeline holds until they end (the death, the lords' casting, the sniper's blink) tell
-//   their end within 2 s; nothing draws from the game's seeded stream. The swarm (its members
+//   a timeline holds until they end (the death, the revival, the lords' casting, the sniper's
+//   blink) tell their end within 2 s; nothing draws from the game's seeded stream. The swarm (its members
 //   carry the animators), the turrets (their shots wait on nothing of their models), the
 //   fireballs (their bursts raise their own cues) and the models whose looks live elsewhere are
 //   left out.
@@ -285,6 +285,8 @@ TEST_F(ShippedUnitModelsTest, EveryShippedFighterRaisesTheCuesItsActionsWaitFor)
                                   {"Attack_Right", {"VFX_Attack_Right", "Attack_Hit"}},
                                   {"Attack_Tendrach", {"Attack_Hit"}}};
     const Cue death{"Death", {"Death_End"}, true, false};
+    // A revival, from the dead pose the death leaves.
+    const Cue revival{"Reanimate", {}, true};
     // The kinds' own skills.
     const Cue casting{"Special_Ability", {"VFX_Orb"}, true};
     const std::map<std::string, std::vector<Cue>> own{
@@ -332,6 +334,7 @@ TEST_F(ShippedUnitModelsTest, EveryShippedFighterRaisesTheCuesItsActionsWaitFor)
         std::vector<Cue> cues = common;
         if (const auto kind = own.find(path); kind != own.end()) cues.insert(cues.end(), kind->second.begin(), kind->second.end());
         cues.push_back(death);
+        cues.push_back(revival);
         for (const Cue& cue : cues) {
             SCOPED_TRACE(cue.trigger);
             ASSERT_TRUE(animator->HasParameter(cue.trigger)) << "the controller has the trigger";
