@@ -285,7 +285,7 @@ TEST_F(ShippedUnitModelsTest, EveryShippedFighterRaisesTheCuesItsActionsWaitFor)
                                   {"Attack_Right", {"VFX_Attack_Right", "Attack_Hit"}},
                                   {"Attack_Tendrach", {"Attack_Hit"}}};
     const Cue death{"Death", {"Death_End"}, true, false};
-    // A revival, from the dead pose the death leaves.
+    // A revival, from the dead pose the death leaves or from wherever the unit stands.
     const Cue revival{"Reanimate", {}, true};
     // The kinds' own skills.
     const Cue casting{"Special_Ability", {"VFX_Orb"}, true};
@@ -331,7 +331,9 @@ TEST_F(ShippedUnitModelsTest, EveryShippedFighterRaisesTheCuesItsActionsWaitFor)
         ASSERT_NE(model, nullptr) << "on its model, whose cues reach the unit";
         std::vector<std::pair<std::string, float>> raised;
         const int listener = model->AddOnAnimatorEvent([&raised, &now](const std::string& name) { raised.emplace_back(name, now); });
-        std::vector<Cue> cues = common;
+        // A revival first from the idle too: a unit laid out without its death pose still rises.
+        std::vector<Cue> cues{revival};
+        cues.insert(cues.end(), common.begin(), common.end());
         if (const auto kind = own.find(path); kind != own.end()) cues.insert(cues.end(), kind->second.begin(), kind->second.end());
         cues.push_back(death);
         cues.push_back(revival);
