@@ -6,17 +6,20 @@
 #include "support/GameContent.h"
 
 #include "entities/Node.h"
+#include "entities/NodeControllable.h"
 #include "entities/renderers/NodeRendererMaterialModel.h"
 #include "entities/renderers/NodeRendererMaterialVexil.h"
 #include "entities/renderers/NodeRendererMaterialVexilDeathlessNerrow.h"
 #include "entities/renderers/NodeRendererMaterialVexilWarrior.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PresentationRandom.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "scene/StateMachineEvent.h"
 #include "scene/StateMachineVexilMiteDeathFall.h"
 #include "scene/StateMachineVexilMiteHurtBeginFly.h"
 #include "scene/StateMachineVexilMiteHurtEndFly.h"
@@ -28,11 +31,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace SoundTests {
 namespace {
@@ -249,6 +255,119 @@ TEST_F(ShippedUnitModelsTest, TheSkinWearerIdlesAndTheGuardsJumpPackRunOnTheirSh
     Seconds(0.6f);
     EXPECT_FALSE(flame->ActiveSelf()) << "dark back in the idle";
     EXPECT_EQ(game->draws, 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+}
+
+// What is tested: the animation cues the shipped fighting units' timelines wait for.
+// Actions: every unit an entity definition names is made; from its idle its animator is given, in
+//   turn, each trigger its kind's attacks, skills and death pull, and left to play it.
+// Expected: each unit carries an animator; every trigger is a parameter of its controller and
+//   its state raises each awaited cue within a second (the hit early in a short clip); the states
+//   a timeline holds until they end (the death, the revival, the lords' casting, the sniper's
+//   blink) tell their end within 2 s; nothing draws from the game's seeded stream. The swarm (its members
+//   carry the animators), the turrets (their shots wait on nothing of their models), the
+//   fireballs (their bursts raise their own cues) and the models whose looks live elsewhere are
+//   left out.
+TEST_F(ShippedUnitModelsTest, EveryShippedFighterRaisesTheCuesItsActionsWaitFor)
+{
+    struct Cue {
+        const char* trigger;
+        std::vector<std::string> events;
+        // Held by a timeline until the state ends.
+        bool heldToEnd = false;
+        // Back in the idle after its 2 s (the jump pack stays in flight until told to land).
+        bool idleAfter = true;
+    };
+    // What every fighter's strikes, shots and death wait for.
+    const std::vector<Cue> common{{"Attack_Melee", {"Attack_Hit", "Attack_Hit_End"}},
+                                  {"Attack_Range", {"VFX_Attack_Range", "Attack_Hit", "Attack_Hit_End"}},
+                                  {"Attack_Left", {"VFX_Attack_Left", "Attack_Hit"}},
+                                  {"Attack_Right", {"VFX_Attack_Right", "Attack_Hit"}},
+                                  {"Attack_Tendrach", {"Attack_Hit"}}};
+    const Cue death{"Death", {"Death_End"}, true, false};
+    // A revival, from the dead pose the death leaves or from wherever the unit stands.
+    const Cue revival{"Reanimate", {}, true};
+    // The kinds' own skills.
+    const Cue casting{"Special_Ability", {"VFX_Orb"}, true};
+    const std::map<std::string, std::vector<Cue>> own{
+        {"Entities/VexilLord", {casting}},
+        {"Entities/VexilLordAshbarad", {casting}},
+        {"Entities/VexilLordMorkhal", {casting}},
+        {"Entities/VexilLordQuthran", {casting}},
+        {"Entities/VexilLordSethnar", {casting}},
+        {"Entities/VexilLordTirzhel", {casting}},
+        {"Entities/VexilLordVelkhor", {casting}},
+        {"Entities/VexilSorveth", {{"BlinkShift", {"Attack_Hit"}, true}, {"BlinkShift_End", {"Attack_Hit_End"}, true}}},
+        {"Entities/VexilSpindrelCrawlith", {{"Laying", {"Spawn_Mite"}}}},
+        {"Entities/VexilSentinelPc", {{"Jetpack", {"Jetpack_Ready"}, false, false}, {"Jetpack_End", {"Jetpack_End"}}}},
+    };
+    const std::set<std::string> leftOut{"Units/Forgewright", "Units/Orbdrone", "Entities/VexilWarriorHollow",
+                                        "Entities/VexilMite", "Entities/VexilTurret", "Entities/VexilTurretCross",
+                                        "Entities/VexilOrrivaxFireballMoveable", "Entities/VexilOrrivaxFireballStatic"};
+    auto game = std::make_shared<FixedRandom>(1000);
+    Engine::Random::SetSource(game);
+
+    std::vector<std::pair<Engine::Animator*, float>> ended;
+    float now = 0.0f;
+    Brasswick::Delegates::Delegate<Engine::Animator*> onEnd(
+        [&ended, &now](Engine::Animator* animator) { ended.emplace_back(animator, now); });
+    Cindral::Scene::StateMachineEvent::OnEnd.Add(onEnd);
+    int fighters = 0;
+    for (const std::string& path : NamedTemplates()) {
+        if (leftOut.count(path)) continue;
+        Engine::GameObject* unit = Spawn(path);
+        if (!unit) continue;
+        auto* node = unit->GetComponent<Cindral::Dungeon::Entities::Node>();
+        if (!node || !unit->GetComponent<Cindral::Dungeon::Entities::NodeControllable>()) {
+            Engine::GameObject::Destroy(unit);
+            Frames(1);
+            continue;
+        }
+        SCOPED_TRACE(path);
+        ++fighters;
+        auto* animator = unit->GetComponentInChildren<Engine::Animator>(true);
+        ASSERT_NE(animator, nullptr) << "a fighter carries an animator";
+        auto* model = animator->GetGameObject()->GetComponent<Brasswick::Rendering::NodeRenderer3DModel>();
+        ASSERT_NE(model, nullptr) << "on its model, whose cues reach the unit";
+        std::vector<std::pair<std::string, float>> raised;
+        const int listener = model->AddOnAnimatorEvent([&raised, &now](const std::string& name) { raised.emplace_back(name, now); });
+        // A revival first from the idle too: a unit laid out without its death pose still rises.
+        std::vector<Cue> cues{revival};
+        cues.insert(cues.end(), common.begin(), common.end());
+        if (const auto kind = own.find(path); kind != own.end()) cues.insert(cues.end(), kind->second.begin(), kind->second.end());
+        cues.push_back(death);
+        cues.push_back(revival);
+        for (const Cue& cue : cues) {
+            SCOPED_TRACE(cue.trigger);
+            ASSERT_TRUE(animator->HasParameter(cue.trigger)) << "the controller has the trigger";
+            raised.clear();
+            ended.clear();
+            now = 0.0f;
+            animator->SetTrigger(cue.trigger);
+            for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+                Frames(1);
+                now += 1.0f / kFramesPerSecond;
+            }
+            for (const std::string& event : cue.events) {
+                const auto at = std::find_if(raised.begin(), raised.end(), [&](const auto& seen) { return seen.first == event; });
+                ASSERT_NE(at, raised.end()) << "raises " << event;
+                EXPECT_LE(at->second, 1.0f) << event << " early in the clip";
+            }
+            if (cue.heldToEnd) {
+                const auto end = std::find_if(ended.begin(), ended.end(), [&](const auto& seen) { return seen.first == animator; });
+                EXPECT_NE(end, ended.end()) << "the state tells its end";
+            }
+            if (cue.idleAfter) {
+                EXPECT_TRUE(animator->IsInState("Idle")) << "back in the idle, now " << animator->CurrentStateName();
+            }
+        }
+        model->RemoveOnAnimatorEvent(listener);
+        Engine::GameObject::Destroy(unit);
+        Frames(1);
+    }
+    Cindral::Scene::StateMachineEvent::OnEnd.Remove(onEnd);
+    EXPECT_GT(fighters, 30);
+    EXPECT_EQ(game->draws, 0) << "the animators take nothing from the game's seeded stream";
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 

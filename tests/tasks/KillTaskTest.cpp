@@ -299,8 +299,8 @@ TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
     NotesWhenDone(kill, {});
     Frames(3); // A step queued without the pause has played by now.
     EXPECT_TRUE(spy->unlocked.empty());
-    // The achievement follows the lord's phase-out on the lane.
-    for (int frame = 0; frame < 90 && spy->unlocked.empty(); ++frame) app->Tick();
+    // The achievement follows the lord's death clip (1 s) and phase-out on the lane.
+    for (int frame = 0; frame < 180 && spy->unlocked.empty(); ++frame) app->Tick();
     EXPECT_EQ(spy->unlocked, (std::vector<std::string>{Brasswick::Platform::AchievementConfig::ACH_BASE_2().steamId}));
     Brasswick::Platform::Platform::ResetForTests();
 }

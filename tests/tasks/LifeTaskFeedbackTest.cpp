@@ -270,7 +270,7 @@ TEST_F(LifeTaskFeedbackTest, ThePhantomConstructsPresenceSoundFadesBackIn)
     ASSERT_NE(construct, nullptr);
     ASSERT_TRUE(construct->sfxPresenceEvent->Create("event:/SFX/M_Sfx_Opportunity"));
     construct->GetLife()->Set(TYPE::HEALTH, 0);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(construct), 60));
+    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(construct), 120));
     Frames(10);
     EXPECT_TRUE(construct->sfxPresenceEvent->IsPlaying() || construct->sfxPresenceEvent->IsStarting());
     EXPECT_GT(construct->sfxPresenceEvent->Volume(), 0.2f);

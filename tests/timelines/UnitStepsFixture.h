@@ -114,14 +114,16 @@ protected:
         app->Tick();
         return object;
     }
-    // A unit of a template whose models have no controller in content: each model gets one.
+    // A unit whose every model plays the steps' test controller: its own animator switched to it,
+    // or one added where the model has none.
     GameObject* SpawnAnimated(const std::string& path, const std::string& name, glm::vec3 position = glm::vec3(0.0f))
     {
         GameObject* object = app->Scenes().Instantiate(path);
         EXPECT_NE(object, nullptr) << path;
         if (!object) return nullptr;
         for (NodeRenderer3DModel* model : object->GetComponentsInChildren<NodeRenderer3DModel>(true)) {
-            auto* animator = model->GetGameObject()->AddComponent<Animator>();
+            auto* animator = model->GetGameObject()->GetComponent<Animator>();
+            if (!animator) animator = model->GetGameObject()->AddComponent<Animator>();
             EXPECT_TRUE(animator->SetController("Units/StepUnit"));
         }
         object->SetName(name);

@@ -7,17 +7,23 @@
 #include "data/Skill.h"
 #include "data/SkillContainer.h"
 #include "data/SkillInstance.h"
+#include "entities/Node.h"
 #include "entities/NodeVexilRaggant.h"
 #include "entities/VexilRaggant.h"
 #include "entities/VexilRaggantDataBase.h"
 #include "entities/NodePlayer.h"
 #include "grid/HitInfo.h"
 #include "grid/TargetDestroyableInfo.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/ActionNodePlayerRaggantsTargetSet.h"
+#include "timelines/StepWaitForNodeEvent.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXNerrowShredderContainer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +155,117 @@ TEST_F(EnemyAttacksRoadTest, TheSkinWearerWalksHuntingWhileThePlayersSideHasAMar
         EXPECT_EQ(lanes.Texts(LAYER::CHARACTER_1),
                   std::vector<std::string>{std::string("StepINodeAnimateState Skin-wearer ") + (marked ? "Walk_Target" : "Walk")});
     }
+}
+
+using Cindral::Dungeon::Blackbox::Steps::StepWaitForNodeEvent;
+
+// The shipped battle with the warriors two cells from the player's pair: in full turn 1 both walk
+// up and strike on their own before Aldren's control.
+class WarriorStrikeRoadTest : public BattleRoadFixture {
+protected:
+    Placement Cells() const override { return {{8, 8}, {9, 8}, {8, 10}, {10, 10}}; }
+
+    // What one warrior's model and timeline did, in game seconds since the loop started.
+    struct Strikes {
+        // When its animator entered an attack state, each time.
+        std::vector<float> swings;
+        // When its model raised "Attack_Hit", each time.
+        std::vector<float> hits;
+        // When each of its waits for "Attack_Hit" ended.
+        std::vector<float> waitsEnded;
+    };
+
+    static Brasswick::Engine::Animator* AnimatorOf(E::INode* unit)
+    {
+        E::Node* node = unit ? unit->Get() : nullptr;
+        auto* renderer = node ? node->GetNodeRenderer() : nullptr;
+        return renderer ? renderer->GetGameObject()->GetComponentInChildren<Brasswick::Engine::Animator>(true) : nullptr;
+    }
+
+    // Frames until Aldren's control, reading each warrior's animator, its raised events and its
+    // waits on every frame.
+    bool PlayToAldren()
+    {
+        std::map<std::string, E::INode*> warriors{{"Warrior A", warriorA}, {"Warrior B", warriorB}};
+        std::vector<std::pair<E::Node*, int>> listeners;
+        for (auto& [name, unit] : warriors) {
+            E::Node* node = unit->Get();
+            const std::string key = name;
+            const int id = node->AddOnEventTriggered([this, key](const std::string& raised) {
+                if (raised == "Attack_Hit") strikes[key].hits.push_back(clock);
+            });
+            listeners.emplace_back(node, id);
+        }
+        std::map<std::string, std::string> lastState;
+        std::map<const void*, bool> ended;
+        std::map<const void*, float> seenAt;
+        StartLoop();
+        const bool reached = TickUntil([&] {
+            clock += Brasswick::Engine::Time::DeltaTime();
+            for (auto& [name, unit] : warriors) {
+                const Brasswick::Engine::Animator* animator = AnimatorOf(unit);
+                const std::string state = animator ? animator->CurrentStateName() : std::string();
+                if (state != lastState[name] && state.rfind("Attack_", 0) == 0) strikes[name].swings.push_back(clock);
+                lastState[name] = state;
+            }
+            for (const auto& entry : lanes.Of<StepWaitForNodeEvent>()) {
+                auto* wait = entry.As<StepWaitForNodeEvent>();
+                if (!wait || wait->GetEventName() != E::NodeConfig::EVENT::Attack_Hit || ended[wait]) continue;
+                if (!seenAt.count(wait)) seenAt[wait] = clock;
+                if (!wait->IsCompleted()) continue;
+                ended[wait] = true;
+                held.push_back(clock - seenAt[wait]);
+                for (auto& [name, unit] : warriors) {
+                    if (wait->ToString().find(" " + name + " wait for") != std::string::npos) strikes[name].waitsEnded.push_back(clock);
+                }
+            }
+            return UntilControlOfNow(aldren);
+        });
+        for (auto& [node, id] : listeners) node->RemoveOnEventTriggered(id);
+        return reached;
+    }
+
+    // The loop at the unit's control, its end-turn button up and the timeline empty.
+    bool UntilControlOfNow(const E::INodeControllable* unit)
+    {
+        const auto button = BlackboxManager::GetSubTask<Cindral::Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false);
+        const auto* timeline = BlackboxManager::GetTimeline();
+        const auto* entry = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
+        return button && timeline && timeline->IsEmpty() && entry && entry->NodeControllable() == unit;
+    }
+
+    float clock = 0.0f;
+    std::map<std::string, Strikes> strikes;
+    // How long each wait for "Attack_Hit" (the strikers' and their targets') stood queued.
+    std::vector<float> held;
+};
+
+// What is tested: the warriors' strikes in the shipped fight room as their models play them.
+// Actions: the loop starts; the warriors walk up and strike on their own until Aldren's control.
+// Expected: each warrior's model swings, raises "Attack_Hit" within a second of the swing, and
+//   each wait of its strike for that cue ends on the frame it is raised; no wait for a hit, the
+//   targets' too, stands queued 3 s, far inside the 10 s such a wait gives up after.
+TEST_F(WarriorStrikeRoadTest, EachWarriorsStrikeEndsOnItsModelsHitCue)
+{
+    ASSERT_NE(AnimatorOf(warriorA), nullptr) << "the shipped warrior carries its animator";
+    ASSERT_TRUE(PlayToAldren());
+    int struck = 0;
+    for (const auto& [name, seen] : strikes) {
+        SCOPED_TRACE(name);
+        if (seen.waitsEnded.empty()) continue;
+        ++struck;
+        ASSERT_FALSE(seen.swings.empty()) << "the model swung";
+        ASSERT_EQ(seen.hits.size(), seen.waitsEnded.size()) << "a cue for every wait";
+        for (std::size_t i = 0; i < seen.hits.size(); ++i) {
+            EXPECT_GT(seen.hits[i], seen.swings[i]);
+            EXPECT_LT(seen.hits[i] - seen.swings[i], 1.0f) << "the cue lands early in the clip";
+            EXPECT_LE(seen.waitsEnded[i] - seen.hits[i], 0.25f) << "the wait ends on the cue";
+            EXPECT_LT(seen.waitsEnded[i] - seen.swings[i], 2.0f) << "not the give-up";
+        }
+    }
+    EXPECT_GE(struck, 1) << "a warrior struck";
+    ASSERT_FALSE(held.empty());
+    for (float queued : held) EXPECT_LT(queued, 3.0f) << "no wait for a hit holds to its give-up";
 }
 
 } // namespace
