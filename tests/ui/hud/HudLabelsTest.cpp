@@ -18,6 +18,7 @@
 #include "ui/hud/HUDFOVDistance.h"
 #include "ui/hud/HUDReanimate.h"
 #include "ui/hud/HUDTacticalPointGain.h"
+#include "ui/hud/HUDTextInfo.h"
 #include "ui/mission/UIHud.h"
 
 #include <algorithm>
@@ -163,6 +164,33 @@ TEST_F(HudLabelsTest, TheLabelsDrawOnScreenOverTheUnitAndGoWhenHidden)
     TickFrames(*app, 2);
     const std::vector<std::string> after = Texts(Drawn(*anchor, "Label"));
     for (const char* gone : {"+ 2", "3", "4.5 m"}) EXPECT_EQ(std::find(after.begin(), after.end(), gone), after.end()) << gone;
+}
+
+// What is tested: the floating texts of a shipped unit, whose interface HUD holds only its life
+//   bar, name and buffs.
+// Actions: the shipped warrior on cell (4, 4); its text panel's first line set and shown.
+// Expected: the panel sits on the unit's screen anchor, not among the world elements, and the
+//   frame draws the line there.
+TEST_F(HudLabelsTest, AShippedUnitsFloatingTextDrawsOnItsScreenAnchor)
+{
+    Engine::GameObject* unit = app->Scenes().Instantiate("Entities/VexilWarrior");
+    ASSERT_NE(unit, nullptr);
+    unit->GetTransform().SetPosition(Cell(4, 4)->Position());
+    Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*unit);
+    app->Tick();
+    auto* hud = HudOf(unit);
+    ASSERT_TRUE(hud && hud->uiHud.Get());
+    Engine::GameObject* anchor = hud->uiHud->GetGameObject();
+    auto* panel = hud->GetHud<UI::HUDTextInfo>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Under(panel, anchor));
+    for (const auto& world : hud->hudElements) EXPECT_NE(world.Get(), panel);
+
+    panel->SetLine1("Ambushed", Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    panel->ShowLine1(-1.0f);
+    TickFrames(*app, 4);
+    const std::vector<std::string> texts = Texts(Drawn(*anchor, "Label"));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Ambushed"), texts.end()) << "the line is drawn over the unit";
 }
 
 // What is tested: a unit made ready before there is a battle view to follow (a commander set
