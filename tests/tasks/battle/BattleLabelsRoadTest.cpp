@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "data/ISkill.h"
 #include "data/SkillBehaviourType.h"
@@ -25,20 +25,9 @@ using SkillType = Cindral::Dungeon::Data::SkillBehaviourType::TYPE;
 
 // Aldren beside the west pylon, the drudge behind him, the two warriors six cells east; the
 // units with the node HUD their shipped templates give them.
-class BattleLabelsRoadTest : public BattleRoadFixture {
+class BattleLabelsRoadTest : public WeaponStageRoadFixture {
 protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
-    void SetUp() override
-    {
-        BattleRoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        ListenToThePointer();
-    }
+    bool GivesInterfaceHud() const override { return false; }
 
     using BattleRoadFixture::ScreenOf;
     static glm::vec2 ScreenOf(glm::vec3 world)

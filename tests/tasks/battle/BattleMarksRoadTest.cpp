@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "entities/Forgewright.h"
 #include "entities/NodeHUD.h"
@@ -23,20 +23,9 @@ namespace UI = Cindral::Dungeon::UI;
 
 // The laser stage: Aldren beside the west pylon, the drudge behind him, the two warriors six
 // cells east. The units keep the world HUD their shipped templates give them.
-class BattleMarksRoadTest : public BattleRoadFixture {
+class BattleMarksRoadTest : public WeaponStageRoadFixture {
 protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
-    void SetUp() override
-    {
-        BattleRoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        ListenToThePointer();
-    }
+    bool GivesInterfaceHud() const override { return false; }
 
     // Where the battle's camera shows the cell on the screen.
     glm::vec2 ScreenOfCell(Cell cell) const

@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "actions/ActionINodeSkillableInit.h"
 #include "data/Equipment.h"
@@ -44,21 +44,12 @@ using Flame = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<
 // four-cell walk toward him stops short of holding him in melee, both in the flamer's reach.
 // Aldren wears his model and carries the workshop's Talvic flamer and Pyrelance, as the hub
 // equips them.
-class ConeAndLineRoadTest : public BattleRoadFixture {
+class ConeAndLineRoadTest : public WeaponStageRoadFixture {
 protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
     void SetUp() override
     {
-        BattleRoadFixture::SetUp();
+        WeaponStageRoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        // His model, as his spawn in a mission dresses him: its animations fire his weapons.
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        GiveInterfaceHud({aldren, warriorA, warriorB});
-        ListenToThePointer();
         // The two items in his hands, and the skills they carry in his set, as the battle's
         // set-up of a unit's gear leaves them.
         using SLOT = Cindral::Hub::SLOT;

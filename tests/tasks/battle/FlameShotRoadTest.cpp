@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "actions/ActionINodeSkillableInit.h"
 #include "data/Equipment.h"
@@ -36,20 +36,12 @@ using Sweep = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<
 // the drudge behind him; the two warriors six cells east, whose first turn's walk toward him
 // brings them inside the flamer's cone. Aldren wears his model, whose animations fire his
 // weapons, and carries the workshop's Talvic flamer in his left hand, as the hub equips it.
-class FlameShotRoadTest : public BattleRoadFixture {
+class FlameShotRoadTest : public WeaponStageRoadFixture {
 protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
     void SetUp() override
     {
-        BattleRoadFixture::SetUp();
+        WeaponStageRoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        GiveInterfaceHud({aldren, warriorA, warriorB});
-        ListenToThePointer();
         // The item in his hand, and the skill it carries in his set, as the battle's set-up of a
         // unit's gear leaves them.
         const auto asset = content.Named<Cindral::Dungeon::Data::Equipment>("Talvic Flamer");

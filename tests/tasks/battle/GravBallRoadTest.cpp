@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
@@ -25,22 +25,7 @@ using CannonShot = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainer
 // cells east, whose first turn's walk toward him brings them inside the cannon's reach. Aldren
 // wears his model, whose animations fire his weapons, and carries the heavy grav cannon his
 // shipped definition gives him.
-class GravBallRoadTest : public BattleRoadFixture {
-protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
-    void SetUp() override
-    {
-        BattleRoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        GiveInterfaceHud({aldren, warriorA, warriorB});
-        ListenToThePointer();
-    }
-};
+class GravBallRoadTest : public WeaponStageRoadFixture {};
 
 // What is tested: the heavy grav cannon's ball as the player fires it at Aldren's control, by
 // the pointer alone.

@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
@@ -24,22 +24,7 @@ using BlasterShot = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContaine
 // the drudge behind him; the two warriors six cells east, whose first turn's walk toward him
 // brings them inside the blaster's reach. Aldren wears his model, whose animations fire his
 // weapons, and carries the heat-ray blaster his shipped definition gives him.
-class LaserShotRoadTest : public BattleRoadFixture {
-protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
-    void SetUp() override
-    {
-        BattleRoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        auto* commander = dynamic_cast<E::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        GiveInterfaceHud({aldren, warriorA, warriorB});
-        ListenToThePointer();
-    }
-};
+class LaserShotRoadTest : public WeaponStageRoadFixture {};
 
 // What is tested: the heat-ray blaster's beam as the player fires it at Aldren's control, by
 // the pointer alone.

@@ -1,4 +1,4 @@
-#include "BattleRoadFixture.h"
+#include "WeaponStageRoadFixture.h"
 
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
@@ -23,23 +23,7 @@ using Cindral::Dungeon::Effects::VFXZephelRifleContainer;
 // (the rifle's shot costs a point), the drudge behind him; the two warriors six cells east, whose
 // first turn's walk toward him leaves them in his rifle's reach. Aldren wears his model: its
 // animations fire his weapons.
-class LightningShotRoadTest : public BattleRoadFixture {
-protected:
-    Placement Cells() const override { return {{4, 5}, {2, 6}, {10, 5}, {10, 7}}; }
-    bool FillsThePylons() const override { return true; }
-
-    void SetUp() override
-    {
-        BattleRoadFixture::SetUp();
-        if (HasFatalFailure()) return;
-        // His model, as his spawn in a mission dresses him.
-        auto* commander = dynamic_cast<Cindral::Dungeon::Entities::Forgewright*>(aldren->GetEntity());
-        ASSERT_NE(commander, nullptr);
-        ASSERT_NE(commander->SpawnModel(), nullptr);
-        GiveInterfaceHud({aldren, warriorA, warriorB});
-        ListenToThePointer();
-    }
-};
+class LightningShotRoadTest : public WeaponStageRoadFixture {};
 
 // What is tested: the Zephel rifle's bolt as the player fires it at Aldren's control.
 // Actions: at Aldren's control a click on Zephel Rifle in his skill bar; once the aim shows, a
