@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the cinematic bands again; done at once. Here: it notes the call ("StepUICinematicHide").
-class StepUICinematicHide : public StepNoted {
-public:
-    StepUICinematicHide() : StepNoted("StepUICinematicHide") {}
+// Takes the cinematic letterbox bars out (they shrink on after the step); done at once.
+class StepUICinematicHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

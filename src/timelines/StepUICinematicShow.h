@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the cinematic bands over the screen; done at once. Here: it notes the call ("StepUICinematicShow").
-class StepUICinematicShow : public StepNoted {
-public:
-    StepUICinematicShow() : StepNoted("StepUICinematicShow") {}
+// Brings the cinematic letterbox bars in (they grow on after the step); done at once.
+class StepUICinematicShow : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle's screen container; done at once. Here: it notes the call
-// ("StepUIContainerBattleHide").
-class StepUIContainerBattleHide : public StepNoted {
-public:
-    StepUIContainerBattleHide() : StepNoted("StepUIContainerBattleHide") {}
+// Hides the battle's screen container; done at once.
+class StepUIContainerBattleHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the battle's screen container; done at once. Here: it notes the call
-// ("StepUIContainerBattleShow").
-class StepUIContainerBattleShow : public StepNoted {
-public:
-    StepUIContainerBattleShow() : StepNoted("StepUIContainerBattleShow") {}
+// Shows the battle's screen container; done at once.
+class StepUIContainerBattleShow : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

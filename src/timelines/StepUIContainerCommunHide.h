@@ -1,14 +1,14 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the screen container shared by the exploration and the battle; done at once. Here: it notes
-// the call ("StepUIContainerCommunHide").
-class StepUIContainerCommunHide : public StepNoted {
-public:
-    StepUIContainerCommunHide() : StepNoted("StepUIContainerCommunHide") {}
+// Hides the screen container every mission phase shares, then the second one where the screen
+// has it (a screen without it is fine); done at once.
+class StepUIContainerCommunHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the screen container the exploration and the battle share; done at once. Here: it notes the
-// call ("StepUIContainerCommunShow").
-class StepUIContainerCommunShow : public StepNoted {
-public:
-    StepUIContainerCommunShow() : StepNoted("StepUIContainerCommunShow") {}
+// Shows the screen container every mission phase shares, then the second one where the screen
+// has it (a screen without it is fine); done at once.
+class StepUIContainerCommunShow : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

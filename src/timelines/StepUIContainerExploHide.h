@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the exploration's screen container; done at once. Here: it notes the call
-// ("StepUIContainerExploHide").
-class StepUIContainerExploHide : public StepNoted {
-public:
-    StepUIContainerExploHide() : StepNoted("StepUIContainerExploHide") {}
+// Hides the exploration's screen container; done at once.
+class StepUIContainerExploHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the exploration's screen container; done at once. Here: it notes the call
-// ("StepUIContainerExploShow").
-class StepUIContainerExploShow : public StepNoted {
-public:
-    StepUIContainerExploShow() : StepNoted("StepUIContainerExploShow") {}
+// Shows the exploration's screen container; done at once.
+class StepUIContainerExploShow : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

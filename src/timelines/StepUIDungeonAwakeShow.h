@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIDungeonAwakeGauge.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the awakening gauge; done at once. Here: it notes the call ("StepUIDungeonAwakeShow").
-class StepUIDungeonAwakeShow : public StepNoted {
-public:
-    StepUIDungeonAwakeShow() : StepNoted("StepUIDungeonAwakeShow") {}
+// Shows the awakening gauge, refreshed from the mission's gauge; done at once.
+class StepUIDungeonAwakeShow : public StepUIDungeonAwakeGauge {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

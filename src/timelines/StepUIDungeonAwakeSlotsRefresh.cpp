@@ -1,12 +1,12 @@
 #include "timelines/StepUIDungeonAwakeSlotsRefresh.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/battle/UIAwakeLevel.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonAwakeSlotsRefresh::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonAwakeSlotsRefresh");
+    if (UI::UIAwakeLevel* gauge = Gauge()) gauge->Refresh();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIDungeonAwakeGauge.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the awakening-level slots of the interface; done at once. Here: it notes the call.
-class StepUIDungeonAwakeSlotsRefresh : public Blackbox::Steps::Step {
-public:
-    StepUIDungeonAwakeSlotsRefresh() { SetInstant(); }
-
+// Redraws the awakening gauge from the mission's gauge; done at once.
+class StepUIDungeonAwakeSlotsRefresh : public StepUIDungeonAwakeGauge {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the top bar; done at once. Here: it notes the call ("StepUIMetaHide").
-class StepUIMetaHide : public StepNoted {
-public:
-    StepUIMetaHide() : StepNoted("StepUIMetaHide") {}
+// Hides the meta bar and the currency counter; done at once.
+class StepUIMetaHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

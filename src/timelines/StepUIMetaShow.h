@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the mission's top bar (menu, resources); done at once. Here: it notes the call
-// ("StepUIMetaShow").
-class StepUIMetaShow : public StepNoted {
-public:
-    StepUIMetaShow() : StepNoted("StepUIMetaShow") {}
+// Shows the meta bar, its menu button clickable, and the currency counter; done at once.
+class StepUIMetaShow : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,12 +1,13 @@
 #include "timelines/StepUIVessantHide.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/battle/UIBgVessant.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIVessantHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIVessantHide");
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIBgVessant>(), "UIBgVessant")) screen->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the weapon-spirit panel; done at once. Here: it notes the call.
-class StepUIVessantHide : public Blackbox::Steps::Step {
-public:
-    StepUIVessantHide() { SetInstant(); }
-
+// Hides the weapon-spirit warning background; done at once.
+class StepUIVessantHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

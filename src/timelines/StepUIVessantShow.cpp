@@ -1,12 +1,13 @@
 #include "timelines/StepUIVessantShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/battle/UIBgVessant.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIVessantShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(onlyCritical ? "StepUIVessantShow critical" : "StepUIVessantShow all");
+    if (auto* background = Found(UI::UIManager::GetUI<UI::UIBgVessant>(), "UIBgVessant")) background->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

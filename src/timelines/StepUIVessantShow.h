@@ -1,21 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the weapon-spirit panel, with only the critical outcome when asked; done at once. Here: it
-// notes the call ("StepUIVessantShow critical" or "StepUIVessantShow all").
-class StepUIVessantShow : public Blackbox::Steps::Step {
+// Shows the weapon-spirit warning background, with its warning sound; done at once. The
+// creator's critical-only flag changes nothing here and is not kept.
+class StepUIVessantShow : public StepUIElement {
 public:
-    explicit StepUIVessantShow(bool onlyCritical) : onlyCritical(onlyCritical) { SetInstant(); }
+    explicit StepUIVessantShow(bool /*onlyCritical*/) {}
 
 protected:
     void Start() override;
-    void End() override {}
-
-private:
-    bool onlyCritical;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -60,6 +60,11 @@
 #include "ui/mission/UISkillsPassiveContainer.h"
 #include "ui/mission/UISkillsPassiveItem.h"
 #include "ui/mission/UIVexilAwakening.h"
+// (containers, awakening gauge, spirit warning, letterbox)
+#include "ui/battle/UIAwakeLevel.h"
+#include "ui/battle/UIBgVessant.h"
+#include "ui/battle/UIContainerBattle.h"
+#include "ui/mission/UICinematic.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -439,6 +444,11 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     // (deployment bar)
     ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
+    // (containers, awakening gauge, spirit warning, letterbox)
+    ok = components.Register<UIContainerBattle>("UIContainerBattle") && ok;
+    ok = components.Register<UIAwakeLevel>("UIAwakeLevel") && ok;
+    ok = components.Register<UIBgVessant>("UIBgVessant") && ok;
+    ok = components.Register<UICinematic>("UICinematic") && ok;
     return ok;
 }
 

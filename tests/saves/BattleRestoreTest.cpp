@@ -52,6 +52,12 @@
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUILoadingShow.h"
+#include "ui/battle/UIAwakeLevel.h"
+#include "ui/battle/UIContainerBattle.h"
+#include "ui/mission/UIBtnMenu.h"
+#include "ui/mission/UIContainerCommon.h"
+#include "ui/mission/UIContainerExplo.h"
+#include "ui/mission/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -464,10 +470,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil",
-                  // (The HUD layers' steps between the containers and the meta panel switch
-                  // objects; this stage has no layers, and they note nothing.)
-                  "StepUIContainerExploHide", "StepUIContainerCommunHide",
-                  "StepUIMetaHide", "StepUICharactersHide",
+                  // (The containers, HUD layers and meta bar are read on the lane below.)
+                  "StepUICharactersHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
@@ -490,8 +494,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // The battle screens shown.
-                  "StepUIContainerBattleShow", "StepUIContainerCommunShow",
-                  "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
@@ -580,6 +582,33 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"StepUILoadingShow 0", "StepExplorationHide", "StepUIControlHide",
                                                   "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5", "StepUILoadingHide 2"}));
+
+    // From the launch's transition on, the mission screen's containers and meta bar as the steps
+    // queued them: the exploration's hidden, then the battle's shown with the awakening gauge; the
+    // screen left showing the battle.
+    std::vector<std::string> containers;
+    bool containersLaunched = false;
+    for (const auto& entry : lanes.All()) {
+        containersLaunched = containersLaunched || entry.kind == "StepUIPostFXMatrix";
+        if (containersLaunched && (entry.kind.starts_with("StepUIContainer") || entry.kind.starts_with("StepUIMeta") ||
+                         entry.kind.starts_with("StepUIHUDContainer") || entry.kind == "StepUIDungeonAwakeShow")) {
+            containers.push_back(entry.kind);
+        }
+    }
+    EXPECT_EQ(containers, (std::vector<std::string>{"StepUIContainerExploHide", "StepUIContainerCommunHide", "StepUIMetaHide",
+                                                     "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepUIMetaShow",
+                                                     "StepUIDungeonAwakeShow"}));
+    {
+        namespace UI = Cindral::Dungeon::UI;
+        const auto shown = [](const Brasswick::Engine::Component* screen) { return screen && screen->GetGameObject()->ActiveSelf(); };
+        auto* common = UI::UIManager::GetUI<UI::UIContainerCommon>();
+        ASSERT_NE(common, nullptr);
+        EXPECT_TRUE(shown(UI::UIManager::GetUI<UI::UIContainerBattle>()));
+        EXPECT_TRUE(shown(common));
+        EXPECT_TRUE(shown(common->AwakeLevel()));
+        EXPECT_FALSE(shown(UI::UIManager::GetUI<UI::UIContainerExplo>()));
+        EXPECT_TRUE(UI::UIManager::GetUI<UI::UIBtnMenu>()->IsInteractable()) << "the meta bar shown";
+    }
 
     // From the launch's transition on, the objects destroyed and shown as the steps queued them:
     // the destroyed barriers before the battle shows, the commander in the battle once its

@@ -26,6 +26,10 @@
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
 #include "timelines/StepUILoadingHide.h"
+#include "ui/battle/UIAwakeLevel.h"
+#include "ui/mission/UIContainerCommon.h"
+#include "ui/mission/UIContainerExplo.h"
+#include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -191,20 +195,36 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
-    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
+    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1",
                                // The map shown around the saved room, visited: its event shown again.
                                "StepUIDungeonEventTriggerShow DungeonEventDefault",
                                "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
-                               "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
-                               // (The HUD layer's step, without a layer here, notes nothing.)
-                               "StepUIContainerCommunShow", "StepDorsalinDrop",
-                               "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
-                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
+                               "StepUIEventIndicatorInitialize",
+                               "StepDorsalinDrop",
+                               "StepUICognitionPointsUpdate Player_Cindral",
+                               "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.
                                "StepUIDungeonEventDialogCleanReward"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The awakening gauge refreshed with the mission's gauge; the exploration start shows the
+    // exploration's and the common containers, the meta bar and the gauge, and the screen is
+    // left showing them.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonAwakeSlotsRefresh", "StepUIContainerExploShow",
+                                                     "StepUIContainerCommunShow", "StepUIMetaShow", "StepUIDungeonAwakeShow"}),
+              (std::vector<std::string>{"StepUIDungeonAwakeSlotsRefresh", "StepUIContainerExploShow", "StepUIContainerCommunShow",
+                                        "StepUIMetaShow", "StepUIDungeonAwakeShow"}));
+    {
+        namespace UI = Cindral::Dungeon::UI;
+        auto* common = UI::UIManager::GetUI<UI::UIContainerCommon>();
+        ASSERT_NE(common, nullptr);
+        ASSERT_NE(common->AwakeLevel(), nullptr);
+        EXPECT_TRUE(UI::UIManager::GetUI<UI::UIContainerExplo>()->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(common->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(common->AwakeLevel()->IsShown());
+        EXPECT_EQ(common->AwakeLevel()->ShownLevel(), 2) << "the saved gauge at 12";
+    }
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

@@ -39,7 +39,9 @@ protected:
     MissionRestoreTest()
     {
         // The task manager's configuration scenes, as the state switch leaves them loaded.
-        for (const char* name : {"ConfigUITablet", "BattleConfig", "DungeonUITablet"}) app->Scenes().CreateScene(name);
+        for (const char* name : {"ConfigUITablet", "BattleConfig"}) app->Scenes().CreateScene(name);
+        // The shipped mission interface: the restored mission's steps show and hide its screens.
+        EXPECT_NE(app->Scenes().LoadScene("DungeonUITablet", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
         Brasswick::Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         dungeonLibrary = config->CreateGameObject("DungeonLibrary")->AddComponent<Brasswick::Libraries::DungeonLibrary>();
         dungeonLibrary->players = {Asset<Cindral::Dungeon::Entities::Player>("Player_Cindral"),

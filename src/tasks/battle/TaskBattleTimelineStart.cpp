@@ -15,16 +15,16 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
-#include "timelines/StepHudContainerHide.h"
-#include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUICinematicHide.h"
 #include "timelines/StepUICinematicShow.h"
 #include "timelines/StepUIContainerBattleHide.h"
 #include "timelines/StepUIContainerBattleShow.h"
 #include "timelines/StepUIContainerCommunHide.h"
 #include "timelines/StepUIContainerCommunShow.h"
-#include "ui/mission/UIHudContainer.h"
-#include "ui/mission/UIManager.h"
+#include "timelines/StepUIHUDContainerBattleHide.h"
+#include "timelines/StepUIHUDContainerBattleShow.h"
+#include "timelines/StepUIHUDContainerExploHide.h"
+#include "timelines/StepUIHUDContainerExploShow.h"
 
 #include <memory>
 
@@ -33,12 +33,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 namespace {
 
 constexpr float kMusicFade = 2.0f;
-
-Brasswick::Engine::GameObject* HudObject(const Brasswick::Engine::ObjectRef<UI::UIHudContainer>& container)
-{
-    UI::UIHudContainer* hud = container.Get();
-    return hud ? hud->GetGameObject() : nullptr;
-}
 
 } // namespace
 
@@ -59,8 +53,8 @@ Brasswick::Engine::Routine TaskBattleTimelineStart::Execute()
     AppendStep(std::make_shared<StepShaderGlobalFloat>(CINEMATIC_MODE, 1.0f));
     AppendStep(std::make_shared<StepUIContainerBattleHide>());
     AppendStep(std::make_shared<StepUIContainerCommunHide>());
-    AppendStep(std::make_shared<StepHudContainerHide>(HudObject(UI::UIManager::containerHudExplo)));
-    AppendStep(std::make_shared<StepHudContainerHide>(HudObject(UI::UIManager::containerHudBattle)));
+    AppendStep(std::make_shared<StepUIHUDContainerExploHide>());
+    AppendStep(std::make_shared<StepUIHUDContainerBattleHide>());
 
     Brasswick::Camera::CameraContainer* rig = BattleManager::ContainerCamera();
     Brasswick::Engine::GameObject* rigObject = rig ? rig->GetGameObject() : nullptr;
@@ -78,8 +72,8 @@ Brasswick::Engine::Routine TaskBattleTimelineStart::Execute()
 
     AppendStep(std::make_shared<StepUIContainerBattleShow>());
     AppendStep(std::make_shared<StepUIContainerCommunShow>());
-    AppendStep(std::make_shared<StepHudContainerShow>(HudObject(UI::UIManager::containerHudExplo)));
-    AppendStep(std::make_shared<StepHudContainerShow>(HudObject(UI::UIManager::containerHudBattle)));
+    AppendStep(std::make_shared<StepUIHUDContainerExploShow>());
+    AppendStep(std::make_shared<StepUIHUDContainerBattleShow>());
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 }
 

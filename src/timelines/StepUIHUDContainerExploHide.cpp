@@ -1,0 +1,14 @@
+#include "timelines/StepUIHUDContainerExploHide.h"
+
+#include "platform/scene/GameObject.h"
+#include "ui/mission/UIHudContainer.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIHUDContainerExploHide::Start()
+{
+    if (auto* layer = Found(UI::UIManager::containerHudExplo.Get(), "UIHudContainer containerHudExplo")) layer->GetGameObject()->SetActive(false);
+}
+
+} // namespace Cindral::Dungeon::Timelines
