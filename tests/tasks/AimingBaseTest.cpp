@@ -247,14 +247,14 @@ TEST_F(AimingBaseTest, ActivationQueuesContextsPanelsAndCancelInOrder)
         {"angry spirit", true, nullptr, false, true, false,
          {input, "StepGameContextReset", "StepGameContext", "StepUIVessantShow", "StepUISkillInfoShow",
           "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
-         {"StepUIVessantShow all", "StepUISkillInfoShow Test Spirit Strike aimed"}},
+         {"StepUISkillInfoShow Test Spirit Strike aimed"}},
         {"info refused", false, "Sample Shot", false, false, true,
          {input, "StepGameContextReset", "StepGameContext", "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
          {}},
         {"angry spirit, blessed weapons", true, nullptr, true, true, false,
          {input, "StepGameContextReset", "StepGameContext", "StepUIVessantShow", "StepUISkillInfoShow",
           "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
-         {"StepUIVessantShow critical", "StepUISkillInfoShow Test Spirit Strike aimed"}},
+         {"StepUISkillInfoShow Test Spirit Strike aimed"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -39,6 +39,8 @@
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UICinematic.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -278,8 +280,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "ActionNodeChangeRoom Aldren Room",
         "TaskCanticleInitialize",
         "StepUIPostFXMatrix  2 reverse instant",
-        "StepUICinematicShow",
-        "StepUICinematicHide",
         SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_LAUNCH),
         // The lift's two enemies wait below the floor, out of play until it rises.
         "StepUIObjectiveTitleShow Defeat every enemy (6 left) 4",
@@ -289,6 +289,21 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         EXPECT_GE(at[i], 0) << milestones[i] << " never ran";
         if (i > 0) EXPECT_LT(at[i - 1], at[i]) << milestones[i - 1] << " should come before " << milestones[i];
     }
+    // The opening cinematic's letterbox comes in after the transition into the room and goes
+    // before the objective's title, the HUD layers hidden around it; the bars are out and the
+    // letterbox off by the deployment.
+    const int letterboxIn = LaneIndex(lanes, "StepUICinematicShow");
+    const int letterboxOut = LaneIndex(lanes, "StepUICinematicHide");
+    EXPECT_GE(letterboxIn, 0);
+    EXPECT_LT(LaneIndex(lanes, "StepUIPostFXMatrix"), letterboxIn);
+    EXPECT_LT(LaneIndex(lanes, "StepUIHUDContainerBattleHide"), letterboxIn);
+    EXPECT_LT(letterboxIn, letterboxOut);
+    EXPECT_LT(letterboxOut, LaneIndex(lanes, "StepUIHUDContainerBattleShow"));
+    EXPECT_LT(letterboxOut, LaneIndex(lanes, "StepUIObjectiveTitleShow"));
+    auto* letterbox = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UICinematic>();
+    ASSERT_NE(letterbox, nullptr);
+    EXPECT_FALSE(letterbox->IsShown());
+    EXPECT_TRUE(Cindral::Dungeon::UI::UIManager::containerHudBattle->GetGameObject()->ActiveSelf()) << "the battle's HUD layer back";
     // The battle is switched on before its objectives show; the turn order shows before the
     // transition.
     const int rootShown = LaneIndex(lanes, "StepBattleShow");
@@ -449,7 +464,7 @@ TEST_F(BattleLaunchTest, WithoutAnOpeningDirectorNoCinematicNorMusicStartsHere)
 {
     room->timelineStart = nullptr;
     ASSERT_TRUE(LaunchToDeployment());
-    for (const char* absent : {"StepUICinematicShow", "StepUICinematicHide"}) EXPECT_EQ(Count(absent), 0) << absent;
+    for (const char* absent : {"StepUICinematicShow", "StepUICinematicHide"}) EXPECT_EQ(LaneIndex(lanes, absent), -1) << absent;
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>().empty());
     // The deployment waits for the player; the music comes after it.
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().empty());

@@ -49,6 +49,8 @@
 #include "ui/input/InputContextUIVexilAwakening.h"
 #include "ui/input/InputInterpreterUIVexilAwakening.h"
 #include "ui/input/InputProviderComputer.h"
+#include "ui/battle/UIAwakeLevel.h"
+#include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIVexilAwakening.h"
 
@@ -124,6 +126,12 @@ protected:
         const nlohmann::json sceneFields = {{"txtDescription", "Description"}};
         Brasswick::Engine::FieldReader fields(sceneFields, "Awakening");
         panel->LoadFields(fields);
+        // The common container with its awakening gauge, which the slot refresh redraws.
+        Brasswick::Engine::GameObject* commonObject = root->CreateChild("ContainerCommon");
+        hudGauge = commonObject->CreateChild("AwakeLevel")->AddComponent<Cindral::Dungeon::UI::UIAwakeLevel>();
+        const nlohmann::json commonFields = {{"awakeLevel", "AwakeLevel"}};
+        commonObject->AddComponent<Cindral::Dungeon::UI::UIContainerCommon>()->LoadFields(
+            Brasswick::Engine::FieldReader(commonFields, "ContainerCommon"));
         root->AddComponent<Cindral::Dungeon::UI::UIManager>();
     }
     ~AwakeningGaugeTest() override
@@ -223,6 +231,7 @@ protected:
     Names levelMusic;
     Names shownTexts;
     Cindral::Dungeon::UI::UIVexilAwakening* panel = nullptr;
+    Cindral::Dungeon::UI::UIAwakeLevel* hudGauge = nullptr;
     std::vector<std::pair<int, int>> events;
     bool continued = false;
     Brasswick::Delegates::Delegate<int, int> raised{[this](int value, int max) { events.emplace_back(value, max); }};
@@ -292,6 +301,7 @@ TEST_F(AwakeningGaugeTest, ARaiseWithinALevelWakesTheObjectsAndRaisesTheEventWit
         EXPECT_TRUE(levelMusic.empty()) << row.from;
         EXPECT_EQ(Count("StepFmodEventPlayOneShot"), 1) << row.from;
         EXPECT_GE(Count("StepUIDungeonAwakeSlotsRefresh"), 1) << row.from;
+        EXPECT_EQ(hudGauge->ValueBeforeChange(), row.after) << row.from << ": the gauge redrawn at the new value";
         EXPECT_EQ(Notes({"Wake"}), (Names{"Wake Sarcophagus"})) << row.from;
         // The modifiers brought into line: one drawn for each level the gauge has reached.
         std::size_t reached = 0;

@@ -137,7 +137,9 @@ protected:
         cindral->customizationForgewright = content.Named<Cindral::Hub::CustomizationForgewright>("CustomizationForgewright_Default");
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
-        for (const char* name : {"ConfigUITablet", "BattleConfig", "DungeonUITablet"}) app->Scenes().CreateScene(name);
+        for (const char* name : {"ConfigUITablet", "BattleConfig"}) app->Scenes().CreateScene(name);
+        // The shipped mission interface: the start's steps show and hide its screens.
+        EXPECT_NE(app->Scenes().LoadScene("DungeonUITablet", Engine::LoadSceneMode::Additive), nullptr);
         Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         library = config->CreateGameObject("DungeonLibrary")->AddComponent<Brasswick::Libraries::DungeonLibrary>();
         library->players = {Named<Cindral::Dungeon::Entities::Player>("Player_Cindral"),
