@@ -5,6 +5,9 @@
 #include "timelines/UnitStepsFixture.h"
 
 #include "blackbox/Step.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -43,6 +46,8 @@
 #include "ui/mission/UIMeta.h"
 #include "ui/mission/UIResourceNoctrine.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -268,6 +273,55 @@ TEST_F(ContainerStepsTest, TheLetterboxBarsGrowAndShrinkOverTheirTimeAfterTheirS
     EXPECT_FLOAT_EQ(BarHeight(letterbox->Top()), 0.0f);
     EXPECT_FLOAT_EQ(BarHeight(letterbox->Bottom()), 0.0f);
     EXPECT_FALSE(Active(letterbox));
+}
+
+// What is tested: the gauge, the warning background and the letterbox as the player sees them.
+// Actions: with the mission's gauge at 12, show the common containers and the gauge, the
+// warning and the letterbox; 1 s later write the headless frame (into CINDRAL_SCREENSHOT_DIR
+// when set) and read it back.
+// Expected: both bars black across the top and bottom; the screen's middle tinted red; about
+// two fifths of the gauge's ring in its fill colour, below the meta bar at the right.
+TEST_F(ContainerStepsTest, TheGaugeWarningAndLetterboxDrawOnTheMissionScreen)
+{
+    for (auto step : std::vector<std::shared_ptr<IStep>>{std::make_shared<Steps::StepUIContainerCommunShow>(),
+                                                         std::make_shared<Steps::StepUIDungeonAwakeShow>(),
+                                                         std::make_shared<Steps::StepUIVessantShow>(false),
+                                                         std::make_shared<Steps::StepUICinematicShow>()}) {
+        Append(step);
+    }
+    Tick(8);
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+    const fs::path file = into / "mission-gauge-letterbox-headless.png";
+    fs::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    Tick();
+    const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, "shot");
+    ASSERT_NE(picture, nullptr) << file;
+    ASSERT_EQ(picture->Width(), 1280);
+    // (x, y) from the picture's top left.
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = picture->Pixels().data() + (static_cast<std::size_t>(y) * picture->Width() + x) * 4;
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    for (int x : {20, 640, 1260}) {
+        EXPECT_EQ(pixel(x, 40), glm::ivec3(0)) << "top bar at " << x;
+        EXPECT_EQ(pixel(x, 690), glm::ivec3(0)) << "bottom bar at " << x;
+    }
+    const glm::ivec3 middle = pixel(640, 360);
+    EXPECT_GT(middle.r, middle.g + 15) << "the warning's red tint";
+    int filled = 0;
+    for (int y = 136; y < 220; ++y) {
+        for (int x = 1180; x < 1264; ++x) {
+            const glm::ivec3 c = pixel(x, y);
+            if (c.r > 150 && c.g < 90 && c.b < 80) ++filled;
+        }
+    }
+    // The ring between the gauge's 76 px face and its 46 px core holds about 3700 pixels.
+    EXPECT_GT(filled, 1000) << "two fifths of the ring";
+    EXPECT_LT(filled, 2200) << "not the whole ring";
 }
 
 // What is tested: a step whose screen is missing.
