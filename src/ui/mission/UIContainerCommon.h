@@ -19,7 +19,7 @@ public:
     void Hide() override;
     // The awakening level display the awakening steps refresh (its scene path).
     const std::string& AwakeLevelPath() const { return awakeLevelPath; }
-    // The gauge at that path; null when the field is unset.
+    // The gauge at that path; null when the field is unset or the gauge is gone.
     UIAwakeLevel* AwakeLevel() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
