@@ -193,6 +193,9 @@
 #include "ui/UiButtonControllerHelperUpdate.h"
 // The event marks of the map (event dialogs).
 #include "ui/hud/HUDDungeonEventTrigger.h"
+// The event previews of the current room.
+#include "ui/mission/UIExploEventPreview.h"
+#include "ui/mission/UIExploEventsPreview.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -439,6 +442,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     // (deployment bar)
     ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
+    // (event previews)
+    ok = components.Register<UIExploEventsPreview>("UIExploEventsPreview") && ok;
+    ok = components.Register<UIExploEventPreview>("UIExploEventPreview") && ok;
+    Clickable<UIExploEventPreview>("UIExploEventPreview", "OnClick", &UIExploEventPreview::OnClick);
     return ok;
 }
 

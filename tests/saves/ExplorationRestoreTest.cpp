@@ -25,6 +25,7 @@
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
+#include "timelines/StepUIDungeonEventTriggerInteractable.h"
 #include "timelines/StepUILoadingHide.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,9 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     lanes.Describe<Timelines::StepUIDungeonEventTriggerHide>([](const Timelines::StepUIDungeonEventTriggerHide& step) {
         return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode());
     });
+    lanes.Describe<Timelines::StepUIDungeonEventTriggerInteractable>([](const Timelines::StepUIDungeonEventTriggerInteractable& step) {
+        return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.IsInteractable() ? " on" : " off");
+    });
     lanes.Describe<Timelines::StepUIDungeonEventShow>([](const Timelines::StepUIDungeonEventShow& step) {
         return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.GetIsFirstTime() ? " first" : "");
     });
@@ -193,18 +197,20 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1",
-                               // The map shown around the saved room, visited: its event shown again.
-                               "StepUIDungeonEventTriggerShow DungeonEventDefault",
-                               "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
                                // (The HUD layer's step, without a layer here, notes nothing.)
-                               "StepUIContainerCommunShow", "StepDorsalinDrop",
+                               "StepUIContainerCommunShow",
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
-                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
-                               // The event in progress resumed: its dialog back on the event screen.
-                               "StepUIDungeonEventDialogCleanReward"});
+                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The map shown around the saved room, visited: its event's preview shown again and made
+    // clickable; the landing as the exploration shows; the event in progress resumed with its
+    // reward lines cleared.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerInteractable", "StepDorsalinDrop",
+                                                     "StepUIDungeonEventDialogCleanReward"}),
+              (std::vector<std::string>{"StepUIDungeonEventTriggerInteractable DungeonEventDefault on", "StepDorsalinDrop",
+                                        "StepUIDungeonEventDialogCleanReward"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the
