@@ -13,6 +13,9 @@
 #include "hub/Blueprint.h"
 #include "hub/Canticle.h"
 #include "hub/Mission.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +62,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -464,6 +469,44 @@ TEST_F(EventDialogStepsTest, WithoutItsScreenOrLineAStepLogsOnceAndEndsOnTheNext
         EXPECT_EQ(log.Count(Engine::LogType::Error), 1) << log.Text();
         EXPECT_EQ(log.Count(Engine::LogType::Error, {row.name, row.screen}), 1);
     }
+}
+
+// What is tested: how the previews and the lines the steps make look on the reference screen.
+// Actions: show two events' previews, the second not clickable, and photograph them; open the
+// dialog on its page, add three lines by their steps and photograph it.
+// Expected: two pictures of the whole screen (CINDRAL_SCREENSHOT_DIR, else a temporary folder).
+TEST_F(EventDialogStepsTest, ThePreviewsAndTheStepsLinesArePhotographed)
+{
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+    const auto capture = [&](const char* name) {
+        const fs::path file = into / name;
+        fs::remove(file);
+        app.Render().CaptureScreenshotTo(file);
+        app.Tick();
+        const auto picture = Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    };
+    ASSERT_TRUE(node && other);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventTriggerShow>(node)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventTriggerShow>(other)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventTriggerInteractable>(other, false)), 1);
+    Seconds(0.5f);
+    capture("exploration-event-previews-headless.png");
+
+    ASSERT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventShow>(node, false)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventDialogShow>(Page(node), false)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventDialogActionsShow>(Page(node))), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventDialogAddRewardNoctrine>(-5)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventDialogAddRewardAwakening>(3, true)), 1);
+    EXPECT_EQ(Play(std::make_shared<Steps::StepUIDungeonEventDialogSetRewardInitiative>(1, true)), 1);
+    for (UIReward* line : Lines()) line->Show();
+    Seconds(1.5f);
+    capture("exploration-event-reward-steps-headless.png");
 }
 
 } // namespace
