@@ -4,9 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepAreaTriggerGroundTrapActivate::Start()
+void StepAreaTriggerGroundTrapActivate::Play(Entities::AreaTriggerGroundTrap& live)
 {
-    if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->Activate();
+    live.Activate();
 }
 
 } // namespace Cindral::Dungeon::Timelines

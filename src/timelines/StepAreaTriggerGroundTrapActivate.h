@@ -13,7 +13,7 @@ public:
     }
 
 protected:
-    void Start() override;
+    void Play(Entities::AreaTriggerGroundTrap& live) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

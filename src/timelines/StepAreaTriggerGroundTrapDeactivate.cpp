@@ -4,9 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepAreaTriggerGroundTrapDeactivate::Start()
+void StepAreaTriggerGroundTrapDeactivate::Play(Entities::AreaTriggerGroundTrap& live)
 {
-    if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->Deactivate();
+    live.Deactivate();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,9 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepAreaTriggerGroundTrapTrigger::Start()
+void StepAreaTriggerGroundTrapTrigger::Play(Entities::AreaTriggerGroundTrap& live)
 {
-    if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->TriggerTrap();
+    live.TriggerTrap();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -5,9 +5,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepBattleHide::Start()
+Brasswick::Engine::GameObject* StepBattleHide::Root() const
 {
-    if (Brasswick::Engine::GameObject* root = Battle::BattleManager::go.Get()) root->SetActive(false);
+    return Battle::BattleManager::go.Get();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepViewRoot.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches off the battle's scene root (the battle manager's object), with the battle's camera,
-// light and HUD under it; done at once.
-class StepBattleHide : public Blackbox::Steps::Step {
+// Switches off the battle's scene root (BattleManager::go), with the battle's camera, light and
+// HUD under it.
+class StepBattleHide : public StepViewRoot {
 public:
-    StepBattleHide() { SetInstant(); }
+    StepBattleHide() : StepViewRoot(false) {}
 
 protected:
-    void Start() override;
-    void End() override {}
+    Brasswick::Engine::GameObject* Root() const override;
+    std::string_view RootName() const override { return "battle root (BattleManager::go)"; }
 };
 
 } // namespace Cindral::Dungeon::Timelines

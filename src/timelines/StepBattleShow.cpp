@@ -5,9 +5,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepBattleShow::Start()
+Brasswick::Engine::GameObject* StepBattleShow::Root() const
 {
-    if (Brasswick::Engine::GameObject* root = Battle::BattleManager::go.Get()) root->SetActive(true);
+    return Battle::BattleManager::go.Get();
 }
 
 } // namespace Cindral::Dungeon::Timelines

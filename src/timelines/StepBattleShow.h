@@ -1,17 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepViewRoot.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches on the battle's scene root (the battle manager's object); done at once.
-class StepBattleShow : public Blackbox::Steps::Step {
+// Switches on the battle's scene root (BattleManager::go).
+class StepBattleShow : public StepViewRoot {
 public:
-    StepBattleShow() { SetInstant(); }
+    StepBattleShow() : StepViewRoot(true) {}
 
 protected:
-    void Start() override;
-    void End() override {}
+    Brasswick::Engine::GameObject* Root() const override;
+    std::string_view RootName() const override { return "battle root (BattleManager::go)"; }
 };
 
 } // namespace Cindral::Dungeon::Timelines

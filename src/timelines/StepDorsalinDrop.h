@@ -1,20 +1,20 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 #include <glm/vec3.hpp>
 
 namespace Cindral::Dungeon::Timelines {
 
-// The landing vessel's arrival over the start room; it shows nothing and ends at once. Noted
-// as "StepDorsalinDrop".
-class StepDorsalinDrop : public StepNoted {
+// The landing vessel's arrival over the start room, queued each time the exploration is shown;
+// it shows nothing and is done in its first frame. The start position is given, not kept.
+class StepDorsalinDrop : public Blackbox::Steps::Step {
 public:
-    explicit StepDorsalinDrop(glm::vec3 position) : StepNoted("StepDorsalinDrop"), position(position) {}
-    glm::vec3 GetPosition() const { return position; }
+    explicit StepDorsalinDrop(glm::vec3 /*startPos*/) { SetInstant(); }
 
-private:
-    glm::vec3 position;
+protected:
+    void Start() override {}
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

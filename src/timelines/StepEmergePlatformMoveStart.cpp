@@ -8,7 +8,16 @@ StepEmergePlatformMoveStart::StepEmergePlatformMoveStart(Entities::EmergePlatfor
 
 void StepEmergePlatformMoveStart::Start()
 {
-    if (Entities::EmergePlatform* platform = item.Get()) platform->StartMove();
+    if (Entities::EmergePlatform* platform = item.Get()) {
+        platform->StartMove();
+    } else {
+        missing.Report(*this, "platform (EmergePlatform)");
+    }
+}
+
+bool StepEmergePlatformMoveStart::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

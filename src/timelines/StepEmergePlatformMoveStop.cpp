@@ -8,7 +8,16 @@ StepEmergePlatformMoveStop::StepEmergePlatformMoveStop(Entities::EmergePlatform*
 
 void StepEmergePlatformMoveStop::Start()
 {
-    if (Entities::EmergePlatform* platform = item.Get()) platform->StopMove();
+    if (Entities::EmergePlatform* platform = item.Get()) {
+        platform->StopMove();
+    } else {
+        missing.Report(*this, "platform (EmergePlatform)");
+    }
+}
+
+bool StepEmergePlatformMoveStop::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

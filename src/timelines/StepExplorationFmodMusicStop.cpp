@@ -1,12 +1,12 @@
 #include "timelines/StepExplorationFmodMusicStop.h"
 
-#include "blackbox/StandInCalls.h"
+#include "tasks/mission/SoundLibrary.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepExplorationFmodMusicStop::Start()
 {
-    Blackbox::StandInCalls::Note("StepExplorationFmodMusicStop");
+    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) sounds->StopExploMusic();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the exploration music; done at once. Here: it notes the call
-// ("StepExplorationFmodMusicStop").
+// Stops the four exploration tracks of the mission's sound registry with a 2 s fade
+// (SoundLibrary::StopExploMusic), so the next start plays the next track; done at once.
 class StepExplorationFmodMusicStop : public Blackbox::Steps::Step {
 public:
     StepExplorationFmodMusicStop() { SetInstant(); }

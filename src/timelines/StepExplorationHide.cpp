@@ -5,9 +5,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepExplorationHide::Start()
+Brasswick::Engine::GameObject* StepExplorationHide::Root() const
 {
-    if (Brasswick::Engine::GameObject* root = Exploration::DungeonManager::go.Get()) root->SetActive(false);
+    return Exploration::DungeonManager::go.Get();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepViewRoot.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the exploration: deactivates the mission's root object (DungeonManager::go), when there
-// is one; done at once.
-class StepExplorationHide : public Blackbox::Steps::Step {
+// Hides the exploration: deactivates the mission's root object (DungeonManager::go).
+class StepExplorationHide : public StepViewRoot {
 public:
-    StepExplorationHide() { SetInstant(); }
+    StepExplorationHide() : StepViewRoot(false) {}
 
 protected:
-    void Start() override;
-    void End() override {}
+    Brasswick::Engine::GameObject* Root() const override;
+    std::string_view RootName() const override { return "exploration root (DungeonManager::go)"; }
 };
 
 } // namespace Cindral::Dungeon::Timelines

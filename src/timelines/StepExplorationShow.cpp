@@ -5,9 +5,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepExplorationShow::Start()
+Brasswick::Engine::GameObject* StepExplorationShow::Root() const
 {
-    if (Brasswick::Engine::GameObject* root = Exploration::DungeonManager::go.Get()) root->SetActive(true);
+    return Exploration::DungeonManager::go.Get();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepViewRoot.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the exploration: activates the mission's root object (DungeonManager::go), when there
-// is one; done at once.
-class StepExplorationShow : public Blackbox::Steps::Step {
+// Shows the exploration: activates the mission's root object (DungeonManager::go).
+class StepExplorationShow : public StepViewRoot {
 public:
-    StepExplorationShow() { SetInstant(); }
+    StepExplorationShow() : StepViewRoot(true) {}
 
 protected:
-    void Start() override;
-    void End() override {}
+    Brasswick::Engine::GameObject* Root() const override;
+    std::string_view RootName() const override { return "exploration root (DungeonManager::go)"; }
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/StepItem.h"
+#include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Entities {
 class FlyingPlatform;
@@ -8,10 +10,21 @@ class FlyingPlatform;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a flying platform's path effects. Here: it notes the platform's object.
-class StepFlyingPlatformHidePath : public StepNoted {
+// Hides a flying platform's path effects (FlyingPlatform::HidePath). Done in its first frame; a
+// platform gone by then is one error and done on the next frame.
+class StepFlyingPlatformHidePath : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>> {
 public:
     explicit StepFlyingPlatformHidePath(Entities::FlyingPlatform* platform);
+
+    Entities::FlyingPlatform* GetPlatform() const { return item.Get(); }
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override {}
+
+private:
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,7 +8,16 @@ StepFlyingPlatformMoveStart::StepFlyingPlatformMoveStart(Entities::FlyingPlatfor
 
 void StepFlyingPlatformMoveStart::Start()
 {
-    if (Entities::FlyingPlatform* platform = item.Get()) platform->StartMove();
+    if (Entities::FlyingPlatform* platform = item.Get()) {
+        platform->StartMove();
+    } else {
+        missing.Report(*this, "platform (FlyingPlatform)");
+    }
+}
+
+bool StepFlyingPlatformMoveStart::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,7 +8,16 @@ StepFlyingPlatformMoveStop::StepFlyingPlatformMoveStop(Entities::FlyingPlatform*
 
 void StepFlyingPlatformMoveStop::Start()
 {
-    if (Entities::FlyingPlatform* platform = item.Get()) platform->StopMove();
+    if (Entities::FlyingPlatform* platform = item.Get()) {
+        platform->StopMove();
+    } else {
+        missing.Report(*this, "platform (FlyingPlatform)");
+    }
+}
+
+bool StepFlyingPlatformMoveStop::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

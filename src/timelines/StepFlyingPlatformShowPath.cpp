@@ -1,16 +1,23 @@
 #include "timelines/StepFlyingPlatformShowPath.h"
 
 #include "entities/FlyingPlatform.h"
-#include "platform/scene/GameObject.h"
-
-#include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepFlyingPlatformShowPath::StepFlyingPlatformShowPath(Entities::FlyingPlatform* platform)
-    : StepNoted(std::string("StepFlyingPlatformShowPath ") +
-                (platform && platform->GetGameObject() ? platform->GetGameObject()->Name() : "(none)"))
+StepFlyingPlatformShowPath::StepFlyingPlatformShowPath(Entities::FlyingPlatform* platform) : StepItem(Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>(platform)) {}
+
+void StepFlyingPlatformShowPath::Start()
 {
+    if (Entities::FlyingPlatform* platform = item.Get()) {
+        platform->ShowPath();
+    } else {
+        missing.Report(*this, "platform (FlyingPlatform)");
+    }
+}
+
+bool StepFlyingPlatformShowPath::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/StepItem.h"
+#include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Entities {
 class FlyingPlatform;
@@ -8,10 +10,21 @@ class FlyingPlatform;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a flying platform's path effects. Here: it notes the platform's object.
-class StepFlyingPlatformShowPath : public StepNoted {
+// Shows a flying platform's path effects (FlyingPlatform::ShowPath). Done in its first frame; a
+// platform gone by then is one error and done on the next frame.
+class StepFlyingPlatformShowPath : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>> {
 public:
     explicit StepFlyingPlatformShowPath(Entities::FlyingPlatform* platform);
+
+    Entities::FlyingPlatform* GetPlatform() const { return item.Get(); }
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override {}
+
+private:
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,7 +8,16 @@ StepFlyingPlatformUpdatePath::StepFlyingPlatformUpdatePath(Entities::FlyingPlatf
 
 void StepFlyingPlatformUpdatePath::Start()
 {
-    if (Entities::FlyingPlatform* platform = item.Get()) platform->UpdatePath();
+    if (Entities::FlyingPlatform* platform = item.Get()) {
+        platform->UpdatePath();
+    } else {
+        missing.Report(*this, "platform (FlyingPlatform)");
+    }
+}
+
+bool StepFlyingPlatformUpdatePath::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

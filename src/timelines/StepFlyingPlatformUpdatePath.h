@@ -2,6 +2,7 @@
 
 #include "blackbox/StepItem.h"
 #include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Entities {
 class FlyingPlatform;
@@ -9,15 +10,21 @@ class FlyingPlatform;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lays a flying platform's next route on the floor anew. Done at once; nothing once the platform is gone.
+// Lays a flying platform's next route on the floor anew (FlyingPlatform::UpdatePath). Done in its first frame; a
+// platform gone by then is one error and done on the next frame.
 class StepFlyingPlatformUpdatePath : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::FlyingPlatform>> {
 public:
     explicit StepFlyingPlatformUpdatePath(Entities::FlyingPlatform* platform);
 
+    Entities::FlyingPlatform* GetPlatform() const { return item.Get(); }
+
 protected:
     void Start() override;
-    bool Update(float /*deltaTime*/) override { return true; }
+    bool Update(float deltaTime) override;
     void End() override {}
+
+private:
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

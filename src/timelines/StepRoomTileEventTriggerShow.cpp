@@ -5,15 +5,33 @@
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomTile.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Timelines {
 
 void StepRoomTileEventTriggerShow::Start()
 {
-    if (!door || !Exploration::DungeonManager::map) return;
-    const glm::vec2 position = door->GetRoom2();
-    if (Exploration::RoomTile* room = Exploration::DungeonManager::map->GetRoom(position.x, position.y)) {
-        room->SetDungeonEventMod(true, door);
+    if (!door) {
+        missing.Report(*this, "door event");
+        return;
     }
+    if (!Exploration::DungeonManager::map) {
+        missing.Report(*this, "mission map");
+        return;
+    }
+    const glm::vec2 position = door->GetRoom2();
+    Exploration::RoomTile* room = Exploration::DungeonManager::map->GetRoom(position.x, position.y);
+    if (!room) {
+        missing.Report(*this, "room at (" + std::to_string(static_cast<int>(position.x)) + ", " +
+                                  std::to_string(static_cast<int>(position.y)) + ") behind the door");
+        return;
+    }
+    room->SetDungeonEventMod(true, door);
+}
+
+bool StepRoomTileEventTriggerShow::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -11,12 +11,11 @@ namespace Cindral::Dungeon::Timelines {
 StepUIDungeonEventDialogActionsShow::StepUIDungeonEventDialogActionsShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info)
     : info(std::move(info))
 {
-    SetInstant();
 }
 
 void StepUIDungeonEventDialogActionsShow::Start()
 {
-    UI::UIExploEvent* screen = UI::UIManager::GetUI<UI::UIExploEvent>();
+    UI::UIExploEvent* screen = Found(UI::UIManager::GetUI<UI::UIExploEvent>(), "UIExploEvent");
     if (!screen || !info) return;
     screen->ShowDialogActions(*info);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 
@@ -10,16 +10,16 @@ class DungeonEventDialogInfo;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the choices of an event's dialog on the event screen; done at once. Without the event
-// screen, or without a dialog record, it shows nothing.
-class StepUIDungeonEventDialogActionsShow : public Blackbox::Steps::Step {
+// Shows the choices of an event's dialog on the event screen. Done in its first frame; without
+// the event screen, one error and done on the next frame; without a dialog record it shows
+// nothing.
+class StepUIDungeonEventDialogActionsShow : public StepUIElement {
 public:
     explicit StepUIDungeonEventDialogActionsShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info);
     const std::shared_ptr<Exploration::DungeonEventDialogInfo>& GetInfo() const { return info; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::shared_ptr<Exploration::DungeonEventDialogInfo> info;

@@ -1,12 +1,13 @@
 #include "timelines/StepUIDungeonEventDialogCleanReward.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventDialogCleanReward::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventDialogCleanReward");
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIExploEvent>(), "UIExploEvent")) screen->CleanReward();
 }
 
 } // namespace Cindral::Dungeon::Timelines

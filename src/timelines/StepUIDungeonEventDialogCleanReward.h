@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the reward display of the event panel; done at once. Here: it notes the call
-// ("StepUIDungeonEventDialogCleanReward").
-class StepUIDungeonEventDialogCleanReward : public Blackbox::Steps::Step {
-public:
-    StepUIDungeonEventDialogCleanReward() { SetInstant(); }
-
+// Clears the event dialog's reward lines (UIExploEvent::CleanReward: every line destroyed, the
+// reward area hidden). Done in its first frame; without the screen, one error and done on the next frame.
+class StepUIDungeonEventDialogCleanReward : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -11,12 +11,11 @@ namespace Cindral::Dungeon::Timelines {
 StepUIDungeonEventDialogShow::StepUIDungeonEventDialogShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info, bool isVictoryAction)
     : info(std::move(info)), isVictoryAction(isVictoryAction)
 {
-    SetInstant();
 }
 
 void StepUIDungeonEventDialogShow::Start()
 {
-    UI::UIExploEvent* screen = UI::UIManager::GetUI<UI::UIExploEvent>();
+    UI::UIExploEvent* screen = Found(UI::UIManager::GetUI<UI::UIExploEvent>(), "UIExploEvent");
     if (!screen || !info) return;
     screen->ShowDialog(*info, isVictoryAction);
 }

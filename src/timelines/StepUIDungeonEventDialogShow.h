@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 
@@ -11,9 +11,9 @@ class DungeonEventDialogInfo;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the dialog of an event on the event screen; isVictoryAction marks the dialog shown after
-// a won fight. Done at once. Without the event screen, or without a dialog record, it shows
-// nothing.
-class StepUIDungeonEventDialogShow : public Blackbox::Steps::Step {
+// a won fight. Done in its first frame; without the event screen, one error and done on the next
+// frame; without a dialog record it shows nothing.
+class StepUIDungeonEventDialogShow : public StepUIElement {
 public:
     StepUIDungeonEventDialogShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info, bool isVictoryAction);
     const std::shared_ptr<Exploration::DungeonEventDialogInfo>& GetInfo() const { return info; }
@@ -21,7 +21,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::shared_ptr<Exploration::DungeonEventDialogInfo> info;

@@ -12,14 +12,13 @@ StepUIDungeonEventEndDialogShow::StepUIDungeonEventEndDialogShow(std::shared_ptr
                                                                  bool success)
     : mission(std::move(mission)), message(std::move(message)), success(success)
 {
-    SetInstant();
 }
 
 StepUIDungeonEventEndDialogShow::~StepUIDungeonEventEndDialogShow() = default;
 
 void StepUIDungeonEventEndDialogShow::Start()
 {
-    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->ShowDialog(mission.get(), message, success);
+    if (auto* dialog = Found(UI::UIManager::GetUI<UI::UIExploEventEnd>(), "UIExploEventEnd")) dialog->ShowDialog(mission.get(), message, success);
 }
 
 } // namespace Cindral::Dungeon::Timelines

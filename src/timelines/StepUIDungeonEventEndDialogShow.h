@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 #include <string>
@@ -12,8 +12,9 @@ class Mission;
 namespace Cindral::Dungeon::Timelines {
 
 // Fills the mission-end dialog with the mission's page: its illustration, the success or
-// failure title and the message; done at once. Without a registered dialog it does nothing.
-class StepUIDungeonEventEndDialogShow : public Blackbox::Steps::Step {
+// failure title and the message. Done in its first frame; without the dialog, one error and done
+// on the next frame.
+class StepUIDungeonEventEndDialogShow : public StepUIElement {
 public:
     StepUIDungeonEventEndDialogShow(std::shared_ptr<Hub::Mission> mission, std::string message, bool success);
     ~StepUIDungeonEventEndDialogShow() override;
@@ -23,7 +24,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::shared_ptr<Hub::Mission> mission;

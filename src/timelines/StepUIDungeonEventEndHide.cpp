@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventEndHide::Start()
 {
-    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->Hide();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIExploEventEnd>(), "UIExploEventEnd")) screen->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

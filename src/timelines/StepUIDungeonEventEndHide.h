@@ -1,17 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Takes the registered mission-end dialog away (nothing without one); done at once.
-class StepUIDungeonEventEndHide : public Blackbox::Steps::Step {
-public:
-    StepUIDungeonEventEndHide() { SetInstant(); }
-
+// Takes the mission-end dialog away (UIExploEventEnd::Hide). Done in its first frame; without the screen, one error and done on the next frame.
+class StepUIDungeonEventEndHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

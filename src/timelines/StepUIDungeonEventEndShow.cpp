@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventEndShow::Start()
 {
-    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->Show();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIExploEventEnd>(), "UIExploEventEnd")) screen->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Brings up the registered mission-end dialog (UIExploEventEnd) ahead of its page (nothing
-// without one); done at once.
-class StepUIDungeonEventEndShow : public Blackbox::Steps::Step {
-public:
-    StepUIDungeonEventEndShow() { SetInstant(); }
-
+// Brings up the mission-end dialog (UIExploEventEnd::Show) ahead of its page. Done in its first frame; without the screen, one error and done on the next frame.
+class StepUIDungeonEventEndShow : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

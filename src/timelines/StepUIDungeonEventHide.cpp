@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventHide::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIExploEvent>()) screen->Hide();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIExploEvent>(), "UIExploEvent")) screen->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the event dialog; done at once. It calls the registered UIExploEvent (nothing without
-// one).
-class StepUIDungeonEventHide : public Blackbox::Steps::Step {
-public:
-    StepUIDungeonEventHide() { SetInstant(); }
-
+// Hides the event dialog (UIExploEvent::Hide: its leaving sequence runs on by itself). Done in its first frame; without the screen, one error and done on the next frame.
+class StepUIDungeonEventHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventShow::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIExploEvent>()) screen->Show(node, isFirstTime);
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIExploEvent>(), "UIExploEvent")) screen->Show(node, isFirstTime);
 }
 
 } // namespace Cindral::Dungeon::Timelines

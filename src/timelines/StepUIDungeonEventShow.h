@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDungeonEvent;
@@ -8,13 +8,12 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Opens the event screen for the event node (first time: its first-showing sounds); done at
-// once. It calls the registered UIExploEvent (nothing without one).
-class StepUIDungeonEventShow : public Blackbox::Steps::Step {
+// Opens the event screen for the event node (first time: its first-showing sounds): UIExploEvent::Show.
+// Done in its first frame; without the screen, one error and done on the next frame.
+class StepUIDungeonEventShow : public StepUIElement {
 public:
     StepUIDungeonEventShow(Entities::INodeDungeonEvent* node, bool isFirstTime) : node(node), isFirstTime(isFirstTime)
     {
-        SetInstant();
     }
 
     Entities::INodeDungeonEvent* GetNode() const { return node; }
@@ -22,7 +21,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeDungeonEvent* node;

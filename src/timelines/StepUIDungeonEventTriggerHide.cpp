@@ -1,16 +1,23 @@
 #include "timelines/StepUIDungeonEventTriggerHide.h"
 
-#include "entities/INodeDungeonEvent.h"
-#include "platform/scene/GameObject.h"
-#include "ui/hud/HUDDungeonEventTrigger.h"
+#include "timelines/StepUIElement.h"
+#include "ui/mission/UIExploEventsPreview.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventTriggerHide::Start()
 {
-    Brasswick::Engine::GameObject* object = node ? node->GetSceneObject() : nullptr;
-    if (!object) return;
-    if (auto* trigger = object->GetComponentInChildren<UI::HUDDungeonEventTrigger>(true)) trigger->Hide();
+    if (auto* previews = UI::UIManager::GetUI<UI::UIExploEventsPreview>()) {
+        previews->Hide(item);
+    } else {
+        ReportMissingScreen(missing, *this, "UIExploEventsPreview");
+    }
+}
+
+bool StepUIDungeonEventTriggerHide::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepItem.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDungeonEvent;
@@ -8,19 +9,21 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the event node's trigger mark (its HUDDungeonEventTrigger, when it has one); done at once.
-class StepUIDungeonEventTriggerHide : public Blackbox::Steps::Step {
+// Hides the event node's preview (UIExploEventsPreview::Hide); the other previews stay.
+// Done in its first frame; without the preview screen, one error and done on the next frame.
+class StepUIDungeonEventTriggerHide : public Blackbox::Steps::StepItem<Entities::INodeDungeonEvent*> {
 public:
-    explicit StepUIDungeonEventTriggerHide(Entities::INodeDungeonEvent* node) : node(node) { SetInstant(); }
+    explicit StepUIDungeonEventTriggerHide(Entities::INodeDungeonEvent* node) : StepItem(node) {}
 
-    Entities::INodeDungeonEvent* GetNode() const { return node; }
+    Entities::INodeDungeonEvent* GetNode() const { return item; }
 
 protected:
     void Start() override;
+    bool Update(float deltaTime) override;
     void End() override {}
 
 private:
-    Entities::INodeDungeonEvent* node;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

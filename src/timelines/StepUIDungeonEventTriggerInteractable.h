@@ -1,6 +1,7 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepItem.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDungeonEvent;
@@ -8,19 +9,23 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Makes the event node's trigger marker clickable or not; done at once. Here: it notes the call
-// ("StepUIDungeonEventTriggerInteractable <node> on|off").
-class StepUIDungeonEventTriggerInteractable : public Blackbox::Steps::Step {
+// Makes the event node's preview clickable or not (UIExploEventsPreview::Interactable); either way
+// it stays on screen. Done in its first frame; without the preview screen, one error and done on the next frame.
+class StepUIDungeonEventTriggerInteractable : public Blackbox::Steps::StepItem<Entities::INodeDungeonEvent*> {
 public:
-    StepUIDungeonEventTriggerInteractable(Entities::INodeDungeonEvent* node, bool interactable) : node(node), interactable(interactable) { SetInstant(); }
+    StepUIDungeonEventTriggerInteractable(Entities::INodeDungeonEvent* node, bool interactable) : StepItem(node), interactable(interactable) {}
+
+    Entities::INodeDungeonEvent* GetNode() const { return item; }
+    bool IsInteractable() const { return interactable; }
 
 protected:
     void Start() override;
+    bool Update(float deltaTime) override;
     void End() override {}
 
 private:
-    Entities::INodeDungeonEvent* node;
     bool interactable;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

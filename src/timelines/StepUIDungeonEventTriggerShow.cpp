@@ -1,13 +1,23 @@
 #include "timelines/StepUIDungeonEventTriggerShow.h"
 
-#include "blackbox/StandInCalls.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
+#include "timelines/StepUIElement.h"
+#include "ui/mission/UIExploEventsPreview.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventTriggerShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerShow " + Exploration::DungeonEventNodeName(node));
+    if (auto* previews = UI::UIManager::GetUI<UI::UIExploEventsPreview>()) {
+        previews->Show(item);
+    } else {
+        ReportMissingScreen(missing, *this, "UIExploEventsPreview");
+    }
+}
+
+bool StepUIDungeonEventTriggerShow::Update(float)
+{
+    return !missing.IsReported() || missing.Done();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -198,6 +198,9 @@
 #include "ui/UiButtonControllerHelperUpdate.h"
 // The event marks of the map (event dialogs).
 #include "ui/hud/HUDDungeonEventTrigger.h"
+// The event previews of the current room.
+#include "ui/mission/UIExploEventPreview.h"
+#include "ui/mission/UIExploEventsPreview.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -449,6 +452,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIAwakeLevel>("UIAwakeLevel") && ok;
     ok = components.Register<UIBgVessant>("UIBgVessant") && ok;
     ok = components.Register<UICinematic>("UICinematic") && ok;
+    // (event previews)
+    ok = components.Register<UIExploEventsPreview>("UIExploEventsPreview") && ok;
+    ok = components.Register<UIExploEventPreview>("UIExploEventPreview") && ok;
+    Clickable<UIExploEventPreview>("UIExploEventPreview", "OnClick", &UIExploEventPreview::OnClick);
     return ok;
 }
 

@@ -185,7 +185,6 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
     using Read = std::function<std::string(ObjectActionTest&, Objects&)>;
     using Texts = std::vector<std::string>;
     const Texts eventSteps{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow", "StepUIDungeonEventHide"};
-    const Texts eventNotes{"StepUIDungeonEventDialogCleanReward"};
     const Read awake = [](ObjectActionTest&, Objects& o) { return "awake " + Flag(o.terminal->awake); };
     const Read disabled = [](ObjectActionTest&, Objects& o) { return "disabled " + Flag(o.terminal->disable); };
     const Read fullTurns = [](ObjectActionTest&, Objects& o) { return "full turns " + std::to_string(o.terminal->fullTurns); };
@@ -263,14 +262,14 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
              DungeonManager::dungeonEvent = o.event;
          },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeDungeonEventEnd>(o.event); }, eventState,
-         "started true ended true current none", eventSteps, eventNotes},
+         "started true ended true current none", eventSteps},
         {"event cancelled after its end",
          [](Objects& o) {
              o.event->isStarted = o.event->isEnded = true;
              DungeonManager::dungeonEvent = o.event;
          },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeDungeonEventCancel>(o.event); }, eventState,
-         "started false ended false current none", eventSteps, eventNotes},
+         "started false ended false current none", eventSteps},
         {"pickup off", [](Objects& o) { o.pickup->SetActive(true); },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeTacticalPointCollectableActive>(o.pickup, false); },
          active, "active false"},
@@ -327,7 +326,8 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
         EXPECT_EQ(lanes.Texts(LAYER::CHARACTER_1), row.steps);
         EXPECT_EQ(lanes.Texts().size(), row.steps.size()) << "steps on the action's lane only";
         StandInCalls::Clear();
-        lanes.Frames(*app, 3);
+        // A step whose screen is missing here is done a frame later.
+        lanes.Frames(*app, 8);
         EXPECT_EQ(Notes({"Step"}), row.notes);
         for (const auto& entry : lanes.Lane(LAYER::CHARACTER_1)) EXPECT_TRUE(entry.step->IsCompleted()) << entry.Text() << " played";
     }

@@ -5,6 +5,9 @@
 
 #include "ExplorationRoadFixture.h"
 
+#include "ui/mission/UIExploEventPreview.h"
+#include "ui/mission/UIExploEventsPreview.h"
+
 #include <gmock/gmock.h>
 
 namespace Cindral::Boot::MenuTests {
@@ -243,7 +246,8 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
 // sound), the others borders only; at rest with the idle input. Hovering a lit room raises its
 // walls with the rollover sound; a click opens its door's dialog. "stay" closes it and nothing
 // moves; going through walks the pointers into the next room, raises the gauge by the room's
-// cost and rests there, with the rooms beyond lit.
+// cost and rests there, with the rooms beyond lit. That room's event stands as a clickable
+// preview on the screen's edge, and a click on it opens the event's dialog.
 TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksTheSquadThrough)
 {
     using Dungeon::Exploration::NodeDungeonPointer;
@@ -374,6 +378,20 @@ TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksT
     TickSeconds(1.5f);
     EXPECT_GT(glm::length(rig->GetTransform().Position() - from), 1.0f) << "the drag did not move the camera";
     EXPECT_EQ(record.room, target->GetPosition()) << "a drag is no click";
+
+    // The room's event stands as a preview on the screen's edge; a click on it opens its dialog.
+    auto* previews = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEventsPreview>();
+    ASSERT_NE(previews, nullptr);
+    Dungeon::UI::UIExploEventPreview* shown = nullptr;
+    for (std::size_t i = 0; i < previews->GetGameObject()->ChildCount() && !shown; ++i) {
+        auto* tile = previews->GetGameObject()->GetChild(i)->GetComponent<Dungeon::UI::UIExploEventPreview>();
+        if (tile && tile->IsShown()) shown = tile;
+    }
+    ASSERT_NE(shown, nullptr) << "no event preview on the screen";
+    EXPECT_TRUE(shown->IsInteractable());
+    ClickOn(shown->GetGameObject());
+    ASSERT_GE(TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300), 0) << "the preview's click opened no dialog";
+    EXPECT_EQ(DungeonManager::dungeonEvent, shown->GetNodeEvent());
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }

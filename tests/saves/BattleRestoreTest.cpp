@@ -176,10 +176,14 @@ using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 // these fixtures load no configuration scene, so that notice is expected.
 // The stage loads no battle scene: the room's developer start and the battle's camera rig are
 // missing on purpose.
+// Nor has it the two views' roots or the mission screens (its mission interface is an empty
+// scene): the steps that show them say so once each.
 int RoomNotices(const LogCapture& log)
 {
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"});
+           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"root (", "Manager::go) is missing"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"the screen ", " is missing"});
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {

@@ -25,6 +25,7 @@
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
+#include "timelines/StepUIDungeonEventTriggerInteractable.h"
 #include "timelines/StepUILoadingHide.h"
 #include "ui/battle/UIAwakeLevel.h"
 #include "ui/mission/UIContainerCommon.h"
@@ -138,6 +139,9 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     lanes.Describe<Timelines::StepUIDungeonEventTriggerHide>([](const Timelines::StepUIDungeonEventTriggerHide& step) {
         return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode());
     });
+    lanes.Describe<Timelines::StepUIDungeonEventTriggerInteractable>([](const Timelines::StepUIDungeonEventTriggerInteractable& step) {
+        return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.IsInteractable() ? " on" : " off");
+    });
     lanes.Describe<Timelines::StepUIDungeonEventShow>([](const Timelines::StepUIDungeonEventShow& step) {
         return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.GetIsFirstTime() ? " first" : "");
     });
@@ -197,16 +201,10 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1",
-                               // The map shown around the saved room, visited: its event shown again.
-                               "StepUIDungeonEventTriggerShow DungeonEventDefault",
-                               "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize",
-                               "StepDorsalinDrop",
                                "StepUICognitionPointsUpdate Player_Cindral",
-                               "StepUICharactersExploEnable 2",
-                               // The event in progress resumed: its dialog back on the event screen.
-                               "StepUIDungeonEventDialogCleanReward"});
+                               "StepUICharactersExploEnable 2"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
     // The awakening gauge refreshed with the mission's gauge; the exploration start shows the
     // exploration's and the common containers, the meta bar and the gauge, and the screen is
@@ -225,6 +223,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         EXPECT_TRUE(common->AwakeLevel()->IsShown());
         EXPECT_EQ(common->AwakeLevel()->ShownLevel(), 2) << "the saved gauge at 12";
     }
+    // The map shown around the saved room, visited: its event's preview shown again and made
+    // clickable; the landing as the exploration shows; the event in progress resumed with its
+    // reward lines cleared.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerInteractable", "StepDorsalinDrop",
+                                                     "StepUIDungeonEventDialogCleanReward"}),
+              (std::vector<std::string>{"StepUIDungeonEventTriggerInteractable DungeonEventDefault on", "StepDorsalinDrop",
+                                        "StepUIDungeonEventDialogCleanReward"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

@@ -18,6 +18,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
+#include "timelines/StepFlyingPlatformShowPath.h"
 #include "timelines/StepHUDINodeDestroyableHealthHide.h"
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
@@ -28,6 +29,8 @@
 #include "vfx/VFXDefensiveLine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <glm/geometric.hpp>
 
@@ -213,7 +216,13 @@ TEST_F(LumivellVisionTest, EachResumeShowsTheViewButTheStartShowsNothing)
     EXPECT_TRUE(vision->IsShown());
     EXPECT_EQ(Queued(), shown);
     Frames(3);
-    EXPECT_EQ(Notes({"StepFlyingPlatformShowPath"}), (std::vector<std::string>{"StepFlyingPlatformShowPath Lift"}));
+    const auto path = std::find_if(steps.begin(), steps.end(), [](const auto& step) {
+        return dynamic_cast<const Timelines::StepFlyingPlatformShowPath*>(step.get()) != nullptr;
+    });
+    ASSERT_NE(path, steps.end());
+    const auto* showPath = dynamic_cast<const Timelines::StepFlyingPlatformShowPath*>(path->get());
+    EXPECT_EQ(showPath->GetPlatform(), platform);
+    EXPECT_TRUE(showPath->IsCompleted()) << "the lift's path is shown";
     ASSERT_NE(sounds, nullptr);
     EXPECT_EQ(sounds->GetLumivellSnapshotHolds(), 1) << "the view holds the snapshot once it shows";
 

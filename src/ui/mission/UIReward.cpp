@@ -328,7 +328,8 @@ void UIReward::SetRewardCanticle(const std::shared_ptr<Hub::Canticle>& canticle)
 {
     if (!canticle) return;
     ShowContainer(Field::rwdCanticleContainer);
-    if (Image* icon = Need<Image>(Field::rwdCanticleIcon)) icon->SetSpriteByName(canticle->icon);
+    // A canticle without an icon of its own keeps the template's picture.
+    if (Image* icon = Need<Image>(Field::rwdCanticleIcon); icon && !canticle->icon.empty()) icon->SetSpriteByName(canticle->icon);
     SetLabel(Field::rwdCanticleLabel, Translate("UI/RwdCanticleLabel"));
     hoverText = Translate("UI/RwdCanticleDescription");
 }

@@ -169,6 +169,9 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         {"DungeonEvent_TutorialEnd", false, true, true, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_Ambush", false, true, false, "TaskEventActionRewardIncreaseAwakening Event 1"},
     };
+    // The mission's start task comes once the manager's configuration is loaded; it is let in
+    // first, so no case's runner is replaced by it halfway.
+    for (int frame = 0; frame < 300 && !Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(); ++frame) app->Tick();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
         StandInCalls::Clear();

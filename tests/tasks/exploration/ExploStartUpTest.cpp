@@ -125,10 +125,10 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     }
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
-                     "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
+                     "StepExplorationShow", "StepUICharactersExploEnable"}),
               (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data),
-                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
+                       "StepUIEventIndicatorInitialize",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),

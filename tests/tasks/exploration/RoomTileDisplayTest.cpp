@@ -1,5 +1,6 @@
 #include "RoomTileDisplayFixture.h"
 
+#include "blackbox/Step.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -286,9 +287,10 @@ TEST_F(RoomTileDisplayTest, ATemplateNamingAMissingDisplayPartFailsNamingTheFiel
 }
 
 // The door event's show and hide steps on the mission map, for a door into the room at grid
-// (2, 3), then for doors whose second room is not on the map or with no map at all.
-// Expected: the room behind the door becomes reachable through it, then not; the others
-// change nothing.
+// (2, 3), then for a door whose second room is not on the map, no door and no map at all.
+// Expected: the room behind the door becomes reachable through it, then not, each step done in
+// its first frame; the others change nothing, log one error naming what is missing and are
+// done on their next frame.
 TEST_F(RoomTileDisplayTest, TheDoorStepsMakeTheRoomBehindTheDoorReachableAndThenNot)
 {
     using Timelines::StepRoomTileEventTriggerHide;
@@ -312,11 +314,19 @@ TEST_F(RoomTileDisplayTest, TheDoorStepsMakeTheRoomBehindTheDoorReachableAndThen
     EXPECT_EQ(behind->nodeDungeonEventDoor, nullptr);
 
     TestDoorNode nowhere{glm::vec2(2.0f, 3.0f), glm::vec2(8.0f, 8.0f)};
-    StepRoomTileEventTriggerShow(&nowhere).Execute(0.0f);
-    StepRoomTileEventTriggerShow(nullptr).Execute(0.0f);
+    const auto endsNextFrame = [&](Blackbox::Steps::Step&& step, const std::vector<std::string>& error) {
+        log.entries.clear();
+        EXPECT_FALSE(step.Execute(0.0f)) << "not in the frame of the error";
+        EXPECT_TRUE(step.Execute(0.0f));
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, error), 1) << log.Text();
+    };
+    endsNextFrame(StepRoomTileEventTriggerShow(&nowhere), {"StepRoomTileEventTriggerShow", "room at (8, 8)"});
+    endsNextFrame(StepRoomTileEventTriggerHide(&nowhere), {"StepRoomTileEventTriggerHide", "room at (8, 8)"});
+    endsNextFrame(StepRoomTileEventTriggerShow(nullptr), {"StepRoomTileEventTriggerShow", "door"});
     for (RoomTile* room : DungeonManager::map->GetRoomTiles()) EXPECT_FALSE(room->interactable);
     DungeonManager::map.reset();
-    EXPECT_TRUE(StepRoomTileEventTriggerShow(&door).Execute(0.0f)) << "no map: done, nothing to change";
+    endsNextFrame(StepRoomTileEventTriggerShow(&door), {"StepRoomTileEventTriggerShow", "mission map"});
 }
 
 } // namespace

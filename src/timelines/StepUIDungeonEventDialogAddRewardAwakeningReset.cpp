@@ -1,0 +1,12 @@
+#include "timelines/StepUIDungeonEventDialogAddRewardAwakeningReset.h"
+
+#include "ui/mission/UIReward.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventDialogAddRewardAwakeningReset::Fill(UI::UIReward& line)
+{
+    line.SetRewardAwakeningReset();
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,12 @@
+#include "timelines/StepUIDungeonEventDialogAddRewardHealAll.h"
+
+#include "ui/mission/UIReward.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventDialogAddRewardHealAll::Fill(UI::UIReward& line)
+{
+    line.SetRewardHealAll(value);
+}
+
+} // namespace Cindral::Dungeon::Timelines
