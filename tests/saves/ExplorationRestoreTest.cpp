@@ -22,6 +22,7 @@
 #include "tasks/mission/SoundLibrary.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectShow.h"
+#include "timelines/StepUIPostFXMatrix.h"
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
@@ -114,7 +115,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
 
     // The exploration music started once, with no transition over the screen.
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u);
-    EXPECT_TRUE(Notes({"StepUIPostFXMatrix"}).empty());
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>().empty());
 }
 
 // What: the exploration restore runs its services in the order the mission needs them.
@@ -191,7 +192,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
-    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
+    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh",
                                "StepUIObjectivesShowMission 1",
                                // The map shown around the saved room, visited: its event shown again.
                                "StepUIDungeonEventTriggerShow DungeonEventDefault",
@@ -205,6 +206,9 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                // The event in progress resumed: its dialog back on the event screen.
                                "StepUIDungeonEventDialogCleanReward"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The currency counter starts from the saved amount.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIResourceDataInitialize"}),
+              (std::vector<std::string>{"StepUIResourceDataInitialize 12"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the
