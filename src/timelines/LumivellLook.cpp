@@ -59,8 +59,13 @@ void SetParticles(bool active)
     if (!rig) return;
     auto* particles = rig->GetGameObject()->GetComponentInChildren<UI::UILumivellParticles>(true);
     if (!particles) {
-        Brasswick::Engine::Log::Error("The battle camera rig '" + rig->GetGameObject()->Name() +
-                                      "' holds no UILumivellParticles: the data-net look goes on without its particles");
+        // Once per rig: the look is switched often.
+        static const void* warned = nullptr;
+        if (warned != rig) {
+            warned = rig;
+            Brasswick::Engine::Log::Warning("The battle camera rig '" + rig->GetGameObject()->Name() +
+                                            "' holds no UILumivellParticles: the data-net look goes on without its particles");
+        }
         return;
     }
     particles->GetGameObject()->SetActive(active);

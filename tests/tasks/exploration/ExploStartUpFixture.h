@@ -46,6 +46,8 @@
 #include "timelines/StepUILoadingShow.h"
 
 #include "ui/StoryManager.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIResourceNoctrine.h"
 #include "ui/input/InputContextExploIdle.h"
 
 #include <algorithm>
@@ -139,6 +141,12 @@ protected:
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
         for (const char* name : {"ConfigUITablet", "BattleConfig", "DungeonUITablet"}) app->Scenes().CreateScene(name);
+        // The mission interface's currency counter, which the start sets to the hub's amount.
+        Engine::GameObject* screens = app->Scenes().GetSceneByName("DungeonUITablet")->CreateGameObject("DungeonUITablet");
+        screens->SetActive(false);
+        screens->CreateChild("ResourceNoctrine")->AddComponent<Cindral::Dungeon::UI::UIResourceNoctrine>();
+        screens->AddComponent<Cindral::Dungeon::UI::UIManager>();
+        screens->SetActive(true);
         Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         library = config->CreateGameObject("DungeonLibrary")->AddComponent<Brasswick::Libraries::DungeonLibrary>();
         library->players = {Named<Cindral::Dungeon::Entities::Player>("Player_Cindral"),

@@ -134,6 +134,8 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(Queued("StepUILoadingHide"), 1);
     // The currency counter starts from the hub's amount.
     EXPECT_EQ(Queued("StepUIResourceDataInitialize " + std::to_string(Hub().resources->data)), 1);
+    ASSERT_NE(Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIResourceNoctrine>(), nullptr);
+    EXPECT_EQ(Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIResourceNoctrine>()->Quantity(), Hub().resources->data);
     // The exploration music starts first; the exploration is shown once, between the event
     // indicator and the drop into the start room.
     const Strings shownAround =
