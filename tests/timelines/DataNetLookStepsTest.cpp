@@ -175,5 +175,24 @@ TEST_F(DataNetLookStepsTest, AFadeLastsFourTenthsOfASecondAndANewOneReplacesTheO
     ExpectLook({1.0f, 0.0f, 1.0f}, "after 0.5 s");
 }
 
+// What is tested: a configuration whose data-net volume field names no volume.
+// Actions: point the field at an absent child; fade in; play 0.5 s.
+// Expected: one error naming the field; the rest of the look fades in all the same.
+TEST_F(DataNetLookStepsTest, AVolumeFieldNamingNothingIsOneErrorAndTheRestFades)
+{
+    auto* library = PostProcessLibrary::Instance();
+    const std::string shipped = library->lumivellPostProcess;
+    library->lumivellPostProcess = "Nowhere";
+    Append(std::make_shared<Steps::StepLumivellActivate>());
+    Tick(4);
+    library->lumivellPostProcess = shipped;
+    EXPECT_EQ(log->Count(LogType::Error, {"PostProcessLibrary.lumivellPostProcess", "Nowhere"}), 1) << log->Text();
+    EXPECT_EQ(log->Count(LogType::Error), 1);
+    EXPECT_NEAR(Now().slider, 1.0f, 1e-5f);
+    EXPECT_NEAR(Now().normalWeight, 0.0f, 1e-5f);
+    EXPECT_NEAR(Now().lumivellWeight, 0.0f, 1e-5f) << "the volume the field no longer names is left alone";
+    EXPECT_TRUE(ParticlesOn());
+}
+
 } // namespace
 } // namespace TimelineTests
