@@ -1,13 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// The data-net look off again over 0.4 s, the particles hidden. Here: it notes the call.
-class StepLumivellDeactivate : public StepNoted {
+// The normal look back over 0.4 s from wherever the fades had reached, the data-net particles
+// switched off. Done at once; the fades run on by themselves.
+class StepLumivellDeactivate : public Blackbox::Steps::Step {
 public:
-    StepLumivellDeactivate() : StepNoted("StepLumivellDeactivate") {}
+    StepLumivellDeactivate();
+
+protected:
+    void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "timelines/StepUIPostFXShow.h"
+#include "timelines/StepUIElement.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// The enemy side's hurt screen effect: the material for the time, without a sound; completes
-// at once.
-class StepUIPostFXHurtVexil : public StepUIPostFXShow {
+// The enemy side's hurt flash (UIPostFXHurtVexil) with the material for the duration; done at
+// once, the flash plays on by itself.
+class StepUIPostFXHurtVexil : public StepUIElement {
 public:
     StepUIPostFXHurtVexil(std::string material, float duration);
+
+    const std::string& GetMaterial() const { return material; }
+    float GetDuration() const { return duration; }
+
+protected:
+    void Start() override;
+
+private:
+    std::string material;
+    float duration;
 };
 
 } // namespace Cindral::Dungeon::Timelines

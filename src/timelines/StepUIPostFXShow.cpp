@@ -1,27 +1,25 @@
 #include "timelines/StepUIPostFXShow.h"
 
-#include "platform/blackbox_support/ScreenEffectLog.h"
 #include "framework/sound/FmodExtensions.h"
+#include "timelines/ScreenMaterial.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIPostFX.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-using Brasswick::Engine::BlackboxSupport::ScreenEffectLog;
-
 StepUIPostFXShow::StepUIPostFXShow(std::string material, float duration, bool impossibleSfx)
     : material(std::move(material)), duration(duration), impossibleSfx(impossibleSfx)
 {
-    SetInstant();
 }
 
 void StepUIPostFXShow::Start()
 {
-    if (impossibleSfx) {
-        // A step has no scene object of its own; the sound plays unattached anyway.
-        Cindral::Scene::FmodExtensions::SafePlayOneShot(nullptr, IMPOSSIBLE_SFX);
-    }
-    ScreenEffectLog::Show(material, duration);
+    UI::UIPostFX* effect = Found(UI::UIManager::GetUI<UI::UIPostFX>(), "UIPostFX");
+    if (!effect) return;
+    if (impossibleSfx) Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(effect->GetGameObject(), IMPOSSIBLE_SFX);
+    effect->Play(ScreenMaterial(material), duration);
 }
 
 } // namespace Cindral::Dungeon::Timelines

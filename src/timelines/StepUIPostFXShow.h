@@ -1,14 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Flashes a full-screen effect for a while, with the impossible-action sound when asked;
-// completes at once.
-class StepUIPostFXShow : public Blackbox::Steps::Step {
+// Flashes the mission screen's full-screen effect (UIPostFX) with the material for the
+// duration, after the refused-action sound on the effect's object when asked; done at once.
+class StepUIPostFXShow : public StepUIElement {
 public:
     static constexpr const char* IMPOSSIBLE_SFX = "event:/UI/M_UI_bouton_impossible_Fight";
 
@@ -20,7 +20,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::string material;

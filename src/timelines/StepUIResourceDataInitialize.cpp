@@ -1,19 +1,17 @@
 #include "timelines/StepUIResourceDataInitialize.h"
 
-#include "blackbox/StandInCalls.h"
-
-#include <string>
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIResourceNoctrine.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUIResourceDataInitialize::StepUIResourceDataInitialize(int value) : value(value)
-{
-    SetInstant();
-}
+StepUIResourceDataInitialize::StepUIResourceDataInitialize(int value) : value(value) {}
 
 void StepUIResourceDataInitialize::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIResourceDataInitialize " + std::to_string(value));
+    if (auto* counter = Found(UI::UIManager::GetUI<UI::UIResourceNoctrine>(), "UIResourceNoctrine")) {
+        counter->Initialize(value);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

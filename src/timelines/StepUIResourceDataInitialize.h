@@ -1,17 +1,19 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the rare-resource count the display starts from; done at once. Here: it notes the number.
-class StepUIResourceDataInitialize : public Blackbox::Steps::Step {
+// Sets the currency counter (UIResourceNoctrine) to the amount the mission starts from; done at
+// once.
+class StepUIResourceDataInitialize : public StepUIElement {
 public:
     explicit StepUIResourceDataInitialize(int value);
 
+    int GetValue() const { return value; }
+
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     int value;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
+#include "timelines/StepUIElement.h"
 
 #include <glm/vec3.hpp>
 
@@ -11,11 +11,11 @@ class Transform;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays hub currency found in the mission flying to the currency counter, from a viewport position
-// or from a scene transform (whose world position is turned into a viewport position of the battle
-// camera when the step starts); done at once. Here: it notes
-// "StepUIResourceNoctrineAdd <value> vfx|novfx".
-class StepUIResourceNoctrineAdd : public Blackbox::Steps::Step {
+// Adds currency found in the mission to the counter (UIResourceNoctrine), gained at a viewport
+// position of the main camera, or at a scene transform whose world position the battle's main
+// camera projects when the step starts; done at once. A viewport position given as such is used
+// unchanged.
+class StepUIResourceNoctrineAdd : public StepUIElement {
 public:
     StepUIResourceNoctrineAdd(int value, glm::vec3 viewportPosition, bool showVfx);
     StepUIResourceNoctrineAdd(int value, Brasswick::Engine::Transform* transform, bool showVfx);
@@ -27,12 +27,12 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     int value;
     glm::vec3 viewportPosition{0.0f};
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform> transform;
+    bool fromTransform = false;
     bool showVfx;
 };
 

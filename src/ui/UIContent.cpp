@@ -29,6 +29,11 @@
 #include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDShape.h"
 #include "ui/battle/UIBtnDelay.h"
+// (battle screen effects includes)
+#include "ui/battle/UILumivellParticles.h"
+#include "ui/battle/UIPostFXBattle.h"
+#include "ui/battle/UIPostFXHurtVexil.h"
+#include "ui/battle/UIPostFXVexils.h"
 #include "ui/battle/UIBtnEndTurn.h"
 #include "ui/battle/UIBtnLumivell.h"
 #include "ui/battle/UIBtnReinforcement.h"
@@ -406,6 +411,12 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UITurn>("UITurn") && ok;
     ok = components.Register<UIBattleVictory>("UIBattleVictory") && ok;
     ok = components.Register<UIBattleDefeat>("UIBattleDefeat") && ok;
+    // The battle's screen effects: the transition, the enemy overlay, the enemy hurt flash and
+    // the data-net particles in front of the battle camera.
+    ok = components.Register<UIPostFXBattle>("UIPostFXBattle") && ok;
+    ok = components.Register<UIPostFXVexils>("UIPostFXVexils") && ok;
+    ok = components.Register<UIPostFXHurtVexil>("UIPostFXHurtVexil") && ok;
+    ok = components.Register<UILumivellParticles>("UILumivellParticles") && ok;
     // The cognition gauges.
     // (gauge block)
     ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;

@@ -6,6 +6,11 @@
 #include "support/BareSkill.h"
 #include "support/LaneReader.h"
 #include "timelines/StepUISkillsHide.h"
+#include "timelines/StepUIPostFXMatrix.h"
+#include "ui/battle/UIPostFXBattle.h"
+#include "ui/battle/UIPostFXVexils.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIResourceNoctrine.h"
 
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/BlackboxParams.h"
@@ -65,6 +70,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -336,7 +343,16 @@ protected:
         fmod = sounds->AddComponent<Brasswick::Sound::FmodConfig>();
         sounds->AddComponent<Brasswick::Sound::SoundLibrary>();
         auto* ui = config->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
-        ui->matPostFXBattleStart = "UIDungeonLibrary/matPostFXBattleStart";
+        ui->matPostFXBattleStart = "UI/PostFXBattle";
+        // The mission screens the battle's transition and the currency counter play on, found
+        // by the interface root when it wakes.
+        GameObject* screens = config->CreateGameObject("MissionScreens");
+        screens->SetActive(false);
+        screens->CreateChild("PostFXBattle")->AddComponent<Cindral::Dungeon::UI::UIPostFXBattle>();
+        screens->CreateChild("PostFXVexils")->AddComponent<Cindral::Dungeon::UI::UIPostFXVexils>();
+        screens->CreateChild("ResourceNoctrine")->AddComponent<Cindral::Dungeon::UI::UIResourceNoctrine>();
+        screens->AddComponent<Cindral::Dungeon::UI::UIManager>();
+        screens->SetActive(true);
         app->Tick();
         // The battle music's start reads with its fade ("StepFmodEventInstanceStartBattleMusic 2"):
         // which track of the rotation plays is the sound registry's draw.
@@ -384,17 +400,25 @@ protected:
 
     static std::string ObjectName(const GameObject* object) { return object ? object->Name() : std::string("(none)"); }
 
-    // The notes of the restore from the battle room's launch on.
-    static std::vector<std::string> BattleNotes()
+    // The notes of the restore from the battle room's launch on: from its transition into the
+    // battle room (the one with the enemy overlay), as it started.
+    std::vector<std::string> BattleNotes() const
     {
-        std::vector<std::string> kept;
-        bool started = false;
-        for (const std::string& note : StandInCalls::Notes()) {
-            // The launch's transition into the battle room opens it.
-            started = started || (note.starts_with("StepUIPostFXMatrix") && note.ends_with(" showVexil"));
-            if (started) kept.push_back(note);
+        const auto& notes = StandInCalls::Notes();
+        const std::size_t from = transitionStarted.value_or(notes.size());
+        return {notes.begin() + static_cast<std::ptrdiff_t>(std::min(from, notes.size())), notes.end()};
+    }
+    // Marks where the notes stand when the launch's transition starts.
+    void WatchTransition()
+    {
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>()) {
+            auto* transition = entry.As<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>();
+            if (!transition->GetShowVexil() || watched.count(transition) || transition->IsCompleted()) continue;
+            watched.insert(transition);
+            transition->SetStepStarted([this] {
+                if (!transitionStarted) transitionStarted = StandInCalls::Notes().size();
+            });
         }
-        return kept;
     }
     // The index of the first note equal to `note` in `notes`; -1 when absent.
     static int IndexOf(const std::vector<std::string>& notes, const std::string& note)
@@ -417,7 +441,10 @@ protected:
     // The restore as Restore runs it, reading the steps it queues (lanes).
     bool RestoreReading(int frames)
     {
-        return Restore(frames, [this] { lanes.Record(); });
+        return Restore(frames, [this] {
+            lanes.Record();
+            WatchTransition();
+        });
     }
     // The battle music starts read, and whether each one's track plays now.
     std::vector<std::string> MusicStarts() const
@@ -440,6 +467,8 @@ protected:
 
     Brasswick::Sound::FmodConfig* fmod = nullptr;
     LaneReader lanes;
+    std::set<const void*> watched;
+    std::optional<std::size_t> transitionStarted;
 };
 
 // What: a battle saved on the reinforcement's turn comes back from its slot and resumes there.
@@ -473,11 +502,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
-                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil",
-                  // (The containers, HUD layers and meta bar are read on the lane below.)
                   "StepUICharactersHide",
                   // The room's set-up.
-                  "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
                   // Saved objects, each on its own lane, shown as saved, then the reinforcement on
                   // the next: spawned, initialised (its init event, room and side buffs), then
@@ -500,9 +526,14 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The battle screens shown.
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
-                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
+    // The transitions in and out of the battle room around the restore, the data-net look reset
+    // with the room's set-up.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIPostFXMatrix", "StepLumivellDeactivate"}),
+              (std::vector<std::string>{"StepUIPostFXMatrix UI/PostFXBattle 2 showVexil",
+                                        "StepLumivellDeactivate",
+                                        "StepUIPostFXMatrix UI/PostFXBattle 2 reverse"}));
     // The cognition bars as the lanes queued them, each with the last of the saved objects'
     // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
     // reinforcement's by its init event in the room, then again once it is injected.
@@ -806,7 +837,7 @@ TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
         for (int i : lanes.bare) Child(room, Barrier(i))["components"].erase(1);
     });
     ASSERT_TRUE(Restore(600));
-    EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), 0);
+    EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), 0) << log.Text();
     EXPECT_EQ(log.Count(LogType::Exception), 0);
 
     auto skipped = [&](int i) {

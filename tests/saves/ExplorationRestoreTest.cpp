@@ -22,6 +22,7 @@
 #include "tasks/mission/SoundLibrary.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectShow.h"
+#include "timelines/StepUIPostFXMatrix.h"
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
@@ -119,7 +120,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
 
     // The exploration music started once, with no transition over the screen.
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u);
-    EXPECT_TRUE(Notes({"StepUIPostFXMatrix"}).empty());
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>().empty());
 }
 
 // What: the exploration restore runs its services in the order the mission needs them.
@@ -199,7 +200,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
-    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIResourceDataInitialize 12",
+    steps.insert(steps.end(), {"StepUICharactersSet 2",
                                "StepUIObjectivesShowMission 1",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize",
@@ -230,6 +231,9 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                                      "StepUIDungeonEventDialogCleanReward"}),
               (std::vector<std::string>{"StepUIDungeonEventTriggerInteractable DungeonEventDefault on", "StepDorsalinDrop",
                                         "StepUIDungeonEventDialogCleanReward"}));
+    // The currency counter starts from the saved amount.
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIResourceDataInitialize"}),
+              (std::vector<std::string>{"StepUIResourceDataInitialize 12"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

@@ -82,6 +82,9 @@
 #include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
+#include "timelines/StepUIPostFXMatrix.h"
+#include "timelines/StepUIResourceDataInitialize.h"
+#include "timelines/StepUIResourceNoctrineAdd.h"
 #include "timelines/StepNodeBarrierDisable.h"
 #include "timelines/StepNodeBarrierEnable.h"
 #include "timelines/StepNodeBarrierWallDisable.h"
@@ -234,6 +237,16 @@ public:
             });
         Describe<Timelines::StepUIPostFXHurtVexil>([](const Timelines::StepUIPostFXHurtVexil& step) {
             return step.GetMaterial() + " " + Number(step.GetDuration());
+        });
+        // The battle transition: material, duration, then its flags when set.
+        Describe<Timelines::StepUIPostFXMatrix>([](const Timelines::StepUIPostFXMatrix& step) {
+            return step.GetMaterial() + " " + Number(step.GetDuration()) + (step.GetReverse() ? " reverse" : "") +
+                   (step.GetInstant() ? " instant" : "") + (step.GetShowVexil() ? " showVexil" : "");
+        });
+        Describe<Timelines::StepUIResourceDataInitialize>(
+            [](const Timelines::StepUIResourceDataInitialize& step) { return std::to_string(step.GetValue()); });
+        Describe<Timelines::StepUIResourceNoctrineAdd>([](const Timelines::StepUIResourceNoctrineAdd& step) {
+            return std::to_string(step.GetValue()) + (step.GetShowVfx() ? " vfx" : " novfx");
         });
         Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
             return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetTrigger());

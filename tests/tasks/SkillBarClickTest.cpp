@@ -25,6 +25,8 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
 #include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIPostFX.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -223,7 +225,13 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
     const RefusalCase& row = GetParam();
     Cindral::Dungeon::Mission::BlackboxMissionHooks::Install();
     scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>()->matPostFXForbidden =
-        "matPostFXForbidden";
+        "UI/PostFXForbidden";
+    // The mission interface's full-screen effect, which the refusal flashes.
+    Brasswick::Engine::GameObject* screens = scene->CreateGameObject("DungeonUITablet");
+    screens->SetActive(false);
+    auto* flash = screens->CreateChild("PostFX")->AddComponent<Cindral::Dungeon::UI::UIPostFX>();
+    screens->AddComponent<Cindral::Dungeon::UI::UIManager>();
+    screens->SetActive(true);
     ScriptedSkill skill(content.Named<Data::Skill>("Test Bar Shot"), commander);
     skill.info.code = row.code;
     Control();
@@ -261,7 +269,8 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
         EXPECT_EQ(lines, ofCommander ? Names{"StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."} : Names{});
         EXPECT_TRUE(Brasswick::Engine::Random::GetState() == draws) << "the refusal drew from the battle's random";
         EXPECT_THAT(Sounds({Kind::OneShot, Kind::OneShotAttached}),
-                    ElementsAre("one-shot event:/UI/M_UI_bouton_impossible_Fight"));
+                    ElementsAre(std::string(AudioCall::KindName(Kind::OneShotAttached)) + " event:/UI/M_UI_bouton_impossible_Fight"));
+        EXPECT_TRUE(flash->IsPlaying()) << "the forbidden effect";
         EXPECT_EQ(Aiming(), nullptr);
         EXPECT_EQ(Layer(), layer);
         EXPECT_EQ(Playing(), "none") << "a refusal has no selection sound";

@@ -275,7 +275,7 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
     EXPECT_TRUE(TextHides().empty()) << "leaving hides both rings only";
     EXPECT_FALSE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
     EXPECT_THAT(MarksAfter([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }), ElementsAre());
-    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0) << log.Text();
 }
 
 } // namespace

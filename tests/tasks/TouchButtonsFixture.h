@@ -1,7 +1,8 @@
 #pragma once
 
-// The touch buttons alone under a mission interface root, so a task that asks whether the
-// validate button is shown finds a registered one; tests show and hide that button at once.
+// The touch buttons under a mission interface root, so a task that asks whether the validate
+// button is shown finds a registered one (tests show and hide that button at once), beside the
+// full-screen effect a refused action flashes.
 
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"

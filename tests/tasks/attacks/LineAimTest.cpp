@@ -114,7 +114,7 @@ TEST_F(LineAimTest, AnExecutionThatIsNoLineIsNamedAndNothingIsFired)
     log.entries.clear();
     StandInCalls::Clear();
     const auto steps = After([&] { Buttons()->PressValidate(); });
-    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1) << log.Text();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Sight Line Mismatched", "not a line execution"}), 1);
     EXPECT_THAT(Described(steps, {kForbidden}), ElementsAre(kForbidden));
     EXPECT_THAT(Notes({"Strike"}), ::testing::IsEmpty());

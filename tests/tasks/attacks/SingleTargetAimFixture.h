@@ -89,7 +89,7 @@ protected:
         ASSERT_EQ(Cindral::Dungeon::UI::HUDManager::HUDWorld(), worldHud);
         Cindral::Dungeon::Mission::BlackboxMissionHooks::Install();
         scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>()->matPostFXForbidden =
-            "matPostFXForbidden";
+            "UI/PostFXForbidden";
         Brasswick::Sound::SoundLibrary::attached = Brasswick::Engine::Camera::Main()->GetGameObject();
         TaskTests::TouchButtons::Install();
         TaskTests::TouchButtons::SetValidateShown(false);

@@ -91,6 +91,13 @@ Names Described(const std::vector<Step>& steps, const Names& prefixes)
 }
 
 constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
+
+// The sounds without the forbidden effect's own, which plays on the effect's object.
+Names WithoutRefusal(Names sounds)
+{
+    std::erase(sounds, std::string("one-shot-attached ") + Cindral::Dungeon::Timelines::StepUIPostFXShow::IMPOSSIBLE_SFX);
+    return sounds;
+}
 constexpr const char* kUseSound = "event:/SFX/Weapons/Test_Sight_Shot";
 constexpr const char* kForbidden = "StepUIPostFXShow";
 
@@ -266,7 +273,7 @@ TEST_F(SingleTargetAimTest, AUnitOutOfRangeSaysSoWithoutHover)
     EXPECT_FLOAT_EQ(texts.front()->GetDuration(), -1.0f);
     EXPECT_EQ(aim->GetTargetDestroyableInfo(), nullptr);
     EXPECT_EQ(aim->GetLastNodeDestroyable(), far);
-    EXPECT_THAT(Sounds({Kind::OneShotAttached}), IsEmpty());
+    EXPECT_THAT(WithoutRefusal(Sounds({Kind::OneShotAttached})), IsEmpty()) << "no selection sound";
 }
 
 // What is tested: a unit behind a wall shows its blocked line, which goes at the next
@@ -403,7 +410,7 @@ TEST_F(SingleTargetAimTest, AValidationWithoutAResultIsRefused)
     StandInCalls::Clear();
     const auto layer = Layer();
     EXPECT_THAT(Described(After([&] { Buttons()->PressValidate(); })), ElementsAre(kForbidden));
-    EXPECT_THAT(Sounds({Kind::OneShotAttached}), IsEmpty());
+    EXPECT_THAT(WithoutRefusal(Sounds({Kind::OneShotAttached})), IsEmpty());
     EXPECT_THAT(Notes({"Strike"}), IsEmpty());
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskSkillAttackSingleTargetPrepare>(false), aim) << "still aiming";
     EXPECT_EQ(Layer(), layer) << "no skill end";
@@ -520,7 +527,7 @@ TEST_P(SingleTargetAimHookTest, EachHookChangesItsPartOfTheAim)
     // The hook notes when it is called, which is when the preview would be queued.
     for (const auto& note : Notes({"TextInfoDisplay"})) selected.insert(selected.begin() + 1, note);
     EXPECT_THAT(selected, ::testing::ElementsAreArray(c.selected));
-    EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre(std::string("one-shot-attached ") + kSelectionSound))
+    EXPECT_THAT(WithoutRefusal(Sounds({Kind::OneShotAttached})), ElementsAre(std::string("one-shot-attached ") + kSelectionSound))
         << "every valid selection sounds";
 }
 INSTANTIATE_TEST_SUITE_P(Rows, SingleTargetAimHookTest, ::testing::ValuesIn(kHookCases));

@@ -279,7 +279,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "StepUIObjectivesShowBattle 1",
         "ActionNodeChangeRoom Aldren Room",
         "TaskCanticleInitialize",
-        "StepUIPostFXMatrix  2 reverse instant",
         SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_LAUNCH),
         // The lift's two enemies wait below the floor, out of play until it rises.
         "StepUIObjectiveTitleShow Defeat every enemy (6 left) 4",
@@ -356,7 +355,9 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     // The transition runs beside the lane, the rest waits for it.
     const auto transitions = lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>();
     ASSERT_EQ(transitions.size(), 1u);
-    EXPECT_TRUE(transitions.front().instant);
+    EXPECT_EQ(transitions.front().Text(), "StepUIPostFXMatrix UI/PostFXBattle 2 reverse") << "out of the loading screen into the battle";
+    EXPECT_TRUE(transitions.front().instant) << "done at once while it plays";
+    EXPECT_GT(transitions.front().notesBefore, static_cast<std::size_t>(powers)) << "queued after the prayer powers";
     // The turn order holds every unit active by then: the two commanders and the enemies left.
     std::set<std::string> order;
     for (const auto& entry : turnManager->GetTurnEntities()) {

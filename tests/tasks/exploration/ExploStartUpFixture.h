@@ -42,9 +42,12 @@
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
 #include "timelines/StepUILoadingHide.h"
+#include "timelines/StepUIResourceDataInitialize.h"
 #include "timelines/StepUILoadingShow.h"
 
 #include "ui/StoryManager.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIResourceNoctrine.h"
 #include "ui/input/InputContextExploIdle.h"
 
 #include <algorithm>
@@ -224,6 +227,9 @@ protected:
             }
             if (const auto* hide = dynamic_cast<const Cindral::Dungeon::Timelines::StepUILoadingHide*>(step.get())) {
                 queued.push_back("StepUILoadingHide " + Number(hide->GetFadeDuration()));
+            }
+            if (const auto* counter = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIResourceDataInitialize*>(step.get())) {
+                queued.push_back("StepUIResourceDataInitialize " + std::to_string(counter->GetValue()));
             }
         });
         const auto tick = [this, &recorder] {

@@ -123,17 +123,19 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
         EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size())
             << Cindral::Config::NodeName::Of(unit) << ": its skills set up and enabled";
     }
-    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
-                     "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
+    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepUICharactersExploEnable"}),
               (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
-                       "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data),
                        "StepUIEventIndicatorInitialize",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
               (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));
     EXPECT_EQ(Queued("StepUILoadingHide"), 1);
+    // The currency counter starts from the hub's amount.
+    EXPECT_EQ(Queued("StepUIResourceDataInitialize " + std::to_string(Hub().resources->data)), 1);
+    ASSERT_NE(Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIResourceNoctrine>(), nullptr);
+    EXPECT_EQ(Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIResourceNoctrine>()->Quantity(), Hub().resources->data);
     // The exploration music starts first; the exploration is shown once, between the event
     // indicator and the drop into the start room.
     const Strings shownAround =

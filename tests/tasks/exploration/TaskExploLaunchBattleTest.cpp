@@ -12,6 +12,8 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/IStep.h"
 
+#include "timelines/StepUIPostFXMatrix.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,8 +186,12 @@ TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLo
         StandInCalls::Clear();
         BattleManager::battleData = nullptr;
         std::vector<std::string> steps;
+        std::vector<std::shared_ptr<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>> transitions;
         TimelineRecorder recorder([&](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+            if (auto matrix = std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>(step)) {
+                transitions.push_back(matrix);
+            }
         });
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
@@ -198,9 +204,13 @@ TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLo
             EXPECT_EQ(at("StepUIPostFXMatrix"), none);
         } else {
             EXPECT_LT(at("StepUIPostFXMatrix"), at("StepUILoadingShow"));
-            const std::vector<std::string> transition = Notes({"StepUIPostFXMatrix"});
-            ASSERT_EQ(transition.size(), 1u);
-            EXPECT_TRUE(transition[0].ends_with(" 2 showVexil")) << transition[0] << ": forward, not instant, the overlay shown";
+            ASSERT_EQ(transitions.size(), 1u);
+            const auto& transition = *transitions[0];
+            // Forward, not instant, the overlay shown.
+            EXPECT_FLOAT_EQ(transition.GetDuration(), 2.0f);
+            EXPECT_FALSE(transition.GetReverse());
+            EXPECT_FALSE(transition.GetInstant());
+            EXPECT_TRUE(transition.GetShowVexil());
         }
         EXPECT_LT(at("StepUILoadingShow"), at("StepExplorationHide"));
         ASSERT_NE(RoomObject(), nullptr);
