@@ -52,11 +52,14 @@
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUILoadingShow.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
+#include "timelines/StepUIObjectivesShowBattle.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -170,10 +173,15 @@ using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 // these fixtures load no configuration scene, so that notice is expected.
 // The stage loads no battle scene: the room's developer start and the battle's camera rig are
 // missing on purpose.
+// Nor the mission interface: the steps that draw the objectives, the turn order and the event
+// indicator say their screen is missing.
 int RoomNotices(const LogCapture& log)
 {
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"});
+           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"the screen UIObjectives is missing"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"the screen UITurnEntities is missing"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"the screen UIExploTeamIndicator is missing"});
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
@@ -470,14 +478,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIMetaHide", "StepUICharactersHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
-                  "StepUIObjectivesShowBattle 2",
                   // Saved objects, each on its own lane, shown as saved, then the reinforcement on
                   // the next: spawned, initialised (its init event, room and side buffs), then
                   // injected.
                   "inject Warden 100001",
                   "ActionNodeChangeRoom " + warrior + " Room",
                   "inject " + warrior + " 100002",
-                  "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
                   // is switched on after the scan, on lane 100000 (its laser shows further down).
@@ -493,10 +499,25 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
-                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
+                  "StepUICharactersSet 1",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
+    // The saved objectives shown with the room's set-up, before the saved objects; the panel
+    // redrawn once the reinforcement is in, and once more with the battle screens.
+    const auto& noted = StandInCalls::Notes();
+    const auto objectivesShown = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesShowBattle>();
+    ASSERT_EQ(objectivesShown.size(), 1u);
+    EXPECT_EQ(objectivesShown.front().Text(), "StepUIObjectivesShowBattle 2");
+    EXPECT_LE(objectivesShown.front().notesBefore, static_cast<std::size_t>(std::max(IndexOf(noted, "inject Warden 100001"), 0)));
+    const int launchNote = IndexOf(noted, notes.front());
+    std::vector<LaneReader::Entry> redraws;
+    for (const auto& redraw : lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesRefreshBattle>()) {
+        if (static_cast<int>(redraw.notesBefore) > launchNote) redraws.push_back(redraw);
+    }
+    ASSERT_EQ(redraws.size(), 2u);
+    EXPECT_GT(redraws.front().notesBefore, static_cast<std::size_t>(std::max(IndexOf(noted, "inject " + warrior + " 100002"), 0)));
+    for (const auto& redraw : redraws) EXPECT_TRUE(redraw.step->IsCompleted());
     // The cognition bars as the lanes queued them, each with the last of the saved objects'
     // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
     // reinforcement's by its init event in the room, then again once it is injected.
