@@ -7,11 +7,16 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUIErrorMessageMiddleShow::StepUIErrorMessageMiddleShow(std::string text, float duration) : text(std::move(text)), duration(duration) {}
+StepUIErrorMessageMiddleShow::StepUIErrorMessageMiddleShow(std::string text, float duration)
+    : text(std::move(text)), duration(duration)
+{
+}
 
 void StepUIErrorMessageMiddleShow::Start()
 {
-    if (auto* line = Found(UI::UIManager::GetUI<UI::UIErrorMessageMiddle>(), "UIErrorMessageMiddle")) line->Show(text, duration);
+    if (auto* line = Found(UI::UIManager::GetUI<UI::UIErrorMessageMiddle>(), "UIErrorMessageMiddle")) {
+        line->Show(text, duration);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -22,7 +22,9 @@ int StepUIExploControlShow::CanticlesLeft()
 void StepUIExploControlShow::Start()
 {
     if (auto* bar = Found(UI::UIManager::GetUI<UI::UIExploControl>(), "UIExploControl")) bar->Show();
-    if (auto* canticle = Found(UI::UIManager::GetUI<UI::UIExploCanticle>(), "UIExploCanticle")) canticle->Refresh(CanticlesLeft());
+    if (auto* canticle = Found(UI::UIManager::GetUI<UI::UIExploCanticle>(), "UIExploCanticle")) {
+        canticle->Refresh(CanticlesLeft());
+    }
     if (auto* gauge = Found(UI::UIManager::GetUI<UI::UIExploInitiative>(), "UIExploInitiative")) {
         gauge->Refresh(::Cindral::Config::SearchNodePlayerConstraints::GetInitiative());
     }

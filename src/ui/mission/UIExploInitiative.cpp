@@ -29,7 +29,9 @@ void UIExploInitiative::Refresh(int initiative)
     value = initiative;
     GetGameObject()->SetActive(true);
     const float angle = initiative == -1 ? kAngleSquad : initiative == 1 ? kAngleEnemy : kAngleEven;
-    if (auto* hand = ChildPath::FindObject(*GetGameObject(), needle)) hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    if (auto* hand = ChildPath::FindObject(*GetGameObject(), needle)) {
+        hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    }
 }
 
 bool UIExploInitiative::IsShown() const

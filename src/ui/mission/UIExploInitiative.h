@@ -8,7 +8,8 @@
 namespace Cindral::Dungeon::UI {
 
 // The initiative gauge of the exploration bar: a needle that shows the enemy's initiative in the
-// next battle, turned to -78 degrees for -1, -6 for 1 and -45 for anything else. A registered mission screen, found through UIManager::GetUI.
+// next battle, turned to -78 degrees for -1, -6 for 1 and -45 for anything else. A registered
+// mission screen, found through UIManager::GetUI.
 // Content field: "needle", the child path of the needle.
 class UIExploInitiative : public Brasswick::Engine::Component, public IUIElement {
 public:
