@@ -468,5 +468,29 @@ TEST_F(MessageObjectiveStepsTest, AMissingScreenIsOneErrorAndTheStepIsDoneOnItsN
     }
 }
 
+// What is tested: a screen template whose field names a part it does not hold.
+// Actions: per row, make the broken template.
+// Expected: no object, and a load error naming the file and the field.
+TEST_F(MessageObjectiveStepsTest, AScreenTemplateWithoutAPartIsALoadErrorNamingFileAndField)
+{
+    const struct {
+        const char* path;
+        const char* field;
+    } rows[] = {
+        {"Tests/MissionScreens/ErrorLineWithoutText", "txtError"},
+        {"Tests/MissionScreens/MissionStartNameOnNoLabel", "textMissionName"},
+        {"Tests/MissionScreens/ObjectivesWithoutBattleList", "containerBattleObjectives"},
+        {"Tests/MissionScreens/CanticleWithoutCount", "label"},
+        {"Tests/MissionScreens/InitiativeWithoutNeedle", "needle"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        std::string error;
+        EXPECT_EQ(app->Scenes().Instantiate(row.path, nullptr, &error), nullptr);
+        EXPECT_NE(error.find(row.path), std::string::npos) << error;
+        EXPECT_NE(error.find(row.field), std::string::npos) << error;
+    }
+}
+
 } // namespace
 } // namespace TimelineTests
