@@ -1,6 +1,7 @@
 #include "timelines/StepExplorationShowMission.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIExploMissionStart.h"
+#include "ui/mission/UIManager.h"
 
 #include <utility>
 
@@ -9,12 +10,13 @@ namespace Cindral::Dungeon::Timelines {
 StepExplorationShowMission::StepExplorationShowMission(std::string title, int missionNumber)
     : title(std::move(title)), missionNumber(missionNumber)
 {
-    SetInstant();
 }
 
 void StepExplorationShowMission::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepExplorationShowMission " + title + " " + std::to_string(missionNumber));
+    if (auto* banner = Found(UI::UIManager::GetUI<UI::UIExploMissionStart>(), "UIExploMissionStart")) {
+        banner->Display(title, missionNumber);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the error message panel; done at once. Here: it notes the call.
-class StepUIErrorMessageHide : public StepNoted {
-public:
-    StepUIErrorMessageHide() : StepNoted("StepUIErrorMessageHide") {}
+// Hides the error line at the edge of the mission screen; done in its first frame.
+class StepUIErrorMessageHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

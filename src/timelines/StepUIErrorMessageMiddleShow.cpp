@@ -1,8 +1,8 @@
 #include "timelines/StepUIErrorMessageMiddleShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIErrorMessageMiddle.h"
+#include "ui/mission/UIManager.h"
 
-#include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -10,14 +10,13 @@ namespace Cindral::Dungeon::Timelines {
 StepUIErrorMessageMiddleShow::StepUIErrorMessageMiddleShow(std::string text, float duration)
     : text(std::move(text)), duration(duration)
 {
-    SetInstant();
 }
 
 void StepUIErrorMessageMiddleShow::Start()
 {
-    std::ostringstream note;
-    note << "StepUIErrorMessageMiddleShow " << duration << " " << text;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
+    if (auto* line = Found(UI::UIManager::GetUI<UI::UIErrorMessageMiddle>(), "UIErrorMessageMiddle")) {
+        line->Show(text, duration);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the error message in the middle of the screen with the text for a duration in seconds;
-// done at once (the message hides itself). Notes "StepUIErrorMessageMiddleShow 1.3 <text>".
-class StepUIErrorMessageMiddleShow : public Blackbox::Steps::Step {
+// Shows the error line in the middle of the mission screen with the text (already translated)
+// for the duration in seconds; done in its first frame, the line always goes by itself (it has
+// no hide step).
+class StepUIErrorMessageMiddleShow : public StepUIElement {
 public:
     StepUIErrorMessageMiddleShow(std::string text, float duration);
-
     const std::string& GetText() const { return text; }
     float GetDuration() const { return duration; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::string text;

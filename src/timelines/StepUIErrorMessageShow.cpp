@@ -1,21 +1,17 @@
 #include "timelines/StepUIErrorMessageShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIErrorMessage.h"
+#include "ui/mission/UIManager.h"
 
-#include <sstream>
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUIErrorMessageShow::StepUIErrorMessageShow(std::string text, float duration) : text(std::move(text)), duration(duration)
-{
-    SetInstant();
-}
+StepUIErrorMessageShow::StepUIErrorMessageShow(std::string text, float duration) : text(std::move(text)), duration(duration) {}
 
 void StepUIErrorMessageShow::Start()
 {
-    std::ostringstream note;
-    note << "StepUIErrorMessageShow " << duration << " " << text;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
+    if (auto* line = Found(UI::UIManager::GetUI<UI::UIErrorMessage>(), "UIErrorMessage")) line->Show(text, duration);
 }
 
 } // namespace Cindral::Dungeon::Timelines

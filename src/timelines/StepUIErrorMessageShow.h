@@ -1,24 +1,22 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the battle screen's error message with the text for a duration in seconds; done at once
-// (the message hides itself). Here: it notes the duration and the text
-// ("StepUIErrorMessageShow 1.3 Not enough cognition").
-class StepUIErrorMessageShow : public Blackbox::Steps::Step {
+// Shows the error line at the edge of the mission screen with the text (already translated) for
+// the duration in seconds (negative: until hidden); done in its first frame, the line goes by
+// itself.
+class StepUIErrorMessageShow : public StepUIElement {
 public:
     StepUIErrorMessageShow(std::string text, float duration);
-
     const std::string& GetText() const { return text; }
     float GetDuration() const { return duration; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::string text;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets up the exploration's event indicator; done at once. Here: it notes the call
-// ("StepUIEventIndicatorInitialize").
-class StepUIEventIndicatorInitialize : public StepNoted {
-public:
-    StepUIEventIndicatorInitialize() : StepNoted("StepUIEventIndicatorInitialize") {}
+// Has the squad indicator take in the mission's events; done in its first frame.
+class StepUIEventIndicatorInitialize : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

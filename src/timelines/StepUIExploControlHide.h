@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the exploration control bar; done at once. It calls the registered UIExploControl
-// (nothing without one).
-class StepUIExploControlHide : public Blackbox::Steps::Step {
-public:
-    StepUIExploControlHide() { SetInstant(); }
-
+// Hides the exploration control bar, its canticle button and its initiative gauge; done in its
+// first frame.
+class StepUIExploControlHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

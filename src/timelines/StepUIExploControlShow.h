@@ -1,18 +1,18 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the exploration control bar; done at once. It calls the registered UIExploControl
-// (nothing without one).
-class StepUIExploControlShow : public Blackbox::Steps::Step {
+// Shows the exploration control bar with the number of the mission's canticles left on its
+// canticle button and the enemy's initiative on its gauge; done in its first frame.
+class StepUIExploControlShow : public StepUIElement {
 public:
-    StepUIExploControlShow() { SetInstant(); }
+    // The mission's canticles minus those already used; never below 0.
+    static int CanticlesLeft();
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,9 +1,9 @@
 #include "timelines/StepUIObjectiveTitleShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveBattle.h"
+#include "ui/battle/UIObjectiveStart.h"
+#include "ui/mission/UIManager.h"
 
-#include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -11,15 +11,14 @@ namespace Cindral::Dungeon::Timelines {
 StepUIObjectiveTitleShow::StepUIObjectiveTitleShow(std::shared_ptr<Hub::ObjectiveBattle> objective, float duration)
     : objective(std::move(objective)), duration(duration)
 {
-    SetInstant();
 }
+
+StepUIObjectiveTitleShow::~StepUIObjectiveTitleShow() = default;
 
 void StepUIObjectiveTitleShow::Start()
 {
     title = objective ? objective->GetName() : std::string();
-    std::ostringstream note;
-    note << "StepUIObjectiveTitleShow " << title << ' ' << duration;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
+    if (auto* banner = Found(UI::UIManager::GetUI<UI::UIObjectiveStart>(), "UIObjectiveStart")) banner->Display(title, duration);
 }
 
 } // namespace Cindral::Dungeon::Timelines

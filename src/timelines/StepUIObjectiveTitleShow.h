@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 #include <string>
@@ -11,14 +11,13 @@ class ObjectiveBattle;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the objective's name in the objective title banner for the duration (seconds); done at
-// once, the banner fades by itself. The name is read when the step plays, so it counts what the
-// tasks queued before it have set up (a survive objective's turns). Here: it notes the name and the
-// duration ("StepUIObjectiveTitleShow Hold out (3 turns left) 4").
-class StepUIObjectiveTitleShow : public Blackbox::Steps::Step {
+// Shows the objective's name in the objective title banner for the duration (seconds); done in
+// its first frame, the banner goes by itself. The name is read when the step plays, so it counts
+// what the tasks queued before it have set up (a survive objective's turns).
+class StepUIObjectiveTitleShow : public StepUIElement {
 public:
     StepUIObjectiveTitleShow(std::shared_ptr<Hub::ObjectiveBattle> objective, float duration);
-
+    ~StepUIObjectiveTitleShow() override;
     const std::shared_ptr<Hub::ObjectiveBattle>& GetObjective() const { return objective; }
     float GetDuration() const { return duration; }
     // The name shown, once the step has played.
@@ -26,7 +25,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::shared_ptr<Hub::ObjectiveBattle> objective;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle rows of the objectives panel; done at once. Here: it notes the call
-// ("StepUIObjectivesHideBattle").
-class StepUIObjectivesHideBattle : public StepNoted {
-public:
-    StepUIObjectivesHideBattle() : StepNoted("StepUIObjectivesHideBattle") {}
+// Hides the battle list of the objectives panel; done in its first frame.
+class StepUIObjectivesHideBattle : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

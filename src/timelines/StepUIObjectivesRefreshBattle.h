@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Redraws the battle objectives panel; done at once. Here: it notes the call.
-class StepUIObjectivesRefreshBattle : public StepNoted {
-public:
-    StepUIObjectivesRefreshBattle() : StepNoted("StepUIObjectivesRefreshBattle") {}
+// Redraws the battle list of the objectives panel (the latest started objective); done in its first frame.
+class StepUIObjectivesRefreshBattle : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 
@@ -10,18 +10,16 @@ class Objective;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes one objective's line of the mission objectives panel; done at once. Here: it keeps
-// the objective and changes nothing on screen.
-class StepUIObjectivesRefreshMission : public Blackbox::Steps::Step {
+// Redraws the mission list of the objectives panel, each row from its objective's state; done in
+// its first frame. The objective whose change queued it is kept for whoever reads the lane.
+class StepUIObjectivesRefreshMission : public StepUIElement {
 public:
     explicit StepUIObjectivesRefreshMission(std::shared_ptr<Exploration::Objective> objective);
     ~StepUIObjectivesRefreshMission() override;
-
     const std::shared_ptr<Exploration::Objective>& GetObjective() const { return objective; }
 
 protected:
-    void Start() override {}
-    void End() override {}
+    void Start() override;
 
 private:
     std::shared_ptr<Exploration::Objective> objective;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 #include <vector>
@@ -11,14 +11,19 @@ class ObjectiveBattle;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Fills the objectives panel with the battle's objectives and shows its battle rows; done at
-// once. Here: it notes the call with the number of objectives ("StepUIObjectivesShowBattle 2").
-class StepUIObjectivesShowBattle : public StepNoted {
+// Fills the battle list of the objectives panel with the battle's objectives and shows it; done
+// in its first frame.
+class StepUIObjectivesShowBattle : public StepUIElement {
 public:
-    explicit StepUIObjectivesShowBattle(const std::vector<std::shared_ptr<Hub::ObjectiveBattle>>& objectives)
-        : StepNoted("StepUIObjectivesShowBattle " + std::to_string(objectives.size()))
-    {
-    }
+    explicit StepUIObjectivesShowBattle(std::vector<std::shared_ptr<Hub::ObjectiveBattle>> objectives);
+    ~StepUIObjectivesShowBattle() override;
+    const std::vector<std::shared_ptr<Hub::ObjectiveBattle>>& GetObjectives() const { return objectives; }
+
+protected:
+    void Start() override;
+
+private:
+    std::vector<std::shared_ptr<Hub::ObjectiveBattle>> objectives;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,9 +1,9 @@
 #include "timelines/StepUIObjectivesShowMission.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/Objective.h"
+#include "ui/battle/UIObjectives.h"
+#include "ui/mission/UIManager.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -11,12 +11,13 @@ namespace Cindral::Dungeon::Timelines {
 StepUIObjectivesShowMission::StepUIObjectivesShowMission(std::vector<std::shared_ptr<Exploration::Objective>> objectives)
     : objectives(std::move(objectives))
 {
-    SetInstant();
 }
+
+StepUIObjectivesShowMission::~StepUIObjectivesShowMission() = default;
 
 void StepUIObjectivesShowMission::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIObjectivesShowMission " + std::to_string(objectives.size()));
+    if (auto* panel = Found(UI::UIManager::GetUI<UI::UIObjectives>(), "UIObjectives")) panel->ShowMissionObjectives(objectives);
 }
 
 } // namespace Cindral::Dungeon::Timelines

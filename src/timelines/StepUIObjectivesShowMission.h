@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 #include <vector>
@@ -11,14 +11,16 @@ class Objective;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the mission's objectives panel; done at once. Here: it notes how many objectives.
-class StepUIObjectivesShowMission : public Blackbox::Steps::Step {
+// Fills the mission list of the objectives panel with the mission's objectives and shows it;
+// done in its first frame.
+class StepUIObjectivesShowMission : public StepUIElement {
 public:
     explicit StepUIObjectivesShowMission(std::vector<std::shared_ptr<Exploration::Objective>> objectives);
+    ~StepUIObjectivesShowMission() override;
+    const std::vector<std::shared_ptr<Exploration::Objective>>& GetObjectives() const { return objectives; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::vector<std::shared_ptr<Exploration::Objective>> objectives;

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesHide::Start()
 {
-    if (auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>()) bar->Hide();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UITurnEntities>(), "UITurnEntities")) screen->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the turn-order bar; done at once. Calls the registered UITurnEntities (nothing without
-// one).
-class StepUITurnEntitiesHide : public Blackbox::Steps::Step {
-public:
-    StepUITurnEntitiesHide() { SetInstant(); }
-
+// Hides the turn-order bar; done in its first frame.
+class StepUITurnEntitiesHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

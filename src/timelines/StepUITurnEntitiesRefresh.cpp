@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesRefresh::Start()
 {
-    auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>();
+    auto* bar = Found(UI::UIManager::GetUI<UI::UITurnEntities>(), "UITurnEntities");
     if (!bar) return;
     Battle::TurnManager* turns = Battle::BattleManager::turnManager;
     bar->Refresh(turns ? &turns->GetTurnEntities() : nullptr);

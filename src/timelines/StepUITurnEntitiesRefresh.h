@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Redraws the registered turn-order bar (nothing without one) from the battle's turn order,
-// emptied without a turn manager; done at once.
-class StepUITurnEntitiesRefresh : public Blackbox::Steps::Step {
-public:
-    StepUITurnEntitiesRefresh() { SetInstant(); }
-
+// Redraws the turn-order bar from the battle's turn order, emptied without a turn manager; done
+// in its first frame.
+class StepUITurnEntitiesRefresh : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

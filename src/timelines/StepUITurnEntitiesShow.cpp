@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesShow::Start()
 {
-    if (auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>()) bar->Show();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UITurnEntities>(), "UITurnEntities")) screen->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

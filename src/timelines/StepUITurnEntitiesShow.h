@@ -1,17 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the registered turn-order bar (nothing without one); done at once.
-class StepUITurnEntitiesShow : public Blackbox::Steps::Step {
-public:
-    StepUITurnEntitiesShow() { SetInstant(); }
-
+// Shows the turn-order bar; done in its first frame.
+class StepUITurnEntitiesShow : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -207,6 +207,18 @@
 #include "ui/mission/UIExploEventPreview.h"
 #include "ui/mission/UIExploEventsPreview.h"
 
+// The error lines, objectives, mission and objective banners and the exploration bar's widgets
+// (messages and objectives block).
+#include "ui/battle/UIObjective.h"
+#include "ui/battle/UIObjectiveStart.h"
+#include "ui/battle/UIObjectives.h"
+#include "ui/mission/UIErrorMessage.h"
+#include "ui/mission/UIErrorMessageMiddle.h"
+#include "ui/mission/UIExploCanticle.h"
+#include "ui/mission/UIExploInitiative.h"
+#include "ui/mission/UIExploMissionStart.h"
+#include "ui/mission/UIExploTeamIndicator.h"
+
 namespace Cindral::Dungeon::UI {
 
 using ::Cindral::UI::Clickable;
@@ -467,6 +479,16 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploEventsPreview>("UIExploEventsPreview") && ok;
     ok = components.Register<UIExploEventPreview>("UIExploEventPreview") && ok;
     Clickable<UIExploEventPreview>("UIExploEventPreview", "OnClick", &UIExploEventPreview::OnClick);
+    // (messages and objectives block)
+    ok = components.Register<UIErrorMessage>("UIErrorMessage") && ok;
+    ok = components.Register<UIErrorMessageMiddle>("UIErrorMessageMiddle") && ok;
+    ok = components.Register<UIObjectives>("UIObjectives") && ok;
+    ok = components.Register<UIObjective>("UIObjective") && ok;
+    ok = components.Register<UIObjectiveStart>("UIObjectiveStart") && ok;
+    ok = components.Register<UIExploCanticle>("UIExploCanticle") && ok;
+    ok = components.Register<UIExploInitiative>("UIExploInitiative") && ok;
+    ok = components.Register<UIExploTeamIndicator>("UIExploTeamIndicator") && ok;
+    ok = components.Register<UIExploMissionStart>("UIExploMissionStart") && ok;
     return ok;
 }
 

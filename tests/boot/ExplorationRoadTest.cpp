@@ -93,6 +93,50 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
     Photograph("exploration-road-headless.png");
 }
 
+// What: the mission's opening as the player meets it.
+// Actions: launch the first mission with one commander, read the map's lines.
+// Expected: the title banner names the mission and its deployment over the exploration bar,
+// whose canticle button shows the mission's canticles left and whose gauge shows the enemy's
+// initiative; the banner goes after its 4 s, the bar stays. With CINDRAL_SCREENSHOT_DIR set, the
+// opening is photographed.
+TEST_F(ExplorationRoadTest, TheMissionOpensWithItsTitleBannerOverTheExplorationBar)
+{
+    ArriveOnTheShip();
+    const auto mission = LaunchTheFirstMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 600), 0) << "the map's lines never showed";
+    ReadTheStory();
+    auto* banner = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploMissionStart>();
+    auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploControl>();
+    auto* canticle = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploCanticle>();
+    auto* initiative = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploInitiative>();
+    ASSERT_TRUE(banner && bar && canticle && initiative) << "the shipped mission interface carries them";
+    ASSERT_GE(TickUntil([&] { return banner->IsShown(); }, 120), 0) << "the title never showed";
+    TickSeconds(1.5f);
+
+    EXPECT_TRUE(banner->IsShown());
+    EXPECT_EQ(banner->MissionName(), I2LocalizationManager::TranslateAndFormat(mission->missionName));
+    EXPECT_EQ(banner->DeploymentText(), "Deployment 1") << "the campaign's first mission";
+    const auto* rect = bar->GetGameObject()->GetComponent<RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 0.0f) << "the exploration bar is up";
+    const int used = DungeonManager::canticlesUsed ? static_cast<int>(DungeonManager::canticlesUsed->size()) : 0;
+    EXPECT_TRUE(canticle->IsShown());
+    EXPECT_EQ(canticle->Count(), static_cast<int>(DungeonManager::canticles.size()) - used);
+    EXPECT_EQ(canticle->IsEnabled(), canticle->Count() > 0);
+    EXPECT_TRUE(initiative->IsShown());
+    EXPECT_EQ(initiative->Value(), 0) << "nothing has moved the initiative yet";
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+    Photograph("exploration-panels-headless.png");
+
+    TickSeconds(3.5f);
+    EXPECT_FALSE(banner->IsShown()) << "the banner goes by itself";
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 0.0f) << "the bar stays";
+    EXPECT_TRUE(canticle->IsShown());
+}
+
 TEST_F(ExplorationRoadTest, TheFirstMissionExplainsTheMapOnceHoldingTheInputUntilRead)
 {
     ArriveOnTheShip();

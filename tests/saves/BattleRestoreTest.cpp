@@ -63,11 +63,14 @@
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIContainerExplo.h"
 #include "ui/mission/UIManager.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
+#include "timelines/StepUIObjectivesShowBattle.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -503,15 +506,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
                   "StepUICharactersHide",
-                  // The room's set-up.
-                  "StepUIObjectivesShowBattle 2",
                   // Saved objects, each on its own lane, shown as saved, then the reinforcement on
                   // the next: spawned, initialised (its init event, room and side buffs), then
                   // injected.
                   "inject Warden 100001",
                   "ActionNodeChangeRoom " + warrior + " Room",
                   "inject " + warrior + " 100002",
-                  "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
                   // is switched on after the scan, on lane 100000 (its laser shows further down).
@@ -525,7 +525,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // The battle screens shown.
                   "StepUICognitionPointsUpdate Player_Cindral",
-                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
+                  "StepUICharactersSet 1",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));
     // The transitions in and out of the battle room around the restore, the data-net look reset
@@ -534,6 +534,21 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{"StepUIPostFXMatrix UI/PostFXBattle 2 showVexil",
                                         "StepLumivellDeactivate",
                                         "StepUIPostFXMatrix UI/PostFXBattle 2 reverse"}));
+    // The saved objectives shown with the room's set-up, before the saved objects; the panel
+    // redrawn once the reinforcement is in, and once more with the battle screens.
+    const auto& noted = StandInCalls::Notes();
+    const auto objectivesShown = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesShowBattle>();
+    ASSERT_EQ(objectivesShown.size(), 1u);
+    EXPECT_EQ(objectivesShown.front().Text(), "StepUIObjectivesShowBattle 2");
+    EXPECT_LE(objectivesShown.front().notesBefore, static_cast<std::size_t>(std::max(IndexOf(noted, "inject Warden 100001"), 0)));
+    const int launchNote = IndexOf(noted, notes.front());
+    std::vector<LaneReader::Entry> redraws;
+    for (const auto& redraw : lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesRefreshBattle>()) {
+        if (static_cast<int>(redraw.notesBefore) > launchNote) redraws.push_back(redraw);
+    }
+    ASSERT_EQ(redraws.size(), 2u);
+    EXPECT_GT(redraws.front().notesBefore, static_cast<std::size_t>(std::max(IndexOf(noted, "inject " + warrior + " 100002"), 0)));
+    for (const auto& redraw : redraws) EXPECT_TRUE(redraw.step->IsCompleted());
     // The cognition bars as the lanes queued them, each with the last of the saved objects'
     // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
     // reinforcement's by its init event in the room, then again once it is injected.

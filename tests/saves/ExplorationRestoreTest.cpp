@@ -195,15 +195,10 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "StepUICharactersRefresh Forgewright #",
         "StepUICharactersRefresh Forgewright #",
         "StepUICharactersRefresh Forgewright #",
-        // The spawn's refresh of the battle objectives panel.
-        "StepUIObjectivesRefreshBattle",
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2",
-                               "StepUIObjectivesShowMission 1",
-                               // The exploration start in the saved room: its indicator, then the exploration shown.
-                               "StepUIEventIndicatorInitialize",
                                "StepUICognitionPointsUpdate Player_Cindral",
                                "StepUICharactersExploEnable 2"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
@@ -237,16 +232,18 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the
-    // saved room, visited: its event hidden, then shown again before its marker.
+    // saved room, visited: its event hidden, then shown again before its marker; the exploration
+    // started in the saved room with its event indicator.
     EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepGameObjectShow", "StepGameObjectHide",
                                                                 "StepUIObjectivesRefreshBattle", "StepUIObjectivesShowMission",
-                                                                "StepUILoadingHide", "StepUIDungeonEventTriggerShow"})),
+                                                                "StepUILoadingHide", "StepUIDungeonEventTriggerShow",
+                                                                "StepUIEventIndicatorInitialize"})),
               (std::vector<std::string>{"StepGameObjectShow Forgewright #", "StepUIObjectivesRefreshBattle",
                                         "StepGameObjectHide Forgewright #", "StepGameObjectShow Forgewright #",
                                         "StepUIObjectivesRefreshBattle", "StepGameObjectHide Forgewright #",
-                                        "StepUIObjectivesShowMission", "StepUILoadingHide 2",
+                                        "StepUIObjectivesShowMission 1", "StepUILoadingHide 2",
                                         "StepGameObjectHide DungeonEventDefault", "StepGameObjectShow DungeonEventDefault",
-                                        "StepUIDungeonEventTriggerShow"}));
+                                        "StepUIDungeonEventTriggerShow", "StepUIEventIndicatorInitialize"}));
     // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
     // the exploration and its control bar shown, then the marker and the bar hidden for the event
     // screen, opened on the event in progress (not its first showing).
@@ -337,7 +334,7 @@ struct ModeCase {
     DungeonManager::TEST_MOD testMod;
     const char* mission;
     const char* restored;  // the mission played after the restore
-    std::vector<std::string> notes;  // the mission-level services, in order
+    std::vector<std::string> notes;  // the mission-level services on the lanes, in order
     bool map;
 };
 
@@ -358,8 +355,8 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     LaneReader lanes;
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u) << "the exploration music starts";
-    EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission", "StepExploration"}),
-              c.notes);
+    EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepExploration"}), std::vector<std::string>{});
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIObjectivesShowMission"}), c.notes);
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUILoadingHide>().empty()) << "the loading screen stays";
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, c.restored);

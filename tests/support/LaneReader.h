@@ -85,6 +85,11 @@
 #include "timelines/StepUIPostFXMatrix.h"
 #include "timelines/StepUIResourceDataInitialize.h"
 #include "timelines/StepUIResourceNoctrineAdd.h"
+#include "timelines/StepExplorationShowMission.h"
+#include "timelines/StepUIErrorMessageMiddleShow.h"
+#include "timelines/StepUIErrorMessageShow.h"
+#include "timelines/StepUIObjectivesShowBattle.h"
+#include "timelines/StepUIObjectivesShowMission.h"
 #include "timelines/StepNodeBarrierDisable.h"
 #include "timelines/StepNodeBarrierEnable.h"
 #include "timelines/StepNodeBarrierWallDisable.h"
@@ -321,6 +326,23 @@ public:
             text += " at " + Vector(step.GetOrigin());
             if (step.GetDirection() != glm::vec3(0.0f)) text += " towards " + Vector(step.GetDirection());
             return text;
+        });
+        // The error lines by their time and text, the objective lists by their count, the
+        // mission title by its name and deployment number.
+        Describe<Timelines::StepUIErrorMessageShow>([](const Timelines::StepUIErrorMessageShow& step) {
+            return Number(step.GetDuration()) + " " + step.GetText();
+        });
+        Describe<Timelines::StepUIErrorMessageMiddleShow>([](const Timelines::StepUIErrorMessageMiddleShow& step) {
+            return Number(step.GetDuration()) + " " + step.GetText();
+        });
+        Describe<Timelines::StepUIObjectivesShowBattle>([](const Timelines::StepUIObjectivesShowBattle& step) {
+            return std::to_string(step.GetObjectives().size());
+        });
+        Describe<Timelines::StepUIObjectivesShowMission>([](const Timelines::StepUIObjectivesShowMission& step) {
+            return std::to_string(step.GetObjectives().size());
+        });
+        Describe<Timelines::StepExplorationShowMission>([](const Timelines::StepExplorationShowMission& step) {
+            return step.GetTitle() + " " + std::to_string(step.GetMissionNumber());
         });
     }
 

@@ -28,8 +28,11 @@
 #include "tasks/unitturn/TaskINodeDestroyableRepair.h"
 #include "tasks/unitturn/TaskINodeDestroyableRevive.h"
 #include "timelines/StepHUDINodeDestroyableHealthHide.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace LifeTaskTests {
 namespace {
@@ -48,6 +51,20 @@ struct ScanListener {
     void Heard(Entities::INodeDestroyable* unit) { scanned.push_back(Cindral::Config::NodeName::Of(unit)); }
     std::vector<std::string> scanned;
 };
+
+// How many objectives panel refreshes were queued once the note had been made (the reaction
+// hook's, "hook life Aldren"); -1 when it never was.
+int RefreshesAfterNote(const LaneReader& lanes, const std::string& note)
+{
+    const auto& notes = StandInCalls::Notes();
+    const auto at = std::find(notes.begin(), notes.end(), note);
+    if (at == notes.end()) return -1;
+    int after = 0;
+    for (const auto& entry : lanes.Of<Timelines::StepUIObjectivesRefreshBattle>()) {
+        if (entry.notesBefore > static_cast<std::size_t>(at - notes.begin())) ++after;
+    }
+    return after;
+}
 
 // The cognition record of a collectable unit.
 Entities::NodeControllableCollectableData& Collectable(Entities::NodeControllable& unit)
@@ -164,8 +181,8 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     EXPECT_EQ(texts.front().As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "the healed total over it";
     EXPECT_EQ(life->Get(TYPE::ARMOR_PHYSICAL), std::min(1, armour));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
-    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"hook life Aldren", "StepUIObjectivesRefreshBattle"}));
+    EXPECT_EQ(Notes({"Action", "Task", "hook"}), (std::vector<std::string>{"hook life Aldren"}));
+    EXPECT_EQ(RefreshesAfterNote(stepsRead, "hook life Aldren"), 1) << "the objectives refreshed once, after the hook";
     EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
               (std::vector<std::string>{"StepUIObjectivesRefreshBattle", "StepUITurnEntitiesRefresh"}));
 }
@@ -238,8 +255,8 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     }
     ASSERT_TRUE(*done);
     EXPECT_FALSE(revivedBeforeTheHide) << "the revival waits for the commander's bar hide";
-    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"hook life Risen", "StepUIObjectivesRefreshBattle"}));
+    EXPECT_EQ(Notes({"Action", "Task", "hook"}), (std::vector<std::string>{"hook life Risen"}));
+    EXPECT_EQ(RefreshesAfterNote(stepsRead, "hook life Risen"), 1) << "the objectives refreshed once, after the hook";
     EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarShow",
                                                          "StepHUDTacticalPointBarHide", "StepUIObjectivesRefreshBattle"}),
               (std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",

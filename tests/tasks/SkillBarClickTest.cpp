@@ -256,7 +256,8 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
         PlayOut();
         Names expected;
         if (row.message) expected.push_back(std::string("StepUIErrorMessageShow 1.3 ") + row.message);
-        EXPECT_THAT(Notes({"StepUIErrorMessageShow", "StepUISkill"}), ElementsAreArray(expected));
+        EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUIErrorMessageShow"}), ElementsAreArray(expected));
+        EXPECT_THAT(Notes({"StepUISkill"}), ElementsAre());
         // The commander's line, queued after the message.
         Names lines;
         bool afterMessage = !row.message;

@@ -28,6 +28,8 @@
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepHUDTacticalPointBarShow.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepUIObjectiveTitleShow.h"
+#include "timelines/StepUIObjectivesShowBattle.h"
 #include "helpers/NodeName.h"
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepUILoadingHide.h"
@@ -276,12 +278,9 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_TRUE(enemySpawned) << "no enemy spawned";
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
-        "StepUIObjectivesShowBattle 1",
         "ActionNodeChangeRoom Aldren Room",
         "TaskCanticleInitialize",
         SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_LAUNCH),
-        // The lift's two enemies wait below the floor, out of play until it rises.
-        "StepUIObjectiveTitleShow Defeat every enemy (6 left) 4",
     };
     const std::vector<int> at = Positions(milestones);
     for (std::size_t i = 0; i < milestones.size(); ++i) {
@@ -303,6 +302,17 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     ASSERT_NE(letterbox, nullptr);
     EXPECT_FALSE(letterbox->IsShown());
     EXPECT_TRUE(Cindral::Dungeon::UI::UIManager::containerHudBattle->GetGameObject()->ActiveSelf()) << "the battle's HUD layer back";
+    // The battle's objectives are queued before the squad changes room; the objective's banner
+    // after the launch's cinematic, naming the kill count as it plays (the lift's two enemies
+    // wait below the floor, out of play until it rises).
+    const auto objectivesShown = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesShowBattle>();
+    ASSERT_EQ(objectivesShown.size(), 1u);
+    EXPECT_EQ(objectivesShown.front().Text(), "StepUIObjectivesShowBattle 1");
+    EXPECT_LE(objectivesShown.front().notesBefore, static_cast<std::size_t>(std::max(at.front(), 0)));
+    const auto titles = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectiveTitleShow>();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles.front().As<Cindral::Dungeon::Timelines::StepUIObjectiveTitleShow>()->GetTitle(), "Defeat every enemy (6 left)");
+    EXPECT_GT(titles.front().notesBefore, static_cast<std::size_t>(std::max(at.back(), 0)));
     // The battle is switched on before its objectives show; the turn order shows before the
     // transition.
     const int rootShown = LaneIndex(lanes, "StepBattleShow");

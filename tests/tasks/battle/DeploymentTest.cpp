@@ -177,7 +177,7 @@ protected:
         Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
         Tick(kFrames);
     }
-    Texts Errors() const { return StandInNotes::Notes({"StepUIErrorMessageMiddleShow"}); }
+    Texts Errors() const { return lanes.TextsOf(Texts{"StepUIErrorMessageMiddleShow"}); }
     bool Placed(E::INodePlayable* unit) const
     {
         const auto& placed = deploy->GetSpawnedPlayables();
@@ -333,6 +333,7 @@ TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiat
     EXPECT_TRUE(Placed(troopA));
     EXPECT_EQ(deploy->GetPointsUsed(), 0);
     StandInCalls::Clear();
+    lanes.Clear();
     Pick(troopB);
     Click({13, 3});
     EXPECT_EQ(Errors(), Texts{"StepUIErrorMessageMiddleShow 1.3 Update1/UI_ErrorDeployOnlyOneTroop"});

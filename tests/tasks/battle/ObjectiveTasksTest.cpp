@@ -183,7 +183,10 @@ protected:
     {
         using namespace Timelines;
         auto* raw = step.get();
-        if (auto* s = dynamic_cast<StepUIObjectiveTitleShow*>(raw)) return "title " + Num(s->GetDuration());
+        if (auto* s = dynamic_cast<StepUIObjectiveTitleShow*>(raw)) {
+            titleSteps.push_back(step);
+            return "title " + Num(s->GetDuration());
+        }
         if (auto* s = dynamic_cast<Steps::StepWait*>(raw)) return "wait " + Num(s->GetSeconds());
         if (auto* s = dynamic_cast<Steps::StepCameraCenter*>(raw)) {
             centres.push_back(s->GetPosition());
@@ -227,6 +230,17 @@ protected:
         for (int frame = 0; frame < 2000 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
         return lines;
     }
+    // The names the objective title banners showed as they played, with their durations
+    // ("StepUIObjectiveTitleShow Hold out (3 turns left) 4").
+    Strings Titles() const
+    {
+        Strings shown;
+        for (const auto& step : titleSteps) {
+            const auto* title = dynamic_cast<const Timelines::StepUIObjectiveTitleShow*>(step.get());
+            shown.push_back("StepUIObjectiveTitleShow " + title->GetTitle() + " " + Num(title->GetDuration()));
+        }
+        return shown;
+    }
     std::shared_ptr<TaskBattleObjectivesCheck> Check(bool checkObjective, bool showTitle = false)
     {
         auto check = std::make_shared<TaskBattleObjectivesCheck>(checkObjective);
@@ -245,6 +259,7 @@ protected:
     std::vector<Brasswick::Engine::Color> textColours;
     std::vector<const void*> labelIds;
     std::vector<const void*> removedIds;
+    std::vector<TimelineRecorder::Step> titleSteps;
 };
 
 // What is tested: every kind's title, the targets it frames and marks around its banner.
@@ -353,13 +368,14 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
         if (row.before) row.before();
         if (HasFatalFailure()) return;
         StandInCalls::Clear();
+        titleSteps.clear();
         framed.clear();
         labelIds.clear();
         removedIds.clear();
         const Strings expected = row.expected();
         EXPECT_EQ(Play(row.objective->GetTaskShowTitle()), expected);
         EXPECT_EQ(Notes({"ActionBattleObjective"}), row.notes);
-        EXPECT_EQ(Notes({"StepUIObjectiveTitleShow"}), Strings{"StepUIObjectiveTitleShow " + row.banner + " 4"});
+        EXPECT_EQ(Titles(), Strings{"StepUIObjectiveTitleShow " + row.banner + " 4"});
         if (!row.framing.empty()) EXPECT_EQ(framed, row.framing);
         EXPECT_EQ(labelIds.size(), removedIds.size());
         for (const void* id : labelIds) EXPECT_NE(std::find(removedIds.begin(), removedIds.end(), id), removedIds.end());
@@ -398,6 +414,7 @@ TEST_F(ObjectiveTasksTest, ACheckStartsTheCurrentObjectiveAndCompletesEveryMetOn
     Objectives({lord, allUnits, survive});
     ASSERT_EQ(allUnits->GetState(), STATE::SUCCESS) << "no commander, the drudge stands";
     StandInCalls::Clear();
+    titleSteps.clear();
     const Strings lines = Play(Check(true));
     EXPECT_TRUE(lord->Data()->isCompleted);
     EXPECT_TRUE(allUnits->Data()->isStarted && allUnits->Data()->isCompleted);
@@ -410,7 +427,7 @@ TEST_F(ObjectiveTasksTest, ACheckStartsTheCurrentObjectiveAndCompletesEveryMetOn
     EXPECT_EQ(lines, (Strings{"panel", "frame 2 at 10", "title 4", "wait 4", "frame end", "panel", "panel",
                               "title 4", "wait 4", "panel"}));
     // The banner reads the name as it plays: the survive objective counts from its start.
-    EXPECT_EQ(Notes({"StepUIObjectiveTitleShow"}),
+    EXPECT_EQ(Titles(),
               (Strings{"StepUIObjectiveTitleShow Bring every commander to the exit (0 left) 4", "StepUIObjectiveTitleShow Hold out (3 turns left) 4"}));
     EXPECT_EQ(Notes({"lord task"}), (Strings{"lord task resets 1 timeline empty"}));
     EXPECT_EQ(gate->GetGridNodes(), Cells({{10, 4}, {11, 4}})) << "the start task rebuilt the cells";

@@ -198,7 +198,8 @@ TEST_F(ReactionPassTest, HitRunsTheTargetsReactionsInOrder)
         expected.push_back("hook life " + name);
         EXPECT_EQ(Pass(Hit(drudge, target, row.attack)), expected);
         // The refresh redraws the panel once the timeline plays.
-        EXPECT_EQ(Notes({"StepUIObjectivesRefreshBattle"}).size(), 1u);
+        ASSERT_EQ(objectivesSeen.size(), 1u);
+        EXPECT_TRUE(objectivesSeen.front()->IsCompleted());
     }
 
     auto* record = dynamic_cast<Entities::NodeVexilLordSethnarData*>(sethnar->Data().get());

@@ -1,5 +1,6 @@
 #include "GenerationFixture.h"
 
+#include "support/LaneReader.h"
 #include "support/MapPipeline.h"
 #include "support/RunRoutine.h"
 
@@ -263,12 +264,10 @@ TEST_F(EventPlacementTest, MissionTitleShowsTheMissionsNumber)
     auto mission = UseMission("Mission_Sethnar_01");
     const std::string title = Boot::I2LocalizationManager::TranslateAndFormat(mission->missionName);
     for (const int done : {0, 2}) {
-        Blackbox::StandInCalls::Clear();
         while (static_cast<int>(Story().missionsDone.size()) < done) Story().missionsDone.push_back(std::make_shared<Hub::MissionData>());
-        auto task = std::make_shared<Tasks::TaskExploShowMissionTitle>();
-        ASSERT_GE(Run(task), 0);
-        app.Tick();
-        EXPECT_EQ(StandInNotes::Notes({"StepExplorationShowMission"}),
+        LaneReader lanes;
+        ASSERT_TRUE(lanes.Run(app, std::make_shared<Tasks::TaskExploShowMissionTitle>()));
+        EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepExplorationShowMission"}),
                   std::vector<std::string>{"StepExplorationShowMission " + title + " " + std::to_string(done + 1)});
     }
 }

@@ -41,8 +41,10 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
+#include "timelines/StepExplorationShowMission.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUIResourceDataInitialize.h"
+#include "timelines/StepUIObjectivesShowMission.h"
 #include "timelines/StepUILoadingShow.h"
 
 #include "ui/StoryManager.h"
@@ -213,7 +215,8 @@ protected:
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
     // within `frames`. The mission's map lines are read through as they show; every step queued
     // is kept by class (queued), each loading screen step also with its fade ("StepUILoadingHide
-    // 2"), and each rest's hand-over of the input to the idle map as "rest".
+    // 2"), the mission's objectives with their count ("StepUIObjectivesShowMission 1"), its title
+    // banner with name and number, and each rest's hand-over of the input to the idle map as "rest".
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
@@ -230,6 +233,11 @@ protected:
             }
             if (const auto* counter = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIResourceDataInitialize*>(step.get())) {
                 queued.push_back("StepUIResourceDataInitialize " + std::to_string(counter->GetValue()));
+            if (const auto* list = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIObjectivesShowMission*>(step.get())) {
+                queued.push_back("StepUIObjectivesShowMission " + std::to_string(list->GetObjectives().size()));
+            }
+            if (const auto* title = dynamic_cast<const Cindral::Dungeon::Timelines::StepExplorationShowMission*>(step.get())) {
+                queued.push_back("StepExplorationShowMission " + title->GetTitle() + " " + std::to_string(title->GetMissionNumber()));
             }
         });
         const auto tick = [this, &recorder] {

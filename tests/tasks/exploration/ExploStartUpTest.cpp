@@ -123,11 +123,14 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
         EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size())
             << Cindral::Config::NodeName::Of(unit) << ": its skills set up and enabled";
     }
-    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission", "StepUIEventIndicatorInitialize",
-                     "StepExplorationShow", "StepUICharactersExploEnable"}),
-              (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
-                       "StepUIEventIndicatorInitialize",
-                       "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUICharactersExploEnable"}),
+              (Strings{"StepUICharactersSet 3", "StepUICharactersExploEnable 3"}));
+    // The mission's objectives with the panels, the event indicator before the drop, the
+    // mission's title banner last.
+    const Strings panels{"StepUICharactersSet", "StepUIObjectivesShowMission 1", "StepUIResourceDataInitialize",
+                         "StepUIEventIndicatorInitialize", "StepDorsalinDrop", "StepUICharactersExploEnable",
+                         "StepExplorationShowMission Embers of Sethnar 1"};
+    EXPECT_EQ(Kinds(panels), panels);
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
               (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));
@@ -421,9 +424,8 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
     queued.clear();
     ASSERT_TRUE(Run(std::make_shared<TaskExploStart>(DungeonManager::map->GetStartRoom(), c.initializeOnly)));
     // The start's own cinematic check (the idle one belongs to the rest).
-    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize",
-                     SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START)}),
-              c.notes);
+    EXPECT_EQ(Notes({SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START)}), c.notes);
+    EXPECT_EQ(Queued("StepUIEventIndicatorInitialize"), 1) << "the event indicator either way";
     EXPECT_EQ(Queued("StepExplorationShow"), c.initializeOnly ? 0 : 1) << "the exploration shown only when starting for good";
     EXPECT_EQ(Queued("rest"), c.initializeOnly ? 0 : 1) << "the rest only when starting for good";
     // Both start the same way: the camera bounds, the objectives' lines, the camera over the room.
@@ -434,11 +436,9 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, ExploStartTest,
-    ::testing::Values(StartCase{"FromABattleSave", true,
-                                {"StepUIEventIndicatorInitialize"}},
+    ::testing::Values(StartCase{"FromABattleSave", true, {}},
                       StartCase{"ToTheRest", false,
-                                {SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START),
-                                 "StepUIEventIndicatorInitialize"}}),
+                                {SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A component that notes "Initialized <object>" when its object is initialised.

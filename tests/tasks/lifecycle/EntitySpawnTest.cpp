@@ -10,10 +10,12 @@
 #include "tasks/exploration/Room.h"
 #include "saves/UniqueId.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -55,9 +57,15 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     EXPECT_EQ(unit->GetGameObject()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 2.0f));
     ASSERT_NE(unit->Get()->UniqueId(), nullptr);
     EXPECT_FALSE(unit->Get()->UniqueId()->GetGuid().IsEmpty());
-    EXPECT_EQ(Notes({"Task", "Action", "StepUIObjectivesRefreshBattle"}),
-              (Strings{"ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
-                       "StepUIObjectivesRefreshBattle"}));
+    const std::string changedRoom = "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name();
+    EXPECT_EQ(Notes({"Task", "Action"}), Strings{changedRoom});
+    // The objectives panel redrawn once, queued once the unit has changed room.
+    const auto& notes = StandInCalls::Notes();
+    const auto changed = std::find(notes.begin(), notes.end(), changedRoom);
+    ASSERT_NE(changed, notes.end());
+    const auto refreshes = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesRefreshBattle>();
+    ASSERT_EQ(refreshes.size(), 1u);
+    EXPECT_GT(refreshes.front().notesBefore, static_cast<std::size_t>(changed - notes.begin()));
     const auto& skills = unit->GetSkills();
     EXPECT_FALSE(skills.GetAllSkills().empty());
     EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size()) << "its skills set up and enabled";
