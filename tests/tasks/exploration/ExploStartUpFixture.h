@@ -233,6 +233,7 @@ protected:
             }
             if (const auto* counter = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIResourceDataInitialize*>(step.get())) {
                 queued.push_back("StepUIResourceDataInitialize " + std::to_string(counter->GetValue()));
+            }
             if (const auto* list = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIObjectivesShowMission*>(step.get())) {
                 queued.push_back("StepUIObjectivesShowMission " + std::to_string(list->GetObjectives().size()));
             }
