@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/mission/IUIElement.h"
 
 #include <memory>
 
@@ -12,9 +13,12 @@ namespace Cindral::Dungeon::UI {
 
 // A full-screen pass drawn with a material over the whole screen for a while. Playing again
 // while one runs replaces it with the new material and duration (game time); a hidden effect
-// plays nothing, and hiding or destroying it ends the pass.
-class UIPostFX : public Brasswick::Engine::Component {
+// plays nothing, and hiding or destroying it ends the pass. On the mission interface it is a
+// screen of its own, found through the registry; its hidden state is no pass.
+class UIPostFX : public Brasswick::Engine::Component, public IUIElement {
 public:
+    void Initialize() override {}
+    void Hide() override { Stop(); }
     void Play(std::shared_ptr<Brasswick::Engine::Material> material, float duration);
     void Stop();
     bool IsPlaying() const;
