@@ -8,7 +8,8 @@ StepUICognitionPointsUpdate::StepUICognitionPointsUpdate(Entities::NodePlayer* s
 
 void StepUICognitionPointsUpdate::Start()
 {
-    const int points = CurrentPoints();
+    // The points read when queued: the update stands in the lane where the state was that.
+    const int points = GetTacticalPoint();
     ForEachGauge([&](UI::UICognitionGauge& gauge) { gauge.SetValue(points); });
 }
 

@@ -4,9 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets the battle and exploration cognition gauges to the side's points; done in its first
-// frame. After a lost battle the side's object may be gone by the time the step plays: the
-// points it held when queued are shown.
+// Sets the battle and exploration cognition gauges to the points the side held when the step
+// was queued (after a lost battle its object may be gone by the time the step plays); done in
+// its first frame.
 class StepUICognitionPointsUpdate : public StepUICognitionGauges {
 public:
     explicit StepUICognitionPointsUpdate(Entities::NodePlayer* side);

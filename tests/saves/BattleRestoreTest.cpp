@@ -5,6 +5,8 @@
 #include "MissionRestoreFixture.h"
 #include "support/BareSkill.h"
 #include "support/LaneReader.h"
+#include "support/MissingScreenErrors.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "timelines/StepUISkillsHide.h"
 
 #include "blackbox/BlackboxConfig.h"
@@ -172,8 +174,9 @@ using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 // missing on purpose.
 int RoomNotices(const LogCapture& log)
 {
+    // The stage has no mission interface either: the screen steps report their screens missing.
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"});
+           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) + MissingScreenErrors(log);
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
@@ -458,6 +461,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
     // The warrior fights for the tomb's side, whose buffs it takes.
     EXPECT_EQ(current->NodeControllable()->GetNodePlayer(), Cindral::Dungeon::Exploration::DungeonManager::GetVexil());
+    // The side's cognition shown with the battle screens, on the gauges' step.
+    std::vector<std::string> gauges;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>()) {
+        if (entry.step->IsCompleted()) gauges.push_back(entry.As<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>()->GetSideName());
+    }
+    EXPECT_EQ(gauges, (std::vector<std::string>{"Player_Cindral"}));
     const std::vector<std::string> notes = BattleNotes();
     EXPECT_EQ(notes,
               (std::vector<std::string>{
@@ -492,7 +501,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The battle screens shown.
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
-                  "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music and the state of each unit in battle (the refresh's life update).

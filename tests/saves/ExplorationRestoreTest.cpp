@@ -12,6 +12,7 @@
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
 #include "support/LaneReader.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
@@ -200,11 +201,17 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
                                // (The HUD layer's step, without a layer here, notes nothing.)
                                "StepUIContainerCommunShow", "StepDorsalinDrop",
-                               "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
+                               "StepUIMetaShow",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.
                                "StepUIDungeonEventDialogCleanReward"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The side's cognition shown with the exploration screens, on the gauges' step.
+    std::vector<std::string> gauges;
+    for (const auto& entry : lanes.Of<Timelines::StepUICognitionPointsUpdate>()) {
+        if (entry.step->IsCompleted()) gauges.push_back(entry.As<Timelines::StepUICognitionPointsUpdate>()->GetSideName());
+    }
+    EXPECT_EQ(gauges, (std::vector<std::string>{"Player_Cindral"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

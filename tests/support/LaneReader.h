@@ -82,12 +82,7 @@
 #include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
-#include "timelines/StepUICognitionPointsGain.h"
-#include "timelines/StepUICognitionPointsPreview.h"
-#include "timelines/StepUICognitionPointsSpend.h"
-#include "timelines/StepUICognitionPointsUpdate.h"
 #include "timelines/StepUITurnVexilShow.h"
-#include "timelines/StepUITurnVictoryShow.h"
 #include "timelines/StepNodeBarrierDisable.h"
 #include "timelines/StepNodeBarrierEnable.h"
 #include "timelines/StepNodeBarrierWallDisable.h"
@@ -182,21 +177,8 @@ public:
         Describe<StepUIPostFXShow>([](const StepUIPostFXShow& step) {
             return step.GetMaterial() + " " + Number(step.GetDuration()) + (step.GetImpossibleSfx() ? " impossible" : "");
         });
-        // The cognition gauges' steps: the side as named when queued, then the points.
-        Describe<Timelines::StepUICognitionPointsGain>([](const Timelines::StepUICognitionPointsGain& step) {
-            return step.GetSideName() + " " + std::to_string(step.GetGain());
-        });
-        Describe<Timelines::StepUICognitionPointsSpend>([](const Timelines::StepUICognitionPointsSpend& step) {
-            return step.GetSideName() + " " + std::to_string(step.GetAmount());
-        });
-        Describe<Timelines::StepUICognitionPointsPreview>([](const Timelines::StepUICognitionPointsPreview& step) {
-            return step.GetSideName() + " " + std::to_string(step.GetPoints());
-        });
-        Describe<Timelines::StepUICognitionPointsUpdate>(
-            [](const Timelines::StepUICognitionPointsUpdate& step) { return step.GetSideName(); });
-        // The enemy banner's text, the victory banner's title.
+        // The enemy banner's text.
         Describe<Timelines::StepUITurnVexilShow>([](const Timelines::StepUITurnVexilShow& step) { return step.GetText(); });
-        Describe<Timelines::StepUITurnVictoryShow>([](const Timelines::StepUITurnVictoryShow& step) { return step.GetTitle(); });
         Describe<StepHUDINodeDestroyableHealthShow>([](const StepHUDINodeDestroyableHealthShow& step) {
             return Cindral::Config::NodeName::Of(step.GetUnit()) + " " + Number(step.GetTime());
         });

@@ -125,11 +125,15 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     }
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
-                     "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
+                     "StepDorsalinDrop", "StepUICharactersExploEnable"}),
               (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data),
-                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
-                       "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop", "StepUICharactersExploEnable 3"}));
+    // The title plays on a lane of its own, queued after the squad's panel: without the mission
+    // interface here, the gauge step before that panel holds its lane a frame more.
+    EXPECT_EQ(Notes({"StepExplorationShow"}), (Strings{"StepExplorationShowMission Embers of Sethnar 1"}));
+    EXPECT_EQ(Kinds({"StepUICharactersExploEnable", "StepExplorationShowMission"}),
+              (Strings{"StepUICharactersExploEnable", "StepExplorationShowMission"}));
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
               (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));
