@@ -161,7 +161,8 @@ TEST_F(BattleResultStepsTest, TheEnemyBannerHoldsItsLaneHalfASecondAndStaysUntil
     auto show = std::make_shared<Steps::StepUITurnVexilShow>("Suspect activity");
     auto afterShow = Queue(show);
     Tick();
-    EXPECT_TRUE(show->IsCompleted() == false && !afterShow->IsCompleted()) << "held in its first frame";
+    EXPECT_FALSE(show->IsCompleted()) << "held in its first frame";
+    EXPECT_FALSE(afterShow->IsCompleted());
     EXPECT_TRUE(PlayedOn(Played(), "event:/UI/M_UI_VexilActivity")) << ::testing::PrintToString(Played());
     Tick();
     EXPECT_TRUE(afterShow->IsCompleted()) << "the lane goes on 0.5 s after the show";
