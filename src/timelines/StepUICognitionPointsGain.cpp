@@ -1,20 +1,25 @@
 #include "timelines/StepUICognitionPointsGain.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/NodePlayer.h"
 #include "platform/scene/GameObject.h"
+#include "ui/battle/UICognitionGauge.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepUICognitionPointsGain::StepUICognitionPointsGain(Entities::NodePlayer* side, int gain)
-    : side(side), sideName(side && side->GetGameObject() ? side->GetGameObject()->Name() : std::string("none")), gain(gain)
+    : StepUICognitionGauges(side), gain(gain)
 {
-    SetInstant();
 }
 
 void StepUICognitionPointsGain::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsGain " + sideName + " " + std::to_string(gain));
+    const int points = CurrentPoints();
+    ForEachGauge([&](UI::UICognitionGauge& gauge) {
+        if (gauge.GetGameObject()->ActiveInHierarchy()) {
+            gauge.Gain(gain);
+        } else {
+            gauge.SetValue(points);
+        }
+    });
 }
 
 } // namespace Cindral::Dungeon::Timelines

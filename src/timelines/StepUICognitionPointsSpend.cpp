@@ -1,20 +1,25 @@
 #include "timelines/StepUICognitionPointsSpend.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/NodePlayer.h"
 #include "platform/scene/GameObject.h"
+#include "ui/battle/UICognitionGauge.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepUICognitionPointsSpend::StepUICognitionPointsSpend(Entities::NodePlayer* side, int amount)
-    : side(side), sideName(side && side->GetGameObject() ? side->GetGameObject()->Name() : std::string("none")), amount(amount)
+    : StepUICognitionGauges(side), amount(amount)
 {
-    SetInstant();
 }
 
 void StepUICognitionPointsSpend::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsSpend " + sideName + " " + std::to_string(amount));
+    const int points = CurrentPoints();
+    ForEachGauge([&](UI::UICognitionGauge& gauge) {
+        if (gauge.GetGameObject()->ActiveInHierarchy()) {
+            gauge.Spend(amount);
+        } else {
+            gauge.SetValue(points);
+        }
+    });
 }
 
 } // namespace Cindral::Dungeon::Timelines

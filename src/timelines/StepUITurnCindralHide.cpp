@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnCindralHide::Start()
 {
-    if (auto* banner = UI::UIManager::GetUI<UI::UITurn>()) banner->HideCindral();
+    if (auto* banner = Found(UI::UIManager::GetUI<UI::UITurn>(), "UITurn")) banner->HideCindral();
 }
 
 } // namespace Cindral::Dungeon::Timelines

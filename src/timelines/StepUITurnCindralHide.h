@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the player's phase banner of the turn bar; done at once (the banner fades out on its
-// own). Calls the registered UITurn (nothing without one).
-class StepUITurnCindralHide : public Blackbox::Steps::Step {
-public:
-    StepUITurnCindralHide() { SetInstant(); }
-
+// Hides the player's phase banner of the turn bar; done in its first frame (the banner fades on
+// its own).
+class StepUITurnCindralHide : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnCindralShow::Start()
 {
-    if (auto* banner = UI::UIManager::GetUI<UI::UITurn>()) banner->ShowCindral();
+    if (auto* banner = Found(UI::UIManager::GetUI<UI::UITurn>(), "UITurn")) banner->ShowCindral();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the player's phase banner of the turn bar; done at once. Calls the registered UITurn
-// (nothing without one).
-class StepUITurnCindralShow : public Blackbox::Steps::Step {
-public:
-    StepUITurnCindralShow() { SetInstant(); }
-
+// Shows the player's phase banner of the turn bar; done in its first frame (the banner fades on
+// its own).
+class StepUITurnCindralShow : public StepUIElement {
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

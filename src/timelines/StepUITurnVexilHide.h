@@ -1,13 +1,14 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the enemy-activity banner of the turn bar; done at once. Here: it notes the call.
-class StepUITurnVexilHide : public StepNoted {
-public:
-    StepUITurnVexilHide() : StepNoted("StepUITurnVexilHide") {}
+// Hides the enemy-activity banner of the turn bar; done in its first frame (the banner fades out
+// on its own).
+class StepUITurnVexilHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

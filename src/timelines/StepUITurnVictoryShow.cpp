@@ -1,5 +1,6 @@
 #include "timelines/StepUITurnVictoryShow.h"
 
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "framework/sound/FmodExtensions.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/mission/UIBattleVictory.h"
@@ -9,21 +10,24 @@
 
 namespace Cindral::Dungeon::Timelines {
 
+using Brasswick::Libraries::UIDungeonLibrary;
+
 StepUITurnVictoryShow::StepUITurnVictoryShow(std::string title) : title(std::move(title)) {}
+
+StepUITurnVictoryShow::~StepUITurnVictoryShow() { Abandon(); }
 
 void StepUITurnVictoryShow::Start()
 {
-    if (auto* banner = UI::UIManager::GetUI<UI::UIBattleVictory>()) banner->Show(title);
+    if (const UIDungeonLibrary* library = UIDungeonLibrary::Instance()) {
+        CreateCamera(library->prefabVictoryCamera, "prefabVictoryCamera");
+    } else {
+        Error("no UIDungeonLibrary: the victory plays without its camera");
+    }
+    if (auto* banner = Found(UI::UIManager::GetUI<UI::UIBattleVictory>(), "UIBattleVictory")) banner->Show(title);
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(Brasswick::Sound::SoundLibrary::attached.Get(), kJingle);
 }
 
-bool StepUITurnVictoryShow::Update(float deltaTime)
-{
-    elapsedTime += deltaTime;
-    return elapsedTime >= kDuration;
-}
-
-void StepUITurnVictoryShow::End()
+void StepUITurnVictoryShow::HidePanel()
 {
     if (auto* banner = UI::UIManager::GetUI<UI::UIBattleVictory>()) banner->Hide();
 }

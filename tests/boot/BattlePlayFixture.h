@@ -40,6 +40,8 @@
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/battle/UIBtnEndTurn.h"
 #include "ui/battle/UISkills.h"
+#include "platform/ui/Graphic.h"
+#include "ui/battle/UITurn.h"
 #include "ui/mission/UIBattleDefeat.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBattleVictory.h"
@@ -170,6 +172,13 @@ protected:
         auto* banner = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleVictory>();
         return banner && banner->IsShown();
     }
+    // The enemy's banner of the turn bar, faded in.
+    static bool EnemyBannerShown()
+    {
+        auto* banner = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UITurn>();
+        const Brasswick::Engine::Graphic* background = banner ? banner->Part(Dungeon::UI::UITurn::BG_VEXIL) : nullptr;
+        return background && background->GetGameObject()->ActiveInHierarchy() && background->Alpha() >= 0.99f;
+    }
     static bool DefeatShown()
     {
         auto* panel = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDefeat>();
@@ -183,9 +192,11 @@ protected:
     // Ticks until the player has a choice to make or the battle is over, as a player waits:
     // popups read, the awakening panel clicked away, each unit taking a turn noted with its
     // initiative.
-    bool PlayUntilThePlayersChoice(int frames = 3600)
+    // With `orEnemyBanner`, it stops as well once the enemy's banner is up in full.
+    bool PlayUntilThePlayersChoice(int frames = 3600, bool orEnemyBanner = false)
     {
         const int took = TickUntil([&] {
+            if (orEnemyBanner && EnemyBannerShown()) return true;
             ReadAnyPopup();
             if (Dungeon::Entities::INodeControllable* unit = TurnUnit()) {
                 const std::string name = NameOf(unit);
@@ -383,9 +394,16 @@ protected:
             ASSERT_TRUE(PlayerReady()) << "turn " << turn << ": " << BlackboxManager::LogTasks();
             if (fight && !AttackAnEnemy() && !BattleOver() && WalkTowardTheEnemy() && !BattleOver()) AttackAnEnemy();
             if (BattleOver()) break;
-            if (turn == 0 && photographs) Photograph("battle-enemy-turn-headless.png");
             if (PlayerReady()) EndTheTurn();
             if (HasFatalFailure()) return;
+            // The enemy's turn as the player waits it out, its banner up.
+            if (photographs && enemyTurnPhoto && !BattleOver()) {
+                ASSERT_TRUE(PlayUntilThePlayersChoice(3600, true)) << "turn " << turn << ": " << BlackboxManager::LogTasks();
+                if (EnemyBannerShown()) {
+                    Photograph(enemyTurnPhoto);
+                    enemyTurnPhoto = nullptr;
+                }
+            }
             ASSERT_TRUE(PlayUntilThePlayersChoice()) << "turn " << turn << ": the battle waits on nothing; "
                                                      << BlackboxManager::LogTasks() << "\nsteps: " << BlackboxManager::GetTimeline()->LogSteps()
                                                      << "\nlog: " << log.Text();
@@ -409,6 +427,8 @@ protected:
     std::vector<std::string> popups;
     // The play's pictures are taken (by the fight room's own road only).
     bool photographs = false;
+    // Taken at the first enemy banner of the play, when set.
+    const char* enemyTurnPhoto = nullptr;
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
     TypeRegistry types;

@@ -222,8 +222,10 @@ TEST_F(BattlePlayRoadTest, TheBattleIsPlayedToVictoryByClicks)
     std::vector<std::string> enemyNames;
     for (auto* enemy : Config::SearchBattleConstraints::GetRemainingEnemies()) enemyNames.push_back(NameOf(enemy));
     ASSERT_FALSE(enemyNames.empty());
+    enemyTurnPhoto = "battle-enemy-turn-headless.png";
     PlayTheBattle();
     if (HasFatalFailure()) return;
+    EXPECT_EQ(enemyTurnPhoto, nullptr) << "the enemy's banner was photographed";
 
     EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::VICTORY);
     EXPECT_TRUE(Config::SearchBattleConstraints::GetRemainingEnemies().empty());

@@ -5,6 +5,8 @@
 #include "MissionRestoreFixture.h"
 #include "support/BareSkill.h"
 #include "support/LaneReader.h"
+#include "support/MissingScreenErrors.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "timelines/StepUISkillsHide.h"
 #include "timelines/StepUIPostFXMatrix.h"
 #include "ui/battle/UIPostFXBattle.h"
@@ -192,8 +194,7 @@ int RoomNotices(const LogCapture& log)
 {
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
            log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"root (", "Manager::go) is missing"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"the screen ", " is missing"});
+           log.Count(Brasswick::Engine::LogType::Error, {"root (", "Manager::go) is missing"}) + MissingScreenErrors(log);
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
@@ -500,6 +501,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
     // The warrior fights for the tomb's side, whose buffs it takes.
     EXPECT_EQ(current->NodeControllable()->GetNodePlayer(), Cindral::Dungeon::Exploration::DungeonManager::GetVexil());
+    // The side's cognition shown with the battle screens, on the gauges' step.
+    std::vector<std::string> gauges;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>()) {
+        if (entry.step->IsCompleted()) gauges.push_back(entry.As<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>()->GetSideName());
+    }
+    EXPECT_EQ(gauges, (std::vector<std::string>{"Player_Cindral"}));
     const std::vector<std::string> notes = BattleNotes();
     EXPECT_EQ(notes,
               (std::vector<std::string>{
@@ -524,7 +531,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // The battle screens shown.
-                  "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1",
                   // Music and the state of each unit in battle (the refresh's life update).
                   "StepUICharactersRefresh " + aldrenName}));

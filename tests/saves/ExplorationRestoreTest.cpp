@@ -12,6 +12,7 @@
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
 #include "support/LaneReader.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
@@ -199,7 +200,6 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2",
-                               "StepUICognitionPointsUpdate Player_Cindral",
                                "StepUICharactersExploEnable 2"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
     // The awakening gauge refreshed with the mission's gauge; the exploration start shows the
@@ -229,6 +229,12 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     // The currency counter starts from the saved amount.
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIResourceDataInitialize"}),
               (std::vector<std::string>{"StepUIResourceDataInitialize 12"}));
+    // The side's cognition shown with the exploration screens, on the gauges' step.
+    std::vector<std::string> gauges;
+    for (const auto& entry : lanes.Of<Timelines::StepUICognitionPointsUpdate>()) {
+        if (entry.step->IsCompleted()) gauges.push_back(entry.As<Timelines::StepUICognitionPointsUpdate>()->GetSideName());
+    }
+    EXPECT_EQ(gauges, (std::vector<std::string>{"Player_Cindral"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

@@ -90,6 +90,7 @@
 #include "timelines/StepUIErrorMessageShow.h"
 #include "timelines/StepUIObjectivesShowBattle.h"
 #include "timelines/StepUIObjectivesShowMission.h"
+#include "timelines/StepUITurnVexilShow.h"
 #include "timelines/StepNodeBarrierDisable.h"
 #include "timelines/StepNodeBarrierEnable.h"
 #include "timelines/StepNodeBarrierWallDisable.h"
@@ -184,6 +185,8 @@ public:
         Describe<StepUIPostFXShow>([](const StepUIPostFXShow& step) {
             return step.GetMaterial() + " " + Number(step.GetDuration()) + (step.GetImpossibleSfx() ? " impossible" : "");
         });
+        // The enemy banner's text.
+        Describe<Timelines::StepUITurnVexilShow>([](const Timelines::StepUITurnVexilShow& step) { return step.GetText(); });
         Describe<StepHUDINodeDestroyableHealthShow>([](const StepHUDINodeDestroyableHealthShow& step) {
             return Cindral::Config::NodeName::Of(step.GetUnit()) + " " + Number(step.GetTime());
         });

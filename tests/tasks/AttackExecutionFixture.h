@@ -28,6 +28,7 @@
 #include "saves/SaveState.h"
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+#include "timelines/StepUICognitionPointsSpend.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
@@ -320,6 +321,10 @@ protected:
         // The floating text with its unit, duration and first line.
         if (const auto* text = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow*>(step.get())) {
             name = TextInfoShown(*text);
+        }
+        // The cognition spend with its side and amount.
+        if (const auto* spend = dynamic_cast<const Cindral::Dungeon::Timelines::StepUICognitionPointsSpend*>(step.get())) {
+            name += " " + spend->GetSideName() + " " + std::to_string(spend->GetAmount());
         }
         recorded.push_back(name);
     }

@@ -91,7 +91,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     EXPECT_EQ(strike->GetData()->nbUseInTurn, 1);
     EXPECT_EQ(strike->GetData()->nbUseInFight, 1);
     EXPECT_EQ(drudge->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 4);
-    EXPECT_THAT(StandInNotes::Notes({"StepUICognitionPointsSpend"}), ElementsAre("StepUICognitionPointsSpend Player_Cindral side 1"));
+    EXPECT_THAT(Recorded({"StepUICognitionPointsSpend"}), ElementsAre("StepUICognitionPointsSpend Player_Cindral side 1"));
     EXPECT_TRUE(campaign->dataStarhold->story->tutoBattleDamageUnknown->isEnded);
     EXPECT_FALSE(drudge->GetBuffs().Has(content.Named<Data::Buff>("Buff_Fervour"))) << "the before-attack buff comes off";
 }

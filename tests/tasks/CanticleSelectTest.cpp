@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace SkillBarTests {
 namespace {
 
@@ -75,10 +77,16 @@ TEST_F(CanticleSelectTest, AChosenPowerPlaysBeforeTheSkillIsPaid)
 {
     Run(commander);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                 ElementsAre("TaskCanticleChoose Canticle_CiphrantHarvest,Canticle_Hushmere use=false base=false commander=Aldren",
-                            "TaskCanticleChoose activate Canticle_CiphrantHarvest",
-                            "StepUICognitionPointsSpend Side Cindral 2"));
+                            "TaskCanticleChoose activate Canticle_CiphrantHarvest"));
+    // The spend reached the lane after the power was played.
+    const auto& all = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
+    const auto played = std::find(all.begin(), all.end(), "TaskCanticleChoose activate Canticle_CiphrantHarvest");
+    ASSERT_NE(played, all.end());
+    const auto spends = lanes.Of<Cindral::Dungeon::Timelines::StepUICognitionPointsSpend>();
+    ASSERT_EQ(spends.size(), 1u);
+    EXPECT_GT(spends.front().notesBefore, static_cast<std::size_t>(played - all.begin()));
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
                 ElementsAre("StepUICognitionPointsSpend Side Cindral 2", "StepUITurnEntitiesRefresh"));
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 1);
@@ -95,7 +103,7 @@ TEST_F(CanticleSelectTest, ClosingTheChoiceEndsTheSkillUnpaid)
 {
     Run(commander, true);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                 ElementsAre("TaskCanticleChoose  use=false base=false commander=Aldren", "TaskCanticleChoose closed"));
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), ElementsAre());
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 0);

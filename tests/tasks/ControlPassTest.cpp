@@ -61,6 +61,7 @@
 #include "tasks/unitturn/TaskINodeControllableEndTurn.h"
 #include "tasks/unitturn/TaskINodeControllableFocus.h"
 #include "timelines/StepNodeVexilPropsScan.h"
+#include "timelines/StepUICognitionPointsUpdate.h"
 #include "ui/StoryDialog.h"
 
 #include <gtest/gtest.h>
@@ -176,16 +177,31 @@ protected:
         recorder.Record();
         return scans;
     }
+    // The sides of the cognition gauge updates that reached the timeline and have played.
+    Notes GaugeUpdatesPlayed()
+    {
+        recorder.Record();
+        Notes played;
+        for (const auto& update : gaugeUpdates) {
+            if (update->IsCompleted()) played.push_back(update->GetSideName());
+        }
+        return played;
+    }
     void ClearNotes()
     {
         StandInCalls::Clear();
         recorder.Record();
         scans.clear();
+        gaugeUpdates.clear();
     }
     Notes scans;
+    std::vector<std::shared_ptr<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>> gaugeUpdates;
     TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
         if (const auto* scan = dynamic_cast<const Cindral::Dungeon::Timelines::StepNodeVexilPropsScan*>(step.get())) {
             scans.push_back(Cindral::Config::NodeName::Of(scan->GetNode()));
+        }
+        if (auto update = std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepUICognitionPointsUpdate>(step)) {
+            gaugeUpdates.push_back(std::move(update));
         }
     }};
 
@@ -411,7 +427,7 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
         << BlackboxManager::LogTasks();
     // The control layer plays the queue while it waits a frame: the gauge step has played by now.
     PlayTimeline();
-    EXPECT_EQ(Kept({"StepUICognitionPointsUpdate"}), Notes{"StepUICognitionPointsUpdate Side Cindral"});
+    EXPECT_EQ(GaugeUpdatesPlayed(), Notes{"Side Cindral"});
 
     ClearNotes();
     // The store refilled and the gauge emptied: a try in this pass would collect again.

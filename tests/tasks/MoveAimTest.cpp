@@ -1,4 +1,5 @@
 #include "MoveAimFixture.h"
+#include "support/MissingScreenErrors.h"
 #include "support/OneCellBarriers.h"
 #include "support/TextInfoShown.h"
 
@@ -219,7 +220,7 @@ TEST_F(MoveAimTest, ForbiddenMarkersAreShownWhileActiveAndGoWithThePreparation)
     log.entries.clear();
     auto bare = Aim();
     EXPECT_TRUE(bare->forbiddenGridNodes.empty());
-    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error) - MissingScreenErrors(log), 1) << log.Text();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"forbiddenGridNode"}), 1);
     EXPECT_TRUE(bare->IsPrepared()) << "the flow goes on";
 }

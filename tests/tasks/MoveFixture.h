@@ -33,6 +33,7 @@
 #include "timelines/StepHUDCursorHide.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepHUDLineHide.h"
+#include "timelines/StepUICognitionPointsSpend.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepINodeMove.h"
 #include "timelines/StepUIMouseInfoHide.h"
@@ -269,6 +270,7 @@ protected:
         moveXs.clear();
         cameraCentres.clear();
         moveSpeeds.clear();
+        spends.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;
             steps.push_back(Blackbox::BlackboxText::TypeName(typeid(played)));
@@ -278,6 +280,9 @@ protected:
             if (const auto* walk = dynamic_cast<const Timelines::StepINodeMove*>(&played); walk && !walk->GetPath().empty()) {
                 moveXs.push_back(Blackbox::StandInText::Number(walk->GetPath().back().x));
                 moveSpeeds.push_back(Blackbox::StandInText::Number(walk->GetSpeed()));
+            }
+            if (const auto* spend = dynamic_cast<const Timelines::StepUICognitionPointsSpend*>(&played)) {
+                spends.push_back("StepUICognitionPointsSpend " + spend->GetSideName() + " " + std::to_string(spend->GetAmount()));
             }
             if (const auto* look = dynamic_cast<const Timelines::StepINodeLookAt*>(&played)) {
                 facings.push_back(look->GetNodeName() + " " + std::to_string(static_cast<int>(look->GetDegreesPerSecond())));
@@ -326,6 +331,8 @@ protected:
     std::vector<std::pair<glm::vec3, float>> cameraCentres;
     // The x of the point each move step of the last walk goes to, in order.
     std::vector<std::string> moveXs;
+    // The cognition spends the last walk queued, "StepUICognitionPointsSpend <side> <amount>".
+    std::vector<std::string> spends;
     // The speed of each of those move steps.
     std::vector<std::string> moveSpeeds;
     // The units turned to face someone, with the turn's speed: "<unit> <degrees per second>".

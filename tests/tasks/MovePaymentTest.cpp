@@ -42,8 +42,8 @@ protected:
         for (int x = 10; x <= 10 + cells; ++x) row.push_back({x, 1});
         return row;
     }
-    // The cognition spends shown, "StepUICognitionPointsSpend <side> <amount>".
-    static Strings Spends() { return Notes({"StepUICognitionPointsSpend"}); }
+    // The cognition spends the walk queued, "StepUICognitionPointsSpend <side> <amount>".
+    Strings Spends() const { return spends; }
 
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
 };
@@ -183,7 +183,7 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
         DataOf(*drudge).nbUse = 2.0f;
         ASSERT_TRUE(Walk(std::make_shared<Execute>(drudge, PathOf({{10, 1}}))));
         EXPECT_TRUE(moveXs.empty());
-        EXPECT_TRUE(Notes({"StepUICognitionPointsSpend"}).empty());
+        EXPECT_TRUE(Spends().empty());
         EXPECT_FLOAT_EQ(DataOf(*drudge).nbUse, 2.0f);
         EXPECT_EQ(DataOf(*drudge).nbUseInFight, 0) << "no use written";
     }

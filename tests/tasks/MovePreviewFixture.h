@@ -70,6 +70,8 @@ protected:
     void Forget()
     {
         PlayTimeline(3);
+        // A step that finds no screen here holds its lane a frame more.
+        for (int frame = 0; frame < 60 && !Timeline()->IsEmpty(); ++frame) PlayTimeline();
         seen.clear();
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     }

@@ -170,6 +170,8 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
         if (c.endStateFirst) MoveCognitionState()->isEnded = true;
         const auto popups = Queued<Popup>();
         Frames(2);
+        // The steps before the popup that find no screen here hold their lane a frame more.
+        for (int frame = 0; frame < 30 && !popup->InProgress() && !Timeline()->IsEmpty(); ++frame) Frames(1);
         const bool open = popup->InProgress();
         EXPECT_EQ(open, c.opens);
         if (!open) {

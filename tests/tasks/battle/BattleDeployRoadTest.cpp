@@ -24,6 +24,7 @@
 #include "tasks/battle/TaskBattleSpawnEnemies.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
+#include "timelines/StepUICognitionPointsPreview.h"
 #include "timelines/StepHUDGridRadiusNodeShow.h"
 #include "timelines/StepINodeLookAt.h"
 #include "ui/hud/HUDManager.h"
@@ -249,7 +250,12 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     Input<Cindral::Dungeon::UI::InputInterpreterGridNode>()->Select(At({5, 9}));
     Tick(200);
     EXPECT_EQ(troopA->GetGridNode(), At({5, 9})) << "the troop stands where it was placed";
-    EXPECT_THAT(StandInNotes::Notes({"StepUICognitionPointsPreview"}), Contains("StepUICognitionPointsPreview Player_Cindral 3"));
+    std::vector<std::string> previews;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUICognitionPointsPreview>()) {
+        const auto* preview = entry.As<Cindral::Dungeon::Timelines::StepUICognitionPointsPreview>();
+        previews.push_back(preview->GetSideName() + " " + std::to_string(preview->GetPoints()));
+    }
+    EXPECT_THAT(previews, Contains("Player_Cindral 3")) << "the troop's cost previewed on the gauges";
     Capture("battle-deploy-headless.png");
 
     StandInCalls::Clear();

@@ -257,12 +257,12 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     };
     const Row rows[] = {
         {0,
-         {"StepUITurnVexilShow ", "StepUITurnVexilHide"},
+         {"StepUITurnVexilShow", "StepUITurnVexilHide"},
          {"StepUITurnVexilShow", "StepUITurnVexilHide"},
          {"StepWait 0.5", "StepWait 0.5"},
          false},
         {1,
-         {"StepUITurnVexilShow ", "StepUITurnVexilHide"},
+         {"StepUITurnVexilShow", "StepUITurnVexilHide"},
          {"StepUITurnVexilShow", "StepUITurnVexilHide", "StepHUDTacticalPointBarShow Pylon 10"},
          {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
          true},
@@ -279,7 +279,13 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         const int turnBefore = turns->GetTurnNumber();
         RunAndPlay(task);
         EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
-        EXPECT_EQ(Notes(prefixes), row.notes);
+        Texts played;
+        for (const auto& entry : lanes.All()) {
+            if (std::find(prefixes.begin(), prefixes.end(), entry.kind) != prefixes.end() && entry.step->IsCompleted()) {
+                played.push_back(entry.Text());
+            }
+        }
+        EXPECT_EQ(played, row.notes) << "the banner shown and hidden";
         EXPECT_EQ(lanes.TextsOf(bannerAndBars), row.bannerAndBars) << "the pylon lit with its bar once the banner is gone";
         EXPECT_EQ(lanes.TextsOf(Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}),
                   (Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}))

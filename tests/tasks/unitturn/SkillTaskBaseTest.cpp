@@ -230,7 +230,7 @@ TEST_F(SkillTaskBaseTest, AnOwnerThatIsNoUnitWithoutBuffsOrSideSkipsWhatNeedsThe
     ASSERT_TRUE(lanes.Run(*app, std::make_shared<SampleExecution>(turret, rally), 30));
     ASSERT_TRUE(lanes.Run(*app, std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally), 30));
 
-    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUICognitionPointsSpend", "TaskBattle", "TutorialPopup"}),
+    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "TaskBattle", "TutorialPopup"}),
               std::vector<std::string>{});
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
               (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
