@@ -53,6 +53,7 @@
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUILoadingShow.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -467,7 +468,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // (The HUD layers' steps between the containers and the meta panel switch
                   // objects; this stage has no layers, and they note nothing.)
                   "StepUIContainerExploHide", "StepUIContainerCommunHide",
-                  "StepUIMetaHide", "StepUICharactersHide",
+                  "StepUIMetaHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepUIObjectivesShowBattle 2",
@@ -493,10 +494,14 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
-                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
-                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
-                  // Music and the state of each unit in battle (the refresh's life update).
-                  "StepUICharactersRefresh " + aldrenName}));
+                  "StepUIObjectivesRefreshBattle",
+                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse"}));
+    // The party row from the exploration's hide on: set with the unit in battle once the battle
+    // screens show, then the unit's portrait refreshed by the refresh's life update.
+    std::vector<std::string> row =
+        lanes.TextsOf(std::vector<std::string>{"StepUICharactersHide", "StepUICharactersSet", "StepUICharactersRefresh"});
+    row.erase(row.begin(), std::find(row.begin(), row.end(), "StepUICharactersHide"));
+    EXPECT_EQ(row, (std::vector<std::string>{"StepUICharactersHide", "StepUICharactersSet 1", "StepUICharactersRefresh " + aldrenName}));
     // The cognition bars as the lanes queued them, each with the last of the saved objects'
     // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
     // reinforcement's by its init event in the room, then again once it is injected.

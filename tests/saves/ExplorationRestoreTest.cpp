@@ -182,16 +182,12 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     // Steps note when they start: each commander's saved life shown; then the panels, the
     // exploration start, the music.
     const std::vector<std::string> commander{
-        // A commander of the player's side: the squad's panel follows its life at each update.
-        "StepUICharactersRefresh Forgewright #",
-        "StepUICharactersRefresh Forgewright #",
-        "StepUICharactersRefresh Forgewright #",
         // The spawn's refresh of the battle objectives panel.
         "StepUIObjectivesRefreshBattle",
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
-    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
+    steps.insert(steps.end(), {"StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1",
                                // The map shown around the saved room, visited: its event shown again.
                                "StepUIDungeonEventTriggerShow DungeonEventDefault",
@@ -201,10 +197,17 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                // (The HUD layer's step, without a layer here, notes nothing.)
                                "StepUIContainerCommunShow", "StepDorsalinDrop",
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
-                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
+                               "StepUIDungeonAwakeShow",
                                // The event in progress resumed: its dialog back on the event screen.
                                "StepUIDungeonEventDialogCleanReward"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The squad's panels: each commander's life update refreshes its portrait (three a
+    // commander), then the party row is set with both and the exploration party bar shown.
+    const std::string refresh = "StepUICharactersRefresh Forgewright #";
+    EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepUICharactersRefresh", "StepUICharactersSet",
+                                                                "StepUICharactersExploEnable"})),
+              (std::vector<std::string>{refresh, refresh, refresh, refresh, refresh, refresh, "StepUICharactersSet 2",
+                                        "StepUICharactersExploEnable 2"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

@@ -6,6 +6,7 @@
 // stand-in services note their calls in StandInCalls, so the restore's order can be read back.
 
 #include "MissionFixture.h"
+#include "support/PartyScreens.h"
 #include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -40,6 +41,8 @@ protected:
     {
         // The task manager's configuration scenes, as the state switch leaves them loaded.
         for (const char* name : {"ConfigUITablet", "BattleConfig", "DungeonUITablet"}) app->Scenes().CreateScene(name);
+        // The party screens the restores' steps call.
+        EXPECT_TRUE(LoadPartyScreens(*app));
         Brasswick::Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         dungeonLibrary = config->CreateGameObject("DungeonLibrary")->AddComponent<Brasswick::Libraries::DungeonLibrary>();
         dungeonLibrary->players = {Asset<Cindral::Dungeon::Entities::Player>("Player_Cindral"),

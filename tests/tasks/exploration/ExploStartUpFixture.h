@@ -8,6 +8,7 @@
 
 #include "saves/CampaignFixture.h"
 #include "support/StoryReader.h"
+#include "support/PartyScreens.h"
 #include "support/StandInNotes.h"
 #include "support/TimelineRecorder.h"
 
@@ -41,6 +42,8 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
+#include "timelines/StepUICharactersExploEnable.h"
+#include "timelines/StepUICharactersSet.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUILoadingShow.h"
 
@@ -138,6 +141,8 @@ protected:
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
         for (const char* name : {"ConfigUITablet", "BattleConfig", "DungeonUITablet"}) app->Scenes().CreateScene(name);
+        // The party screens the start-up's steps call.
+        EXPECT_TRUE(LoadPartyScreens(*app));
         Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         library = config->CreateGameObject("DungeonLibrary")->AddComponent<Brasswick::Libraries::DungeonLibrary>();
         library->players = {Named<Cindral::Dungeon::Entities::Player>("Player_Cindral"),
@@ -208,7 +213,7 @@ protected:
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
     // within `frames`. The mission's map lines are read through as they show; every step queued
     // is kept by class (queued), each loading screen step also with its fade ("StepUILoadingHide
-    // 2"), and each rest's hand-over of the input to the idle map as "rest".
+    // 2"), each party row and party bar step also with its count ("StepUICharactersSet 3"), and each rest's hand-over of the input to the idle map as "rest".
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
@@ -222,6 +227,12 @@ protected:
             }
             if (const auto* hide = dynamic_cast<const Cindral::Dungeon::Timelines::StepUILoadingHide*>(step.get())) {
                 queued.push_back("StepUILoadingHide " + Number(hide->GetFadeDuration()));
+            }
+            if (const auto* set = dynamic_cast<const Cindral::Dungeon::Timelines::StepUICharactersSet*>(step.get())) {
+                queued.push_back("StepUICharactersSet " + std::to_string(set->GetUnits().size()));
+            }
+            if (const auto* bar = dynamic_cast<const Cindral::Dungeon::Timelines::StepUICharactersExploEnable*>(step.get())) {
+                queued.push_back("StepUICharactersExploEnable " + std::to_string(bar->GetUnits().size()));
             }
         });
         const auto tick = [this, &recorder] {

@@ -123,13 +123,14 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
         EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size())
             << Cindral::Config::NodeName::Of(unit) << ": its skills set up and enabled";
     }
-    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
-                     "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
-                     "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
-              (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
+    EXPECT_EQ(Notes({"StepUIObjectivesShowMission", "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
+                     "StepExplorationShow", "StepDorsalinDrop"}),
+              (Strings{"StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data),
-                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
-                       "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop", "StepExplorationShowMission Embers of Sethnar 1"}));
+    // The party row is set before the objectives, the exploration party bar shown after the drop.
+    EXPECT_EQ(Kinds({"StepUICharactersSet 3", "StepUIObjectivesShowMission", "StepDorsalinDrop", "StepUICharactersExploEnable 3"}),
+              (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission", "StepDorsalinDrop", "StepUICharactersExploEnable 3"}));
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
               (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));
