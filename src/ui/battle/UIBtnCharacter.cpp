@@ -30,6 +30,7 @@ constexpr Color kSelected{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kNotSelected{0.0f, 0.5f, 1.0f, 1.0f};
 constexpr Color kNormal{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGreyed{0.4f, 0.4f, 0.4f, 1.0f};
+constexpr Color kBlank{0.1f, 0.1f, 0.13f, 1.0f};
 
 } // namespace
 
@@ -59,7 +60,8 @@ void UIBtnCharacter::ShowPortrait(bool greyed) const
         Brasswick::Engine::Material* material = nodePlayable->GetAvatarMaterial();
         portrait->SetMaterialName(material ? material->name : std::string());
     }
-    portrait->SetColor(greyed ? kGreyed : kNormal);
+    // Without a picture the portrait stays dark behind the unit's name.
+    portrait->SetColor(!sprite ? kBlank : greyed ? kGreyed : kNormal);
 }
 
 void UIBtnCharacter::Populate(Entities::INodePlayable* unit)

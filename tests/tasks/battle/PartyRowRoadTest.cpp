@@ -54,19 +54,21 @@ protected:
         ASSERT_NE(bar, nullptr);
         bar->OnBtnEndTurnClicked.Invoke();
     }
-    bool AldrenHasTheTurn() const
+    bool TurnOf(const Cindral::Dungeon::Entities::INodeControllable* unit) const
     {
         const auto* entry = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
-        return entry && entry->NodeControllable() == aldren;
+        return entry && entry->NodeControllable() == unit;
     }
+    bool AldrenHasTheTurn() const { return TurnOf(aldren); }
 };
 
 // What is tested: the party row through Aldren's turn and its end.
 // Actions: start the battle's loop and play to Aldren's control; photograph; click the end-turn
-//   button and play until the turn has left him.
+//   button, end the drudge's turn the same way when it comes, and play to the enemies' turn.
 // Expected: the row shown with Aldren's and the drudge's portraits in the squad's order,
-//   Aldren's marked; battle-party-row-headless.png written; once his turn ends his mark is off
-//   and the squad's portraits greyed or handed on to the next unit of the squad.
+//   Aldren's marked; battle-party-row-headless.png written; once his turn ends his mark is off;
+//   at the drudge's control its portrait marked; in the enemies' turn both greyed and unmarked,
+//   battle-party-row-enemy-turn-headless.png written.
 TEST_F(PartyRowRoadTest, TheRowShowsTheSquadAndMarksTheUnitWhoseTurnItIs)
 {
     ListenToThePointer();
@@ -81,9 +83,16 @@ TEST_F(PartyRowRoadTest, TheRowShowsTheSquadAndMarksTheUnitWhoseTurnItIs)
     ClickEndTurn();
     ASSERT_TRUE(TickUntil([&] { return !AldrenHasTheTurn(); }, 2000));
     ASSERT_TRUE(TickUntil([&] { return Drawn().front() != aldrenName + " +selected"; }, 600));
-    const Names after = Drawn();
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_TRUE(after[0] == aldrenName + " +greyed" || after[0] == aldrenName) << after[0];
+    // The drudge's control when its turn comes next: its portrait marked, the squad enabled.
+    if (TurnOf(drudge)) {
+        ASSERT_TRUE(UntilControlOf(drudge));
+        EXPECT_EQ(Drawn(), (Names{aldrenName, drudgeName + " +selected"}));
+        ClickEndTurn();
+    }
+    ASSERT_TRUE(TickUntil([&] { return TurnOf(warriorA) || TurnOf(warriorB); }, 2000)) << "the enemies' turn";
+    ASSERT_TRUE(TickUntil([&] { return Drawn() == Names{aldrenName + " +greyed", drudgeName + " +greyed"}; }, 600))
+        << ::testing::PrintToString(Drawn());
+    Capture("battle-party-row-enemy-turn-headless.png");
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"the screen UICharacters"}), 0) << log.Text();
 }
 

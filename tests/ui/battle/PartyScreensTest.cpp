@@ -95,14 +95,15 @@ TEST_F(PartyScreensTest, TheRowKeepsOnePortraitPerUnitAndItsMarks)
     EXPECT_EQ(portraits[0]->ImgSelected()->GetColor(), (Color{1, 1, 1, 1}));
     EXPECT_EQ(portraits[1]->ImgSelected()->GetColor(), (Color{0, 0.5f, 1, 1}));
 
+    const Color enabled = portraits[1]->Portrait()->GetColor();
     const Units greyed{Drudge()};
     row->Disable(&greyed);
     EXPECT_FALSE(portraits[0]->disable);
     EXPECT_TRUE(portraits[1]->disable);
-    EXPECT_LT(portraits[1]->Portrait()->GetColor().r, portraits[0]->Portrait()->GetColor().r);
+    EXPECT_LT(portraits[1]->Portrait()->GetColor().r, enabled.r) << "the drudge's portrait greyed";
     row->Enable(nullptr);
     EXPECT_FALSE(portraits[1]->disable) << "no list: every portrait";
-    EXPECT_EQ(portraits[1]->Portrait()->GetColor(), portraits[0]->Portrait()->GetColor());
+    EXPECT_EQ(portraits[1]->Portrait()->GetColor(), enabled);
     EXPECT_TRUE(row->IsShown()) << "enabling shows the row";
 }
 
