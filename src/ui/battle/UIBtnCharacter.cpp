@@ -51,13 +51,14 @@ Label* UIBtnCharacter::NameText() const { return ChildPath::Find<Label>(*GetGame
 void UIBtnCharacter::ShowPortrait(bool greyed) const
 {
     Image* portrait = Portrait();
-    if (!portrait || !nodePlayable) return;
-    Brasswick::Engine::Sprite* normal = nodePlayable->GetAvatarNormal();
-    Brasswick::Engine::Sprite* disabled = nodePlayable->GetAvatarDisable();
+    Entities::INodePlayable* unit = Unit();
+    if (!portrait || !unit) return;
+    Brasswick::Engine::Sprite* normal = unit->GetAvatarNormal();
+    Brasswick::Engine::Sprite* disabled = unit->GetAvatarDisable();
     Brasswick::Engine::Sprite* sprite = greyed && disabled ? disabled : normal;
     portrait->SetSprite(sprite ? std::make_shared<Brasswick::Engine::Sprite>(*sprite) : nullptr);
     if (!greyed) {
-        Brasswick::Engine::Material* material = nodePlayable->GetAvatarMaterial();
+        Brasswick::Engine::Material* material = unit->GetAvatarMaterial();
         portrait->SetMaterialName(material ? material->name : std::string());
     }
     // Without a picture the portrait stays dark behind the unit's name.
@@ -67,6 +68,7 @@ void UIBtnCharacter::ShowPortrait(bool greyed) const
 void UIBtnCharacter::Populate(Entities::INodePlayable* unit)
 {
     nodePlayable = unit;
+    unitObject = dynamic_cast<Brasswick::Engine::Component*>(unit);
     if (Label* name = NameText()) name->SetText(unit ? unit->GetName() : std::string());
     disable = false;
     ShowPortrait(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "ui/mission/IUIElement.h"
 
 #include <array>
@@ -37,7 +38,10 @@ public:
     void Select(Entities::INodePlayable* unit);
     void UnSelect(Entities::INodePlayable* unit);
 
+    // The unit shown; compared, never read once its object is gone (Unit).
     Entities::INodePlayable* nodePlayable = nullptr;
+    // The unit shown while it lives, else null.
+    Entities::INodePlayable* Unit() const { return unitObject.Get() ? nodePlayable : nullptr; }
     // Set while the unit cannot be chosen.
     bool disable = false;
     bool IsSelected() const { return selected; }
@@ -51,6 +55,7 @@ private:
     void ShowPortrait(bool greyed) const;
 
     std::array<std::string, PART_COUNT> paths;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::Component> unitObject;
     bool selected = false;
 };
 

@@ -65,6 +65,7 @@ void UIExploDeploy::ClearEntries()
 {
     for (UIBattleDeployEntry* entry : GetEntries()) GameObject::Destroy(entry->GetGameObject());
     entries.clear();
+    unitObjects.clear();
 }
 
 void UIExploDeploy::Show(const Units* units)
@@ -91,18 +92,22 @@ void UIExploDeploy::Show(const Units* units)
             if (Image* portrait = entry->Portrait()) portrait->SetColor(kGreyed);
         }
         entries.emplace_back(entry);
-        RefreshLife(*entry);
+        unitObjects.emplace_back(dynamic_cast<Component*>(unit));
+        RefreshLife(*entry, true);
     }
 }
 
 void UIExploDeploy::RefreshLifes()
 {
-    for (UIBattleDeployEntry* entry : GetEntries()) RefreshLife(*entry);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (UIBattleDeployEntry* entry = entries[i].Get()) RefreshLife(*entry, unitObjects[i].Get() != nullptr);
+    }
 }
 
-void UIExploDeploy::RefreshLife(UIBattleDeployEntry& entry) const
+void UIExploDeploy::RefreshLife(UIBattleDeployEntry& entry, bool alive) const
 {
-    auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(entry.Unit());
+    // A unit whose object is gone is not read: its entry shows no life.
+    auto* destroyable = alive ? dynamic_cast<Entities::INodeDestroyable*>(entry.Unit()) : nullptr;
     const Entities::EntityLife* life = destroyable ? destroyable->GetLife() : nullptr;
     using TYPE = Entities::EntityLife::TYPE;
     const int value = life ? life->Get(TYPE::HEALTH) : 0;

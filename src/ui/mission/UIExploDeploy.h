@@ -49,7 +49,7 @@ public:
 
 private:
     void ClearEntries();
-    void RefreshLife(UIBattleDeployEntry& entry) const;
+    void RefreshLife(UIBattleDeployEntry& entry, bool alive) const;
 
     std::string nodeButtonPrefab;
     std::string nodeContainer;
@@ -58,6 +58,8 @@ private:
     float entryWidth = 96.0f;
     float entrySpacing = 8.0f;
     std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployEntry>> entries;
+    // Each entry's unit while it lives, in entry order.
+    std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::Component>> unitObjects;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -12,7 +12,9 @@
 #include "ui/battle/UICanticleActive.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacters.h"
+#include "ui/mission/UIBattleDeployEntry.h"
 #include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UIExploDeploy.h"
 
 #include <memory>
 #include <string>
@@ -146,6 +148,37 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
     EXPECT_EQ(entries[0]->CanticleName()->Text(), Brasswick::Engine::LocalizationManager::Translate(titanium->canticleName));
+}
+
+// What is tested: the party row and the exploration party bar after a unit's object is gone
+// (a unit taken off the board while its portrait stands).
+// Actions: show the waiting drudge beside Aldren in both; destroy the drudge's object; grey and
+//   enable every portrait; redraw the bar's lives.
+// Expected: nothing reads the gone unit: its portrait keeps its last look, its bar entry shows
+//   no life, Aldren's entries go on as before.
+TEST_F(PartyScreensTest, AUnitWhoseObjectIsGoneIsNotReadAgain)
+{
+    auto* bar = UIManager::GetUI<UI::UIExploDeploy>();
+    ASSERT_NE(bar, nullptr);
+    const Units both{Aldren(), dynamic_cast<Entities::INodePlayable*>(waiting)};
+    row->SetCharacters(&both);
+    bar->Show(&both);
+    ASSERT_EQ(bar->GetEntries().size(), 2u);
+    const std::string aldrenLife = bar->LifeText(*bar->GetEntries()[0]);
+    EXPECT_FALSE(aldrenLife.empty());
+    Brasswick::Engine::GameObject::DestroyImmediate(dynamic_cast<Brasswick::Engine::Component*>(waiting)->GetGameObject());
+    app->Tick();
+
+    row->Disable(nullptr);
+    row->Enable(nullptr);
+    bar->RefreshLifes();
+    const auto portraits = row->Portraits();
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits[1]->Unit(), nullptr);
+    EXPECT_NE(portraits[0]->Unit(), nullptr);
+    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[0]), aldrenLife);
+    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[1]), "");
+    waiting = nullptr;
 }
 
 } // namespace
