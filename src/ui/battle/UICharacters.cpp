@@ -19,7 +19,7 @@ void UICharacters::LoadFields(const FieldReader& fields)
 {
     prBtnCharacter = fields.GetString("prBtnCharacter", prBtnCharacter);
     prefabContainer = fields.GetString("prefabContainer", prefabContainer);
-    slotHeight = fields.GetFloat("slotHeight", slotHeight);
+    slotWidth = fields.GetFloat("slotWidth", slotWidth);
     slotSpacing = fields.GetFloat("slotSpacing", slotSpacing);
 }
 
@@ -51,7 +51,7 @@ void UICharacters::SetCharacters(const Units* units)
     for (UIBtnCharacter* portrait : Portraits()) GameObject::Destroy(portrait->GetGameObject());
     portraits.clear();
     GameObject* container = ChildPath::FindObject(*GetGameObject(), prefabContainer);
-    float y = 0.0f;
+    float x = 0.0f;
     for (Entities::INodePlayable* unit : *units) {
         if (!unit) continue;
         GameObject* made = MakeRow(*GetGameObject(), prBtnCharacter, container);
@@ -63,8 +63,8 @@ void UICharacters::SetCharacters(const Units* units)
             GameObject::Destroy(made);
             return;
         }
-        if (auto* rect = made->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0.0f, y});
-        y -= slotHeight + slotSpacing;
+        if (auto* rect = made->GetComponent<RectTransform>()) rect->SetAnchoredPosition({x, 0.0f});
+        x += slotWidth + slotSpacing;
         portrait->Populate(unit);
         portraits.emplace_back(portrait);
     }

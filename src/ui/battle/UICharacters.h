@@ -15,11 +15,11 @@ namespace Cindral::Dungeon::UI {
 
 class UIBtnCharacter;
 
-// The battle's party row: one portrait per unit of the squad, top to bottom in the order given,
+// The battle's party row: one portrait per unit of the squad, left to right in the order given,
 // marking the selected unit and greying the units that cannot be chosen. Shown once the
 // player's units take control (Enable), hidden with the battle's interface.
 // Content fields: "prBtnCharacter" (the portrait's template, holding a UIBtnCharacter),
-// "prefabContainer" (child path of the object the portraits are made in), "slotHeight" and
+// "prefabContainer" (child path of the object the portraits are made in), "slotWidth" and
 // "slotSpacing" (pixels). A path naming nothing fails the load.
 class UICharacters : public Brasswick::Engine::Component, public IUIElement {
 public:
@@ -51,7 +51,7 @@ public:
 private:
     std::string prBtnCharacter;
     std::string prefabContainer;
-    float slotHeight = 88.0f;
+    float slotWidth = 72.0f;
     float slotSpacing = 8.0f;
     std::vector<Brasswick::Engine::ObjectRef<UIBtnCharacter>> portraits;
 };

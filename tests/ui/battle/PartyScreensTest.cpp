@@ -53,6 +53,10 @@ protected:
         for (UI::UIBtnCharacter* portrait : row->Portraits()) shown.push_back(portrait->nodePlayable);
         return shown;
     }
+    static float X(const Brasswick::Engine::Component* part)
+    {
+        return part->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()->AnchoredPosition().x;
+    }
     static float Y(const Brasswick::Engine::Component* part)
     {
         return part->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()->AnchoredPosition().y;
@@ -69,14 +73,14 @@ protected:
 // Actions: set two units, set again with one, pass no list, mark and grey.
 // Expected: a new set replaces every portrait (no old one left once the frame has passed); no
 //   list keeps the row; a unit not in the row marks nothing; the marked frame white, the others
-//   the row's blue; a greyed portrait darker than an enabled one; each portrait under the last.
+//   the row's blue; a greyed portrait darker than an enabled one; each portrait right of the last.
 TEST_F(PartyScreensTest, TheRowKeepsOnePortraitPerUnitAndItsMarks)
 {
     const Units both{Aldren(), Drudge()};
     row->SetCharacters(&both);
     app->Tick();
     ASSERT_EQ(Shown(), both);
-    EXPECT_LT(Y(row->Portraits()[1]), Y(row->Portraits()[0])) << "top to bottom";
+    EXPECT_GT(X(row->Portraits()[1]), X(row->Portraits()[0])) << "left to right";
 
     const Units one{Drudge()};
     row->SetCharacters(&one);
