@@ -1,13 +1,13 @@
 #include "timelines/StepUICanticleActiveShow.h"
 
-#include "hub/Canticle.h"
+#include "ui/battle/UICanticleActive.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICanticleActiveShow::StepUICanticleActiveShow(std::shared_ptr<Hub::Canticle> canticle)
-    : StepNoted("StepUICanticleActiveShow " + (canticle ? canticle->name : std::string("(none)"))),
-      canticle(std::move(canticle))
+void StepUICanticleActiveShow::Start()
 {
+    if (auto* ui = Found(UI::UIManager::GetUI<UI::UICanticleActive>(), "UICanticleActive")) ui->AddCanticle(canticle);
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
-#include <string>
+#include <utility>
 
 namespace Cindral::Hub {
 class Canticle;
@@ -11,12 +11,15 @@ class Canticle;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Adds the canticle to the panel of the canticles in force. Here: done at once, it notes
-// "StepUICanticleActiveShow <canticle name or (none)>".
-class StepUICanticleActiveShow : public StepNoted {
+// Adds the canticle to the column of the canticles in force; done in the frame it starts.
+class StepUICanticleActiveShow : public StepUIElement {
 public:
-    explicit StepUICanticleActiveShow(std::shared_ptr<Hub::Canticle> canticle);
+    explicit StepUICanticleActiveShow(std::shared_ptr<Hub::Canticle> canticle) : canticle(std::move(canticle)) {}
+
     const std::shared_ptr<Hub::Canticle>& GetCanticle() const { return canticle; }
+
+protected:
+    void Start() override;
 
 private:
     std::shared_ptr<Hub::Canticle> canticle;

@@ -1,12 +1,13 @@
 #include "timelines/StepUICharactersDisable.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUICharactersDisable::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICharactersDisable");
+    if (auto* ui = Found(UI::UIManager::GetUI<UI::UICharacters>(), "UICharacters")) ui->Disable(units ? &*units : nullptr);
 }
 
 } // namespace Cindral::Dungeon::Timelines

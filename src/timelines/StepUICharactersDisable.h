@@ -1,17 +1,33 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class INodePlayable;
+}
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the character bar's buttons (all of them); done at once. Here: it notes the call.
-class StepUICharactersDisable : public Blackbox::Steps::Step {
+// Greys the party row's portraits of the units (every portrait without a list); done in the
+// frame it starts.
+class StepUICharactersDisable : public StepUIElement {
 public:
-    StepUICharactersDisable() { SetInstant(); }
+    // No list: every portrait.
+    StepUICharactersDisable() = default;
+    explicit StepUICharactersDisable(std::vector<Entities::INodePlayable*> units) : units(std::move(units)) {}
+
+    // The units given; none for every portrait.
+    const std::optional<std::vector<Entities::INodePlayable*>>& GetUnits() const { return units; }
 
 protected:
     void Start() override;
-    void End() override {}
+
+private:
+    std::optional<std::vector<Entities::INodePlayable*>> units;
 };
 
 } // namespace Cindral::Dungeon::Timelines

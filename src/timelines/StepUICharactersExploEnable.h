@@ -1,8 +1,7 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,15 +11,16 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Enables the party panel's exploration use for those units; done at once. Here: it notes the call
-// ("StepUICharactersExploEnable <count>").
-class StepUICharactersExploEnable : public StepNoted {
+// Shows the exploration party bar with those units; done in the frame it starts.
+class StepUICharactersExploEnable : public StepUIElement {
 public:
-    explicit StepUICharactersExploEnable(std::vector<Entities::INodePlayable*> units)
-        : StepNoted("StepUICharactersExploEnable " + std::to_string(units.size())), units(std::move(units))
-    {
-    }
+    explicit StepUICharactersExploEnable(std::vector<Entities::INodePlayable*> units) : units(std::move(units)) {}
+
+    // The units, in the order given.
     const std::vector<Entities::INodePlayable*>& GetUnits() const { return units; }
+
+protected:
+    void Start() override;
 
 private:
     std::vector<Entities::INodePlayable*> units;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the party panel; done at once. Here: it notes the call ("StepUICharactersHide").
-class StepUICharactersHide : public StepNoted {
-public:
-    StepUICharactersHide() : StepNoted("StepUICharactersHide") {}
+// Hides the party row; done in the frame it starts.
+class StepUICharactersHide : public StepUIElement {
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

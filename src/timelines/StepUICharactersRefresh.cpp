@@ -1,9 +1,13 @@
 #include "timelines/StepUICharactersRefresh.h"
 
 #include "entities/INodePlayable.h"
+#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersRefresh::StepUICharactersRefresh(Entities::INodePlayable* unit) : StepUnitNoted("StepUICharactersRefresh", unit), unit(unit) {}
+StepUICharactersRefresh::StepUICharactersRefresh(Entities::INodePlayable* unit) : unitName(Config::NodeName::Of(unit))
+{
+    SetInstant();
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 class INodePlayable;
@@ -8,15 +10,20 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the unit's portrait in the character bar. Here: it notes the unit.
-class StepUICharactersRefresh : public StepUnitNoted {
+// Queued where a unit's life changed: the party row draws no life, so this changes nothing; done
+// at once. Only the unit's name is kept (taken when queued), for reading the lane.
+class StepUICharactersRefresh : public Blackbox::Steps::Step {
 public:
     explicit StepUICharactersRefresh(Entities::INodePlayable* unit);
 
-    Entities::INodePlayable* GetUnit() const { return unit; }
+    const std::string& GetUnitName() const { return unitName; }
+
+protected:
+    void Start() override {}
+    void End() override {}
 
 private:
-    Entities::INodePlayable* unit;
+    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

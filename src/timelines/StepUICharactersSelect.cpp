@@ -1,9 +1,13 @@
 #include "timelines/StepUICharactersSelect.h"
 
-#include "entities/INodePlayable.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersSelect::StepUICharactersSelect(Entities::INodePlayable* unit) : StepUnitNoted("StepUICharactersSelect", unit), unit(unit) {}
+void StepUICharactersSelect::Start()
+{
+    if (auto* ui = Found(UI::UIManager::GetUI<UI::UICharacters>(), "UICharacters")) ui->Select(unit);
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodePlayable;
@@ -8,15 +8,18 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Marks the unit in the character bar. Here: it notes the unit.
-class StepUICharactersSelect : public StepUnitNoted {
+// Marks the unit in the party row; done in the frame it starts.
+class StepUICharactersSelect : public StepUIElement {
 public:
-    explicit StepUICharactersSelect(Entities::INodePlayable* unit);
+    explicit StepUICharactersSelect(Entities::INodePlayable* unit) : unit(unit) {}
 
     Entities::INodePlayable* GetUnit() const { return unit; }
 
+protected:
+    void Start() override;
+
 private:
-    Entities::INodePlayable* unit;
+    Entities::INodePlayable* unit = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Timelines

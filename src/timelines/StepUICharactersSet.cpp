@@ -1,20 +1,13 @@
 #include "timelines/StepUICharactersSet.h"
 
-#include "blackbox/StandInCalls.h"
-
-#include <string>
-#include <utility>
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersSet::StepUICharactersSet(std::vector<Entities::INodePlayable*> units) : units(std::move(units))
-{
-    SetInstant();
-}
-
 void StepUICharactersSet::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICharactersSet " + std::to_string(units.size()));
+    if (auto* ui = Found(UI::UIManager::GetUI<UI::UICharacters>(), "UICharacters")) ui->SetCharacters(&units);
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
-#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
@@ -11,17 +11,16 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets the units shown in the party panel; done at once. Here: it notes how many.
-class StepUICharactersSet : public Blackbox::Steps::Step {
+// Sets the units of the party row, in row order; done in the frame it starts.
+class StepUICharactersSet : public StepUIElement {
 public:
-    explicit StepUICharactersSet(std::vector<Entities::INodePlayable*> units);
+    explicit StepUICharactersSet(std::vector<Entities::INodePlayable*> units) : units(std::move(units)) {}
 
-    // The units to show, in panel order.
+    // The units, in the order given.
     const std::vector<Entities::INodePlayable*>& GetUnits() const { return units; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     std::vector<Entities::INodePlayable*> units;

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the party panel; done at once. Here: it notes the call ("StepUICharactersShow").
-class StepUICharactersShow : public StepNoted {
+// Kept for the callers that mark where the party row comes into view: the row is shown by its
+// enabling, so this changes nothing; done at once.
+class StepUICharactersShow : public Blackbox::Steps::Step {
 public:
-    StepUICharactersShow() : StepNoted("StepUICharactersShow") {}
+    StepUICharactersShow() { SetInstant(); }
+
+protected:
+    void Start() override {}
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,9 +1,13 @@
 #include "timelines/StepUICharactersUnSelect.h"
 
-#include "entities/INodePlayable.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersUnSelect::StepUICharactersUnSelect(Entities::INodePlayable* unit) : StepUnitNoted("StepUICharactersUnSelect", unit), unit(unit) {}
+void StepUICharactersUnSelect::Start()
+{
+    if (auto* ui = Found(UI::UIManager::GetUI<UI::UICharacters>(), "UICharacters")) ui->UnSelect(unit);
+}
 
 } // namespace Cindral::Dungeon::Timelines

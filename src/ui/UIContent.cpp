@@ -176,6 +176,14 @@
 #include "ui/mission/UIBattleVictory.h"
 #include "ui/battle/UITurnEntities.h"
 #include "ui/battle/UITurnEntityInfo.h"
+// The party portraits, the unit statistics panel, the exploration party bar and the canticle
+// panels (party block).
+#include "ui/battle/UIBtnCharacter.h"
+#include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticles.h"
+#include "ui/battle/UICharacs.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIExploDeploy.h"
 // The cognition gauges and their points (gauge block).
 #include "ui/UIPrefabContainer.h"
 #include "ui/battle/UICognitionGaugeBattle.h"
@@ -429,6 +437,14 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIPostFXVexils>("UIPostFXVexils") && ok;
     ok = components.Register<UIPostFXHurtVexil>("UIPostFXHurtVexil") && ok;
     ok = components.Register<UILumivellParticles>("UILumivellParticles") && ok;
+    // The party portraits, statistics, exploration party bar and canticle panels.
+    // (party block)
+    ok = components.Register<UICharacters>("UICharacters") && ok;
+    ok = components.Register<UIBtnCharacter>("UIBtnCharacter") && ok;
+    ok = components.Register<UICharacs>("UICharacs") && ok;
+    ok = components.Register<UIExploDeploy>("UIExploDeploy") && ok;
+    ok = components.Register<UICanticles>("UICanticles") && ok;
+    ok = components.Register<UICanticleActive>("UICanticleActive") && ok;
     // The cognition gauges.
     // (gauge block)
     ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;

@@ -68,6 +68,7 @@
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "timelines/StepUIObjectivesShowBattle.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -510,9 +511,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     const std::vector<std::string> notes = BattleNotes();
     EXPECT_EQ(notes,
               (std::vector<std::string>{
-                  // The exploration set up under the battle has played out before the launch
-                  // hides it behind the transition and the loading screen.
-                  "StepUICharactersHide",
                   // Saved objects, each on its own lane, shown as saved, then the reinforcement on
                   // the next: spawned, initialised (its init event, room and side buffs), then
                   // injected.
@@ -531,9 +529,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // The battle screens shown.
-                  "StepUICharactersSet 1",
-                  // Music and the state of each unit in battle (the refresh's life update).
-                  "StepUICharactersRefresh " + aldrenName}));
+                  }));
     // The transitions in and out of the battle room around the restore, the data-net look reset
     // with the room's set-up.
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIPostFXMatrix", "StepLumivellDeactivate"}),
@@ -555,6 +551,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     ASSERT_EQ(redraws.size(), 2u);
     EXPECT_GT(redraws.front().notesBefore, static_cast<std::size_t>(std::max(IndexOf(noted, "inject " + warrior + " 100002"), 0)));
     for (const auto& redraw : redraws) EXPECT_TRUE(redraw.step->IsCompleted());
+    // The party row from the exploration's hide on: set with the unit in battle once the battle
+    // screens show, then the unit's portrait refreshed by the refresh's life update.
+    std::vector<std::string> row =
+        lanes.TextsOf(std::vector<std::string>{"StepUICharactersHide", "StepUICharactersSet", "StepUICharactersRefresh"});
+    row.erase(row.begin(), std::find(row.begin(), row.end(), "StepUICharactersHide"));
+    EXPECT_EQ(row, (std::vector<std::string>{"StepUICharactersHide", "StepUICharactersSet 1", "StepUICharactersRefresh " + aldrenName}));
     // The cognition bars as the lanes queued them, each with the last of the saved objects'
     // notes made by the frame it was queued in: the warden's hidden as it is shown as saved; the
     // reinforcement's by its init event in the room, then again once it is injected.

@@ -189,19 +189,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepINodeBuffableBuffListShow"})),
               (std::vector<std::string>{"StepINodeBuffableBuffListShow Forgewright #",
                                         "StepINodeBuffableBuffListShow Forgewright #"}));
-    // Steps note when they start: each commander's saved life shown; then the panels, the
-    // exploration start, the music.
-    const std::vector<std::string> commander{
-        // A commander of the player's side: the squad's panel follows its life at each update.
-        "StepUICharactersRefresh Forgewright #",
-        "StepUICharactersRefresh Forgewright #",
-        "StepUICharactersRefresh Forgewright #",
-    };
-    std::vector<std::string> steps = commander;
-    steps.insert(steps.end(), commander.begin(), commander.end());
-    steps.insert(steps.end(), {"StepUICharactersSet 2",
-                               "StepUICharactersExploEnable 2"});
-    EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // No step of the restore notes: each is read on its lane below.
+    EXPECT_EQ(Notes({"Step"}), std::vector<std::string>{});
     // The awakening gauge refreshed with the mission's gauge; the exploration start shows the
     // exploration's and the common containers, the meta bar and the gauge, and the screen is
     // left showing them.
@@ -235,6 +224,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         if (entry.step->IsCompleted()) gauges.push_back(entry.As<Timelines::StepUICognitionPointsUpdate>()->GetSideName());
     }
     EXPECT_EQ(gauges, (std::vector<std::string>{"Player_Cindral"}));
+    // The squad's panels: each commander's life update refreshes its portrait (three a
+    // commander), then the party row is set with both and the exploration party bar shown.
+    const std::string refresh = "StepUICharactersRefresh Forgewright #";
+    EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepUICharactersRefresh", "StepUICharactersSet",
+                                                                "StepUICharactersExploEnable"})),
+              (std::vector<std::string>{refresh, refresh, refresh, refresh, refresh, refresh, "StepUICharactersSet 2",
+                                        "StepUICharactersExploEnable 2"}));
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
     // screen lifted over 2 s after the mission's objectives show; then the map shown around the

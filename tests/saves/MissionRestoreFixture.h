@@ -6,6 +6,7 @@
 // stand-in services note their calls in StandInCalls, so the restore's order can be read back.
 
 #include "MissionFixture.h"
+#include "support/PartyScreens.h"
 #include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"

@@ -75,6 +75,19 @@
 #include "timelines/StepNodeVexilRavagerWeaponLoad.h"
 #include "timelines/StepNodeVexilRavagerWeaponUnload.h"
 #include "timelines/StepNoted.h"
+// The party row, statistics, exploration party bar and canticle panel steps.
+#include "hub/Canticle.h"
+#include "timelines/StepUICanticleActiveHide.h"
+#include "timelines/StepUICanticleActiveShow.h"
+#include "timelines/StepUICanticleShow.h"
+#include "timelines/StepUICharacsShow.h"
+#include "timelines/StepUICharactersDisable.h"
+#include "timelines/StepUICharactersEnable.h"
+#include "timelines/StepUICharactersExploEnable.h"
+#include "timelines/StepUICharactersRefresh.h"
+#include "timelines/StepUICharactersSelect.h"
+#include "timelines/StepUICharactersSet.h"
+#include "timelines/StepUICharactersUnSelect.h"
 #include "timelines/StepHUDINodeDestroyableFOVDistanceHide.h"
 #include "timelines/StepHUDINodeDestroyableReanimateHide.h"
 #include "timelines/StepHUDINodeUnAimTarget.h"
@@ -347,6 +360,22 @@ public:
         Describe<Timelines::StepExplorationShowMission>([](const Timelines::StepExplorationShowMission& step) {
             return step.GetTitle() + " " + std::to_string(step.GetMissionNumber());
         });
+        // The party row and panels: how many units, the unit, the canticle's name.
+        DescribeCount<Timelines::StepUICharactersSet>();
+        DescribeCount<Timelines::StepUICharactersExploEnable>();
+        DescribeOptionalCount<Timelines::StepUICharactersEnable>();
+        DescribeOptionalCount<Timelines::StepUICharactersDisable>();
+        DescribeLifeBar<Timelines::StepUICharactersSelect>();
+        DescribeLifeBar<Timelines::StepUICharactersUnSelect>();
+        DescribeLifeBar<Timelines::StepUICharacsShow>();
+        DescribeUnitName<Timelines::StepUICharactersRefresh>();
+        DescribeCanticle<Timelines::StepUICanticleActiveShow>();
+        DescribeCanticle<Timelines::StepUICanticleActiveHide>();
+        Describe<Timelines::StepUICanticleShow>([](const Timelines::StepUICanticleShow& step) {
+            std::string text;
+            for (const auto& canticle : step.GetCanticles()) text += (text.empty() ? "" : " ") + CanticleName(canticle);
+            return text;
+        });
     }
 
     // Writes the arguments of steps of exactly class S (replacing a describer it had).
@@ -481,6 +510,25 @@ private:
                 return Cindral::Config::NodeName::Of(step.GetNode());
             }
         });
+    }
+    template <class S>
+    void DescribeCount()
+    {
+        Describe<S>([](const S& step) { return std::to_string(step.GetUnits().size()); });
+    }
+    template <class S>
+    void DescribeOptionalCount()
+    {
+        Describe<S>([](const S& step) { return step.GetUnits() ? std::to_string(step.GetUnits()->size()) : std::string(); });
+    }
+    template <class S>
+    void DescribeCanticle()
+    {
+        Describe<S>([](const S& step) { return CanticleName(step.GetCanticle()); });
+    }
+    static std::string CanticleName(const std::shared_ptr<Cindral::Hub::Canticle>& canticle)
+    {
+        return canticle ? canticle->name : std::string("(none)");
     }
     template <class S>
     void DescribeUnitName()

@@ -237,7 +237,10 @@ const Names kLayerTasks = {"ActionINodeControllable", "TaskUI", "PlainTask"};
 const Names kMoveScan = {"StepNodeVexilPropsScanHide", "StepNodeVexilPropsScanShow"};
 const std::string kScanHide = "StepNodeVexilPropsScanHide Crate";
 const std::string kScanShow = "StepNodeVexilPropsScanShow disabled Crate";
-const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
+const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUIBtnTurnEnd"};
+// The party row's steps.
+const Names kPortraitSteps = {"StepUICharactersEnable", "StepUICharactersDisable", "StepUICharactersSelect",
+                              "StepUICharactersUnSelect"};
 // The panel steps that show, hide, enable and disable the skill bar, the control bar and the
 // turn buttons.
 const Names kPanelScreens = {"StepUISkillsShow",       "StepUISkillsHide",        "StepUISkillsEnable",
@@ -266,8 +269,9 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     // The selection shows the commander's buff panel and skill bar, and hides the melee mark of a
     // commander no enemy holds.
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersEnable", "StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren",
-                                         "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(kPortraitSteps),
+              (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
                                   "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),
@@ -297,8 +301,9 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(lanes.TextsOf(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
                                                    "StepUIBtnTurnEndDisable"}));
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUICharactersUnSelect Aldren",
-                                         "StepUICharactersUnSelect Aldren"}));
+    EXPECT_TRUE(Notes(kPanelSteps).empty());
+    EXPECT_EQ(lanes.TextsOf(kPortraitSteps),
+              (Names{"StepUICharactersDisable", "StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
                                   "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),

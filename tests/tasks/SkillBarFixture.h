@@ -2,6 +2,7 @@
 
 #include "../blackbox/CommanderFixture.h"
 #include "support/LaneReader.h"
+#include "support/PartyScreens.h"
 #include "support/StandInNotes.h"
 #include "timelines/StepUISkillFocus.h"
 #include "timelines/StepUISkillsStartShining.h"
@@ -98,6 +99,8 @@ protected:
         library->highlightGridNodeRed = "Effects/VFX/highlightGridNodeRed";
         library->highlightGridNodeBlue = "Effects/VFX/highlightGridNodeBlue";
 
+        // The party screens the turn's steps call.
+        ASSERT_TRUE(LoadPartyScreens(*app));
         PlaceCommander();
         if (HasFatalFailure()) return;
         warrior = Warrior("Warrior", 14, 5);

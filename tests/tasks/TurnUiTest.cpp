@@ -331,9 +331,10 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
 // sub-tasks; then two unmarks and no handler.
 TEST_F(TurnUiTest, TheCharacterBarMarksTheUnitAndAPortraitClickChangesNothing)
 {
+    const Names marks{"StepUICharactersSelect", "StepUICharactersUnSelect"};
+    lanes.Clear();
     ASSERT_NE(Control(), nullptr);
-    EXPECT_THAT(Notes({"StepUICharactersSelect", "StepUICharactersUnSelect"}),
-                ElementsAre("StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"));
+    EXPECT_THAT(lanes.TextsOf(marks), ElementsAre("StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"));
     auto* unitUi = InputManager::Get<InputContextControlUnit, InputInterpreterUI>();
     auto* skillUi = InputManager::Get<InputContextControlSkill, InputInterpreterUI>();
     EXPECT_EQ(unitUi->OnBtnNodePlayableClicked.Count(), 1u);
@@ -352,16 +353,17 @@ TEST_F(TurnUiTest, TheCharacterBarMarksTheUnitAndAPortraitClickChangesNothing)
     EXPECT_THAT(ui, ::testing::UnorderedElementsAre(bar.get(), aimingBar.get(), Bar().get(), endTurn.get(), canticle.get()));
 
     StandInCalls::Clear();
+    lanes.Clear();
     unitUi->OnBtnNodePlayableClicked.Invoke(warrior);
     skillUi->OnBtnNodePlayableClicked.Invoke(warrior);
     Frame(3);
     EXPECT_EQ(Layer(), layer);
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskUIControl<InputContextControlUnit>>(false), bar);
-    EXPECT_TRUE(Notes({"StepUICharacters", "ActionINodeControllable"}).empty());
+    EXPECT_TRUE(Notes({"ActionINodeControllable"}).empty());
+    EXPECT_TRUE(lanes.TextsOf(marks).empty());
 
     ReplaceLayer();
-    EXPECT_THAT(Notes({"StepUICharactersSelect", "StepUICharactersUnSelect"}),
-                ElementsAre("StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren"));
+    EXPECT_THAT(lanes.TextsOf(marks), ElementsAre("StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren"));
     EXPECT_EQ(unitUi->OnBtnNodePlayableClicked.Count(), 0u);
     EXPECT_EQ(skillUi->OnBtnNodePlayableClicked.Count(), 0u);
 }

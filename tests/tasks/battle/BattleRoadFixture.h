@@ -121,6 +121,8 @@
 #include "ui/input/InputProviderComputer.h"
 #include "ui/mission/UIHud.h"
 #include "ui/mission/UIHudContainer.h"
+#include "entities/INodePlayable.h"
+#include "ui/battle/UICharacters.h"
 #include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +301,11 @@ protected:
         for (E::INodeControllable* fighter : RoomFighters()) fighters.push_back(fighter);
         ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(
             std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters))));
+        // The party row as the deployment leaves it: the player's units, commanders first.
+        if (auto* row = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UICharacters>()) {
+            const std::vector<E::INodePlayable*> squad{dynamic_cast<E::INodePlayable*>(aldren), dynamic_cast<E::INodePlayable*>(drudge)};
+            row->SetCharacters(&squad);
+        }
         // The zones' first showing, as the launch ends.
         for (E::IAreaTrigger* trigger : Cindral::Config::SearchIAreaTriggerFactory::GetAll()) {
             ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerInit>(trigger)));

@@ -8,6 +8,7 @@
 
 #include "saves/CampaignFixture.h"
 #include "support/StoryReader.h"
+#include "support/PartyScreens.h"
 #include "support/StandInNotes.h"
 #include "support/TimelineRecorder.h"
 
@@ -42,6 +43,8 @@
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
 #include "timelines/StepExplorationShowMission.h"
+#include "timelines/StepUICharactersExploEnable.h"
+#include "timelines/StepUICharactersSet.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUIResourceDataInitialize.h"
 #include "timelines/StepUIObjectivesShowMission.h"
@@ -216,7 +219,8 @@ protected:
     // within `frames`. The mission's map lines are read through as they show; every step queued
     // is kept by class (queued), each loading screen step also with its fade ("StepUILoadingHide
     // 2"), the mission's objectives with their count ("StepUIObjectivesShowMission 1"), its title
-    // banner with name and number, and each rest's hand-over of the input to the idle map as "rest".
+    // banner with name and number, each party row and party bar step with its count
+    // ("StepUICharactersSet 3"), and each rest's hand-over of the input to the idle map as "rest".
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
@@ -239,6 +243,12 @@ protected:
             }
             if (const auto* title = dynamic_cast<const Cindral::Dungeon::Timelines::StepExplorationShowMission*>(step.get())) {
                 queued.push_back("StepExplorationShowMission " + title->GetTitle() + " " + std::to_string(title->GetMissionNumber()));
+            }
+            if (const auto* set = dynamic_cast<const Cindral::Dungeon::Timelines::StepUICharactersSet*>(step.get())) {
+                queued.push_back("StepUICharactersSet " + std::to_string(set->GetUnits().size()));
+            }
+            if (const auto* bar = dynamic_cast<const Cindral::Dungeon::Timelines::StepUICharactersExploEnable*>(step.get())) {
+                queued.push_back("StepUICharactersExploEnable " + std::to_string(bar->GetUnits().size()));
             }
         });
         const auto tick = [this, &recorder] {

@@ -123,14 +123,15 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
         EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size())
             << Cindral::Config::NodeName::Of(unit) << ": its skills set up and enabled";
     }
-    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUICharactersExploEnable"}),
-              (Strings{"StepUICharactersSet 3", "StepUICharactersExploEnable 3"}));
     // The mission's objectives with the panels, the event indicator before the drop, the
     // mission's title banner last.
     const Strings panels{"StepUICharactersSet", "StepUIObjectivesShowMission 1", "StepUIResourceDataInitialize",
                          "StepUIEventIndicatorInitialize", "StepDorsalinDrop", "StepUICharactersExploEnable",
                          "StepExplorationShowMission Embers of Sethnar 1"};
     EXPECT_EQ(Kinds(panels), panels);
+    // The party row is set before the objectives, the exploration party bar shown after the drop.
+    EXPECT_EQ(Kinds({"StepUICharactersSet 3", "StepUIObjectivesShowMission", "StepDorsalinDrop", "StepUICharactersExploEnable 3"}),
+              (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission", "StepDorsalinDrop", "StepUICharactersExploEnable 3"}));
     // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
     EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
               (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));

@@ -1,0 +1,189 @@
+// The party row and the canticle panels of the mission interface "DungeonUITablet" as screens:
+// what they keep across calls, over the turn-order bar's stage (commander Aldren, a drudge).
+
+#include "ui/battle/TurnOrderFixture.h"
+
+#include "hub/Canticle.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/battle/UIBtnCharacter.h"
+#include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticles.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UIExploDeploy.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PartyScreensTests {
+namespace {
+
+namespace UI = Cindral::Dungeon::UI;
+namespace Entities = Cindral::Dungeon::Entities;
+using Cindral::Dungeon::UI::UIManager;
+using Cindral::Hub::Canticle;
+using Units = std::vector<Entities::INodePlayable*>;
+using Brasswick::Engine::Color;
+
+class PartyScreensTest : public TurnOrderTests::TurnOrderFixture {
+protected:
+    void SetUp() override
+    {
+        TurnOrderFixture::SetUp();
+        if (HasFatalFailure()) return;
+        row = UIManager::GetUI<UI::UICharacters>();
+        choice = UIManager::GetUI<UI::UICanticles>();
+        column = UIManager::GetUI<UI::UICanticleActive>();
+        ASSERT_TRUE(row && choice && column);
+        yssalune = content.Named<Canticle>("Canticle_Yssalune");
+        titanium = content.Named<Canticle>("Canticle_PrayerOfTitanium");
+        ASSERT_TRUE(yssalune && titanium);
+    }
+    Entities::INodePlayable* Aldren() const { return dynamic_cast<Entities::INodePlayable*>(commander); }
+    Entities::INodePlayable* Drudge() const { return dynamic_cast<Entities::INodePlayable*>(drudge); }
+    // The units of the row's portraits, in order, as the row's object holds them after a frame.
+    Units Shown() const
+    {
+        Units shown;
+        for (UI::UIBtnCharacter* portrait : row->Portraits()) shown.push_back(portrait->nodePlayable);
+        return shown;
+    }
+    static float X(const Brasswick::Engine::Component* part)
+    {
+        return part->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()->AnchoredPosition().x;
+    }
+    static float Y(const Brasswick::Engine::Component* part)
+    {
+        return part->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()->AnchoredPosition().y;
+    }
+
+    UI::UICharacters* row = nullptr;
+    UI::UICanticles* choice = nullptr;
+    UI::UICanticleActive* column = nullptr;
+    std::shared_ptr<Canticle> yssalune;
+    std::shared_ptr<Canticle> titanium;
+};
+
+// What is tested: the party row's portraits across sets, marks and greying.
+// Actions: set two units, set again with one, pass no list, mark and grey.
+// Expected: a new set replaces every portrait (no old one left once the frame has passed); no
+//   list keeps the row; a unit not in the row marks nothing; the marked frame white, the others
+//   the row's blue; a greyed portrait darker than an enabled one; each portrait right of the last.
+TEST_F(PartyScreensTest, TheRowKeepsOnePortraitPerUnitAndItsMarks)
+{
+    const Units both{Aldren(), Drudge()};
+    row->SetCharacters(&both);
+    app->Tick();
+    ASSERT_EQ(Shown(), both);
+    EXPECT_GT(X(row->Portraits()[1]), X(row->Portraits()[0])) << "left to right";
+
+    const Units one{Drudge()};
+    row->SetCharacters(&one);
+    app->Tick();
+    EXPECT_EQ(Shown(), one);
+    Brasswick::Engine::GameObject* container = row->Portraits().front()->GetGameObject()->Parent();
+    EXPECT_EQ(container->ChildCount(), 1u) << "the old portraits are gone";
+    row->SetCharacters(nullptr);
+    EXPECT_EQ(Shown(), one) << "no list changes nothing";
+
+    row->SetCharacters(&both);
+    row->Select(Aldren());
+    row->Select(dynamic_cast<Entities::INodePlayable*>(waiting));
+    const auto portraits = row->Portraits();
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_TRUE(portraits[0]->IsSelected());
+    EXPECT_FALSE(portraits[1]->IsSelected()) << "a unit outside the row marks nothing";
+    EXPECT_EQ(portraits[0]->ImgSelected()->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(portraits[1]->ImgSelected()->GetColor(), (Color{0, 0.5f, 1, 1}));
+
+    const Color enabled = portraits[1]->Portrait()->GetColor();
+    const Units greyed{Drudge()};
+    row->Disable(&greyed);
+    EXPECT_FALSE(portraits[0]->disable);
+    EXPECT_TRUE(portraits[1]->disable);
+    EXPECT_LT(portraits[1]->Portrait()->GetColor().r, enabled.r) << "the drudge's portrait greyed";
+    row->Enable(nullptr);
+    EXPECT_FALSE(portraits[1]->disable) << "no list: every portrait";
+    EXPECT_EQ(portraits[1]->Portrait()->GetColor(), enabled);
+    EXPECT_TRUE(row->IsShown()) << "enabling shows the row";
+}
+
+// What is tested: the canticle choice and the column of canticles in force across calls.
+// Actions: open the choice twice; add a canticle twice and another once, hide the column, take
+//   the doubled one out.
+// Expected: each opening rebuilds the cards (no doubling), centred about the window; the column
+//   lists in order of adding, top to bottom; hidden it keeps its entries; taking a canticle out
+//   removes every entry of it and closes the gap.
+TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
+{
+    choice->canticles = {yssalune, titanium};
+    choice->Show();
+    choice->Show();
+    app->Tick();
+    auto cards = choice->Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->GetCanticle(), yssalune);
+    const auto x = [](const UI::UICanticleCard* card) {
+        return card->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()->AnchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x(cards[0]), -x(cards[1])) << "centred";
+    EXPECT_EQ(cards[0]->GetGameObject()->Parent()->ChildCount(), 2u);
+
+    column->AddCanticle(yssalune);
+    column->AddCanticle(titanium);
+    column->AddCanticle(yssalune);
+    auto entries = column->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1]->GetCanticle(), titanium);
+    EXPECT_LT(Y(entries[1]), Y(entries[0]));
+    column->Hide();
+    EXPECT_FALSE(column->IsShown());
+    EXPECT_EQ(column->Entries().size(), 3u) << "hidden, the entries stay";
+
+    column->RemoveCanticle(yssalune);
+    app->Tick();
+    entries = column->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->GetCanticle(), titanium);
+    EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
+    EXPECT_EQ(entries[0]->CanticleName()->Text(), Brasswick::Engine::LocalizationManager::Translate(titanium->canticleName));
+}
+
+// What is tested: the party row and the exploration party bar after a unit's object is gone
+// (a unit taken off the board while its portrait stands).
+// Actions: show the waiting drudge beside Aldren in both; destroy the drudge's object; grey and
+//   enable every portrait; redraw the bar's lives.
+// Expected: nothing reads the gone unit: its portrait keeps its last look, its bar entry shows
+//   no life, Aldren's entries go on as before.
+TEST_F(PartyScreensTest, AUnitWhoseObjectIsGoneIsNotReadAgain)
+{
+    auto* bar = UIManager::GetUI<UI::UIExploDeploy>();
+    ASSERT_NE(bar, nullptr);
+    const Units both{Aldren(), dynamic_cast<Entities::INodePlayable*>(waiting)};
+    row->SetCharacters(&both);
+    bar->Show(&both);
+    ASSERT_EQ(bar->GetEntries().size(), 2u);
+    const std::string aldrenLife = bar->LifeText(*bar->GetEntries()[0]);
+    EXPECT_FALSE(aldrenLife.empty());
+    Brasswick::Engine::GameObject::DestroyImmediate(dynamic_cast<Brasswick::Engine::Component*>(waiting)->GetGameObject());
+    app->Tick();
+
+    row->Disable(nullptr);
+    row->Enable(nullptr);
+    bar->RefreshLifes();
+    const auto portraits = row->Portraits();
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_EQ(portraits[1]->Unit(), nullptr);
+    EXPECT_NE(portraits[0]->Unit(), nullptr);
+    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[0]), aldrenLife);
+    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[1]), "");
+    waiting = nullptr;
+}
+
+} // namespace
+} // namespace PartyScreensTests
