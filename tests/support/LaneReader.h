@@ -23,6 +23,7 @@
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepWait.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodePlayable.h"
 #include "entities/NodeAshbaradPillar.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierWall.h"
