@@ -193,6 +193,8 @@
 #include "ui/UiButtonControllerHelperUpdate.h"
 // The event marks of the map (event dialogs).
 #include "ui/hud/HUDDungeonEventTrigger.h"
+// The skill tooltip (skill tooltip block).
+#include "ui/UISkillInfoContainer.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -439,6 +441,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     // (deployment bar)
     ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
+    // (skill tooltip)
+    ok = components.Register<UISkillInfoContainer>("UISkillInfoContainer") && ok;
     return ok;
 }
 

@@ -81,6 +81,10 @@
 #include "timelines/StepHudContainerHide.h"
 #include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
+// The skill bar and tooltip steps.
+#include "timelines/StepUISkillInfoShow.h"
+#include "timelines/StepUISkillsBuffRefresh.h"
+#include "timelines/StepUISkillsRefresh.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "timelines/StepNodeBarrierDisable.h"
 #include "timelines/StepNodeBarrierEnable.h"
@@ -234,6 +238,13 @@ public:
             });
         Describe<Timelines::StepUIPostFXHurtVexil>([](const Timelines::StepUIPostFXHurtVexil& step) {
             return step.GetMaterial() + " " + Number(step.GetDuration());
+        });
+        // The skill bar and tooltip steps: the unit as named when queued; the skill and how it
+        // shows ("Strike aimed").
+        DescribeUnitName<Timelines::StepUISkillsRefresh>();
+        DescribeUnitName<Timelines::StepUISkillsBuffRefresh>();
+        Describe<Timelines::StepUISkillInfoShow>([](const Timelines::StepUISkillInfoShow& step) {
+            return step.GetSkillName() + (step.IsRollover() ? " rollover" : " aimed");
         });
         Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
             return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetTrigger());
