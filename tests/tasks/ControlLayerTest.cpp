@@ -190,8 +190,13 @@ protected:
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         for (int frame = 0; frame < frames && !*done; ++frame) lanes.Tick(*app);
         lanes.Frames(*app, 3);
+        // The stage has no mission screens: each panel step ends a frame later than on one.
+        for (int frame = 0; frame < 30 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) lanes.Tick(*app);
         return *done;
     }
+
+    // The panel steps' reports of the mission screens this stage does not have.
+    int MissingScreenErrors() const { return log.Count(Engine::LogType::Error, {"] the screen ", " is missing or destroyed"}); }
 
     static UI::InputInterpreterToogleLumivell* OverlayKey()
     {
@@ -265,8 +270,9 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     // The selection shows the commander's buff panel and skill bar, and hides the melee mark of a
     // commander no enemy holds.
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersEnable", "StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren",
-                                         "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsBuffRefresh", "StepUISkillsRefresh"}),
+              (Names{"StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
                                   "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),
@@ -344,7 +350,7 @@ TEST_P(ControlLayerAutosaveTest, APassSavesInIronmanAlwaysOtherwiseOncePerTurn)
     now = now + Engine::TimeSpan::FromSeconds(1200);
     Control();
     EXPECT_EQ(saves.states > 0, c.secondSaves);
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error) - MissingScreenErrors(), 0) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ControlLayerAutosaveTest,
