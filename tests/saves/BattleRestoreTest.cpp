@@ -172,8 +172,10 @@ using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 // missing on purpose.
 int RoomNotices(const LogCapture& log)
 {
+    // The stage has no mission screens either: the panel steps report each one they miss.
     return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"}) +
-           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"});
+           log.Count(Brasswick::Engine::LogType::Error, {"camera rig"}) +
+           log.Count(Brasswick::Engine::LogType::Error, {"] the screen ", " is missing or destroyed"});
 }
 
 class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
