@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCameraHide::Start()
 {
-    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouchCamera>()) buttons->Hide();
+    if (auto* buttons = Found(UI::UIManager::GetUI<UI::UIBtnTouchCamera>(), "UIBtnTouchCamera")) buttons->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch camera buttons of the registered UIBtnTouchCamera (nothing without one); done
-// at once.
-class StepUIBtnTouchCameraHide : public Blackbox::Steps::Step {
+// Hides the touch camera buttons of the UIBtnTouchCamera; done at once.
+class StepUIBtnTouchCameraHide : public StepUIElement {
 public:
-    StepUIBtnTouchCameraHide() { SetInstant(); }
+    StepUIBtnTouchCameraHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCameraShow::Start()
 {
-    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouchCamera>()) buttons->Show();
+    if (auto* buttons = Found(UI::UIManager::GetUI<UI::UIBtnTouchCamera>(), "UIBtnTouchCamera")) buttons->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch camera buttons of the registered UIBtnTouchCamera (nothing without one); done
-// at once.
-class StepUIBtnTouchCameraShow : public Blackbox::Steps::Step {
+// Shows the touch camera buttons of the UIBtnTouchCamera; done at once.
+class StepUIBtnTouchCameraShow : public StepUIElement {
 public:
-    StepUIBtnTouchCameraShow() { SetInstant(); }
+    StepUIBtnTouchCameraShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

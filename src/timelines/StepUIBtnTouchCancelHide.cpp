@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCancelHide::Start()
 {
-    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->HideBtnCancel();
+    if (auto* buttons = Found(UI::UIManager::GetUI<UI::UIBtnTouch>(), "UIBtnTouch")) buttons->HideBtnCancel();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch cancel button of the registered UIBtnTouch (after a frame, see UIBtnTouch;
-// nothing without one); done at once.
-class StepUIBtnTouchCancelHide : public Blackbox::Steps::Step {
+// Hides the touch cancel button of the UIBtnTouch (after a frame, see UIBtnTouch); done at once.
+class StepUIBtnTouchCancelHide : public StepUIElement {
 public:
-    StepUIBtnTouchCancelHide() { SetInstant(); }
+    StepUIBtnTouchCancelHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCancelShow::Start()
 {
-    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->ShowBtnCancel();
+    if (auto* buttons = Found(UI::UIManager::GetUI<UI::UIBtnTouch>(), "UIBtnTouch")) buttons->ShowBtnCancel();
 }
 
 } // namespace Cindral::Dungeon::Timelines

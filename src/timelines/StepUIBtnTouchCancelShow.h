@@ -1,17 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch cancel button of the registered UIBtnTouch (nothing without one); done at once.
-class StepUIBtnTouchCancelShow : public Blackbox::Steps::Step {
+// Shows the touch cancel button of the UIBtnTouch; done at once.
+class StepUIBtnTouchCancelShow : public StepUIElement {
 public:
-    StepUIBtnTouchCancelShow() { SetInstant(); }
+    StepUIBtnTouchCancelShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchUseHide::Start()
 {
-    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->HideBtnUse();
+    if (auto* buttons = Found(UI::UIManager::GetUI<UI::UIBtnTouch>(), "UIBtnTouch")) buttons->HideBtnUse();
 }
 
 } // namespace Cindral::Dungeon::Timelines

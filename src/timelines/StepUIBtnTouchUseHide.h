@@ -1,17 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch use button of the registered UIBtnTouch (nothing without one); done at once.
-class StepUIBtnTouchUseHide : public Blackbox::Steps::Step {
+// Hides the touch use button of the UIBtnTouch; done at once.
+class StepUIBtnTouchUseHide : public StepUIElement {
 public:
-    StepUIBtnTouchUseHide() { SetInstant(); }
+    StepUIBtnTouchUseHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

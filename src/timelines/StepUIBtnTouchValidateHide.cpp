@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchValidateHide::Start()
 {
-    if (auto* widget = UI::UIManager::GetUI<UI::UIBtnTouch>()) widget->HideBtnValidate();
+    if (auto* widget = Found(UI::UIManager::GetUI<UI::UIBtnTouch>(), "UIBtnTouch")) widget->HideBtnValidate();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the touch validate button (after a frame, see UIBtnTouch); done at once. Calls the
-// registered UIBtnTouch (nothing without one).
-class StepUIBtnTouchValidateHide : public Blackbox::Steps::Step {
+// UIBtnTouch.
+class StepUIBtnTouchValidateHide : public StepUIElement {
 public:
-    StepUIBtnTouchValidateHide() { SetInstant(); }
+    StepUIBtnTouchValidateHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchValidateShow::Start()
 {
-    if (auto* widget = UI::UIManager::GetUI<UI::UIBtnTouch>()) widget->ShowBtnValidate();
+    if (auto* widget = Found(UI::UIManager::GetUI<UI::UIBtnTouch>(), "UIBtnTouch")) widget->ShowBtnValidate();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch validate button; done at once. Calls the registered UIBtnTouch (nothing without
-// one).
-class StepUIBtnTouchValidateShow : public Blackbox::Steps::Step {
+// Shows the touch validate button; done at once. Calls the UIBtnTouch.
+class StepUIBtnTouchValidateShow : public StepUIElement {
 public:
-    StepUIBtnTouchValidateShow() { SetInstant(); }
+    StepUIBtnTouchValidateShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndDisable::Start()
 {
-    auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
+    auto* endTurn = Found(UI::UIManager::GetUI<UI::UIBtnEndTurn>(), "UIBtnEndTurn");
     if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Disable();
 }
 

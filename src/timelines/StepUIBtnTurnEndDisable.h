@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the end-turn button's state button; done at once. It calls the registered
-// UIBtnEndTurn (nothing without one).
-class StepUIBtnTurnEndDisable : public Blackbox::Steps::Step {
+// Disables the end-turn button's state button; done at once. The delay button stays as it is.
+class StepUIBtnTurnEndDisable : public StepUIElement {
 public:
-    StepUIBtnTurnEndDisable() { SetInstant(); }
+    StepUIBtnTurnEndDisable() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

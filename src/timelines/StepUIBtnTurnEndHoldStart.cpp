@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndHoldStart::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StartHold();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIBtnDelay>(), "UIBtnDelay")) screen->StartHold();
 }
 
 } // namespace Cindral::Dungeon::Timelines

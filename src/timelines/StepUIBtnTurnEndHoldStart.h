@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the delay button's hold; done at once. Calls the registered UIBtnDelay (nothing without
-// one).
-class StepUIBtnTurnEndHoldStart : public Blackbox::Steps::Step {
+// Starts the delay button's hold; done at once. Calls the UIBtnDelay.
+class StepUIBtnTurnEndHoldStart : public StepUIElement {
 public:
-    StepUIBtnTurnEndHoldStart() { SetInstant(); }
+    StepUIBtnTurnEndHoldStart() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndHoldStop::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StopHold();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIBtnDelay>(), "UIBtnDelay")) screen->StopHold();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the delay button's hold; done at once. Calls the registered UIBtnDelay (nothing without
-// one).
-class StepUIBtnTurnEndHoldStop : public Blackbox::Steps::Step {
+// Stops the delay button's hold; done at once. Calls the UIBtnDelay.
+class StepUIBtnTurnEndHoldStop : public StepUIElement {
 public:
-    StepUIBtnTurnEndHoldStop() { SetInstant(); }
+    StepUIBtnTurnEndHoldStop() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -10,9 +10,11 @@ namespace Cindral::Dungeon::Timelines {
 void StepUIBtnTurnEndTurnShow::Start()
 {
     auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
-    if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Enable();
     auto* delayButton = UI::UIManager::GetUI<UI::UIBtnDelay>();
-    if (!delayButton) return;
+    if (!endTurn) Missing("UIBtnEndTurn");
+    if (!delayButton) Missing("UIBtnDelay");
+    if (IsMissing()) return;
+    if (UI::UIStateButton* button = endTurn->Button()) button->Enable();
     if (UI::UIStateButton* button = delayButton->Button()) button->Enable();
     delayButton->Refresh(delay);
 }

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Enables the end-turn and delay buttons, the delay button in its delay form when the turn can
-// still be delayed, in its end form otherwise; done at once. It calls the registered UIBtnEndTurn
-// and UIBtnDelay (nothing without them).
-class StepUIBtnTurnEndTurnShow : public Blackbox::Steps::Step {
+// still be delayed, in its end form otherwise; done at once. Both buttons are enabled before the
+// delay button takes its form.
+class StepUIBtnTurnEndTurnShow : public StepUIElement {
 public:
-    explicit StepUIBtnTurnEndTurnShow(bool delay) : delay(delay) { SetInstant(); }
+    explicit StepUIBtnTurnEndTurnShow(bool delay) : delay(delay) {}
 
     bool GetDelay() const { return delay; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     bool delay;

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndTurnStartNoMoreAction::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StartNoMoreAction();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIBtnDelay>(), "UIBtnDelay")) screen->StartNoMoreAction();
 }
 
 } // namespace Cindral::Dungeon::Timelines

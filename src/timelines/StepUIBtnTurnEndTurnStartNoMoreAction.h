@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the delay button's no-more-action shine timer; done at once. Calls the registered
-// UIBtnDelay (nothing without one).
-class StepUIBtnTurnEndTurnStartNoMoreAction : public Blackbox::Steps::Step {
+// Starts the delay button's no-more-action shine timer; done at once. Calls the UIBtnDelay.
+class StepUIBtnTurnEndTurnStartNoMoreAction : public StepUIElement {
 public:
-    StepUIBtnTurnEndTurnStartNoMoreAction() { SetInstant(); }
+    StepUIBtnTurnEndTurnStartNoMoreAction() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndTurnStopNoMoreAction::Start()
 {
-    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StopNoMoreAction();
+    if (auto* screen = Found(UI::UIManager::GetUI<UI::UIBtnDelay>(), "UIBtnDelay")) screen->StopNoMoreAction();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the delay button's no-more-action shine; done at once. Calls the registered UIBtnDelay
-// (nothing without one).
-class StepUIBtnTurnEndTurnStopNoMoreAction : public Blackbox::Steps::Step {
+// Stops the delay button's no-more-action shine; done at once. Calls the UIBtnDelay.
+class StepUIBtnTurnEndTurnStopNoMoreAction : public StepUIElement {
 public:
-    StepUIBtnTurnEndTurnStopNoMoreAction() { SetInstant(); }
+    StepUIBtnTurnEndTurnStopNoMoreAction() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

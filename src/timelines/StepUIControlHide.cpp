@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIControlHide::Start()
 {
-    if (auto* bar = UI::UIManager::GetUI<UI::UIControl>()) bar->Hide();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UIControl>(), "UIControl")) bar->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

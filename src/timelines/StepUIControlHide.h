@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle control bar; done at once. It calls the registered UIControl (nothing
-// without one).
-class StepUIControlHide : public Blackbox::Steps::Step {
+// Hides the battle control bar; done at once. It calls the UIControl.
+class StepUIControlHide : public StepUIElement {
 public:
-    StepUIControlHide() { SetInstant(); }
+    StepUIControlHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

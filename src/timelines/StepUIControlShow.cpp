@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIControlShow::Start()
 {
-    if (auto* bar = UI::UIManager::GetUI<UI::UIControl>()) bar->Show();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UIControl>(), "UIControl")) bar->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

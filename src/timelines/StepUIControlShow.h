@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the full battle control bar; done at once. It calls the registered UIControl (nothing
-// without one).
-class StepUIControlShow : public Blackbox::Steps::Step {
+// Shows the full battle control bar; done at once. It calls the UIControl.
+class StepUIControlShow : public StepUIElement {
 public:
-    StepUIControlShow() { SetInstant(); }
+    StepUIControlShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIMouseInfoHide::Start()
 {
-    if (auto* widget = UI::UIManager::GetUI<UI::UIMouseInfo>()) widget->Hide();
+    if (auto* widget = Found(UI::UIManager::GetUI<UI::UIMouseInfo>(), "UIMouseInfo")) widget->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

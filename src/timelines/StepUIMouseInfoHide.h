@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the cursor tooltip and drops its rows; done at once. It calls the registered UIMouseInfo
-// (nothing without one).
-class StepUIMouseInfoHide : public Blackbox::Steps::Step {
+// Hides the cursor tooltip and drops its rows; done at once. It calls the UIMouseInfo.
+class StepUIMouseInfoHide : public StepUIElement {
 public:
-    StepUIMouseInfoHide() { SetInstant(); }
+    StepUIMouseInfoHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

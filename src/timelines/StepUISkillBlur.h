@@ -1,17 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Unfocuses every button of the skill bar; done at once. Blurs the bar when one is registered.
-class StepUISkillBlur : public Blackbox::Steps::Step {
+// Unfocuses every button of the skill bar; done at once. Blurs the bar.
+class StepUISkillBlur : public StepUIElement {
 public:
-    StepUISkillBlur() { SetInstant(); }
+    StepUISkillBlur() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -10,14 +10,13 @@ namespace Cindral::Dungeon::Timelines {
 StepUISkillFocus::StepUISkillFocus(const Data::ISkill* skill)
 {
     if (skill) this->skill = skill->GetHandle();
-    SetInstant();
 }
 
 void StepUISkillFocus::Start()
 {
     const Data::ISkill* live = GetSkill();
-    UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>();
-    if (live && bar) bar->Focus(live);
+    if (!live) return;
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->Focus(live);
 }
 
 const Data::ISkill* StepUISkillFocus::GetSkill() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 
@@ -10,9 +10,9 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Focuses the skill's buttons on the skill bar, when one is registered and the skill still
-// lives; done at once.
-class StepUISkillFocus : public Blackbox::Steps::Step {
+// Focuses the skill's buttons on the skill bar; done at once. A skill gone by the time the step
+// plays is skipped.
+class StepUISkillFocus : public StepUIElement {
 public:
     explicit StepUISkillFocus(const Data::ISkill* skill);
 
@@ -21,7 +21,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     // The skill may be gone by the time the step plays.

@@ -1,12 +1,13 @@
 #include "timelines/StepUISkillInfoHide.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/UISkillInfoContainer.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillInfoHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillInfoHide");
+    if (auto* tooltip = Found(UI::UIManager::GetUI<UI::UISkillInfoContainer>(), "UISkillInfoContainer")) tooltip->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill information panel; done at once. Here: it notes the call.
-class StepUISkillInfoHide : public Blackbox::Steps::Step {
+// Hides the skill tooltip; done at once.
+class StepUISkillInfoHide : public StepUIElement {
 public:
-    StepUISkillInfoHide() { SetInstant(); }
+    StepUISkillInfoHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

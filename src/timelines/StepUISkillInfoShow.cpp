@@ -1,29 +1,32 @@
 #include "timelines/StepUISkillInfoShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
-#include "data/SkillBehaviourInfoDisplay.h"
-#include "ui/mission/UIBtnTouch.h"
+#include "ui/UISkillInfoContainer.h"
 #include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepUISkillInfoShow::StepUISkillInfoShow(Data::ISkill* skill, bool isRollover) : isRollover(isRollover)
 {
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
+    if (!skill) return;
+    this->skill = skill->GetHandle();
+    const auto asset = skill->GetRefSkill();
     skillName = asset ? asset->name : std::string();
-    const auto display = skill ? skill->Get<Data::SkillBehaviourInfoDisplay>() : nullptr;
-    if (!isRollover && display && display->displayUse) useSkill = skill;
-    SetInstant();
+}
+
+Data::ISkill* StepUISkillInfoShow::GetSkill() const
+{
+    const auto live = skill.lock();
+    return live ? *live : nullptr;
 }
 
 void StepUISkillInfoShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillInfoShow " + skillName + (isRollover ? " rollover" : " aimed"));
-    // Only a mission screen has the touch buttons; elsewhere there is nothing to show.
-    if (!useSkill) return;
-    if (auto* touch = UI::UIManager::GetUI<UI::UIBtnTouch>()) touch->ShowBtnUse(useSkill, true);
+    Data::ISkill* live = GetSkill();
+    if (!live) return;
+    auto* tooltip = Found(UI::UIManager::GetUI<UI::UISkillInfoContainer>(), "UISkillInfoContainer");
+    if (tooltip) tooltip->ShowFull(live, false, true, isRollover);
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Data {
@@ -10,25 +11,26 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill information panel for a skill, as a rollover or not; done at once. A skill
-// used from its aim without a target to click (its display marks it as a use skill) gets the
-// use button of the touch buttons when the panel is not a rollover, so the player can use it.
-// The panel itself is not drawn yet: the step notes the skill's name and the rollover flag
-// ("StepUISkillInfoShow Strike aimed").
-class StepUISkillInfoShow : public Blackbox::Steps::Step {
+// Shows the skill tooltip for a skill in battle, as a rollover (a hover preview) or not; done at
+// once. The tooltip brings up the touch use button for a skill whose display asks for it when it
+// is not a rollover. A skill gone by the time the step plays is skipped.
+class StepUISkillInfoShow : public StepUIElement {
 public:
     StepUISkillInfoShow(Data::ISkill* skill, bool isRollover);
 
+    // The skill, or null once it is gone.
+    Data::ISkill* GetSkill() const;
+    // The skill's name as it was when the step was queued.
+    const std::string& GetSkillName() const { return skillName; }
+    bool IsRollover() const { return isRollover; }
+
 protected:
     void Start() override;
-    void End() override {}
 
 private:
-    // Taken when queued: the skill may be switched by the time the step plays.
+    std::weak_ptr<Data::ISkill* const> skill;
     std::string skillName;
     bool isRollover;
-    // The skill the use button uses; null unless it is a use skill shown from its aim.
-    Data::ISkill* useSkill = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsAggroMeleeDisableShow::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->ShowAggroMeleeDisable();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->ShowAggroMeleeDisable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar's melee-engagement message as "disabled"; done at once. Shows the message
-// on the bar when one is registered.
-class StepUISkillsAggroMeleeDisableShow : public Blackbox::Steps::Step {
+// Shows the skill bar's melee-engagement message as "disabled"; done at once. Shows the message on
+// the bar.
+class StepUISkillsAggroMeleeDisableShow : public StepUIElement {
 public:
-    StepUISkillsAggroMeleeDisableShow() { SetInstant(); }
+    StepUISkillsAggroMeleeDisableShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

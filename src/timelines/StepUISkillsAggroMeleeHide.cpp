@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsAggroMeleeHide::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->HideAggroMelee();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->HideAggroMelee();
 }
 
 } // namespace Cindral::Dungeon::Timelines

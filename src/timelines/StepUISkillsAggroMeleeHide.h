@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill bar's melee-engagement message; done at once. Hides the message on the bar when
-// one is registered.
-class StepUISkillsAggroMeleeHide : public Blackbox::Steps::Step {
+// Hides the skill bar's melee-engagement message; done at once. Hides the message on the bar.
+class StepUISkillsAggroMeleeHide : public StepUIElement {
 public:
-    StepUISkillsAggroMeleeHide() { SetInstant(); }
+    StepUISkillsAggroMeleeHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

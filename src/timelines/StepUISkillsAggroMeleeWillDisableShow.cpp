@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsAggroMeleeWillDisableShow::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->ShowAggroMeleeWillDisable();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->ShowAggroMeleeWillDisable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the skill bar's melee-engagement message as "will be disabled"; done at once. Shows the
-// message on the bar when one is registered.
-class StepUISkillsAggroMeleeWillDisableShow : public Blackbox::Steps::Step {
+// message on the bar.
+class StepUISkillsAggroMeleeWillDisableShow : public StepUIElement {
 public:
-    StepUISkillsAggroMeleeWillDisableShow() { SetInstant(); }
+    StepUISkillsAggroMeleeWillDisableShow() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,23 +1,33 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "platform/scene/ObjectRef.h"
+#include "timelines/StepUIElement.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 class INode;
-}
+class Node;
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's buffs on the battle interface's buff panel. Here: it notes the unit
-// ("StepUISkillsBuffRefresh Aldren"); done at once.
-class StepUISkillsBuffRefresh : public StepUnitNoted {
+// Fills the buff list beside the skill bar for the unit; done at once. The unit is kept by its
+// node and its name taken when the step is queued: a unit gone by the time the step plays is
+// skipped.
+class StepUISkillsBuffRefresh : public StepUIElement {
 public:
     explicit StepUISkillsBuffRefresh(Entities::INode* node);
+    // The unit's node while it lives.
+    Entities::Node* GetNode() const { return node.Get(); }
+    const std::string& GetUnitName() const { return unitName; }
 
-    Entities::INode* GetNode() const { return node; }
+protected:
+    void Start() override;
 
 private:
-    Entities::INode* node;
+    Brasswick::Engine::ObjectRef<Entities::Node> node;
+    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

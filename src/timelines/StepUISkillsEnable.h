@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Enables the skill bar's run-time buttons (all of them); done at once. It enables them on the
-// bar when one is registered.
-class StepUISkillsEnable : public Blackbox::Steps::Step {
+// bar.
+class StepUISkillsEnable : public StepUIElement {
 public:
-    StepUISkillsEnable() { SetInstant(); }
+    StepUISkillsEnable() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

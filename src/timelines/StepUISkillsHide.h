@@ -1,23 +1,24 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepWait.h"
+#include "timelines/StepSubjectMissing.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill bar and its buff list; done at once. It hides both when they are registered (the
-// bar's pivot stays).
-class StepUISkillsHide : public Blackbox::Steps::Step {
+// Hides the control bar, the skill bar and its buff list, in that order; done at once. The wait
+// every caller gives is kept but does not hold the lane: the bars' own slides run on after the
+// step. A missing screen changes nothing (one error) and the step ends next frame.
+class StepUISkillsHide : public Blackbox::Steps::StepWait {
 public:
-    explicit StepUISkillsHide(float wait) : wait(wait) { SetInstant(); }
-
-    float GetWait() const { return wait; }
+    explicit StepUISkillsHide(float wait) : StepWait(wait) {}
+    float GetWait() const { return GetSeconds(); }
 
 protected:
     void Start() override;
-    void End() override {}
+    bool Update(float deltaTime) override;
 
 private:
-    float wait;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

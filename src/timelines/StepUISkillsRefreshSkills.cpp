@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsRefreshSkills::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->RefreshSkills();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->RefreshSkills();
 }
 
 } // namespace Cindral::Dungeon::Timelines

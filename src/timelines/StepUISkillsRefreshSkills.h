@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Asks the skill bar's run-time buttons to re-evaluate; done at once. Refreshes the bar when one
-// is registered.
-class StepUISkillsRefreshSkills : public Blackbox::Steps::Step {
+// Asks the skill bar's run-time buttons to re-evaluate; done at once. Refreshes the bar.
+class StepUISkillsRefreshSkills : public StepUIElement {
 public:
-    StepUISkillsRefreshSkills() { SetInstant(); }
+    StepUISkillsRefreshSkills() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

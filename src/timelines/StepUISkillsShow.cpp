@@ -8,9 +8,13 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsShow::Start()
 {
-    // The control bar switches to its skill view first, then the bar shows the unit.
-    if (UI::UIControl* control = UI::UIManager::GetUI<UI::UIControl>()) control->ShowSkills();
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Display(unit);
+    auto* control = UI::UIManager::GetUI<UI::UIControl>();
+    auto* bar = UI::UIManager::GetUI<UI::UISkills>();
+    if (!control) Missing("UIControl");
+    if (!bar) Missing("UISkills");
+    if (IsMissing()) return;
+    control->ShowSkills();
+    bar->Display(unit);
 }
 
 } // namespace Cindral::Dungeon::Timelines

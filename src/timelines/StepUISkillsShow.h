@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
@@ -8,17 +8,16 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar for the unit; done at once. It displays the unit on the bar when one is
-// registered.
-class StepUISkillsShow : public Blackbox::Steps::Step {
+// Switches the control bar to its skill view, then shows the unit on the skill bar; done at
+// once.
+class StepUISkillsShow : public StepUIElement {
 public:
-    explicit StepUISkillsShow(Entities::INodeControllable* unit) : unit(unit) { SetInstant(); }
+    explicit StepUISkillsShow(Entities::INodeControllable* unit) : unit(unit) {}
 
     Entities::INodeControllable* GetUnit() const { return unit; }
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     Entities::INodeControllable* unit;

@@ -12,12 +12,11 @@ StepUISkillsStartShining::StepUISkillsStartShining(const std::vector<std::shared
     for (const auto& skill : skills) {
         if (skill) handles.push_back(skill->GetHandle());
     }
-    SetInstant();
 }
 
 void StepUISkillsStartShining::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->StartShiningAllSkills(GetSkills());
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->StartShiningAllSkills(GetSkills());
 }
 
 std::vector<const Data::ISkill*> StepUISkillsStartShining::GetSkills() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 #include <memory>
 #include <vector>
@@ -12,8 +12,8 @@ class ISkill;
 namespace Cindral::Dungeon::Timelines {
 
 // Starts the shine of the slot frames of the given skills; done at once. It makes the frames of
-// those still alive shine on the bar when one is registered.
-class StepUISkillsStartShining : public Blackbox::Steps::Step {
+// those still alive shine on the bar.
+class StepUISkillsStartShining : public StepUIElement {
 public:
     explicit StepUISkillsStartShining(const std::vector<std::shared_ptr<Data::ISkill>>& skills);
 
@@ -22,7 +22,6 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
 
 private:
     // The skills may be gone by the time the step plays.

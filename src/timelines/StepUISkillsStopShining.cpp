@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsStopShining::Start()
 {
-    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->StopShiningAllSkills();
+    if (auto* bar = Found(UI::UIManager::GetUI<UI::UISkills>(), "UISkills")) bar->StopShiningAllSkills();
 }
 
 } // namespace Cindral::Dungeon::Timelines

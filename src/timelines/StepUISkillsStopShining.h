@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the shine of the skill bar's slot frames; done at once. Stops the bar's shine when one is
-// registered.
-class StepUISkillsStopShining : public Blackbox::Steps::Step {
+// Stops the shine of the skill bar's slot frames; done at once. Stops the bar's shine.
+class StepUISkillsStopShining : public StepUIElement {
 public:
-    StepUISkillsStopShining() { SetInstant(); }
+    StepUISkillsStopShining() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITouchMessageHide::Start()
 {
-    if (auto* widget = UI::UIManager::GetUI<UI::UITouchMessage>()) widget->Hide();
+    if (auto* widget = Found(UI::UIManager::GetUI<UI::UITouchMessage>(), "UITouchMessage")) widget->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

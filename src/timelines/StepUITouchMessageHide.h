@@ -1,18 +1,16 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepUIElement.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch hint line; done at once. Calls the registered UITouchMessage (nothing without
-// one).
-class StepUITouchMessageHide : public Blackbox::Steps::Step {
+// Hides the touch hint line; done at once. Calls the UITouchMessage.
+class StepUITouchMessageHide : public StepUIElement {
 public:
-    StepUITouchMessageHide() { SetInstant(); }
+    StepUITouchMessageHide() {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

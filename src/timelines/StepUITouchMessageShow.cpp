@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITouchMessageShow::Start()
 {
-    if (auto* widget = UI::UIManager::GetUI<UI::UITouchMessage>()) widget->Show(text);
+    if (auto* widget = Found(UI::UIManager::GetUI<UI::UITouchMessage>(), "UITouchMessage")) widget->Show(text);
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -227,6 +227,9 @@
 #include "ui/mission/UIExploMissionStart.h"
 #include "ui/mission/UIExploTeamIndicator.h"
 
+// The skill tooltip (skill tooltip block).
+#include "ui/UISkillInfoContainer.h"
+
 namespace Cindral::Dungeon::UI {
 
 using ::Cindral::UI::Clickable;
@@ -505,6 +508,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploInitiative>("UIExploInitiative") && ok;
     ok = components.Register<UIExploTeamIndicator>("UIExploTeamIndicator") && ok;
     ok = components.Register<UIExploMissionStart>("UIExploMissionStart") && ok;
+    // (skill tooltip)
+    ok = components.Register<UISkillInfoContainer>("UISkillInfoContainer") && ok;
     return ok;
 }
 

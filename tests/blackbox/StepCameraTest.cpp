@@ -50,6 +50,9 @@ public:
         BlackboxManager::SetCamera(rig);
         Tick();
         BlackboxManager::ActiveCamera();
+        // The camera control's touch buttons step finds no mission screen here: it ends a
+        // frame later.
+        for (int frame = 0; frame < 10 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) Tick();
         log.entries.clear();
     }
     ~CameraSteps()

@@ -48,6 +48,9 @@ public:
         Cindral::Dungeon::Blackbox::BlackboxManager::GetTimeline();
         Brasswick::FrameworkTypes::RegisterComponents(app->Components());
         Tick();  // the manager starts
+        // What the mission's start queued plays out first (its panel steps find no mission
+        // screen here and end a frame later).
+        for (int frame = 0; frame < 30 && !Cindral::Dungeon::Blackbox::BlackboxManager::GetTimeline()->IsEmpty(); ++frame) Tick();
         // The manager's start switches the game's log off; the tests read its warnings.
         Brasswick::Engine::Log::SetEnabled(true);
         Brasswick::Engine::Time::SetTimeScale(kQuarterSecondScale);

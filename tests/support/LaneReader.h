@@ -95,6 +95,10 @@
 #include "timelines/StepHudContainerHide.h"
 #include "timelines/StepHudContainerShow.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
+// The skill bar and tooltip steps.
+#include "timelines/StepUISkillInfoShow.h"
+#include "timelines/StepUISkillsBuffRefresh.h"
+#include "timelines/StepUISkillsRefresh.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "timelines/StepUIPostFXMatrix.h"
 #include "timelines/StepUIResourceDataInitialize.h"
@@ -269,6 +273,13 @@ public:
             [](const Timelines::StepUIResourceDataInitialize& step) { return std::to_string(step.GetValue()); });
         Describe<Timelines::StepUIResourceNoctrineAdd>([](const Timelines::StepUIResourceNoctrineAdd& step) {
             return std::to_string(step.GetValue()) + (step.GetShowVfx() ? " vfx" : " novfx");
+        });
+        // The skill bar and tooltip steps: the unit as named when queued; the skill and how it
+        // shows ("Strike aimed").
+        DescribeUnitName<Timelines::StepUISkillsRefresh>();
+        DescribeUnitName<Timelines::StepUISkillsBuffRefresh>();
+        Describe<Timelines::StepUISkillInfoShow>([](const Timelines::StepUISkillInfoShow& step) {
+            return step.GetSkillName() + (step.IsRollover() ? " rollover" : " aimed");
         });
         Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
             return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetTrigger());

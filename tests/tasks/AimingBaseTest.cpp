@@ -259,6 +259,7 @@ TEST_F(AimingBaseTest, ActivationQueuesContextsPanelsAndCancelInOrder)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         StandInCalls::Clear();
+        lanes.Clear();
         if (row.blessed) unit->GetBuffs().Add(std::make_shared<Cindral::Dungeon::Data::BuffBlessedWeapons>());
         const auto skill = row.raging ? RagingSkill() : Skill(row.skill);
         auto aim = std::make_shared<ProbeAim>(unit, skill.get());
@@ -267,7 +268,11 @@ TEST_F(AimingBaseTest, ActivationQueuesContextsPanelsAndCancelInOrder)
         EXPECT_THAT(Queued(), ElementsAreArray(row.queued));
         EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false), aim);
         PlayOut();
-        EXPECT_THAT(StandInNotes::Notes({"Step"}), ElementsAreArray(row.notes));
+        // The tooltip's step reads on the lane, the steps that still note by their note, in the
+        // row's order.
+        std::vector<std::string> shown = StandInNotes::Notes({"Step"});
+        for (const std::string& info : lanes.TextsOf({"StepUISkillInfoShow"})) shown.push_back(info);
+        EXPECT_THAT(shown, ElementsAreArray(row.notes));
         EXPECT_TRUE(InputManager::HasContext<InputContextControlSkill>());
         EXPECT_EQ(GameContextSystem::HasContext(GameContextBattleControlSkillUse::Instance()), row.useContext);
         EXPECT_EQ(GameContextSystem::HasContext(GameContextBattleControlSkill::Instance()), !row.useContext);

@@ -191,6 +191,8 @@ protected:
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         for (int frame = 0; frame < frames && !*done; ++frame) lanes.Tick(*app);
         lanes.Frames(*app, 3);
+        // The stage has no mission screens: each panel step ends a frame later than on one.
+        for (int frame = 0; frame < 30 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) lanes.Tick(*app);
         return *done;
     }
 
@@ -269,9 +271,10 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     // The selection shows the commander's buff panel and skill bar, and hides the melee mark of a
     // commander no enemy holds.
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren"}));
     EXPECT_EQ(lanes.TextsOf(kPortraitSteps),
               (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsBuffRefresh", "StepUISkillsRefresh"}),
+              (Names{"StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
                                   "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),

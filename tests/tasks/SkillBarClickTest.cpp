@@ -133,10 +133,12 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     EXPECT_NE(dynamic_cast<Cindral::Dungeon::Attacks::Tasks::TaskSkillAttackSingleTargetPrepare*>(Aiming().get()), nullptr);
     EXPECT_EQ(Move(), nullptr) << "the aiming replaced the move aiming";
     PlayOut();
-    EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}), ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed"))
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillInfoHide", "StepUISkillInfoShow"}),
+                ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed"))
         << "the bar closes the panel, the aiming base opens it again";
+    EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}), ElementsAre());
     EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide", "StepUISkillInfoShow"}),
-                ElementsAre("StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide", "StepUISkillInfoShow"))
+                ElementsAre("StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide", "StepUISkillInfoShow Test Bar Shot aimed"))
         << "the move aiming hides its melee marker between the two";
     EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur", "StepUISkillFocus", "StepUISkillInfoHide"}),
                 ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide"))
@@ -199,11 +201,12 @@ TEST_F(SkillBarClickTest, AnotherSkillOfTheSameAimingClassCancelsAndOtherAimings
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre("one-shot-attached event:/UI/M_UI_EnemySelection"));
 
     StandInCalls::Clear();
+    lanes.Clear();
     Action()->OnBtnSkillPrepareClicked.Invoke(study, true);
     Frame();
     EXPECT_EQ(AimedSkill(), "Test Bar Study");
-    EXPECT_THAT(Notes({"StepUISkillInfo"}), ::testing::Contains("StepUISkillInfoShow Test Bar Study aimed"));
-    EXPECT_THAT(Notes({"StepUISkillInfoHide"}), ElementsAre()) << "no hide from the bar for this kind";
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillInfoShow"}), ::testing::Contains("StepUISkillInfoShow Test Bar Study aimed"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillInfoHide"}), ElementsAre()) << "no hide from the bar for this kind";
 }
 
 struct RefusalCase {
@@ -306,6 +309,7 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
         ASSERT_NE(layer, nullptr);
         StandInCalls::Clear();
         Recorder().Clear();
+        lanes.Clear();
         Action()->OnBtnSkillExecuteClicked.Invoke(rally, hasPrepare);
         EXPECT_EQ(Playing(), hasPrepare ? "none" : "event:/UI/M_UI_Click");
         EXPECT_EQ(BlackboxManager::GetCurrentTask(), layer) << "one frame later";
@@ -317,7 +321,7 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
         PlayOut();
         // Paid once the power has played.
         EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
-        EXPECT_THAT(Notes({"StepUISkillInfo"}), ::testing::Contains("StepUISkillInfoHide"));
+        EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillInfoHide"}), ::testing::Contains("StepUISkillInfoHide"));
         EXPECT_NE(Layer(), layer) << "the execution replaced the control layer";
     }
 }

@@ -35,6 +35,7 @@ using Cindral::Dungeon::UI::UISkillsDungeon;
 // pool, over the sample battle.
 class SkillBarDisplayTest : public SkillBarFixture {
 protected:
+    bool LoadsMissionInterface() const override { return false; }
     void SetUp() override
     {
         SkillBarFixture::SetUp();
@@ -42,7 +43,8 @@ protected:
         auto* config = scene->CreateGameObject("Config")->AddComponent<Brasswick::Libraries::ConfigLibrary>();
         config->poolPrBtnSkill = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/BtnSkill");
         Brasswick::Engine::GameObject* root = scene->CreateGameObject("DungeonUITablet");
-        ASSERT_NE(app->Scenes().Instantiate("UI/Battle/SkillBar", root), nullptr);
+        // The control bar holds the skill bar, as on the mission screen.
+        ASSERT_NE(app->Scenes().Instantiate("UI/Battle/ControlBar", root), nullptr);
         root->AddComponent<UIManager>();
         bar = UIManager::GetUI<UISkillsDungeon>();
         ASSERT_NE(bar, nullptr);

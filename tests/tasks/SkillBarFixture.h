@@ -106,6 +106,11 @@ protected:
         warrior = Warrior("Warrior", 14, 5);
         ASSERT_NE(warrior, nullptr);
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        // The mission's interface, whose panels the turn's steps address.
+        if (LoadsMissionInterface()) {
+            ASSERT_NE(app->Scenes().LoadScene("DungeonUITablet", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
+            app->Tick();
+        }
         Recorder().Clear();
         StandInCalls::Clear();
         log.entries.clear();
@@ -126,6 +131,9 @@ protected:
         lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide>(
             [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide& step) { return ObjectName(step.GetItem().Get()); });
     }
+
+    // False for a test that builds its own mission root.
+    virtual bool LoadsMissionInterface() const { return true; }
 
     void TearDown() override
     {
@@ -164,6 +172,8 @@ protected:
         BlackboxManager::StartBlackboxRoutine(
             BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeControllableControl>(commander)));
         Frame(16);
+        // A panel step without its panel (this stage has no mission screens) ends a frame later.
+        for (int frame = 0; frame < 60 && !Timeline()->IsEmpty(); ++frame) Frame();
         return Bar();
     }
     static std::shared_ptr<TaskINodeControllableUiSkillCore> Bar()

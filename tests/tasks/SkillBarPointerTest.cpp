@@ -119,7 +119,9 @@ protected:
     }
 };
 
-const Names kPanel = {"StepUISkillInfo", "StepUICognitionPointsPreview"};
+const Names kPanel = {"StepUICognitionPointsPreview"};
+// The tooltip's steps, read on the lanes.
+const Names kTooltip = {"StepUISkillInfoShow", "StepUISkillInfoHide"};
 
 // What is tested: the pointer over a skill button previews the skill, and the aimed skill's use
 // prompt keeps its panel in place.
@@ -138,25 +140,30 @@ TEST_F(SkillBarPointerTest, PointingAtASkillPreviewsItUnlessTheAimedSkillHoldsIt
 
     EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(nullptr); bar->OnBtnSkillPointerExit.Invoke(nullptr); }, kPanel),
                 ElementsAre());
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre());
     EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(shot); }, kPanel),
-                ElementsAre("StepUISkillInfoShow Test Bar Shot rollover", "StepUICognitionPointsPreview Side Cindral 2"));
+                ElementsAre("StepUICognitionPointsPreview Side Cindral 2"));
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre("StepUISkillInfoShow Test Bar Shot rollover"));
     EXPECT_THAT(After([&] { bar->OnBtnSkillPointerExit.Invoke(shot); }, kPanel),
-                ElementsAre("StepUISkillInfoHide", "StepUICognitionPointsPreview Side Cindral 0"));
-    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(cone); }, kPanel),
-                ElementsAre("StepUISkillInfoShow Test Bar Cone rollover"));
+                ElementsAre("StepUICognitionPointsPreview Side Cindral 0"));
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre("StepUISkillInfoHide"));
+    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(cone); }, kPanel), ElementsAre());
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre("StepUISkillInfoShow Test Bar Cone rollover"));
 
     Aim(shot);
     auto* aiming = Action<Cindral::Dungeon::UI::InputContextControlSkill>();
     EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerEnter.Invoke(study); }, kPanel),
-                ElementsAre("StepUISkillInfoShow Test Bar Study rollover", "StepUICognitionPointsPreview Side Cindral 1"));
+                ElementsAre("StepUICognitionPointsPreview Side Cindral 1"));
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre("StepUISkillInfoShow Test Bar Study rollover"));
     EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerExit.Invoke(study); }, kPanel),
-                ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed",
-                            "StepUICognitionPointsPreview Side Cindral 0"));
+                ElementsAre("StepUICognitionPointsPreview Side Cindral 0"));
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed"));
 
     Aim(cone);
     ASSERT_EQ(AimedSkill(), "Test Bar Cone");
     EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerEnter.Invoke(study); aiming->OnBtnSkillPointerExit.Invoke(study); }, kPanel),
                 ElementsAre());
+    EXPECT_THAT(lanes.TextsOf(kTooltip), ElementsAre());
 }
 
 // What is tested: a hotkey clicks its bar button only for a skill of the unit whose turn it is.

@@ -71,7 +71,7 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
             << "the old bar's rings are gone";
         EXPECT_EQ(Handlers(Action<InputContextControlUnit>()), once);
         EXPECT_EQ(Handlers(Action<InputContextControlSkill>()), once);
-        EXPECT_FALSE(Notes({"StepUISkillInfoHide"}).empty());
+        EXPECT_FALSE(lanes.TextsOf(Names{"StepUISkillInfoHide"}).empty());
         EXPECT_FALSE(lanes.TextsOf(Names{"StepUIBtnTurnEndHoldStop"}).empty());
     }
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error) - MissingScreenErrors(log), 0) << log.Text();

@@ -18,11 +18,13 @@ class TouchButtons {
 public:
     static constexpr const char* kTemplate = "UI/TestTouchButtons";
 
-    // In the active scene of the running application.
+    // In the active scene of the running application; a stage that holds the mission's
+    // interface keeps its touch buttons (a second registry would drop the interface's screens).
     static void Install()
     {
         auto* app = Brasswick::Engine::Application::Current();
         ASSERT_NE(app, nullptr);
+        if (Get()) return;
         ASSERT_NE(app->Scenes().Instantiate(kTemplate), nullptr) << kTemplate;
         ASSERT_NE(Get(), nullptr);
     }

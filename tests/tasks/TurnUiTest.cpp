@@ -95,6 +95,8 @@ protected:
     {
         BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(std::make_shared<PlainTask>()));
         Frame(3);
+        // What the old layer queued plays out (a panel step without its panel takes a frame more).
+        for (int frame = 0; frame < 60 && !Timeline()->IsEmpty(); ++frame) Frame();
     }
 
     Data::ISkill* move = nullptr;

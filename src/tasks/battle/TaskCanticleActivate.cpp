@@ -8,7 +8,10 @@
 #include "tasks/buffs/TaskCanticleExecute.h"
 #include "tasks/buffs/TaskNodePlayerBuffAdd.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "timelines/StepUIBtnCanticleRefresh.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -30,6 +33,9 @@ Brasswick::Engine::Routine TaskCanticleActivate::Execute()
         auto& used = DungeonManager::canticlesUsed;
         if (!used) used.emplace();
         used->push_back(item);
+        // The battle's canticle button shows how many are left.
+        const int left = std::max(0, static_cast<int>(DungeonManager::canticles.size()) - static_cast<int>(used->size()));
+        AppendStep(std::make_shared<Timelines::StepUIBtnCanticleRefresh>(left));
     }
     // The side-buff task warns about a missing side or buff.
     const Buffs::Tasks::TaskNodePlayerBuffAdd::Constraints constraints = item->targetConstraints.value_or(Hub::Canticle::Constraints{});

@@ -18,11 +18,16 @@ public:
     void Hide() override;
     // Shows the list for the unit (none: an empty list).
     void Populate(Entities::INodeBuffable* unit);
+    // Asks for the rows' gamepad links to be set again. The list has no rows of its own yet: it
+    // only counts the requests.
+    void RefreshNavigation() { ++navigationRefreshes; }
+    int GetNavigationRefreshes() const { return navigationRefreshes; }
 
     Entities::INodeBuffable* GetUnit() const { return unit; }
 
 private:
     Entities::INodeBuffable* unit = nullptr;
+    int navigationRefreshes = 0;
 };
 
 } // namespace Cindral::Dungeon::UI

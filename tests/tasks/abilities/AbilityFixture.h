@@ -31,6 +31,8 @@
 #include "support/LaneReader.h"
 #include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepUISkillsHide.h"
+#include "timelines/StepUISkillsRefresh.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
@@ -179,7 +181,8 @@ protected:
     // as MarkStepText reads it; "Text <unit>
     // <duration> | <line 1> | <health line> | <line 2> | <line 3>"; "Trigger <unit> <trigger>";
     // "Wait <seconds>"; "Sound <path> on <object>"; "Effect <object> at <point>"; "Line <object>";
-    // "LookAt <unit>"; "Paid" for the turn list refresh that closes a payment.
+    // "LookAt <unit>"; "Paid" for the turn list refresh that closes a payment; "StepUISkillsRefresh
+    // <unit>" for the skill bar rebuilt.
     static std::vector<std::string> Shown(const std::vector<Step>& steps)
     {
         using namespace Cindral::Dungeon;
@@ -198,7 +201,9 @@ protected:
                 out.push_back("Trigger " + Cindral::Config::NodeName::Of(trigger->GetNode()) + " " +
                               Entities::NodeConfig::ToString(trigger->GetTrigger()));
             }
-            if (auto wait = std::dynamic_pointer_cast<Blackbox::Steps::StepWait>(step)) {
+            // The skill bar's hide keeps a wait of its own; it is not a wait of the lane.
+            auto wait = std::dynamic_pointer_cast<Blackbox::Steps::StepWait>(step);
+            if (wait && !std::dynamic_pointer_cast<Timelines::StepUISkillsHide>(step)) {
                 out.push_back("Wait " + LaneReader::Number(wait->GetSeconds()));
             }
             if (auto sound = std::dynamic_pointer_cast<Blackbox::Steps::StepFmodEventPlayOneShotAttached>(step)) {
@@ -216,6 +221,9 @@ protected:
             }
             if (auto turn = std::dynamic_pointer_cast<Timelines::StepINodeLookAt>(step)) out.push_back("LookAt " + turn->GetNodeName());
             if (std::dynamic_pointer_cast<Timelines::StepUITurnEntitiesRefresh>(step)) out.push_back("Paid");
+            if (auto bar = std::dynamic_pointer_cast<Timelines::StepUISkillsRefresh>(step)) {
+                out.push_back("StepUISkillsRefresh " + bar->GetUnitName());
+            }
         }
         return out;
     }

@@ -109,7 +109,16 @@ protected:
     }
     glm::vec3 RigAt() const { return rig->GetTransform()->Position(); }
     glm::vec3 FloorUnder(glm::vec2 screen) const { return rig->ScreenToWorldPointFloor(screen, false); }
-    void PlayTimeline() { Blackbox::BlackboxManager::GetTimeline()->Update(1.0f / 30.0f); }
+    // Frames of the timeline until it is empty (a panel step without its panel takes a frame
+    // more), at most ten.
+    void PlayTimeline()
+    {
+        auto* timeline = Blackbox::BlackboxManager::GetTimeline();
+        for (int frame = 0; frame < 10; ++frame) {
+            timeline->Update(1.0f / 30.0f);
+            if (timeline->IsEmpty()) break;
+        }
+    }
     static std::string Slot1()
     {
         const auto all = InputManager::GetAllContexts();

@@ -69,6 +69,8 @@ protected:
         contexts->SetupInstance();
         GameContextSystem::Load();
         before = ControllerManager::GetControllerType();
+        // The mission's interface, whose panels the steps address.
+        EXPECT_NE(app->Scenes().LoadScene("DungeonUITablet", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
         // The manager's own start would open an exploration over the rest: the rest is tested alone.
         app->Tick();
         manager->StopAllRoutines();
