@@ -349,15 +349,6 @@ protected:
         sounds->AddComponent<Brasswick::Sound::SoundLibrary>();
         auto* ui = config->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
         ui->matPostFXBattleStart = "UI/PostFXBattle";
-        // The mission screens the battle's transition and the currency counter play on, found
-        // by the interface root when it wakes.
-        GameObject* screens = config->CreateGameObject("MissionScreens");
-        screens->SetActive(false);
-        screens->CreateChild("PostFXBattle")->AddComponent<Cindral::Dungeon::UI::UIPostFXBattle>();
-        screens->CreateChild("PostFXVexils")->AddComponent<Cindral::Dungeon::UI::UIPostFXVexils>();
-        screens->CreateChild("ResourceNoctrine")->AddComponent<Cindral::Dungeon::UI::UIResourceNoctrine>();
-        screens->AddComponent<Cindral::Dungeon::UI::UIManager>();
-        screens->SetActive(true);
         app->Tick();
         // The battle music's start reads with its fade ("StepFmodEventInstanceStartBattleMusic 2"):
         // which track of the rotation plays is the sound registry's draw.

@@ -129,6 +129,8 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
     auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
     const Texts watched = {"TutorialPopup", "TaskINodeDungeonEventActionTrigger"};
     ASSERT_FALSE(node->GetIsStarted());
+    // The mission's start task is let in first, so no runner read below is replaced by it.
+    for (int frame = 0; frame < 300 && !Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(); ++frame) app->Tick();
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
     EXPECT_EQ(NotesAndRunner(watched), (Texts{"TutorialPopup Story/TutoExploRoomObjective_1",
                                        "TaskExploEventDialog Event 0 clean show first"}));
