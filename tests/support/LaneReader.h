@@ -75,7 +75,6 @@
 #include "timelines/StepNodeVexilRavagerHeavyWeaponUnload.h"
 #include "timelines/StepNodeVexilRavagerWeaponLoad.h"
 #include "timelines/StepNodeVexilRavagerWeaponUnload.h"
-#include "timelines/StepNoted.h"
 // The party row, statistics, exploration party bar and canticle panel steps.
 #include "hub/Canticle.h"
 #include "timelines/StepUICanticleActiveHide.h"
@@ -591,10 +590,6 @@ private:
             entry.arguments = found->second(*step);
         } else if (std::optional<std::string> mark = MarkStepText::Arguments(*step)) {
             entry.arguments = *mark;
-        } else if (const auto* noted = dynamic_cast<const Cindral::Dungeon::Timelines::StepNoted*>(step.get())) {
-            // A noted step's text starts with its class name.
-            const std::string& note = noted->GetNote();
-            entry.arguments = note.rfind(entry.kind, 0) == 0 ? note.substr(std::min(note.size(), entry.kind.size() + 1)) : note;
         }
         if (const auto* plain = dynamic_cast<const Cindral::Dungeon::Blackbox::Steps::Step*>(step.get())) {
             entry.instant = plain->IsInstant();

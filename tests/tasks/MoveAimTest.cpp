@@ -32,7 +32,6 @@
 #include "timelines/StepHUDINodeUnAimTarget.h"
 #include "timelines/StepHUDLinesDraw.h"
 #include "timelines/StepHUDLinesHide.h"
-#include "timelines/StepNoted.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputInterpreterGridNode.h"
 #include "ui/input/InputInterpreterHUDNodeVexilPropsScan.h"

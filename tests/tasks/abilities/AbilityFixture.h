@@ -23,7 +23,6 @@
 #include "helpers/Search.h"
 #include "saves/UniqueId.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
-#include "timelines/StepNoted.h"
 #include "support/MarkStepText.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepWait.h"
@@ -177,7 +176,7 @@ protected:
     }
     int Uses() const { return used && used->GetData() ? used->GetData()->nbUseTotal : -1; }
 
-    // The steps as the tests read them, in queue order: the note of a noted step; a mark step
+    // The steps as the tests read them, in queue order: a mark step
     // as MarkStepText reads it; "Text <unit>
     // <duration> | <line 1> | <health line> | <line 2> | <line 3>"; "Trigger <unit> <trigger>";
     // "Wait <seconds>"; "Sound <path> on <object>"; "Effect <object> at <point>"; "Line <object>";
@@ -188,7 +187,6 @@ protected:
         using namespace Cindral::Dungeon;
         std::vector<std::string> out;
         for (const auto& step : steps) {
-            if (auto noted = std::dynamic_pointer_cast<Timelines::StepNoted>(step)) out.push_back(noted->GetNote());
             if (std::optional<std::string> mark = MarkStepText::Of(*step)) out.push_back(*mark);
             if (auto text = std::dynamic_pointer_cast<TextInfo>(step)) {
                 std::string line = "Text " + text->GetNodeName() + " " + std::to_string(text->GetDuration()).substr(0, 4);

@@ -26,7 +26,6 @@
 #include "timelines/StepHUDLineDraw.h"
 #include "timelines/StepHUDLineHide.h"
 #include "timelines/StepHUDObjectShow.h"
-#include "timelines/StepNoted.h"
 #include "support/MarkStepText.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "platform/render/Decal.h"
@@ -49,12 +48,10 @@ using Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow;
 using TextInfo = StepHUDINodeTextInfoShow;
 using Kind = AudioCall::Kind;
 
-// A step as the tests compare it: the note of a noted step, else its class and the unit or id
-// it is about.
+// A step as the tests compare it: its class and the unit or id it is about.
 std::string Describe(const Step& step)
 {
     using namespace Cindral::Dungeon::Timelines;
-    if (auto noted = std::dynamic_pointer_cast<StepNoted>(step)) return noted->GetNote();
     if (std::optional<std::string> mark = MarkStepText::Of(*step)) return *mark;
     const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
     if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
