@@ -1,32 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
-#include "timelines/StepSubjectMissing.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeDungeonEventDoor;
-}
+#include "timelines/StepRoomTileEventTrigger.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Ends the reach through the door: on the mission map's room at the door's second room,
-// SetDungeonEventMod (false, none). Done in its first frame. With no door, no
-// mission map or no room at that position (a door leading off the map), nothing changes: one
-// error and done on the next frame.
-class StepRoomTileEventTriggerHide : public Blackbox::Steps::Step {
+// Ends the reach through the door: SetDungeonEventMod (false, none) on the room at the door's
+// second room.
+class StepRoomTileEventTriggerHide : public StepRoomTileEventTrigger {
 public:
-    explicit StepRoomTileEventTriggerHide(Entities::INodeDungeonEventDoor* door) : door(door) {}
-
-    Entities::INodeDungeonEventDoor* GetDoor() const { return door; }
+    using StepRoomTileEventTrigger::StepRoomTileEventTrigger;
 
 protected:
     void Start() override;
-    bool Update(float deltaTime) override;
-    void End() override {}
-
-private:
-    Entities::INodeDungeonEventDoor* door;
-    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

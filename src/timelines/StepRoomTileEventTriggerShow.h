@@ -1,32 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
-#include "timelines/StepSubjectMissing.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeDungeonEventDoor;
-}
+#include "timelines/StepRoomTileEventTrigger.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Makes the room behind the door reachable through it: on the mission map's room at the door's
-// second room, SetDungeonEventMod (true, door). Done in its first frame. With no door, no
-// mission map or no room at that position (a door leading off the map), nothing changes: one
-// error and done on the next frame.
-class StepRoomTileEventTriggerShow : public Blackbox::Steps::Step {
+// Makes the room behind the door reachable through it: SetDungeonEventMod (true, door) on the
+// room at the door's second room.
+class StepRoomTileEventTriggerShow : public StepRoomTileEventTrigger {
 public:
-    explicit StepRoomTileEventTriggerShow(Entities::INodeDungeonEventDoor* door) : door(door) {}
-
-    Entities::INodeDungeonEventDoor* GetDoor() const { return door; }
+    using StepRoomTileEventTrigger::StepRoomTileEventTrigger;
 
 protected:
     void Start() override;
-    bool Update(float deltaTime) override;
-    void End() override {}
-
-private:
-    Entities::INodeDungeonEventDoor* door;
-    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

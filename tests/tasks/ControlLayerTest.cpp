@@ -388,6 +388,8 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
 
     OverlayKey()->OnUp.Invoke();
     lanes.Frames(*app, 2);
+    // The stage has no mission screens: its panel steps each end a frame later than on one.
+    for (int frame = 0; frame < 30 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) lanes.Tick(*app);
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
     EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(ActiveMove(), move) << "not rebuilt";

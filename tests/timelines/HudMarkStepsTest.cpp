@@ -5,6 +5,7 @@
 // holding two cursors, the shipped cover icons and two grids that record their refreshes.
 
 #include "UnitStepsFixture.h"
+#include "support/BrokenTemplates.h"
 
 #include "blackbox/Step.h"
 #include "entities/EntityLife.h"
@@ -489,24 +490,14 @@ TEST_F(HudMarkStepsTest, AMissingMarkIsOneErrorAndTheLaneGoesOnNextFrame)
 // Expected: no object, and a load error naming the file and the field.
 TEST_F(HudMarkStepsTest, AMarkTemplateWithoutAPartIsALoadErrorNamingFileAndField)
 {
-    const struct {
-        const char* path;
-        const char* field;
-    } rows[] = {
+    ExpectBrokenTemplatesFail(*app, {
         {"Tests/UnitHud/GainWithoutText", "txtGain"},
         {"Tests/UnitHud/CountdownOnNoLabel", "txtCountdown"},
         {"Tests/UnitHud/CoverWithoutRight", "imgRight"},
         {"Tests/UnitHud/DistanceWithoutSkills", "skillIcons"},
         {"Tests/UnitHud/DistanceWithTwoSlots", "skillIcons"},
-        {"Tests/UnitHud/DistanceWithBareSlot", "skillIcons"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.path);
-        std::string error;
-        EXPECT_EQ(app->Scenes().Instantiate(row.path, nullptr, &error), nullptr);
-        EXPECT_NE(error.find(row.path), std::string::npos) << error;
-        EXPECT_NE(error.find(row.field), std::string::npos) << error;
-    }
+        {"Tests/UnitHud/DistanceWithBareSlot", "skillIcons"}
+    });
 }
 
 } // namespace

@@ -45,6 +45,8 @@
 #include "ui/mission/UIExploTeamIndicator.h"
 #include "ui/mission/UIManager.h"
 
+#include "support/BrokenTemplates.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -473,23 +475,13 @@ TEST_F(MessageObjectiveStepsTest, AMissingScreenIsOneErrorAndTheStepIsDoneOnItsN
 // Expected: no object, and a load error naming the file and the field.
 TEST_F(MessageObjectiveStepsTest, AScreenTemplateWithoutAPartIsALoadErrorNamingFileAndField)
 {
-    const struct {
-        const char* path;
-        const char* field;
-    } rows[] = {
+    ExpectBrokenTemplatesFail(*app, {
         {"Tests/MissionScreens/ErrorLineWithoutText", "txtError"},
         {"Tests/MissionScreens/MissionStartNameOnNoLabel", "textMissionName"},
         {"Tests/MissionScreens/ObjectivesWithoutBattleList", "containerBattleObjectives"},
         {"Tests/MissionScreens/CanticleWithoutCount", "label"},
-        {"Tests/MissionScreens/InitiativeWithoutNeedle", "needle"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.path);
-        std::string error;
-        EXPECT_EQ(app->Scenes().Instantiate(row.path, nullptr, &error), nullptr);
-        EXPECT_NE(error.find(row.path), std::string::npos) << error;
-        EXPECT_NE(error.find(row.field), std::string::npos) << error;
-    }
+        {"Tests/MissionScreens/InitiativeWithoutNeedle", "needle"}
+    });
 }
 
 } // namespace

@@ -64,6 +64,9 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/input/InputManager.h"
+#include "ui/input/InputInterpreterUINodeControllableAction.h"
+#include "ui/input/InputContextControlUnit.h"
+#include "ui/battle/UIBtnEndTurn.h"
 #include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
@@ -494,6 +497,20 @@ protected:
         Tick();
         app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
         Tick(2);
+    }
+    // The end-turn button pressed: clicked with the mouse when the control bar shows it, else
+    // through the unit's action bar that the button and its key feed.
+    void ClickEndTurn()
+    {
+        auto* button = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIBtnEndTurn>();
+        if (button && button->GetGameObject()->ActiveInHierarchy()) {
+            ClickOn(*button->GetGameObject());
+            return;
+        }
+        using Bar = Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
+        auto* bar = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit, Bar>();
+        ASSERT_NE(bar, nullptr);
+        bar->OnBtnEndTurnClicked.Invoke();
     }
     // The skill bar's button for the skill named so; null when the bar has none.
     static Cindral::Dungeon::UI::IBtnEquipment* BarButton(const std::string& name)

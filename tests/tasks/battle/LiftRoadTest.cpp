@@ -76,20 +76,6 @@ protected:
         }
     }
 
-    // The end-turn button pressed: clicked with the mouse when the control bar shows it, else
-    // through the unit's action bar that the button and its key feed.
-    void ClickEndTurn()
-    {
-        auto* button = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIBtnEndTurn>();
-        if (button && button->GetGameObject()->ActiveInHierarchy()) {
-            ClickOn(*button->GetGameObject());
-            return;
-        }
-        using Bar = Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
-        auto* bar = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit, Bar>();
-        ASSERT_NE(bar, nullptr);
-        bar->OnBtnEndTurnClicked.Invoke();
-    }
 
     E::EmergePlatform* lift = nullptr;
     std::vector<E::INodeControllable*> riders;

@@ -40,20 +40,6 @@ protected:
         }
         return drawn;
     }
-    // The end-turn button clicked with the mouse when the control bar shows it, else through the
-    // unit's action bar that the button and its key feed.
-    void ClickEndTurn()
-    {
-        auto* button = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnEndTurn>();
-        if (button && button->GetGameObject()->ActiveInHierarchy()) {
-            ClickOn(*button->GetGameObject());
-            return;
-        }
-        using Bar = Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
-        auto* bar = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit, Bar>();
-        ASSERT_NE(bar, nullptr);
-        bar->OnBtnEndTurnClicked.Invoke();
-    }
     bool TurnOf(const Cindral::Dungeon::Entities::INodeControllable* unit) const
     {
         const auto* entry = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());

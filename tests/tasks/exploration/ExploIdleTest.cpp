@@ -306,7 +306,7 @@ TEST_F(ExploIdleTest, EvacuationReportsTheCanticlesUsedFirstAndTheTestModesForbi
         SCOPED_TRACE(static_cast<int>(c.mod));
         // Each case leaves from the mission afresh: the last case's return may still be cleaning
         // the one it left.
-        Frames(5);
+        Frames(30);
         DungeonManager::mission = mission;
         DungeonManager::canticles = canticles;
         DungeonManager::canticlesUsed = canticlesUsed;
