@@ -313,7 +313,7 @@ TEST_F(ContainerStepsTest, TheGaugeWarningAndLetterboxDrawOnTheMissionScreen)
     const glm::ivec3 middle = pixel(640, 360);
     EXPECT_GT(middle.r, middle.g + 15) << "the warning's red tint";
     int filled = 0;
-    for (int y = 136; y < 220; ++y) {
+    for (int y = 144; y < 228; ++y) {
         for (int x = 1180; x < 1264; ++x) {
             const glm::ivec3 c = pixel(x, y);
             if (c.r > 150 && c.g < 90 && c.b < 80) ++filled;
