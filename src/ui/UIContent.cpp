@@ -75,6 +75,7 @@
 #include "ui/HUDLibrary.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
+#include "ui/buttons/UiButtonEventHUDTextInfo.h"
 #include "ui/buttons/UiButtonConstraintIItemHasCanticle.h"
 #include "ui/buttons/UiButtonConstraintItemHasBlueprint.h"
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
@@ -317,6 +318,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
+    // The floating text that answers a button's events.
+    ok = components.Register<Brasswick::UI::UiButtonEventHUDTextInfo>("UiButtonEventHUDTextInfo") && ok;
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
     // Screen-space anchors over world points and the layers that hold them.
     ok = components.Register<UIHud>("UIHud") && ok;
