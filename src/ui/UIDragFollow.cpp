@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IUIInputSource.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIWorldPlacement.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -18,7 +19,7 @@ void FollowPointer(Engine::GameObject& object, const Engine::Camera* camera)
     if (!events || !rect) return;
     glm::vec3 world{0.0f};
     if (rect->ScreenPointToWorldPoint(events->Input().PointerPosition(), camera, world)) {
-        object.GetTransform().SetPosition(world);
+        PlaceAtWorldPoint(object, world);
     }
 }
 

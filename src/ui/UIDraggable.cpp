@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIDragFollow.h"
+#include "ui/UIWorldPlacement.h"
 #include "ui/buttons/UIStateButton.h"
 
 namespace Cindral::Dungeon::UI {
@@ -27,7 +28,7 @@ void UIDraggable::OnBeginDrag(Engine::PointerEventData&)
     SwitchStateButtons(false);
     TakeCasts(false);
     if (Engine::Canvas* canvas = NearestCanvas(self)) {
-        if (canvas->GetGameObject() != &self) self.SetParent(canvas->GetGameObject(), true);
+        if (canvas->GetGameObject() != &self) ReparentKeepingWorld(self, *canvas->GetGameObject());
     }
     absorbed = false;
     dragging = true;
@@ -39,8 +40,8 @@ void UIDraggable::OnEndDrag(Engine::PointerEventData&)
     Engine::GameObject& self = *GetGameObject();
     if (!absorbed) {
         if (Engine::GameObject* parent = baseParent.Get()) {
-            self.SetParent(parent, true);
-            self.GetTransform().SetPosition(basePosition);
+            ReparentKeepingWorld(self, *parent);
+            PlaceAtWorldPoint(self, basePosition);
             if (auto* rect = parent->GetComponent<Engine::RectTransform>()) Engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
         }
     }

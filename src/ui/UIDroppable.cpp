@@ -6,6 +6,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIDraggable.h"
+#include "ui/UIWorldPlacement.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -16,7 +17,7 @@ void UIDroppable::OnDrop(Engine::PointerEventData& eventData)
     Engine::GameObject* dragged = eventData.pointerDrag.Get();
     auto* element = dragged ? dragged->GetComponent<UIDraggable>() : nullptr;
     if (!element || element->dragChannel != channel) return;
-    dragged->SetParent(GetGameObject(), true);
+    ReparentKeepingWorld(*dragged, *GetGameObject());
     element->Absorb();
     if (auto* rect = GetGameObject()->GetComponent<Engine::RectTransform>()) {
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);

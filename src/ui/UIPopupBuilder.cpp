@@ -6,6 +6,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/UIWorldPlacement.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -27,7 +28,7 @@ Engine::GameObject& BuildPopupObject(Engine::Transform& parent, glm::vec3 worldP
     auto* fitter = object.AddComponent<Engine::ContentSizeFitter>();
     fitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    object.GetTransform().SetPosition(worldPosition);
+    PlaceAtWorldPoint(object, worldPosition);
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     return object;
 }
