@@ -1,4 +1,4 @@
-#include "../ui/SmallWidgetsScene.h"
+#include "ui/SmallWidgetsScene.h"
 
 #include "hub/GamepadForgewrightSelector.h"
 #include "hub/GamepadSelecatableButton.h"

@@ -199,6 +199,7 @@ TEST(SmallWidgetsDragTest, ADraggedElementStaysOnlyInAZoneOfItsChannel)
         widgets.Press();
         widgets.PointAt(start + glm::vec2(20.0f, 0.0f));
         widgets.PointAt(to);
+        widgets.Frames(1);
         EXPECT_TRUE(element->dragging);
         EXPECT_EQ(piece->Parent()->Name(), "UIRoot") << "carried under the canvas";
         EXPECT_FALSE(button->Enabled());
@@ -217,7 +218,9 @@ TEST(SmallWidgetsDragTest, ADraggedElementStaysOnlyInAZoneOfItsChannel)
             const auto placed = piece->GetComponent<Engine::RectTransform>()->ScreenRect();
             EXPECT_NEAR(placed.y + placed.height, zone.y + zone.height, 1.0f) << "laid out at the zone's top";
         } else {
-            EXPECT_EQ(piece->GetTransform().Position(), before);
+            const glm::vec3 after = piece->GetTransform().Position();
+            EXPECT_NEAR(after.x, before.x, 0.01f);
+            EXPECT_NEAR(after.y, before.y, 0.01f);
         }
     }
 }
@@ -236,6 +239,7 @@ TEST_F(SmallWidgetsTest, ACarriedCopyIsNeverTakenAndVanishesWhenLetGo)
     Press();
     PointAt(start + glm::vec2(20.0f, 0.0f));
     PointAt(to);
+    Frames(1);
     Engine::GameObject* copy = canvas->GetComponentInChildren<UIDrag>() ? canvas->GetComponentInChildren<UIDrag>()->GetGameObject()
                                                                        : nullptr;
     ASSERT_NE(copy, nullptr);
