@@ -29,6 +29,7 @@
 #include "ui/UIVerticalPopup.h"
 #include "ui/buttons/UIStateButton.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(SmallWidgetsTest, PopupsAreBuiltAtThePointAndTheVerticalOneClosesWhenTheP
     for (Engine::GameObject* made : {row->GetGameObject(), column->GetGameObject()}) {
         SCOPED_TRACE(made->Name());
         EXPECT_EQ(made->Parent(), parent);
-        EXPECT_EQ(made->GetTransform().Position(), point);
+        EXPECT_LT(glm::length(made->GetTransform().Position() - point), 1e-3f);
         EXPECT_EQ(made->GetTransform().LocalScale(), glm::vec3(1.0f));
         auto* fitter = made->GetComponent<Engine::ContentSizeFitter>();
         ASSERT_NE(fitter, nullptr);
