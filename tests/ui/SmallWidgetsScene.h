@@ -33,7 +33,7 @@ namespace Engine = Brasswick::Engine;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Cindral::Dungeon::UI::ControllerManager;
 
-// The shipped "TestGamepadWidgets" scene (a 1280 x 720 overlay canvas "UIRoot") with the
+// The tests' "TestGamepadWidgets" scene (a 1280 x 720 overlay canvas "UIRoot") with the
 // shipped content, over the real frame loop and the context system; the small widgets sit
 // under "UIRoot/SmallWidgets", the pointer and keys are driven by script.
 class SmallWidgetsScene {
