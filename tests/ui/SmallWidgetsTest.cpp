@@ -205,8 +205,9 @@ TEST(SmallWidgetsDragTest, ADraggedElementStaysOnlyInAZoneOfItsChannel)
         EXPECT_EQ(piece->Parent()->Name(), "UIRoot") << "carried under the canvas";
         EXPECT_FALSE(button->Enabled());
         EXPECT_FALSE(image->RaycastTarget());
-        EXPECT_NEAR(piece->GetComponent<Engine::RectTransform>()->ScreenRect().Center().x, to.x, 1.0f)
-            << "it follows the pointer";
+        // Its pivot (the lower left corner) sits under the pointer.
+        EXPECT_NEAR(piece->GetComponent<Engine::RectTransform>()->ScreenRect().x, to.x, 1.0f) << "it follows the pointer";
+        EXPECT_NEAR(piece->GetComponent<Engine::RectTransform>()->ScreenRect().y, to.y, 1.0f);
         widgets.Release();
 
         EXPECT_EQ(piece->Parent(), widgets.Object(row.parentAfter));
@@ -248,7 +249,7 @@ TEST_F(SmallWidgetsTest, ACarriedCopyIsNeverTakenAndVanishesWhenLetGo)
     EXPECT_EQ(copy->Parent(), canvas);
     EXPECT_EQ(copy->GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(copy->GetComponent<Engine::Image>()->RaycastTarget());
-    EXPECT_NEAR(copy->GetComponent<Engine::RectTransform>()->ScreenRect().Center().x, to.x, 1.0f);
+    EXPECT_NEAR(copy->GetComponent<Engine::RectTransform>()->ScreenRect().x, to.x, 1.0f) << "its pivot follows the pointer";
     EXPECT_EQ(source->Parent(), Object("Home"));
     Release();
     Frames(1);

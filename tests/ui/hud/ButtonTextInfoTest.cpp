@@ -66,7 +66,7 @@ TEST_F(ButtonTextInfoTest, TheButtonsEventsShowTheTranslatedLineAndHideIt)
     EXPECT_EQ(panel->Text(LINE::LINE_1), "Close");
     EXPECT_EQ(panel->LineColor(LINE::LINE_1), (Engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
     Seconds(3.0f);
-    EXPECT_TRUE(panel->LineObject(LINE::LINE_1)->ActiveSelf()) << "shown with no time limit";
+    EXPECT_TRUE(panel->LineObject(LINE::LINE_1)->ActiveSelf()) << "shown with no time limit" << log->Text();
 
     SendExit(reaction->GetGameObject());
     EXPECT_FALSE(panel->LineObject(LINE::LINE_1)->ActiveSelf());
@@ -79,7 +79,7 @@ TEST_F(ButtonTextInfoTest, WithoutItsTextTheReactionWarnsOnce)
     Tick();
     Send(reaction->GetGameObject(), &Engine::IPointerEnterHandler::OnPointerEnter);
     SendExit(reaction->GetGameObject());
-    EXPECT_EQ(log->Count(LogType::Warning, {"UiButtonEventHUDTextInfo", "Reacting"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"UiButtonEventHUDTextInfo", "Reacting"}), 1) << log->Text();
 }
 
 } // namespace
