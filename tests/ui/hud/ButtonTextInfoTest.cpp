@@ -5,6 +5,8 @@
 
 #include "framework/UI/Buttons/UiButton.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/util/Color.h"
@@ -27,6 +29,8 @@ protected:
     UiButtonEventHUDTextInfo* Reacting(HUDTextInfo* panel)
     {
         GameObject* object = scene->CreateGameObject("Reacting");
+        object->AddComponent<Engine::RectTransform>();
+        object->AddComponent<Engine::Button>();
         object->AddComponent<Brasswick::UI::UiButton>();
         auto* reaction = object->AddComponent<UiButtonEventHUDTextInfo>();
         reaction->hudTextInfo = panel;
