@@ -156,6 +156,9 @@
 #include "hub/SkillI2LocCanticleDescription.h"
 #include "data/I2LocValueList.h"
 #include "platform/content/ContentRegistry.h"
+#include "hub/GamepadForgewrightSelector.h"
+#include "hub/GamepadSelecatableButton.h"
+#include "hub/UIButtonGreen.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
 #include "ui/SceneCallables.h"
@@ -358,6 +361,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdDeployCanticleSelectionWindow>("UIStarholdDeployCanticleSelectionWindow") && ok;
     ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
+    // The team screen's green buttons and gamepad selectors.
+    ok = components.Register<UIButtonGreen>("UIButtonGreen") && ok;
+    ok = components.Register<Dungeon::UI::GamepadSelecatableButton>("GamepadSelecatableButton") && ok;
+    ok = components.Register<Dungeon::UI::GamepadForgewrightSelector>("GamepadForgewrightSelector") && ok;
     // (report block)
     // (unlock window block)
     return ok;

@@ -75,6 +75,7 @@
 #include "ui/HUDLibrary.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
+#include "ui/buttons/UiButtonEventHUDTextInfo.h"
 #include "ui/buttons/UiButtonConstraintIItemHasCanticle.h"
 #include "ui/buttons/UiButtonConstraintItemHasBlueprint.h"
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
@@ -186,6 +187,19 @@
 #include "ui/mission/UIExploDeploy.h"
 // The cognition gauges and their points (gauge block).
 #include "ui/UIPrefabContainer.h"
+// (small widgets: containers, popups, drag and drop, shortcuts, relays)
+#include "ui/FixScrollRect.h"
+#include "ui/UIButtonKeyboard.h"
+#include "ui/UIDrag.h"
+#include "ui/UIDraggable.h"
+#include "ui/UIDraggableCopy.h"
+#include "ui/UIDroppable.h"
+#include "ui/UIDropdown.h"
+#include "ui/UIFixedItemContainer.h"
+#include "ui/UIHorizontalPopup.h"
+#include "ui/UIPointerEvent.h"
+#include "ui/UIPrefabItemContainer.h"
+#include "ui/UIVerticalPopup.h"
 #include "ui/battle/UICognitionGaugeBattle.h"
 #include "ui/battle/UICognitionGaugeExplo.h"
 #include "ui/battle/UICognitionItem.h"
@@ -304,6 +318,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
+    // The floating text that answers a button's events.
+    ok = components.Register<Brasswick::UI::UiButtonEventHUDTextInfo>("UiButtonEventHUDTextInfo") && ok;
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
     // Screen-space anchors over world points and the layers that hold them.
     ok = components.Register<UIHud>("UIHud") && ok;
@@ -510,6 +526,20 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploMissionStart>("UIExploMissionStart") && ok;
     // (skill tooltip)
     ok = components.Register<UISkillInfoContainer>("UISkillInfoContainer") && ok;
+    // (small widgets: containers, popups, drag and drop, shortcuts, relays)
+    ok = components.Register<UIPrefabItemContainer>("UIPrefabItemContainer") && ok;
+    ok = components.Register<UIDropdown>("UIDropdown") && ok;
+    ok = components.Register<UIHorizontalPopup>("UIHorizontalPopup") && ok;
+    ok = components.Register<UIVerticalPopup>("UIVerticalPopup") && ok;
+    ok = components.Register<UIFixedItemContainer>("UIFixedItemContainer") && ok;
+    ok = components.Register<UIDraggable>("UIDraggable") && ok;
+    ok = components.Register<UIDroppable>("UIDroppable") && ok;
+    ok = components.Register<UIDraggableCopy>("UIDraggableCopy") && ok;
+    ok = components.Register<UIDrag>("UIDrag") && ok;
+    ok = components.Register<UIButtonKeyboard>("UIButtonKeyboard") && ok;
+    Clickable<UIButtonKeyboard>("UIButtonKeyboard", "Trigger", &UIButtonKeyboard::Trigger);
+    ok = components.Register<UIPointerEvent>("UIPointerEvent") && ok;
+    ok = components.Register<FixScrollRect>("FixScrollRect") && ok;
     return ok;
 }
 

@@ -21,4 +21,13 @@ void UIPrefabContainer::Push(Brasswick::Engine::Transform& item)
     object->SetSiblingIndex(GetGameObject()->ChildCount());
 }
 
+void UIPrefabContainer::OnEach(const std::function<void(Brasswick::Engine::GameObject&)>& action)
+{
+    Brasswick::Engine::GameObject& owner = *GetGameObject();
+    for (std::size_t index = owner.ChildCount(); index > 0; --index) {
+        Brasswick::Engine::GameObject* child = owner.GetChild(index - 1);
+        if (child && !child->IsDestroyPending()) action(*child);
+    }
+}
+
 } // namespace Cindral::Dungeon::UI

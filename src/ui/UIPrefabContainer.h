@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace Brasswick::Engine {
 class Transform;
@@ -16,8 +17,10 @@ class UIPrefabContainer : public Brasswick::Engine::Component {
 public:
     // Destroys every item, last to first.
     void Clear();
-    // Moves the item under this object, as its last child.
-    void Push(Brasswick::Engine::Transform& item);
+    // Moves the item under this object, as its last child, in this object's local space.
+    virtual void Push(Brasswick::Engine::Transform& item);
+    // Calls the action on every item, last to first. Items already being destroyed are left out.
+    void OnEach(const std::function<void(Brasswick::Engine::GameObject&)>& action);
     // Calls the action on every item that has a T, last to first. Items already being
     // destroyed are left out.
     template <class T, class Action>
