@@ -67,6 +67,10 @@ void HUDMoveValidation::BtnValidate() { InputEvents::OnBtnMoveValidate.Dispatch(
 
 void HUDMoveValidation::KillTweens()
 {
+    for (auto& tween : scaling) {
+        if (tween) tween->Kill();
+        tween.reset();
+    }
     for (Button* button : {cancel.Get(), validate.Get()}) {
         if (button) Tweens::KillByTarget(&button->GetGameObject()->GetTransform());
     }
@@ -81,13 +85,15 @@ void HUDMoveValidation::Show(glm::vec3 position, Camera* camera, bool enableVali
     UIHud* pair = camera ? screen.Place(*object, position, camera) : nullptr;
     if (!pair) return;
     Adopt(*pair);
+    KillTweens();
     const std::pair<Button*, glm::vec3> grows[] = {{cancel.Get(), baseScaleCancel}, {validate.Get(), baseScaleValidate}};
-    for (const auto& [button, base] : grows) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        Button* button = grows[i].first;
         if (!button) continue;
         GameObject& target = *button->GetGameObject();
         target.GetTransform().SetLocalScale(glm::vec3(0.0f));
-        Tweens::KillByTarget(&target.GetTransform());
-        HUDTween::Scale(target, base, GROW_SECONDS)->SetEase(Ease::InSine);
+        scaling[i] = HUDTween::Scale(target, grows[i].second, GROW_SECONDS);
+        scaling[i]->SetEase(Ease::InSine);
     }
     pair->Show();
     if (Button* button = validate.Get()) button->SetInteractable(enableValidate);
@@ -97,13 +103,14 @@ void HUDMoveValidation::HideAnimated()
 {
     if (!GetGameObject()->ActiveSelf()) return;
     const ObjectRef<GameObject> held(GetGameObject());
+    KillTweens();
     bool shrinking = false;
-    for (Button* button : {cancel.Get(), validate.Get()}) {
-        if (!button) continue;
-        GameObject& target = *button->GetGameObject();
-        Tweens::KillByTarget(&target.GetTransform());
+    const Button* buttons[] = {cancel.Get(), validate.Get()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!buttons[i]) continue;
         // The first shrink to end hides the pair; the other one then finds it hidden.
-        HUDTween::Scale(target, glm::vec3(0.0f), GROW_SECONDS)->SetEase(Ease::InSine).OnComplete([this, held] {
+        scaling[i] = HUDTween::Scale(*buttons[i]->GetGameObject(), glm::vec3(0.0f), GROW_SECONDS);
+        scaling[i]->SetEase(Ease::InSine).OnComplete([this, held] {
             if (held.Get()) Hide();
         });
         shrinking = true;

@@ -6,9 +6,13 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <memory>
+
 namespace Brasswick::Engine {
 class Button;
 class Camera;
+class Tween;
 } // namespace Brasswick::Engine
 
 namespace Cindral::Dungeon::UI {
@@ -58,6 +62,9 @@ private:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Button> validate;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Button> cancel;
     Brasswick::Engine::ObjectRef<UIHud> adopted;
+    // The buttons' running scale tweens, cancel then validate: a tween made this frame has not
+    // started yet, so only its handle can stop it.
+    std::array<std::shared_ptr<Brasswick::Engine::Tween>, 2> scaling;
     glm::vec3 baseScaleCancel{1.0f};
     glm::vec3 baseScaleValidate{1.0f};
     bool validateEnabled = false;

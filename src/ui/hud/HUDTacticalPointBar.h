@@ -34,7 +34,12 @@ public:
     STATE GetState() const { return state; }
 
     int GetCount() const { return count; }
-    Brasswick::Engine::GameObject* Container() const { return container.Get(); }
+    // The points' parent, or null when the template lacks it.
+    Brasswick::Engine::GameObject* Container()
+    {
+        Find();
+        return container.Get();
+    }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

@@ -322,17 +322,21 @@ TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
     Seconds(0.375f);
     EXPECT_FALSE(Shown(validation));
 
-    ASSERT_TRUE(FirstFrame(show));
+    Steps::StepHUDMoveValidateShow again({18.5f, 0, 28.5f}, true);
+    ASSERT_TRUE(FirstFrame(again));
     Seconds(0.375f);
-    ASSERT_TRUE(FirstFrame(hide));
-    ASSERT_TRUE(FirstFrame(show));
+    Steps::StepHUDMoveValidateHide shrink;
+    ASSERT_TRUE(FirstFrame(shrink));
+    Steps::StepHUDMoveValidateShow back({18.5f, 0, 28.5f}, true);
+    ASSERT_TRUE(FirstFrame(back));
     EXPECT_EQ(pair.LocalScale(), glm::vec3(0.0f)) << "grows again from nothing";
     Seconds(0.375f);
     EXPECT_EQ(pair.LocalScale(), glm::vec3(1.0f));
     EXPECT_TRUE(Shown(validation)) << "the killed shrink hides nothing";
 
     // Gone mid-shrink: its tween writes nothing and its end switches nothing off.
-    ASSERT_TRUE(FirstFrame(hide));
+    Steps::StepHUDMoveValidateHide last;
+    ASSERT_TRUE(FirstFrame(last));
     Engine::GameObject::DestroyImmediate(validation->GetGameObject());
     Seconds(0.5f);
     EXPECT_EQ(node->GetHud<UI::HUDMoveValidation>(), nullptr);

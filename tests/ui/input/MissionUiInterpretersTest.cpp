@@ -57,7 +57,12 @@ class MissionUiInterpretersTest : public MissionInputTest {
 protected:
     MissionUiInterpretersTest()
     {
+        // A bus left clean by earlier tests, then the contexts enabled again onto it.
         InputEvents::Clean();
+        InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
+        InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
+        InputManager::SetContext<InputContextControlUnit>(0);
+        InputManager::SetContext<InputContextControlCamera>(1);
         InputInterpreterUICanticle::SetUICanticleDisable(false);
         RecordUi(Of<InputContextControlUnit, InputInterpreterUI>());
         RecordTouch(Of<InputContextControlUnit, InputInterpreterUIBtnTouch>());
