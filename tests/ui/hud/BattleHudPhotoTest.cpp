@@ -97,7 +97,7 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
     view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 4)->Position());
 
     Engine::GameObject* first = Unit(4, 4);
-    Engine::GameObject* second = Unit(6, 6);
+    Engine::GameObject* second = Unit(7, 6);
     ASSERT_TRUE(first && second);
     app->Tick();
     auto* life = HudOf<UI::HUDEntityLife>(first);
@@ -145,7 +145,7 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
     const std::vector<UI::HUDTacticalPointCost*> costs = world->GetHuds<UI::HUDTacticalPointCost>();
     auto* buttons = world->GetHud<UI::HUDMoveValidation>();
     ASSERT_TRUE(!costs.empty() && buttons);
-    costs.front()->Show(Cell(3, 6)->Position(), view->MainCamera(), 2, Cindral::Dungeon::Entities::ColorConstant::cognitionUIColor);
+    costs.front()->Show(Cell(6, 3)->Position(), view->MainCamera(), 2, Cindral::Dungeon::Entities::ColorConstant::cognitionUIColor);
     buttons->Show(Cell(2, 3)->Position(), view->MainCamera(), true);
     TickFrames(*app, 15);
     ASSERT_NE(buttons->GetAnchor(), nullptr);
