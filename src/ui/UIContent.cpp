@@ -23,8 +23,10 @@
 #include "ui/hud/HUDAimTarget.h"
 #include "ui/hud/HUDCover.h"
 #include "ui/hud/HUDFOVDistance.h"
+#include "ui/hud/HUDFOVSkill.h"
 #include "ui/hud/HUDReanimate.h"
 #include "ui/hud/HUDTacticalPointGain.h"
+#include "ui/hud/HUDTacticalPointPreview.h"
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDShape.h"
@@ -342,8 +344,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDAimTarget>("HUDAimTarget") && ok;
     ok = components.Register<HUDCover>("HUDCover") && ok;
     ok = components.Register<HUDFOVDistance>("HUDFOVDistance") && ok;
+    ok = components.Register<HUDFOVSkill>("HUDFOVSkill") && ok;
     ok = components.Register<HUDReanimate>("HUDReanimate") && ok;
     ok = components.Register<HUDTacticalPointGain>("HUDTacticalPointGain") && ok;
+    ok = components.Register<HUDTacticalPointPreview>("HUDTacticalPointPreview") && ok;
     ok = components.Register<HUDLines>("HUDLines") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;

@@ -328,7 +328,7 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
 
 // What is tested: the character bar marks the unit per control context, a portrait click
 // changes nothing, and the turn's interface tasks are UI sub-tasks beside the skill bar.
-// Actions: run a pass; click the warrior's portrait on both contexts, play; replace the layer.
+// Actions: run a pass; click the commander's portrait on both contexts, play; replace the layer.
 // Expected: two marks and one handler per context; after the clicks the same layer and
 // sub-tasks; then two unmarks and no handler.
 TEST_F(TurnUiTest, TheCharacterBarMarksTheUnitAndAPortraitClickChangesNothing)
@@ -356,8 +356,8 @@ TEST_F(TurnUiTest, TheCharacterBarMarksTheUnitAndAPortraitClickChangesNothing)
 
     StandInCalls::Clear();
     lanes.Clear();
-    unitUi->OnBtnNodePlayableClicked.Invoke(warrior);
-    skillUi->OnBtnNodePlayableClicked.Invoke(warrior);
+    unitUi->OnBtnNodePlayableClicked.Invoke(commander);
+    skillUi->OnBtnNodePlayableClicked.Invoke(commander);
     Frame(3);
     EXPECT_EQ(Layer(), layer);
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskUIControl<InputContextControlUnit>>(false), bar);

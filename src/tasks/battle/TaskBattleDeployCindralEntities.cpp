@@ -520,9 +520,9 @@ void TaskBattleDeployCindralEntities::OnSelectedPlayable(Entities::INodePlayable
     AppendStep(std::make_shared<Timelines::StepHUDCursorHide>());
 }
 
-void TaskBattleDeployCindralEntities::OnBtnNodePlayableClicked(Entities::INodeControllable* unit)
+void TaskBattleDeployCindralEntities::OnBtnNodePlayableClicked(Entities::INodePlayable* unit)
 {
-    Select(dynamic_cast<Entities::INodePlayable*>(unit));
+    Select(unit);
 }
 
 void TaskBattleDeployCindralEntities::OnSelected(Grids::GridNode* clicked)
@@ -729,7 +729,7 @@ void TaskBattleDeployCindralEntities::Subscribe(bool add)
     if (add == subscribed) return;
     using Self = TaskBattleDeployCindralEntities;
     namespace D = Brasswick::Delegates;
-    if (auto* ui = Deploying<UI::InputInterpreterUI>()) ui->OnBtnNodePlayableClicked.Wire(add, D::Delegate<Entities::INodeControllable*>{this, &Self::OnBtnNodePlayableClicked});
+    if (auto* ui = Deploying<UI::InputInterpreterUI>()) ui->OnBtnNodePlayableClicked.Wire(add, D::Delegate<Entities::INodePlayable*>{this, &Self::OnBtnNodePlayableClicked});
     if (auto* destroyables = Deploying<UI::InputInterpreterINodeDestroyable>()) {
         destroyables->OnHovered.Wire(add, D::Delegate<Entities::INodeDestroyable*>{this, &Self::OnHoveredDestroyable});
     }

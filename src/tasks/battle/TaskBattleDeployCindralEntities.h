@@ -106,7 +106,7 @@ public:
     void OnHoveredPlayable(Entities::INodePlayable* unit);
     void OnSelectedPlayable(Entities::INodePlayable* unit);
     void OnHoveredDestroyable(Entities::INodeDestroyable* unit);
-    void OnBtnNodePlayableClicked(Entities::INodeControllable* unit);
+    void OnBtnNodePlayableClicked(Entities::INodePlayable* unit);
     void OnBtnSkillPointerEnter(Data::ISkill* skill);
     void OnBtnSkillPointerExit(Data::ISkill* skill);
     void OnTimelineTurnEntityPointerEnter(ITurnEntity* entry);

@@ -160,13 +160,13 @@ void Self::Subscribe(bool add)
     if (auto* ui = CameraInterpreter<UI::InputInterpreterUICamera>()) {
         using Plain = Brasswick::Delegates::Delegate<>;
         using Amount = Brasswick::Delegates::Delegate<float>;
-        Hook(ui->OnBtnRotateCamera, Amount(this, &Self::OnBtnRotateCamera), add);
-        Hook(ui->OnRotateCameraNegative, Plain(this, &Self::OnRotateCameraNegative), add);
-        Hook(ui->OnRotateCameraPositive, Plain(this, &Self::OnRotateCameraPositive), add);
-        Hook(ui->OnCameraPanUp, Plain(this, &Self::OnCameraPanUp), add);
-        Hook(ui->OnCameraPanDown, Plain(this, &Self::OnCameraPanDown), add);
-        Hook(ui->OnCameraPanRight, Plain(this, &Self::OnCameraPanRight), add);
-        Hook(ui->OnCameraPanLeft, Plain(this, &Self::OnCameraPanLeft), add);
+        Hook(ui->OnBtnRotateCameraClicked, Amount(this, &Self::OnBtnRotateCameraClicked), add);
+        Hook(ui->OnRotateNegative, Plain(this, &Self::OnRotateNegative), add);
+        Hook(ui->OnRotatePositive, Plain(this, &Self::OnRotatePositive), add);
+        Hook(ui->OnUpArrowDown, Plain(this, &Self::OnUpArrowDown), add);
+        Hook(ui->OnDownArrowDown, Plain(this, &Self::OnDownArrowDown), add);
+        Hook(ui->OnRightArrowDown, Plain(this, &Self::OnRightArrowDown), add);
+        Hook(ui->OnLeftArrowDown, Plain(this, &Self::OnLeftArrowDown), add);
         Hook(ui->OnScroll, Amount(this, &Self::OnScroll), add);
     }
 }
@@ -269,9 +269,9 @@ void Self::Rotate(float angle)
     cameraContainer->RotateYBy(angle, kRotateSpeed);
 }
 
-void Self::OnBtnRotateCamera(float angle) { Rotate(angle); }
-void Self::OnRotateCameraNegative() { Rotate(-kQuarterTurn); }
-void Self::OnRotateCameraPositive() { Rotate(kQuarterTurn); }
+void Self::OnBtnRotateCameraClicked(float angle) { Rotate(angle); }
+void Self::OnRotateNegative() { Rotate(-kQuarterTurn); }
+void Self::OnRotatePositive() { Rotate(kQuarterTurn); }
 
 void Self::Pan(glm::vec2 direction)
 {
@@ -283,10 +283,10 @@ void Self::Pan(glm::vec2 direction)
     cameraContainer->Translate(glm::vec3(move.x, 0.0f, move.z));
 }
 
-void Self::OnCameraPanUp() { Pan({0.0f, 1.0f}); }
-void Self::OnCameraPanDown() { Pan({0.0f, -1.0f}); }
-void Self::OnCameraPanRight() { Pan({1.0f, 0.0f}); }
-void Self::OnCameraPanLeft() { Pan({-1.0f, 0.0f}); }
+void Self::OnUpArrowDown() { Pan({0.0f, 1.0f}); }
+void Self::OnDownArrowDown() { Pan({0.0f, -1.0f}); }
+void Self::OnRightArrowDown() { Pan({1.0f, 0.0f}); }
+void Self::OnLeftArrowDown() { Pan({-1.0f, 0.0f}); }
 
 void Self::OnScroll(float amount)
 {

@@ -77,13 +77,13 @@ public:
     void DisableControlCamera();
     void OnDraggingMove(glm::vec2 current, glm::vec2 previous);
     void OnUpdate();
-    void OnBtnRotateCamera(float angle);
-    void OnRotateCameraNegative();
-    void OnRotateCameraPositive();
-    void OnCameraPanUp();
-    void OnCameraPanDown();
-    void OnCameraPanRight();
-    void OnCameraPanLeft();
+    void OnBtnRotateCameraClicked(float angle);
+    void OnRotateNegative();
+    void OnRotatePositive();
+    void OnUpArrowDown();
+    void OnDownArrowDown();
+    void OnRightArrowDown();
+    void OnLeftArrowDown();
     void OnScroll(float amount);
     void OnControllerTypeChange(UI::ControllerManager::CONTROLLER_TYPE) {}
 

@@ -35,8 +35,7 @@ void TaskUIControl<TContext>::Subscribe(bool add)
     if (!InputManager::IsInitialized()) return;
     auto* ui = InputManager::Get<TContext, UI::InputInterpreterUI>();
     if (!ui) return;
-    const Brasswick::Delegates::Delegate<Entities::INodeControllable*> handler(this,
-                                                                               &TaskUIControl::OnBtnNodePlayableClicked);
+    const Brasswick::Delegates::Delegate<Entities::INodePlayable*> handler(this, &TaskUIControl::OnBtnNodePlayableClicked);
     if (add) {
         ui->OnBtnNodePlayableClicked.Add(handler);
     } else {
@@ -58,7 +57,7 @@ void TaskUIControl<TContext>::Deactivate()
 }
 
 template <class TContext>
-void TaskUIControl<TContext>::OnBtnNodePlayableClicked(Entities::INodeControllable* unit)
+void TaskUIControl<TContext>::OnBtnNodePlayableClicked(Entities::INodePlayable* unit)
 {
     Task::StartBlackboxRoutine(SelectNode(unit));
 }

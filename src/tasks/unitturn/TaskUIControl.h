@@ -28,7 +28,7 @@ public:
     void Activate() override;
     void Deactivate() override;
 
-    void OnBtnNodePlayableClicked(Entities::INodeControllable* unit);
+    void OnBtnNodePlayableClicked(Entities::INodePlayable* unit);
     static Brasswick::Engine::Routine SelectNode(Entities::INodeControllable* unit);
 
     Entities::INodePlayable* GetNodePlayable() const { return nodePlayable; }

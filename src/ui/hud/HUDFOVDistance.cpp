@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/UIExtensions.h"
+#include "ui/hud/HUDFOVSkill.h"
 #include "ui/hud/HUDRequiredPart.h"
 
 #include <cmath>
@@ -32,6 +33,7 @@ void HUDFOVDistance::LoadFields(const FieldReader& fields)
 {
     txtDistancePath = fields.GetString("txtDistance", txtDistancePath);
     imgOutOfViewPath = fields.GetString("imgOutOfView", imgOutOfViewPath);
+    fovInPath = fields.GetString("fovIn", fovInPath);
     skillIconsPath = fields.GetString("skillIcons", skillIconsPath);
 }
 
@@ -41,14 +43,16 @@ void HUDFOVDistance::CheckFieldPaths(const FieldReader& fields) const
     RequirePart<Label>(fields, owner, "txtDistance", txtDistancePath, "label");
     RequireObject(fields, owner, "imgOutOfView", imgOutOfViewPath);
     RequireObject(fields, owner, "skillIcons", skillIconsPath);
+    if (!fovInPath.empty()) RequireObject(fields, owner, "fovIn", fovInPath);
     // The icon slots are the object's first children: each an image.
     const GameObject* slots = ChildPath::FindObject(owner, skillIconsPath);
     if (!slots) return;
     for (int i = 0; i < MAX_SKILLS; ++i) {
         const GameObject* slot = static_cast<std::size_t>(i) < slots->ChildCount() ? slots->GetChild(static_cast<std::size_t>(i)) : nullptr;
-        if (!slot || !slot->GetComponent<Image>()) {
-            fields.Fail("skillIcons", "'" + skillIconsPath + "' needs " + std::to_string(MAX_SKILLS) + " icon slots with an image; slot " +
-                                          std::to_string(i + 1) + " is " + (slot ? "no image" : "missing"));
+        if (!slot || (!slot->GetComponent<Image>() && !slot->GetComponent<HUDFOVSkill>())) {
+            fields.Fail("skillIcons", "'" + skillIconsPath + "' needs " + std::to_string(MAX_SKILLS) +
+                                          " icon slots, each a skill slot or an image; slot " + std::to_string(i + 1) + " is " +
+                                          (slot ? "neither" : "missing"));
         }
     }
 }
@@ -61,6 +65,7 @@ void HUDFOVDistance::Find()
     if (!txtDistance) txtDistance = ChildPath::Find<Label>(owner, txtDistancePath);
     if (!imgOutOfView) imgOutOfView = ChildPath::FindObject(owner, imgOutOfViewPath);
     if (!skillIcons) skillIcons = ChildPath::FindObject(owner, skillIconsPath);
+    if (!fovIn && !fovInPath.empty()) fovIn = ChildPath::FindObject(owner, fovInPath);
 }
 
 GameObject* HUDFOVDistance::Slot(int index) const
@@ -84,6 +89,8 @@ void HUDFOVDistance::Show(float distance, bool inFov, const std::vector<Data::IS
     Find();
     GetGameObject()->SetActive(true);
     if (GameObject* mark = imgOutOfView.Get()) mark->SetActive(!inFov);
+    // The in-view mark is never shown: being in view is the normal case.
+    if (GameObject* mark = fovIn.Get()) mark->SetActive(false);
     if (Label* label = txtDistance.Get()) {
         // Distances are read to the tenth; a value that is not a number reads as 0.
         const float tenths = std::isfinite(distance) ? std::round(distance * 10.0f) / 10.0f : 0.0f;
@@ -112,7 +119,9 @@ void HUDFOVDistance::ShowSlot(int index)
     Data::ISkill* skill = slotSkills[static_cast<std::size_t>(index)];
     slot->SetActive(skill != nullptr);
     if (!skill) return;
-    if (Image* icon = slot->GetComponent<Image>()) {
+    if (HUDFOVSkill* face = slot->GetComponent<HUDFOVSkill>()) {
+        face->Show(*skill);
+    } else if (Image* icon = slot->GetComponent<Image>()) {
         const auto icons = skill->Get<Data::SkillBehaviourIcons>();
         UIExtensions::ShowSkillIcon(*icon, icons.get());
     }

@@ -22,8 +22,8 @@ namespace Cindral::Dungeon::UI {
 // the icons of the attacker's skills that reach it: the melee attack first, then up to two
 // ranged attacks. Drawn on screen over the unit.
 // Content fields (child paths, required): "txtDistance" (a label), "imgOutOfView" and
-// "skillIcons" (its first three children are the icon slots, each an image; fewer is a load
-// error).
+// "skillIcons" (its first three children are the slots, each a skill slot HUDFOVSkill or a
+// bare image; fewer is a load error); optional "fovIn", an in-view mark kept off.
 class HUDFOVDistance : public HUDElement {
 public:
     static constexpr int MAX_SKILLS = 3;
@@ -37,6 +37,7 @@ public:
 
     Brasswick::Engine::Label* DistanceText() const { return txtDistance.Get(); }
     Brasswick::Engine::GameObject* OutOfView() const { return imgOutOfView.Get(); }
+    Brasswick::Engine::GameObject* InView() const { return fovIn.Get(); }
     // The skills whose icons are shown, in slot order, without the empty slots.
     std::vector<Data::ISkill*> ShownSkills() const;
     // The slot object, or null when the template has fewer slots.
@@ -57,9 +58,11 @@ private:
     std::string txtDistancePath;
     std::string imgOutOfViewPath;
     std::string skillIconsPath;
+    std::string fovInPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Label> txtDistance;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> imgOutOfView;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> skillIcons;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> fovIn;
     // Slot 0 the melee attack, slots 1 and 2 the ranged ones; null: the slot is hidden.
     std::array<Data::ISkill*, MAX_SKILLS> slotSkills{};
 };

@@ -4,21 +4,39 @@
 
 namespace Cindral::Dungeon::UI {
 
-InputInterpreterUI::~InputInterpreterUI()
+using Self = InputInterpreterUI;
+using RAW = Brasswick::Input::InputEnum::RAW;
+
+Self::~InputInterpreterUI()
 {
     DisableDependencies();
 }
 
-void InputInterpreterUI::EnableDependencies()
+void Self::SetupBindings()
+{
+    AddActionCallback(RAW::KEY_ESCAPE_DOWN, [this] { RelayBtnMenuClicked(); });
+    // The pad's menu button.
+    AddActionCallback(RAW::CENTER_2, [this] { RelayBtnMenuClicked(); });
+}
+
+void Self::EnableDependencies()
 {
     // Never twice, even when the context is enabled again without a disable between.
     DisableDependencies();
-    InputEvents::OnBtnMenuClicked.Listen({this, &InputInterpreterUI::RelayBtnMenuClicked});
+    InputEvents::OnBtnNodePlayableClicked.Listen({this, &Self::RelayNodePlayableClicked});
+    InputEvents::OnBtnMenuClicked.Listen({this, &Self::RelayBtnMenuClicked});
+    InputEvents::OnBtnMissionCancel.Listen({this, &Self::RelayMissionCancel});
+    InputEvents::OnBtnSkipTutorial.Listen({this, &Self::RelaySkipTutorial});
+    InputEvents::OnBtnSkipBattle.Listen({this, &Self::RelaySkipBattle});
 }
 
-void InputInterpreterUI::DisableDependencies()
+void Self::DisableDependencies()
 {
-    InputEvents::OnBtnMenuClicked.Unlisten({this, &InputInterpreterUI::RelayBtnMenuClicked});
+    InputEvents::OnBtnNodePlayableClicked.Unlisten({this, &Self::RelayNodePlayableClicked});
+    InputEvents::OnBtnMenuClicked.Unlisten({this, &Self::RelayBtnMenuClicked});
+    InputEvents::OnBtnMissionCancel.Unlisten({this, &Self::RelayMissionCancel});
+    InputEvents::OnBtnSkipTutorial.Unlisten({this, &Self::RelaySkipTutorial});
+    InputEvents::OnBtnSkipBattle.Unlisten({this, &Self::RelaySkipBattle});
 }
 
 } // namespace Cindral::Dungeon::UI

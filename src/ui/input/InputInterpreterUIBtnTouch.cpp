@@ -15,14 +15,14 @@ void Self::EnableDependencies()
 {
     // Never twice, even when the context is enabled again without a disable between.
     DisableDependencies();
-    InputEvents::OnBtnValidate.Listen({this, &Self::PressValidate});
     InputEvents::OnBtnCancel.Listen({this, &Self::PressCancel});
+    InputEvents::OnBtnValidate.Listen({this, &Self::PressValidate});
 }
 
 void Self::DisableDependencies()
 {
-    InputEvents::OnBtnValidate.Unlisten({this, &Self::PressValidate});
     InputEvents::OnBtnCancel.Unlisten({this, &Self::PressCancel});
+    InputEvents::OnBtnValidate.Unlisten({this, &Self::PressValidate});
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -14,26 +14,26 @@ Self::~InputInterpreterUICamera()
 
 void Self::CleanEvents()
 {
-    OnBtnRotateCamera.Clear();
-    OnRotateCameraNegative.Clear();
-    OnRotateCameraPositive.Clear();
-    OnCameraPanUp.Clear();
-    OnCameraPanDown.Clear();
-    OnCameraPanRight.Clear();
-    OnCameraPanLeft.Clear();
+    OnUpArrowDown.Clear();
+    OnDownArrowDown.Clear();
+    OnRightArrowDown.Clear();
+    OnLeftArrowDown.Clear();
     OnScroll.Clear();
+    OnBtnRotateCameraClicked.Clear();
+    OnRotateNegative.Clear();
+    OnRotatePositive.Clear();
 }
 
 void Self::SetupBindings()
 {
-    AddActionCallback(RAW::CAMERA_ROTATE_NEGATIVE, [this] { OnRotateCameraNegative.Invoke(); });
-    AddActionCallback(RAW::CAMERA_ROTATE_POSITIVE, [this] { OnRotateCameraPositive.Invoke(); });
-    AddActionCallback(RAW::LEFT_SHOULDER_1, [this] { OnRotateCameraNegative.Invoke(); });
-    AddActionCallback(RAW::RIGHT_SHOULDER_1, [this] { OnRotateCameraPositive.Invoke(); });
-    AddActionCallback(RAW::CAMERA_PAN_UP, [this] { OnCameraPanUp.Invoke(); });
-    AddActionCallback(RAW::CAMERA_PAN_DOWN, [this] { OnCameraPanDown.Invoke(); });
-    AddActionCallback(RAW::CAMERA_PAN_RIGHT, [this] { OnCameraPanRight.Invoke(); });
-    AddActionCallback(RAW::CAMERA_PAN_LEFT, [this] { OnCameraPanLeft.Invoke(); });
+    AddActionCallback(RAW::CAMERA_ROTATE_POSITIVE, [this] { OnRotatePositive.Invoke(); });
+    AddActionCallback(RAW::CAMERA_ROTATE_NEGATIVE, [this] { OnRotateNegative.Invoke(); });
+    AddActionCallback(RAW::CAMERA_PAN_UP, [this] { OnUpArrowDown.Invoke(); });
+    AddActionCallback(RAW::CAMERA_PAN_DOWN, [this] { OnDownArrowDown.Invoke(); });
+    AddActionCallback(RAW::CAMERA_PAN_RIGHT, [this] { OnRightArrowDown.Invoke(); });
+    AddActionCallback(RAW::CAMERA_PAN_LEFT, [this] { OnLeftArrowDown.Invoke(); });
+    AddActionCallback(RAW::KEY_KEYPAD_MINUS, [this] { OnScroll.Invoke(-KEYPAD_ZOOM_STEP); });
+    AddActionCallback(RAW::KEY_KEYPAD_PLUS, [this] { OnScroll.Invoke(KEYPAD_ZOOM_STEP); });
     // The provider reports the wheel every frame, still or not.
     AddRangeCallback(RAW::SCROLL, [this](float amount) {
         if (amount != 0.0f) OnScroll.Invoke(amount);
@@ -42,7 +42,8 @@ void Self::SetupBindings()
 
 void Self::EnableDependencies()
 {
-    // Never twice, even when the context is enabled again without a disable between.
+    // Never twice, even when the context is enabled again without a disable between, nor after
+    // a clean of the bus, which keeps this one subscription.
     DisableDependencies();
     InputEvents::OnBtnRotateCameraClicked.Listen({this, &Self::RelayBtnRotateCamera});
 }
@@ -54,7 +55,7 @@ void Self::DisableDependencies()
 
 void Self::RelayBtnRotateCamera(float angle)
 {
-    OnBtnRotateCamera.Invoke(angle);
+    OnBtnRotateCameraClicked.Invoke(angle);
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -7,22 +7,25 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The camera's turn and pan inputs: the touch camera buttons relayed from the input bus (with
-// their angle), the rotate keys and the gamepad's first shoulder buttons (a quarter turn each
-// way), the pan keys while held, and the mouse wheel when it moved.
+// The camera's turn, pan and zoom inputs: the touch camera buttons relayed from the input bus
+// (with their angle), the rotate keys (a quarter turn each way), the pan keys while held, the
+// keypad's minus and plus (a zoom step of 10 every frame held) and the mouse wheel when it
+// moved.
 class InputInterpreterUICamera : public Brasswick::Input::InputInterpreter {
 public:
-    // Degrees, as the button carries them.
-    Brasswick::Delegates::Event<float> OnBtnRotateCamera;
-    Brasswick::Delegates::Event<> OnRotateCameraNegative;
-    Brasswick::Delegates::Event<> OnRotateCameraPositive;
+    static constexpr float KEYPAD_ZOOM_STEP = 10.0f;
+
     // Every frame the key is held.
-    Brasswick::Delegates::Event<> OnCameraPanUp;
-    Brasswick::Delegates::Event<> OnCameraPanDown;
-    Brasswick::Delegates::Event<> OnCameraPanRight;
-    Brasswick::Delegates::Event<> OnCameraPanLeft;
-    // The wheel's amount this frame; never raised for a frame the wheel did not move.
+    Brasswick::Delegates::Event<> OnUpArrowDown;
+    Brasswick::Delegates::Event<> OnDownArrowDown;
+    Brasswick::Delegates::Event<> OnRightArrowDown;
+    Brasswick::Delegates::Event<> OnLeftArrowDown;
+    // The wheel's amount this frame, or -10 / +10 for a held keypad key; never 0.
     Brasswick::Delegates::Event<float> OnScroll;
+    // Degrees, as the button carries them.
+    Brasswick::Delegates::Event<float> OnBtnRotateCameraClicked;
+    Brasswick::Delegates::Event<> OnRotateNegative;
+    Brasswick::Delegates::Event<> OnRotatePositive;
 
     ~InputInterpreterUICamera() override;
 

@@ -350,11 +350,11 @@ TEST_F(CameraControlTest, TheWheelZoomsByTwoForAnyStepUnlessZoomIsOffOrCinematic
     rig->cinematicModActive = false;
 }
 
-// What is tested: the turns by the rotate keys, the pad's shoulder buttons and the touch
-// buttons' bus event.
+// What is tested: the turns by the rotate keys and the touch buttons' bus event; the pad's
+// shoulder buttons are not camera inputs.
 // Actions: per case, with rotation on or off, raise the input and let 1 s pass.
-// Expected: the view turns by the angle (a quarter for keys and shoulders) about the vertical axis, or
-// not at all with rotation off.
+// Expected: the view turns by the angle (a quarter for keys) about the vertical axis, or not at
+// all with rotation off or for a shoulder.
 TEST_F(CameraControlTest, TheRotateInputsTurnTheViewByTheirAngleUnlessRotationIsOff)
 {
     struct Case {
@@ -389,8 +389,8 @@ TEST_F(CameraControlTest, TheRotateInputsTurnTheViewByTheirAngleUnlessRotationIs
         {"key left", true, key(GameAction::RotateCameraLeft), -90.0f},
         {"button next", true, button(90.0f), 90.0f},
         {"button previous", true, button(-90.0f), -90.0f},
-        {"right shoulder", true, shoulder(GamepadButton::RightShoulder), 90.0f},
-        {"left shoulder", true, shoulder(GamepadButton::LeftShoulder), -90.0f},
+        {"right shoulder", true, shoulder(GamepadButton::RightShoulder), 0.0f},
+        {"left shoulder", true, shoulder(GamepadButton::LeftShoulder), 0.0f},
         {"key right, rotation off", false, key(GameAction::RotateCameraRight), 0.0f},
         {"button next, rotation off", false, button(90.0f), 0.0f},
         {"left shoulder, rotation off", false, shoulder(GamepadButton::LeftShoulder), 0.0f},
@@ -483,10 +483,10 @@ TEST_F(CameraControlTest, ActivationListensAndShowsItsControlsAndDeactivationUnd
     ASSERT_TRUE(drag && update && ui);
     const auto listeners = [&] {
         return std::vector<std::size_t>{drag->OnDragStarted.Count(), drag->OnDragEnded.Count(), update->OnUpdate.Count(),
-                                        ui->OnBtnRotateCamera.Count(), ui->OnRotateCameraNegative.Count(),
-                                        ui->OnRotateCameraPositive.Count(), ui->OnCameraPanUp.Count(),
-                                        ui->OnCameraPanDown.Count(), ui->OnCameraPanRight.Count(),
-                                        ui->OnCameraPanLeft.Count(), ui->OnScroll.Count()};
+                                        ui->OnBtnRotateCameraClicked.Count(), ui->OnRotateNegative.Count(),
+                                        ui->OnRotatePositive.Count(), ui->OnUpArrowDown.Count(),
+                                        ui->OnDownArrowDown.Count(), ui->OnRightArrowDown.Count(),
+                                        ui->OnLeftArrowDown.Count(), ui->OnScroll.Count()};
     };
     const std::vector<std::size_t> none(11, 0);
     const std::vector<std::size_t> once(11, 1);

@@ -23,7 +23,16 @@
 #include "data/SkillInstance.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
+#include "entities/ColorConstant.h"
+#include "entities/NodeHUD.h"
+#include "platform/render/Camera.h"
 #include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDFOVDistance.h"
+#include "ui/hud/HUDManager.h"
+#include "ui/hud/HUDMoveValidation.h"
+#include "ui/hud/HUDTacticalPointBar.h"
+#include "ui/hud/HUDTacticalPointCost.h"
+#include "ui/mission/UIHud.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/hud/HUDTextInfo.h"
 
@@ -58,6 +67,8 @@ protected:
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*unit);
         return unit;
     }
+    std::vector<std::shared_ptr<Cindral::Dungeon::Data::SkillInstance>> skills;
+
     template <class T>
     static T* HudOf(Engine::GameObject* unit)
     {
@@ -68,7 +79,9 @@ protected:
 
 // The battle HUD as the player sees it while aiming: two units with their life bars (one with
 // both armours, one with health only), a floating damage line and a status line over the first,
-// and the reach of a skill highlighted round it, photographed into a 1280x720 PNG in the folder
+// the reach of a skill highlighted round it, the second's cognition bar and line-of-sight panel
+// with the first's melee and ranged skills, the cognition cost of a hovered cell and the touch
+// move buttons at another, photographed into a 1280x720 PNG in the folder
 // CINDRAL_SCREENSHOT_DIR names, else in the test's own.
 TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
 {
@@ -84,7 +97,7 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
     view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 4)->Position());
 
     Engine::GameObject* first = Unit(4, 4);
-    Engine::GameObject* second = Unit(6, 6);
+    Engine::GameObject* second = Unit(7, 6);
     ASSERT_TRUE(first && second);
     app->Tick();
     auto* life = HudOf<UI::HUDEntityLife>(first);
@@ -109,7 +122,36 @@ TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
         }
     }
     radius->Show(&reach, [](UI::HUDRadiusNode& cell) { cell.SetColor(Engine::Color{0.3f, 0.7f, 1.0f, 0.6f}); });
+
+    auto* bar = HudOf<UI::HUDTacticalPointBar>(second);
+    auto* sight = HudOf<UI::HUDFOVDistance>(second);
+    ASSERT_TRUE(bar && sight);
+    bar->Show(3);
+    const auto weapon = [this](Cindral::Dungeon::Data::SkillBehaviourType::TYPE type, const char* icon) {
+        auto asset = std::make_shared<Cindral::Dungeon::Data::Skill>();
+        asset->type = std::make_shared<Cindral::Dungeon::Data::SkillBehaviourType>();
+        asset->type->types = {type};
+        asset->icons = std::make_shared<Cindral::Dungeon::Data::SkillBehaviourIcons>();
+        asset->icons->icon = icon;
+        skills.push_back(std::make_shared<Cindral::Dungeon::Data::SkillInstance>(asset, false));
+        return static_cast<Cindral::Dungeon::Data::ISkill*>(skills.back().get());
+    };
+    using SkillType = Cindral::Dungeon::Data::SkillBehaviourType::TYPE;
+    sight->Show(2.8f, true,
+                std::vector<Cindral::Dungeon::Data::ISkill*>{weapon(SkillType::ATTACK_MELEE, "sprites/skills/axe.png"),
+                                                              weapon(SkillType::ATTACK_RANGE, "sprites/skills/scorvane-blaster.png")});
+    Cindral::Dungeon::Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
+    ASSERT_NE(world, nullptr);
+    const std::vector<UI::HUDTacticalPointCost*> costs = world->GetHuds<UI::HUDTacticalPointCost>();
+    auto* buttons = world->GetHud<UI::HUDMoveValidation>();
+    ASSERT_TRUE(!costs.empty() && buttons);
+    costs.front()->Show(Cell(6, 3)->Position(), view->MainCamera(), 2, Cindral::Dungeon::Entities::ColorConstant::cognitionUIColor);
+    buttons->Show(Cell(2, 3)->Position(), view->MainCamera(), true);
     TickFrames(*app, 15);
+    ASSERT_NE(buttons->GetAnchor(), nullptr);
+    EXPECT_TRUE(buttons->GetAnchor()->IsShown());
+    ASSERT_NE(bar->Container(), nullptr);
+    EXPECT_EQ(bar->Container()->ChildCount(), 3u);
     // The views drawn over the world view (the line camera) must keep what it drew.
     const auto& views = app->Render().LastFrame().views;
     ASSERT_FALSE(views.empty());

@@ -28,6 +28,7 @@
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDMoveValidation.h"
+#include "ui/input/InputEvents.h"
 #include "ui/hud/HUDTacticalPointCost.h"
 #include "ui/mission/UIHud.h"
 #include "platform/ui/Button.h"
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace WorldHudTests {
@@ -245,9 +247,10 @@ TEST_F(BoardMarkStepsTest, TheCostNumberAndTheMoveWarningStandOnScreenAtTheirCel
 
 // What is tested: the validate pair's buttons on screen. Actions: show it at a cell with the move
 //   refused, run; show it again with the move allowed; hide it animated, run. Expected: one screen
-//   anchor at the cell through the main camera, grown from 0 to 1; validate not pressable while
-//   the move is refused and pressable once allowed, cancel always; the animated hide shrinks the
-//   anchor away and hides it.
+//   anchor at the cell through the main camera, drawn over every other anchor, both buttons grown
+//   from 0 to their authored scale; validate not pressable while the move is refused and
+//   pressable once allowed, cancel always; the animated hide shrinks the buttons away and hides
+//   the anchor.
 TEST_F(BoardMarkStepsTest, TheValidateButtonsStandOnScreenAndValidateFollowsTheMove)
 {
     const glm::vec3 at = Cell(4, 6)->Position();
@@ -258,37 +261,58 @@ TEST_F(BoardMarkStepsTest, TheValidateButtonsStandOnScreenAndValidateFollowsTheM
     EXPECT_TRUE(pair->IsShown());
     EXPECT_EQ(pair->GetCamera(), view->MainCamera());
     EXPECT_LT(glm::distance(*pair->GetPosition(), at), 1e-4f);
-    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_TRUE(pair->IsZIndexOverridden());
+    EXPECT_EQ(pair->GetZIndex(), -3.4028235e38f);
     ASSERT_TRUE(validation->GetValidateButton() && validation->GetCancelButton());
+    const auto scales = [&] {
+        return std::vector<glm::vec3>{validation->GetCancelButton()->GetGameObject()->GetTransform().LocalScale(),
+                                      validation->GetValidateButton()->GetGameObject()->GetTransform().LocalScale()};
+    };
+    EXPECT_EQ(scales(), std::vector<glm::vec3>(2, glm::vec3(0.0f)));
     EXPECT_FALSE(validation->GetValidateButton()->Interactable());
     EXPECT_TRUE(validation->GetCancelButton()->Interactable());
     Seconds(0.375f);
-    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(scales(), (std::vector<glm::vec3>{validation->GetBaseScaleCancel(), validation->GetBaseScaleValidate()}));
+    EXPECT_EQ(validation->GetBaseScaleCancel(), glm::vec3(1.0f)) << "the template's scale";
 
     Steps::StepHUDMoveValidateShow allowed(at, true);
     ASSERT_TRUE(FirstFrame(allowed));
     EXPECT_EQ(validation->GetAnchor(), pair) << "one pair";
     EXPECT_TRUE(validation->GetValidateButton()->Interactable());
 
+    // A click goes out on the input bus, once per button, the pair shown twice notwithstanding.
+    std::vector<std::string> clicks;
+    const auto heardCancel = [&clicks] { clicks.push_back("cancel"); };
+    const auto heardValidate = [&clicks] { clicks.push_back("validate"); };
+    UI::InputEvents::OnBtnMoveCancel.Listen(heardCancel);
+    UI::InputEvents::OnBtnMoveValidate.Listen(heardValidate);
+    validation->GetCancelButton()->OnClick().Invoke();
+    validation->GetValidateButton()->OnClick().Invoke();
+    UI::InputEvents::OnBtnMoveCancel.Clean();
+    UI::InputEvents::OnBtnMoveValidate.Clean();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"cancel", "validate"}));
+
     Seconds(0.375f);
     Steps::StepHUDMoveValidateHide hide;
     ASSERT_TRUE(FirstFrame(hide));
     EXPECT_TRUE(pair->IsShown()) << "still shrinking";
     Seconds(0.375f);
-    EXPECT_EQ(pair->GetGameObject()->GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_EQ(scales(), std::vector<glm::vec3>(2, glm::vec3(0.0f)));
     EXPECT_FALSE(pair->IsShown());
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDMoveValidation"}), 0) << log.Text();
 }
 
 // What is tested: the validate pair grows in and its animated hide shrinks it away, safely after
-// the pair is gone. Actions: show it, run, hide it, run; show and hide it again and destroy it
-// mid-shrink, run. Expected: scale 0 at the show, 1 after; switched off after the hide's shrink;
-// nothing run on the destroyed pair.
+// the pair is gone; a show mid-shrink grows again from nothing. Actions: show it, run, hide it,
+// run; show it, run, hide it and show it again at once; hide it and destroy it mid-shrink, run.
+// Expected: scale 0 at the show, 1 after; switched off after the hide's shrink; the show
+// mid-shrink starts again from 0 and stays shown; nothing run on the destroyed pair.
 TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
 {
     Steps::StepHUDMoveValidateShow show({18.5f, 0, 28.5f}, true);
     ASSERT_TRUE(FirstFrame(show));
-    Engine::Transform& pair = validation->GetGameObject()->GetTransform();
+    ASSERT_NE(validation->GetValidateButton(), nullptr);
+    Engine::Transform& pair = validation->GetValidateButton()->GetGameObject()->GetTransform();
     EXPECT_EQ(pair.LocalScale(), glm::vec3(0.0f));
     Seconds(0.375f);
     EXPECT_EQ(pair.LocalScale(), glm::vec3(1.0f));
@@ -298,9 +322,21 @@ TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
     Seconds(0.375f);
     EXPECT_FALSE(Shown(validation));
 
+    Steps::StepHUDMoveValidateShow again({18.5f, 0, 28.5f}, true);
+    ASSERT_TRUE(FirstFrame(again));
+    Seconds(0.375f);
+    Steps::StepHUDMoveValidateHide shrink;
+    ASSERT_TRUE(FirstFrame(shrink));
+    Steps::StepHUDMoveValidateShow back({18.5f, 0, 28.5f}, true);
+    ASSERT_TRUE(FirstFrame(back));
+    EXPECT_EQ(pair.LocalScale(), glm::vec3(0.0f)) << "grows again from nothing";
+    Seconds(0.375f);
+    EXPECT_EQ(pair.LocalScale(), glm::vec3(1.0f));
+    EXPECT_TRUE(Shown(validation)) << "the killed shrink hides nothing";
+
     // Gone mid-shrink: its tween writes nothing and its end switches nothing off.
-    ASSERT_TRUE(FirstFrame(show));
-    ASSERT_TRUE(FirstFrame(hide));
+    Steps::StepHUDMoveValidateHide last;
+    ASSERT_TRUE(FirstFrame(last));
     Engine::GameObject::DestroyImmediate(validation->GetGameObject());
     Seconds(0.5f);
     EXPECT_EQ(node->GetHud<UI::HUDMoveValidation>(), nullptr);

@@ -4,6 +4,9 @@
 
 #include "data/Skill.h"
 #include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourTargetInfoValue.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillInstance.h"
 #include "entities/Node.h"
@@ -15,7 +18,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/window/Screen.h"
+#include "entities/ColorConstant.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/hud/HUDFOVDistance.h"
+#include "ui/hud/HUDFOVSkill.h"
+#include "ui/hud/HUDTacticalPointBar.h"
+#include "ui/hud/HUDTacticalPointPreview.h"
 #include "ui/hud/HUDReanimate.h"
 #include "ui/hud/HUDTacticalPointGain.h"
 #include "ui/hud/HUDTextInfo.h"
@@ -93,10 +101,18 @@ protected:
         return texts;
     }
 
-    // A run-time skill of the given kinds, with the shipped icon when one is named.
-    Data::ISkill* Skill(std::vector<SkillType> types, const char* icon)
+    // A run-time skill of the given kinds, with the shipped icon when one is named, dealing the
+    // given damage.
+    Data::ISkill* Skill(std::vector<SkillType> types, const char* icon,
+                        Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE damage = Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE::NONE)
     {
         auto asset = std::make_shared<Data::Skill>();
+        if (damage != Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE::NONE) {
+            asset->target = std::make_shared<Data::SkillBehaviourTarget>();
+            auto rule = std::make_shared<Data::SkillBehaviourTargetInfo>();
+            rule->values.push_back(std::make_shared<Data::SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt(2, 3), damage));
+            asset->target->targetInfos.push_back(rule);
+        }
         asset->type = std::make_shared<Data::SkillBehaviourType>();
         asset->type->types = std::move(types);
         if (icon) {
@@ -275,12 +291,135 @@ TEST_F(HudLabelsTest, TheDistanceLabelShowsTheMeleeAttackThenTwoRangedOnes)
         }
         EXPECT_EQ(distance->ShownSkills(), expected);
     }
-    // The icons come from the skills' icon fields; one without shows its slot bare.
+    // The icons come from the skills' icon fields; one without shows its slot with no icon.
     distance->Show(2.0f, true, std::vector<Data::ISkill*>{sword, rifle});
-    EXPECT_NE(distance->Slot(0)->GetComponent<Engine::Image>()->GetSprite(), nullptr);
-    EXPECT_EQ(distance->Slot(1)->GetComponent<Engine::Image>()->GetSprite(), nullptr);
+    auto* first = distance->Slot(0)->GetComponent<UI::HUDFOVSkill>();
+    auto* second = distance->Slot(1)->GetComponent<UI::HUDFOVSkill>();
+    ASSERT_TRUE(first && second && first->Icon() && second->Icon());
+    EXPECT_TRUE(first->Icon()->Enabled());
+    EXPECT_NE(first->Icon()->GetSprite(), nullptr);
+    EXPECT_FALSE(second->Icon()->Enabled());
+    ASSERT_NE(distance->InView(), nullptr);
+    EXPECT_FALSE(distance->InView()->ActiveSelf()) << "the in-view mark is never shown";
     distance->Hide();
     EXPECT_FALSE(distance->GetGameObject()->ActiveSelf());
+}
+
+// What is tested: the border of a line-of-sight skill slot takes the colour of the damage the
+//   skill deals, with or without an icon.
+// Actions: per row, the label shown with one melee skill of the row's damage type.
+// Expected: physical-armour damage the physical-armour colour, energy-armour damage the energy
+//   colour, any other the health colour; the slot shown, its icon off when the skill has none.
+TEST_F(HudLabelsTest, ASkillSlotsBorderTakesTheColourOfItsDamage)
+{
+    using DAMAGE = Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
+    using Colors = Cindral::Dungeon::Entities::ColorConstant;
+    Engine::GameObject* unit = Unit(4, 4);
+    ASSERT_NE(unit, nullptr);
+    auto* distance = HudOf(unit)->GetHud<UI::HUDFOVDistance>();
+    ASSERT_NE(distance, nullptr);
+    const struct {
+        const char* name;
+        DAMAGE damage;
+        const char* icon;
+        Engine::Color border;
+    } rows[] = {
+        {"physical armour", DAMAGE::HEALTH_PHYSICAL, "sprites/skills/scorvane-blaster.png", Colors::armorPhysical},
+        {"energy armour, no icon", DAMAGE::HEALTH_ENERGETIC, nullptr, Colors::armorEnergetic},
+        {"plain physical", DAMAGE::PHYSICAL, nullptr, Colors::health},
+        {"no damage", DAMAGE::NONE, "sprites/skills/scorvane-blaster.png", Colors::health},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Data::ISkill* skill = Skill({SkillType::ATTACK_MELEE}, row.icon, row.damage);
+        distance->Show(3.0f, true, std::vector<Data::ISkill*>{skill});
+        auto* slot = distance->Slot(0)->GetComponent<UI::HUDFOVSkill>();
+        ASSERT_TRUE(slot && slot->Border() && slot->Icon());
+        EXPECT_TRUE(slot->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(slot->Border()->GetColor(), row.border);
+        EXPECT_EQ(slot->Icon()->Enabled(), row.icon != nullptr);
+    }
+}
+
+// What is tested: the cognition gain's animation and its end, and the preview beside it.
+// Actions: read Update before any show; show a gain of 3 and run 1.4 s, then past 1.5 s; show
+//   the preview of 2, then hide it.
+// Expected: true before the show, false while it plays (the text popped to full size after
+//   0.25 s), true again and the mark hidden after 1.5 s; the preview reads "+ 2" while shown.
+TEST_F(HudLabelsTest, TheGainPlaysOneAndAHalfSecondsThenEndsAndThePreviewShowsItsPoints)
+{
+    Engine::GameObject* unit = Unit(4, 4);
+    ASSERT_NE(unit, nullptr);
+    app->Tick();
+    auto* gain = HudOf(unit)->GetHud<UI::HUDTacticalPointGain>();
+    auto* preview = HudOf(unit)->GetHud<UI::HUDTacticalPointPreview>();
+    ASSERT_TRUE(gain && preview);
+    EXPECT_TRUE(gain->Update()) << "nothing played yet";
+
+    gain->Show(3);
+    EXPECT_EQ(gain->Text()->Text(), "+ 3");
+    EXPECT_FALSE(gain->Update());
+    Engine::Transform& text = gain->Text()->GetGameObject()->GetTransform();
+    EXPECT_EQ(text.LocalScale(), glm::vec3(0.0f));
+    TickFrames(*app, 15);  // 0.5 s
+    EXPECT_NEAR(text.LocalScale().x, 1.0f, 1e-4f);
+    TickFrames(*app, 27);  // 1.4 s
+    EXPECT_FALSE(gain->Update());
+    EXPECT_TRUE(gain->GetGameObject()->ActiveSelf());
+    TickFrames(*app, 5);  // past 1.5 s
+    EXPECT_TRUE(gain->Update());
+    EXPECT_FALSE(gain->GetGameObject()->ActiveSelf());
+
+    preview->Show(2);
+    EXPECT_TRUE(preview->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(preview->Text()->Text(), "+ 2");
+    preview->Hide();
+    EXPECT_FALSE(preview->GetGameObject()->ActiveSelf());
+}
+
+// What is tested: the cognition bar's points and its state.
+// Actions: show 3, then 0, then 2; move the state through previews, a collection and a hide.
+// Expected: one point per count, at x = 20 x i, each 16 wide; 0 shows the bar empty; a new count
+//   rebuilds every point; a preview never overrides a collection, and a hide clears it.
+TEST_F(HudLabelsTest, TheCognitionBarRebuildsItsRowOfPointsAndAPreviewNeverOverridesACollection)
+{
+    using STATE = UI::HUDTacticalPointBar::STATE;
+    Engine::GameObject* unit = Unit(4, 4);
+    ASSERT_NE(unit, nullptr);
+    app->Tick();
+    auto* bar = HudOf(unit)->GetHud<UI::HUDTacticalPointBar>();
+    ASSERT_TRUE(bar && bar->Container());
+    const auto points = [bar] {
+        std::vector<glm::vec3> found;  // x, y, width
+        Engine::GameObject* row = bar->Container();
+        for (std::size_t i = 0; i < row->ChildCount(); ++i) {
+            auto* rect = row->GetChild(i)->GetComponent<Engine::RectTransform>();
+            found.push_back({rect->AnchoredPosition().x, rect->AnchoredPosition().y, rect->SizeDelta().x});
+        }
+        return found;
+    };
+    bar->Show(3);
+    EXPECT_TRUE(bar->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(points(), (std::vector<glm::vec3>{{0, 0, 16}, {20, 0, 16}, {40, 0, 16}}));
+    bar->Show(0);
+    EXPECT_TRUE(bar->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(points().empty());
+    bar->Show(2);
+    EXPECT_EQ(points(), (std::vector<glm::vec3>{{0, 0, 16}, {20, 0, 16}}));
+
+    EXPECT_EQ(bar->GetState(), STATE::NONE);
+    bar->ShowPreviewCollectable();
+    EXPECT_EQ(bar->GetState(), STATE::PREVIEW);
+    bar->HidePreviewCollectable();
+    EXPECT_EQ(bar->GetState(), STATE::NONE);
+    bar->SetState(STATE::COLLECT);
+    bar->ShowPreviewCollectable();
+    EXPECT_EQ(bar->GetState(), STATE::COLLECT);
+    bar->HidePreviewCollectable();
+    EXPECT_EQ(bar->GetState(), STATE::COLLECT);
+    bar->Hide();
+    EXPECT_EQ(bar->GetState(), STATE::NONE);
+    EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
 }
 
 } // namespace
