@@ -39,7 +39,7 @@
 #include "ui/battle/UIBtnReinforcement.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBtn.h"
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIBtnTouch.h"
@@ -488,7 +488,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDDungeonEventTrigger>("HUDDungeonEventTrigger") && ok;
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     // (deployment bar)
-    ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
+    ok = components.Register<UIBattleDeployNodeButton>("UIBattleDeployNodeButton") && ok;
     // (containers, awakening gauge, spirit warning, letterbox)
     ok = components.Register<UIContainerBattle>("UIContainerBattle") && ok;
     ok = components.Register<UIAwakeLevel>("UIAwakeLevel") && ok;

@@ -33,7 +33,7 @@
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIExploDeploy.h"
 
@@ -121,7 +121,7 @@ protected:
     {
         Names drawn;
         if (!explo->IsShown()) drawn.emplace_back("(hidden)");
-        for (UI::UIBattleDeployEntry* entry : explo->GetEntries()) drawn.push_back(entry->NameText()->Text() + " " + explo->LifeText(*entry));
+        for (UI::UIBattleDeployNodeButton* entry : explo->GetEntries()) drawn.push_back(entry->NameText()->Text() + " " + explo->LifeText(*entry));
         return drawn;
     }
     static Names Cards(const std::vector<UI::UICanticleCard*>& cards, bool shown)

@@ -12,7 +12,7 @@
 #include "ui/battle/UICanticleActive.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacters.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIExploDeploy.h"
 
