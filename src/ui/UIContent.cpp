@@ -67,6 +67,9 @@
 #include "ui/mission/UIVexilAwakening.h"
 // (containers, awakening gauge, spirit warning, letterbox)
 #include "ui/battle/UIAwakeLevel.h"
+#include "ui/battle/UIAwakeLevelPopup.h"
+#include "ui/battle/UIAwakeLevelSlot.h"
+#include "ui/battle/UIBtnAwakeEffect.h"
 #include "ui/battle/UIBgVessant.h"
 #include "ui/battle/UIContainerBattle.h"
 #include "ui/mission/UICinematic.h"
@@ -492,6 +495,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (containers, awakening gauge, spirit warning, letterbox)
     ok = components.Register<UIContainerBattle>("UIContainerBattle") && ok;
     ok = components.Register<UIAwakeLevel>("UIAwakeLevel") && ok;
+    ok = components.Register<UIAwakeLevelPopup>("UIAwakeLevelPopup") && ok;
+    ok = components.Register<UIAwakeLevelSlot>("UIAwakeLevelSlot") && ok;
+    ok = components.Register<UIBtnAwakeEffect>("UIBtnAwakeEffect") && ok;
     ok = components.Register<UIBgVessant>("UIBgVessant") && ok;
     ok = components.Register<UICinematic>("UICinematic") && ok;
     // (event previews)
