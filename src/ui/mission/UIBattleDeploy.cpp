@@ -128,11 +128,9 @@ void UIBattleDeploy::SetCaption(bool forReinforcement) const
     Label* label = labelButtonDeploy.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), labelButtonDeploy);
     if (!label) return;
     const char* term = forReinforcement ? kTermDone : kTermStartBattle;
-    if (auto* localized = label->GetGameObject()->GetComponent<LocalizedText>()) {
-        localized->SetTerm(term);
-    } else {
-        label->SetText(LocalizationManager::Translate(term));
-    }
+    // The term is kept for a change of language; the text is written now, shown or not.
+    if (auto* localized = label->GetGameObject()->GetComponent<LocalizedText>()) localized->SetTerm(term);
+    label->SetText(LocalizationManager::Translate(term));
 }
 
 void UIBattleDeploy::Refresh(std::vector<Entities::INodePlayable*> offered, UnitHandler select, UnitHandler remove,
@@ -146,8 +144,8 @@ void UIBattleDeploy::Refresh(std::vector<Entities::INodePlayable*> offered, Unit
     started = false;
     HideDeleteButton();
     ClearEntries();
-    SetCaption(forReinforcement);
     if (Button* button = StartButton()) button->GetGameObject()->SetActive(static_cast<bool>(onStart));
+    SetCaption(forReinforcement);
 
     const std::string name = GetGameObject()->Name();
     GameObject* container = ChildPath::FindObject(*GetGameObject(), containerPath);

@@ -92,6 +92,12 @@ protected:
             *app, content.Named<Entities::HalvanniRangerDataBase>("Troop_HalvanniRanger"), "Ranger", walking->GetNode(12, 7),
             cindral);
         ASSERT_TRUE(maelis && ranger);
+        // Every offered unit stands alive unless a test kills it.
+        for (Entities::INodeControllable* unit : {drudge, maelis, ranger}) {
+            Entities::EntityLife* life = dynamic_cast<Entities::INodeDestroyable*>(unit)->GetLife();
+            ASSERT_NE(life, nullptr);
+            if (life->Get(Entities::EntityLife::TYPE::HEALTH) < 1) life->Set(Entities::EntityLife::TYPE::HEALTH, 5);
+        }
         deploy = UIManager::GetUI<UIBattleDeploy>();
         control = UIManager::GetUI<UIControl>();
         ASSERT_TRUE(deploy && control);
@@ -220,7 +226,7 @@ TEST_F(DeployBarTest, ClicksSelectTheirUnitAndTheMarksFollowTheDeployment)
     deploy->OnUnitSelected(Drudge());
     deploy->Spawn(Drudge());
     deploy->Spawn(Aldren());
-    EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1 +selected +placed", "Ranger 2"}));
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge - +selected +placed", "Ranger 2"})) << "placed: no cost";
     deploy->OnUnitSelected(Ranger());
     deploy->Remove(Drudge());
     EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1", "Ranger 2 +selected"}));
@@ -311,8 +317,10 @@ void ClickButton(UIBattleDeployNodeButton& button, Engine::PointerEventData::Inp
 
 bool NameShown(UIBattleDeployNodeButton& button)
 {
-    Cindral::Dungeon::UI::HUDTextInfo* label = button.NameLabel();
-    return label && label->UpdateLine1();
+    using Cindral::Dungeon::UI::HUDTextInfo;
+    HUDTextInfo* label = button.NameLabel();
+    const Engine::GameObject* line = label ? label->LineObject(HUDTextInfo::LINE_1) : nullptr;
+    return line && line->ActiveSelf() && label->Text(HUDTextInfo::LINE_1) == button.Unit()->GetName();
 }
 
 // What is tested: a portrait's life bars, cost points and placed look.
@@ -380,6 +388,7 @@ TEST_F(DeployBarTest, APortraitShowsItsLifeItsCostPointsAndWhetherItIsPlaced)
 TEST_F(DeployBarTest, APortraitSelectsOnALeftClickRemovesOnARightOneAndNamesItsUnitWhileHovered)
 {
     using Which = Engine::PointerEventData::InputButton;
+    control->ShowDeployment(false);
     Fill({Aldren(), Drudge()});
     UIBattleDeployNodeButton& button = *deploy->EntryOf(Drudge());
     TakeSounds();
@@ -480,7 +489,7 @@ TEST_F(DeployBarPhotoTest, TheBarShowsTheUnitsTheirMarksAndItsButtons)
     deploy->Spawn(Drudge());
     deploy->ShowDeleteButton();
     Seconds(1.0f);
-    ASSERT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1 +selected +placed", "Ranger 2"}));
+    ASSERT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge - +selected +placed", "Ranger 2"}));
     const auto inside = [](const Engine::GameObject& part, const Engine::GameObject& box) {
         const Engine::UIRect a = part.GetComponent<Engine::RectTransform>()->ScreenRect();
         const Engine::UIRect b = box.GetComponent<Engine::RectTransform>()->ScreenRect();
