@@ -253,7 +253,10 @@ bool UIBattleDeployNodeButton::Select(Entities::INodePlayable* unit, bool force)
         SetShown(SELECTED, false);
         return false;
     }
-    if (Image* frame = ChildPath::Find<Image>(*GetGameObject(), paths[SELECTED])) frame->SetColor(kWhite);
+    // White, at the frame's own strength.
+    if (Image* frame = ChildPath::Find<Image>(*GetGameObject(), paths[SELECTED])) {
+        frame->SetColor({kWhite.r, kWhite.g, kWhite.b, frame->GetColor().a});
+    }
     SetShown(SELECTED, true);
     ShowName(unit);
     return true;
