@@ -184,6 +184,9 @@
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
 #include "ui/battle/UICanticles.h"
+#include "ui/battle/UICanticleBattle.h"
+#include "ui/battle/UICanticlesBtnChoose.h"
+#include "ui/battle/UICanticlesBtnToggleVisibility.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
 #include "ui/mission/UIExploDeploy.h"
@@ -451,6 +454,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploDeploy>("UIExploDeploy") && ok;
     ok = components.Register<UICanticles>("UICanticles") && ok;
     ok = components.Register<UICanticleActive>("UICanticleActive") && ok;
+    ok = components.Register<UICanticleBattle>("UICanticleBattle") && ok;
+    ok = components.Register<UICanticlesBtnChoose>("UICanticlesBtnChoose") && ok;
+    ok = components.Register<UICanticlesBtnToggleVisibility>("UICanticlesBtnToggleVisibility") && ok;
     // The cognition gauges.
     // (gauge block)
     ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;
