@@ -30,6 +30,7 @@
 #include "timelines/StepUIExploDeployRefresh.h"
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
@@ -129,6 +130,15 @@ protected:
         Names drawn;
         if (!shown) drawn.emplace_back("(hidden)");
         for (UI::UICanticleCard* card : cards) drawn.push_back(card->CanticleName()->Text());
+        return drawn;
+    }
+    static Names Cards(const std::vector<UI::UICanticleBattle*>& entries, bool shown)
+    {
+        Names drawn;
+        if (!shown) drawn.emplace_back("(hidden)");
+        for (UI::UICanticleBattle* entry : entries) {
+            drawn.push_back(entry->GetCanticle() ? Engine::LocalizationManager::Translate(entry->GetCanticle()->canticleName) : "");
+        }
         return drawn;
     }
     std::string Statistics() const

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacters.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
@@ -151,7 +152,7 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
-    EXPECT_EQ(entries[0]->CanticleName()->Text(), Brasswick::Engine::LocalizationManager::Translate(titanium->canticleName));
+    EXPECT_TRUE(entries[0]->Icon()->GetGameObject()->ActiveInHierarchy() || !column->IsShown()) << "the entry shows its icon";
 }
 
 // What is tested: the party row and the exploration party bar after a unit's object is gone
