@@ -65,12 +65,11 @@ void UICanticleBattle::Show(std::shared_ptr<Hub::Canticle> value)
             ->SetEase(Ease::OutSine)
             .SetTarget(rect);
     }
+    // A canticle without icon leaves its slot's back showing rather than a blank square.
     if (Image* image = Icon()) {
-        if (canticle && !canticle->icon.empty()) {
-            image->SetSpriteByName(canticle->icon);
-        } else {
-            image->SetSprite(nullptr);
-        }
+        const bool drawn = canticle && !canticle->icon.empty();
+        if (drawn) image->SetSpriteByName(canticle->icon);
+        image->GetGameObject()->SetActive(drawn);
     }
 }
 

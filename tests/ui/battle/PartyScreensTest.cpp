@@ -152,7 +152,7 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
-    EXPECT_TRUE(entries[0]->Icon()->GetGameObject()->ActiveInHierarchy() || !column->IsShown()) << "the entry shows its icon";
+    EXPECT_EQ(entries[0]->Icon()->GetGameObject()->ActiveSelf(), !titanium->icon.empty()) << "an icon only when it has one";
 }
 
 // What is tested: the party row and the exploration party bar after a unit's object is gone
