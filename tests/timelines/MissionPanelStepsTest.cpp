@@ -10,6 +10,8 @@
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/EntityLife.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Label.h"
@@ -193,6 +195,10 @@ TEST_F(MissionPanelStepsTest, EachStepActsOnItsPanelsInItsFirstFrame)
     ASSERT_NE(troop, nullptr);
     auto* playable = troop->GetComponent<Entities::INodePlayable>();
     ASSERT_TRUE(unit && playable && buffable);
+    // A living troop: the deployment bar selects only living units.
+    if (auto* life = dynamic_cast<Entities::INodeDestroyable*>(playable) ? dynamic_cast<Entities::INodeDestroyable*>(playable)->GetLife() : nullptr) {
+        if (life->Get(Entities::EntityLife::TYPE::HEALTH) < 1) life->Set(Entities::EntityLife::TYPE::HEALTH, 5);
+    }
     Entities::INode* node = NodeOf(unitObject);
     const auto cell = MakeSkill("Plasma Power Cell");
     const auto bless = MakeSkill("Bless All");
