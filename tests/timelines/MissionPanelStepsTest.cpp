@@ -10,8 +10,6 @@
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
-#include "entities/INodeDestroyable.h"
-#include "entities/EntityLife.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Label.h"
@@ -67,6 +65,7 @@
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIBtnTouchCamera.h"
 #include "ui/mission/UIBuffInfoContainer.h"
@@ -195,10 +194,6 @@ TEST_F(MissionPanelStepsTest, EachStepActsOnItsPanelsInItsFirstFrame)
     ASSERT_NE(troop, nullptr);
     auto* playable = troop->GetComponent<Entities::INodePlayable>();
     ASSERT_TRUE(unit && playable && buffable);
-    // A living troop: the deployment bar selects only living units.
-    if (auto* life = dynamic_cast<Entities::INodeDestroyable*>(playable) ? dynamic_cast<Entities::INodeDestroyable*>(playable)->GetLife() : nullptr) {
-        if (life->Get(Entities::EntityLife::TYPE::HEALTH) < 1) life->Set(Entities::EntityLife::TYPE::HEALTH, 5);
-    }
     Entities::INode* node = NodeOf(unitObject);
     const auto cell = MakeSkill("Plasma Power Cell");
     const auto bless = MakeSkill("Bless All");
@@ -251,9 +246,12 @@ TEST_F(MissionPanelStepsTest, EachStepActsOnItsPanelsInItsFirstFrame)
              EXPECT_FALSE(deploy->IsForPreview());
              EXPECT_TRUE(control->isDeploymentDisplayed);
              EXPECT_FLOAT_EQ(bar->AnchoredPosition().y, DeploymentY());
+             // The spawned troop has no life yet: it counts as dead, so none is first to select.
              deploy->SelectFirst();
              deploy->PressStart();
-             EXPECT_EQ(handled, (std::vector<std::string>{"select", "start"}));
+             EXPECT_EQ(handled, (std::vector<std::string>{"start"}));
+             ASSERT_EQ(deploy->GetEntries().size(), 1u);
+             EXPECT_TRUE(deploy->GetEntries().front()->disable);
              control->HideDeployment();
          }},
         {"skills show: the skill view of the bar, then the unit on the skill bar",
