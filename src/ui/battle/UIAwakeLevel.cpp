@@ -217,12 +217,10 @@ void UIAwakeLevel::RefreshEffects()
                                    ? std::vector<std::string>{}
                                    : std::vector<std::string>{Boot::I2LocalizationManager::TranslateAndFormat(modifier->description)});
         Image* icon = button->icon.AtPathIfAny(*button);
+        // Without an icon the button keeps its back and its description, not a blank square.
         if (icon) {
-            if (modifier->icon.empty()) {
-                icon->SetSprite(nullptr);
-            } else {
-                icon->SetSpriteByName(modifier->icon);
-            }
+            if (!modifier->icon.empty()) icon->SetSpriteByName(modifier->icon);
+            icon->GetGameObject()->SetActive(!modifier->icon.empty());
         }
     }
 }

@@ -187,13 +187,11 @@ Routine UIVexilAwakening::Display(std::shared_ptr<Exploration::DungeonModifier> 
             }
         }
     }
+    // A modifier without icon shows its text alone.
     if (Image* icon = BuffImage()) {
-        icon->GetGameObject()->SetActive(true);
-        if (modifier && !modifier->icon.empty()) {
-            icon->SetSpriteByName(modifier->icon);
-        } else {
-            icon->SetSprite(nullptr);
-        }
+        const bool drawn = modifier && !modifier->icon.empty();
+        if (drawn) icon->SetSpriteByName(modifier->icon);
+        icon->GetGameObject()->SetActive(drawn);
     }
     if (Label* text = Description()) {
         text->GetGameObject()->SetActive(true);

@@ -226,6 +226,8 @@ TEST_F(AwakeningPanelTest, EachModifierInForceHasAButtonThatDescribesItOnHover)
         EXPECT_FALSE(buttons[i]->descriptions[0].empty());
     }
     EXPECT_FALSE(buttons[3]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(buttons[0]->icon.AtPathIfAny(*buttons[0])->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(buttons[2]->icon.AtPathIfAny(*buttons[2])->GetGameObject()->ActiveSelf()) << "no blank icon";
 
     auto* info = UIManager::GetUI<UIMouseInfo>();
     ASSERT_NE(info, nullptr);
