@@ -41,7 +41,7 @@
 #include "ui/battle/UIBtnReinforcement.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBtn.h"
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIBtnTouch.h"
@@ -69,6 +69,9 @@
 #include "ui/mission/UIVexilAwakening.h"
 // (containers, awakening gauge, spirit warning, letterbox)
 #include "ui/battle/UIAwakeLevel.h"
+#include "ui/battle/UIAwakeLevelPopup.h"
+#include "ui/battle/UIAwakeLevelSlot.h"
+#include "ui/battle/UIBtnAwakeEffect.h"
 #include "ui/battle/UIBgVessant.h"
 #include "ui/battle/UIContainerBattle.h"
 #include "ui/mission/UICinematic.h"
@@ -184,6 +187,9 @@
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
 #include "ui/battle/UICanticles.h"
+#include "ui/battle/UICanticleBattle.h"
+#include "ui/battle/UICanticlesBtnChoose.h"
+#include "ui/battle/UICanticlesBtnToggleVisibility.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
 #include "ui/mission/UIExploDeploy.h"
@@ -468,6 +474,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploDeploy>("UIExploDeploy") && ok;
     ok = components.Register<UICanticles>("UICanticles") && ok;
     ok = components.Register<UICanticleActive>("UICanticleActive") && ok;
+    ok = components.Register<UICanticleBattle>("UICanticleBattle") && ok;
+    ok = components.Register<UICanticlesBtnChoose>("UICanticlesBtnChoose") && ok;
+    ok = components.Register<UICanticlesBtnToggleVisibility>("UICanticlesBtnToggleVisibility") && ok;
     // The cognition gauges.
     // (gauge block)
     ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;
@@ -508,10 +517,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDDungeonEventTrigger>("HUDDungeonEventTrigger") && ok;
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     // (deployment bar)
-    ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
+    ok = components.Register<UIBattleDeployNodeButton>("UIBattleDeployNodeButton") && ok;
     // (containers, awakening gauge, spirit warning, letterbox)
     ok = components.Register<UIContainerBattle>("UIContainerBattle") && ok;
     ok = components.Register<UIAwakeLevel>("UIAwakeLevel") && ok;
+    ok = components.Register<UIAwakeLevelPopup>("UIAwakeLevelPopup") && ok;
+    ok = components.Register<UIAwakeLevelSlot>("UIAwakeLevelSlot") && ok;
+    ok = components.Register<UIBtnAwakeEffect>("UIBtnAwakeEffect") && ok;
     ok = components.Register<UIBgVessant>("UIBgVessant") && ok;
     ok = components.Register<UICinematic>("UICinematic") && ok;
     // (event previews)

@@ -7,7 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RandomState.h"
 
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 
 namespace Cindral::Boot::MenuTests {
 namespace {
@@ -55,7 +55,7 @@ protected:
             ADD_FAILURE() << "no deployment bar";
             return nullptr;
         }
-        Dungeon::UI::UIBattleDeployEntry* entry = bar->GetEntries().front();
+        Dungeon::UI::UIBattleDeployNodeButton* entry = bar->GetEntries().front();
         Dungeon::Entities::INodePlayable* commander = entry->Unit();
         ClickOn(entry->GetGameObject());
         Tick(30);
@@ -93,7 +93,7 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
     ASSERT_NE(bar, nullptr);
     ASSERT_FALSE(bar->GetEntries().empty());
-    Dungeon::UI::UIBattleDeployEntry* entry = bar->GetEntries().front();
+    Dungeon::UI::UIBattleDeployNodeButton* entry = bar->GetEntries().front();
     Dungeon::Entities::INodePlayable* commander = entry->Unit();
     ASSERT_NE(commander, nullptr);
     ClickOn(entry->GetGameObject());

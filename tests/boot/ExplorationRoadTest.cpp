@@ -3,6 +3,7 @@
 // once the screen has faded. The shipped boot, menu, hub and mission scenes on a copy of the
 // shipped content. With CINDRAL_SCREENSHOT_DIR set, the map is photographed into that folder.
 
+#include "platform/ui/Button.h"
 #include "ExplorationRoadFixture.h"
 
 #include "ui/mission/UIExploEventPreview.h"
@@ -224,11 +225,15 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
         shownAt = Mark();
         const auto* context = Brasswick::Input::InputManager::GetAllContexts().at(0);
         EXPECT_TRUE(context && typeid(*context) == typeid(Dungeon::UI::InputContextUIVexilAwakening));
+        // The panel replays its gauge before it offers to continue.
+        Brasswick::Engine::Button* proceed = Panel()->ContinueButton();
+        if (!proceed) return false;
+        EXPECT_GE(TickUntil([&] { return proceed->GetGameObject()->ActiveInHierarchy(); }, 120), 0);
         TickSeconds(1.0f);
         EXPECT_TRUE(Panel()->IsShown()) << "the panel waits for the player";
         EXPECT_FALSE(*done);
         if (expectTutorial) Photograph("exploration-awakening-headless.png");
-        ClickOn(Panel()->GetGameObject());
+        ClickOn(proceed->GetGameObject());
         if (expectTutorial) {
             if (TickUntil([] { return PopupShown(); }, 300) < 0) return false;
             EXPECT_FALSE(Panel()->IsShown());

@@ -38,7 +38,7 @@
 #include "tasks/interactive/AreaSpawnEnemy.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIExploEventEnd.h"
 
 #include <gmock/gmock.h>

@@ -19,7 +19,7 @@
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "ui/StoryManager.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
 

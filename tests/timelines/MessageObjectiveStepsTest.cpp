@@ -33,6 +33,7 @@
 #include "timelines/StepUITurnEntitiesRefresh.h"
 #include "timelines/StepUITurnEntitiesShow.h"
 #include "ui/battle/UIObjective.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/battle/UIObjectiveStart.h"
 #include "ui/battle/UIObjectives.h"
 #include "ui/battle/UITurnEntities.h"
@@ -385,8 +386,9 @@ TEST_F(MessageObjectiveStepsTest, TimedScreensGoByThemselvesAfterTheirTime)
          [&] { return middle->IsShown(); }, 1.5f, true},
         {"middle line, -1", [] { return std::make_shared<Steps::StepUIErrorMessageMiddleShow>("Refused", -1.0f); },
          [&] { return middle->IsShown(); }, 0.5f, true},
-        {"objective title, 2 s", [&] { return std::make_shared<Steps::StepUIObjectiveTitleShow>(objective, 2.0f); },
-         [&] { return title->IsShown(); }, 2.25f, true},
+        {"objective title, 2 s (faded out, still active)",
+         [&] { return std::make_shared<Steps::StepUIObjectiveTitleShow>(objective, 2.0f); },
+         [&] { return title->IsShown() && title->Group() && title->Group()->Alpha() > 0.0f; }, 2.25f, true},
         {"mission title", [] { return std::make_shared<Steps::StepExplorationShowMission>("Embers of Sethnar", 1); },
          [&] { return missionStart->IsShown(); }, 4.25f, true},
         {"bar for 2 s", [] { return std::make_shared<Steps::StepUIExploControlShowDuration>(2.0f); },

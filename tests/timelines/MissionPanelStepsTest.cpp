@@ -65,6 +65,7 @@
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIBtnTouchCamera.h"
 #include "ui/mission/UIBuffInfoContainer.h"
@@ -245,9 +246,12 @@ TEST_F(MissionPanelStepsTest, EachStepActsOnItsPanelsInItsFirstFrame)
              EXPECT_FALSE(deploy->IsForPreview());
              EXPECT_TRUE(control->isDeploymentDisplayed);
              EXPECT_FLOAT_EQ(bar->AnchoredPosition().y, DeploymentY());
+             // The spawned troop has no life yet: it counts as dead, so none is first to select.
              deploy->SelectFirst();
              deploy->PressStart();
-             EXPECT_EQ(handled, (std::vector<std::string>{"select", "start"}));
+             EXPECT_EQ(handled, (std::vector<std::string>{"start"}));
+             ASSERT_EQ(deploy->GetEntries().size(), 1u);
+             EXPECT_TRUE(deploy->GetEntries().front()->disable);
              control->HideDeployment();
          }},
         {"skills show: the skill view of the bar, then the unit on the skill bar",

@@ -30,10 +30,11 @@
 #include "timelines/StepUIExploDeployRefresh.h"
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIExploDeploy.h"
 
@@ -121,7 +122,7 @@ protected:
     {
         Names drawn;
         if (!explo->IsShown()) drawn.emplace_back("(hidden)");
-        for (UI::UIBattleDeployEntry* entry : explo->GetEntries()) drawn.push_back(entry->NameText()->Text() + " " + explo->LifeText(*entry));
+        for (UI::UIBattleDeployNodeButton* entry : explo->GetEntries()) drawn.push_back(entry->NameText()->Text() + " " + explo->LifeText(*entry));
         return drawn;
     }
     static Names Cards(const std::vector<UI::UICanticleCard*>& cards, bool shown)
@@ -129,6 +130,15 @@ protected:
         Names drawn;
         if (!shown) drawn.emplace_back("(hidden)");
         for (UI::UICanticleCard* card : cards) drawn.push_back(card->CanticleName()->Text());
+        return drawn;
+    }
+    static Names Cards(const std::vector<UI::UICanticleBattle*>& entries, bool shown)
+    {
+        Names drawn;
+        if (!shown) drawn.emplace_back("(hidden)");
+        for (UI::UICanticleBattle* entry : entries) {
+            drawn.push_back(entry->GetCanticle() ? Engine::LocalizationManager::Translate(entry->GetCanticle()->canticleName) : "");
+        }
         return drawn;
     }
     std::string Statistics() const

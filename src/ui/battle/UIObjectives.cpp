@@ -13,6 +13,8 @@
 
 #include <utility>
 
+#include <optional>
+
 namespace Cindral::Dungeon::UI {
 
 using namespace Brasswick::Engine;
@@ -74,6 +76,10 @@ void UIObjectives::Refill(GameObject* container, Rows& rows)
 UIObjective* UIObjectives::MakeRow(GameObject* container, std::shared_ptr<Exploration::Objective> objective)
 {
     const std::string name = GetGameObject()->Name();
+    if (!objective) {
+        Log::Warning("[UIObjectives] '" + name + "': an objective given is null; it gets no row");
+        return nullptr;
+    }
     Application* app = Application::Current();
     if (!container || prefabObjective.empty() || !app) {
         Log::Warning("[UIObjectives] '" + name + "': no " + (container ? "prefabObjective" : "container") +
@@ -107,12 +113,7 @@ void UIObjectives::ShowMissionObjectives(const MissionList& objectives)
 
 void UIObjectives::RefreshRow(UIObjective& row)
 {
-    const std::shared_ptr<Exploration::Objective> objective = row.GetObjective();
-    row.GetGameObject()->SetActive(objective && objective->IsStarted());
-    row.Initialize(objective);
-    const auto state = objective ? objective->GetState() : Exploration::Objective::STATE::IN_PROGRESS;
-    if (state == Exploration::Objective::STATE::SUCCESS) row.Refresh(true);
-    if (state == Exploration::Objective::STATE::FAIL) row.Refresh(false);
+    row.Refresh(std::optional<Exploration::Objective::STATE>{});
 }
 
 void UIObjectives::RefreshMissionObjectives()

@@ -14,8 +14,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "helpers/NodeName.h"
+#include "helpers/SearchAllConstraints.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/ui/Label.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "ui/input/InputEvents.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,6 +39,7 @@ void UIBattleDeploy::LoadFields(const FieldReader& fields)
     containerPath = fields.GetString("container", containerPath);
     btnStartPath = fields.GetString("btnStart", btnStartPath);
     btnDeletePath = fields.GetString("btnDelete", btnDeletePath);
+    labelButtonDeploy = fields.GetString("labelButtonDeploy", labelButtonDeploy);
     entryWidth = fields.GetFloat("entryWidth", entryWidth);
     entrySpacing = fields.GetFloat("entrySpacing", entrySpacing);
 }
@@ -43,6 +50,7 @@ void UIBattleDeploy::CheckFieldPaths(const FieldReader& fields) const
     ChildPath::CheckObject(fields, owner, "container", containerPath);
     ChildPath::Check<Button>(fields, owner, "btnStart", btnStartPath, "button");
     ChildPath::Check<Button>(fields, owner, "btnDelete", btnDeletePath, "button");
+    ChildPath::Check<Label>(fields, owner, "labelButtonDeploy", labelButtonDeploy, "label");
 }
 
 Button* UIBattleDeploy::StartButton() const { return ChildPath::Find<Button>(*GetGameObject(), btnStartPath); }
@@ -50,6 +58,13 @@ Button* UIBattleDeploy::DeleteButton() const { return ChildPath::Find<Button>(*G
 
 void UIBattleDeploy::Initialize()
 {
+    // The row's handlers belong to the task of the last filling: they go with the row.
+    ClearEntries();
+    units.clear();
+    onSelect = nullptr;
+    onRemove = nullptr;
+    onStart = nullptr;
+    selected = nullptr;
     if (hooked) return;
     hooked = true;
     if (Button* start = StartButton()) start->OnClick().AddListener([this] { PressStart(); });
@@ -64,6 +79,11 @@ void UIBattleDeploy::Hide()
 
 void UIBattleDeploy::Show(bool preview)
 {
+    // The preview shows the reserve a reinforcement could bring: nothing to click through.
+    if (preview) {
+        Refresh(Exploration::DungeonManager::GetTroopsNotInBattleNotDead().ToVector(), nullptr, nullptr, nullptr, true,
+                false);
+    }
     forPreview = preview;
     GetGameObject()->SetActive(true);
     if (Button* start = StartButton()) start->GetGameObject()->SetActive(!preview);
@@ -98,13 +118,23 @@ std::vector<Entities::INodePlayable*> UIBattleDeploy::Order(const std::vector<En
 void UIBattleDeploy::ClearEntries()
 {
     for (const auto& entry : entries) {
-        if (UIBattleDeployEntry* live = entry.Get()) GameObject::Destroy(live->GetGameObject());
+        if (UIBattleDeployNodeButton* live = entry.Get()) GameObject::Destroy(live->GetGameObject());
     }
     entries.clear();
 }
 
+void UIBattleDeploy::SetCaption(bool forReinforcement) const
+{
+    Label* label = labelButtonDeploy.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), labelButtonDeploy);
+    if (!label) return;
+    const char* term = forReinforcement ? kTermDone : kTermStartBattle;
+    // The term is kept for a change of language; the text is written now, shown or not.
+    if (auto* localized = label->GetGameObject()->GetComponent<LocalizedText>()) localized->SetTerm(term);
+    label->SetText(LocalizationManager::Translate(term));
+}
+
 void UIBattleDeploy::Refresh(std::vector<Entities::INodePlayable*> offered, UnitHandler select, UnitHandler remove,
-                             StartHandler start, bool /*forReinforcement*/, bool freeDeployment)
+                             StartHandler start, bool forReinforcement, bool freeDeployment)
 {
     units = Order(offered);
     onSelect = std::move(select);
@@ -112,9 +142,10 @@ void UIBattleDeploy::Refresh(std::vector<Entities::INodePlayable*> offered, Unit
     onStart = std::move(start);
     selected = nullptr;
     started = false;
-    firstSelected = units.empty() ? nullptr : units.front();
     HideDeleteButton();
     ClearEntries();
+    if (Button* button = StartButton()) button->GetGameObject()->SetActive(static_cast<bool>(onStart));
+    SetCaption(forReinforcement);
 
     const std::string name = GetGameObject()->Name();
     GameObject* container = ChildPath::FindObject(*GetGameObject(), containerPath);
@@ -125,46 +156,52 @@ void UIBattleDeploy::Refresh(std::vector<Entities::INodePlayable*> offered, Unit
         return;
     }
     float x = 0.0f;
+    bool firstFound = false;
     for (Entities::INodePlayable* unit : units) {
         std::string error;
         GameObject* made = app->Scenes().Instantiate(prefabEntry, container, &error);
-        UIBattleDeployEntry* entry = made ? made->GetComponent<UIBattleDeployEntry>() : nullptr;
+        UIBattleDeployNodeButton* entry = made ? made->GetComponent<UIBattleDeployNodeButton>() : nullptr;
         if (!entry) {
             Log::Warning("[UIBattleDeploy] '" + name + "': the prefabEntry \"" + prefabEntry +
-                         "\" gives no UIBattleDeployEntry" + (error.empty() ? "" : " (" + error + ")"));
+                         "\" gives no UIBattleDeployNodeButton" + (error.empty() ? "" : " (" + error + ")"));
             if (made) GameObject::Destroy(made);
             return;
         }
         made->GetTransform().SetLocalScale(glm::vec3(1.0f));
         if (auto* rect = made->GetComponent<RectTransform>()) rect->SetAnchoredPosition({x, 0.0f});
         x += entryWidth + entrySpacing;
-        entry->Set(unit, freeDeployment ? 0 : Entities::INodeControllableExtension::GetDeploymentCognitionCost(unit));
-        entry->onClick = [this](UIBattleDeployEntry* clicked) { Clicked(clicked); };
+        // The handlers are read at the click, so a later filling or Initialize releases them.
+        entry->Populate(
+            unit, [this](Entities::INodePlayable* clicked) { if (onSelect) onSelect(clicked); },
+            [this](Entities::INodePlayable* clicked) { if (onRemove) onRemove(clicked); }, freeDeployment);
+        entry->OnSelected.Add({this, &UIBattleDeploy::OnUnitSelected});
         entries.emplace_back(entry);
+        if (Config::SearchAllConstraints::Dead(unit)) {
+            entry->Disable();
+        } else if (!firstFound) {
+            firstFound = true;
+            firstSelected = unit;
+            entry->Select(unit, false);
+        }
     }
 }
 
-std::vector<UIBattleDeployEntry*> UIBattleDeploy::GetEntries() const
+std::vector<UIBattleDeployNodeButton*> UIBattleDeploy::GetEntries() const
 {
-    std::vector<UIBattleDeployEntry*> live;
+    std::vector<UIBattleDeployNodeButton*> live;
     for (const auto& entry : entries) {
-        if (UIBattleDeployEntry* found = entry.Get()) live.push_back(found);
+        if (UIBattleDeployNodeButton* found = entry.Get()) live.push_back(found);
     }
     return live;
 }
 
-UIBattleDeployEntry* UIBattleDeploy::EntryOf(const Entities::INodePlayable* unit) const
+UIBattleDeployNodeButton* UIBattleDeploy::EntryOf(const Entities::INodePlayable* unit) const
 {
     if (!unit) return nullptr;
-    for (UIBattleDeployEntry* entry : GetEntries()) {
+    for (UIBattleDeployNodeButton* entry : GetEntries()) {
         if (entry->Unit() == unit) return entry;
     }
     return nullptr;
-}
-
-void UIBattleDeploy::Clicked(UIBattleDeployEntry* entry)
-{
-    if (entry && entry->Unit() && onSelect) onSelect(entry->Unit());
 }
 
 void UIBattleDeploy::SelectFirst()
@@ -175,18 +212,23 @@ void UIBattleDeploy::SelectFirst()
 void UIBattleDeploy::OnUnitSelected(Entities::INodePlayable* unit)
 {
     selected = EntryOf(unit) ? unit : nullptr;
-    for (UIBattleDeployEntry* entry : GetEntries()) entry->SetSelected(entry->Unit() == selected);
+    for (UIBattleDeployNodeButton* entry : GetEntries()) entry->Select(unit, false);
 }
 
-void UIBattleDeploy::Spawn(Entities::INodePlayable* unit)
+void UIBattleDeploy::SetSpawned(Entities::INodePlayable* unit, bool spawned, const char* what)
 {
-    if (UIBattleDeployEntry* entry = EntryOf(unit)) entry->SetPlaced(true);
+    UIBattleDeployNodeButton* entry = EntryOf(unit);
+    if (!entry) {
+        Log::Warning(std::string("[UIBattleDeploy] ") + what + " of " + Config::NodeName::Of(unit) +
+                     ": the bar holds no button for it; nothing changes");
+        return;
+    }
+    entry->SetSpawned(spawned);
 }
 
-void UIBattleDeploy::Remove(Entities::INodePlayable* unit)
-{
-    if (UIBattleDeployEntry* entry = EntryOf(unit)) entry->SetPlaced(false);
-}
+void UIBattleDeploy::Spawn(Entities::INodePlayable* unit) { SetSpawned(unit, true, "Spawn"); }
+
+void UIBattleDeploy::Remove(Entities::INodePlayable* unit) { SetSpawned(unit, false, "Remove"); }
 
 void UIBattleDeploy::ShowDeleteButton()
 {

@@ -18,16 +18,17 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::UI {
 
-class UIBattleDeployEntry;
+class UIBattleDeployNodeButton;
 
 // The battle's deployment bar, shown under the lifted control bar while the player places
 // units: one entry per unit offered (commanders first, then the others grouped by entity type),
 // the start button, and the remove button of a placed troop. A registered mission screen, found
 // through UIManager::GetUI.
-// Content fields: "prefabEntry" (the entry's template, holding a UIBattleDeployEntry),
+// Content fields: "prefabEntry" (the entry's template, holding a UIBattleDeployNodeButton),
 // "container" (child path of the object the entries are made in, left to right),
 // "entryWidth" and "entrySpacing" (pixels), "btnStart" and "btnDelete" (child paths of the
-// buttons). A path naming nothing fails the load.
+// buttons), "labelButtonDeploy" (child path of the start button's caption). A path naming
+// nothing fails the load.
 class UIBattleDeploy : public Brasswick::Engine::Component, public IUIElement {
 public:
     using UnitHandler = std::function<void(Entities::INodePlayable*)>;
@@ -36,7 +37,10 @@ public:
     UIBattleDeploy();
     ~UIBattleDeploy() override;
 
-    // The unit of the bar's first entry after the last Refresh; none before.
+    static constexpr const char* kTermDone = "UI/Done";
+    static constexpr const char* kTermStartBattle = "UI/StartBattle";
+
+    // The first living unit of the last Refresh that had one; none before.
     Entities::INodePlayable* firstSelected = nullptr;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
@@ -51,14 +55,16 @@ public:
     bool IsForPreview() const { return forPreview; }
 
     // Fills the bar with the units offered and the handlers its entries and buttons call. Null
-    // units are left out.
+    // units are left out; dead ones take no click; the first living one is framed. The caption
+    // reads "done" for reinforcements, "start the battle" otherwise.
     void Refresh(std::vector<Entities::INodePlayable*> units, UnitHandler onSelect, UnitHandler onRemove,
                  StartHandler onStart, bool forReinforcement, bool freeDeployment);
     // Selects the first entry, as a click on it does.
     void SelectFirst();
     // The entry of that unit shows as selected, every other as not.
     void OnUnitSelected(Entities::INodePlayable* unit);
-    // The entry of that unit shows as placed, or as no longer placed.
+    // The entry of that unit shows as placed, or as no longer placed; a unit the bar does not
+    // hold changes nothing (a warning names it).
     void Spawn(Entities::INodePlayable* unit);
     void Remove(Entities::INodePlayable* unit);
     void ShowDeleteButton();
@@ -71,8 +77,8 @@ public:
 
     // The units in bar order; the entries, in the same order (gone ones skipped).
     const std::vector<Entities::INodePlayable*>& GetUnits() const { return units; }
-    std::vector<UIBattleDeployEntry*> GetEntries() const;
-    UIBattleDeployEntry* EntryOf(const Entities::INodePlayable* unit) const;
+    std::vector<UIBattleDeployNodeButton*> GetEntries() const;
+    UIBattleDeployNodeButton* EntryOf(const Entities::INodePlayable* unit) const;
     Entities::INodePlayable* GetSelected() const { return selected; }
     Brasswick::Engine::Button* StartButton() const;
     Brasswick::Engine::Button* DeleteButton() const;
@@ -84,12 +90,14 @@ public:
 
 private:
     void ClearEntries();
-    void Clicked(UIBattleDeployEntry* entry);
+    void SetSpawned(Entities::INodePlayable* unit, bool spawned, const char* what);
+    void SetCaption(bool forReinforcement) const;
 
     std::string prefabEntry;
     std::string containerPath;
     std::string btnStartPath;
     std::string btnDeletePath;
+    std::string labelButtonDeploy;
     float entryWidth = 96.0f;
     float entrySpacing = 8.0f;
 
@@ -97,7 +105,7 @@ private:
     bool hooked = false;
     bool started = false;
     std::vector<Entities::INodePlayable*> units;
-    std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployEntry>> entries;
+    std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployNodeButton>> entries;
     Entities::INodePlayable* selected = nullptr;
     UnitHandler onSelect;
     UnitHandler onRemove;

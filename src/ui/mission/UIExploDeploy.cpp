@@ -13,7 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIRowTemplate.h"
 
 #include <algorithm>
@@ -50,20 +50,23 @@ void UIExploDeploy::Initialize() { ClearEntries(); }
 
 void UIExploDeploy::Hide() { GetGameObject()->SetActive(false); }
 
+// The grouping buttons are not offered, so a portrait click has nothing to fold.
+void UIExploDeploy::OnUnitSelected(Entities::INodePlayable* /*unit*/) {}
+
 bool UIExploDeploy::IsShown() const { return GetGameObject()->ActiveInHierarchy(); }
 
-std::vector<UIBattleDeployEntry*> UIExploDeploy::GetEntries() const
+std::vector<UIBattleDeployNodeButton*> UIExploDeploy::GetEntries() const
 {
-    std::vector<UIBattleDeployEntry*> live;
+    std::vector<UIBattleDeployNodeButton*> live;
     for (const auto& entry : entries) {
-        if (UIBattleDeployEntry* found = entry.Get()) live.push_back(found);
+        if (UIBattleDeployNodeButton* found = entry.Get()) live.push_back(found);
     }
     return live;
 }
 
 void UIExploDeploy::ClearEntries()
 {
-    for (UIBattleDeployEntry* entry : GetEntries()) GameObject::Destroy(entry->GetGameObject());
+    for (UIBattleDeployNodeButton* entry : GetEntries()) GameObject::Destroy(entry->GetGameObject());
     entries.clear();
     unitObjects.clear();
 }
@@ -78,17 +81,19 @@ void UIExploDeploy::Show(const Units* units)
     for (Entities::INodePlayable* unit : UIBattleDeploy::Order(*units)) {
         GameObject* made = MakeRow(*GetGameObject(), nodeButtonPrefab, container);
         if (!made) return;
-        auto* entry = made->GetComponent<UIBattleDeployEntry>();
+        auto* entry = made->GetComponent<UIBattleDeployNodeButton>();
         if (!entry) {
             Log::Warning("[UIExploDeploy] '" + GetGameObject()->Name() + "': the nodeButtonPrefab \"" + nodeButtonPrefab +
-                         "\" gives no UIBattleDeployEntry");
+                         "\" gives no UIBattleDeployNodeButton");
             GameObject::Destroy(made);
             return;
         }
         if (auto* rect = made->GetComponent<RectTransform>()) rect->SetAnchoredPosition({x, 0.0f});
         x += entryWidth + entrySpacing;
-        entry->Set(unit, 0);
+        entry->Populate(unit, nullptr, nullptr, false);
+        entry->OnSelected.Add({this, &UIExploDeploy::OnUnitSelected});
         if (Config::SearchAllConstraints::Dead(unit)) {
+            entry->Disable();
             if (Image* portrait = entry->Portrait()) portrait->SetColor(kGreyed);
         }
         entries.emplace_back(entry);
@@ -100,11 +105,15 @@ void UIExploDeploy::Show(const Units* units)
 void UIExploDeploy::RefreshLifes()
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (UIBattleDeployEntry* entry = entries[i].Get()) RefreshLife(*entry, unitObjects[i].Get() != nullptr);
+        UIBattleDeployNodeButton* entry = entries[i].Get();
+        if (!entry) continue;
+        const bool alive = unitObjects[i].Get() != nullptr;
+        if (alive) entry->RefreshLife();
+        RefreshLife(*entry, alive);
     }
 }
 
-void UIExploDeploy::RefreshLife(UIBattleDeployEntry& entry, bool alive) const
+void UIExploDeploy::RefreshLife(UIBattleDeployNodeButton& entry, bool alive) const
 {
     // A unit whose object is gone is not read: its entry shows no life.
     auto* destroyable = alive ? dynamic_cast<Entities::INodeDestroyable*>(entry.Unit()) : nullptr;
@@ -122,13 +131,13 @@ void UIExploDeploy::RefreshLife(UIBattleDeployEntry& entry, bool alive) const
     }
 }
 
-std::string UIExploDeploy::LifeText(const UIBattleDeployEntry& entry) const
+std::string UIExploDeploy::LifeText(const UIBattleDeployNodeButton& entry) const
 {
     const Label* label = txtLife.empty() ? nullptr : ChildPath::Find<Label>(*entry.GetGameObject(), txtLife);
     return label ? std::string(label->Text()) : std::string();
 }
 
-float UIExploDeploy::LifeFill(const UIBattleDeployEntry& entry) const
+float UIExploDeploy::LifeFill(const UIBattleDeployNodeButton& entry) const
 {
     const GameObject* gauge = lifeGauge.empty() ? nullptr : ChildPath::FindObject(*entry.GetGameObject(), lifeGauge);
     return gauge ? gauge->GetTransform().LocalScale().x : 1.0f;

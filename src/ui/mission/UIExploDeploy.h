@@ -13,12 +13,12 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::UI {
 
-class UIBattleDeployEntry;
+class UIBattleDeployNodeButton;
 
 // The exploration party bar: one entry per unit of the squad (commanders first, then the others
 // grouped by entity type, as the deployment bar orders them), each with the unit's life as a
-// number and a gauge; a dead unit's entry is greyed.
-// Content fields: "nodeButtonPrefab" (the entry's template, holding a UIBattleDeployEntry),
+// number and a gauge, and its life bars; a dead unit's entry is greyed and takes no click.
+// Content fields: "nodeButtonPrefab" (the entry's template, holding a UIBattleDeployNodeButton),
 // "nodeContainer" (child path of the object the entries are made in, left to right),
 // "entryWidth" and "entrySpacing" (pixels), "txtLife" and "lifeGauge" (child paths below an
 // entry of its life label and of the gauge scaled horizontally). A path naming nothing fails
@@ -37,19 +37,21 @@ public:
     void Hide() override;
     // Remakes the bar for those units (null units left out) and shows it; none changes nothing.
     void Show(const Units* units);
+    // What a portrait click does in exploration.
+    void OnUnitSelected(Entities::INodePlayable* unit);
     // Redraws every entry's life from its unit.
     void RefreshLifes();
 
     bool IsShown() const;
-    std::vector<UIBattleDeployEntry*> GetEntries() const;
+    std::vector<UIBattleDeployNodeButton*> GetEntries() const;
     // What an entry's life label reads ("" for none).
-    std::string LifeText(const UIBattleDeployEntry& entry) const;
+    std::string LifeText(const UIBattleDeployNodeButton& entry) const;
     // The horizontal scale of an entry's gauge (1 without one).
-    float LifeFill(const UIBattleDeployEntry& entry) const;
+    float LifeFill(const UIBattleDeployNodeButton& entry) const;
 
 private:
     void ClearEntries();
-    void RefreshLife(UIBattleDeployEntry& entry, bool alive) const;
+    void RefreshLife(UIBattleDeployNodeButton& entry, bool alive) const;
 
     std::string nodeButtonPrefab;
     std::string nodeContainer;
@@ -57,7 +59,7 @@ private:
     std::string lifeGauge;
     float entryWidth = 96.0f;
     float entrySpacing = 8.0f;
-    std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployEntry>> entries;
+    std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployNodeButton>> entries;
     // Each entry's unit while it lives, in entry order.
     std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::Component>> unitObjects;
 };

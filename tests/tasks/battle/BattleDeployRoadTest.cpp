@@ -33,7 +33,8 @@
 #include "ui/input/InputInterpreterGridNode.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "platform/ui/PointerEventData.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -244,7 +245,8 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     EXPECT_TRUE(centred) << "the camera centres on the areas";
 
     StandInCalls::Clear();
-    bar->EntryOf(troopA)->onClick(bar->EntryOf(troopA));
+    Brasswick::Engine::PointerEventData leftClick;
+    bar->EntryOf(troopA)->OnPointerClick(leftClick);
     Tick(60);
     EXPECT_EQ(deploy->GetSelectedPlayable(), troopA);
     Input<Cindral::Dungeon::UI::InputInterpreterGridNode>()->Select(At({5, 9}));

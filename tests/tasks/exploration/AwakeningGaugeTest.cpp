@@ -123,7 +123,7 @@ protected:
         Brasswick::Engine::GameObject* panelObject = root->CreateChild("Awakening");
         panelObject->CreateChild("Description")->AddComponent<Brasswick::Engine::Label>();
         panel = panelObject->AddComponent<Cindral::Dungeon::UI::UIVexilAwakening>();
-        const nlohmann::json sceneFields = {{"txtDescription", "Description"}};
+        const nlohmann::json sceneFields = {{"txtBuffDescription", "Description"}};
         Brasswick::Engine::FieldReader fields(sceneFields, "Awakening");
         panel->LoadFields(fields);
         // The common container with its awakening gauge, which the slot refresh redraws.

@@ -27,8 +27,17 @@
 #include "timelines/StepUIBattleDeployShow.h"
 #include "ui/input/InputEvents.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIControl.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeControllableExtension.h"
+#include "entities/INodeDestroyable.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
+#include "support/LogCapture.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDTextInfo.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +52,7 @@ namespace Engine = Brasswick::Engine;
 namespace Entities = Cindral::Dungeon::Entities;
 using Cindral::Dungeon::UI::InputEvents;
 using Cindral::Dungeon::UI::UIBattleDeploy;
-using Cindral::Dungeon::UI::UIBattleDeployEntry;
+using Cindral::Dungeon::UI::UIBattleDeployNodeButton;
 using Cindral::Dungeon::UI::UIControl;
 using Cindral::Dungeon::UI::UIManager;
 using Names = std::vector<std::string>;
@@ -83,6 +92,12 @@ protected:
             *app, content.Named<Entities::HalvanniRangerDataBase>("Troop_HalvanniRanger"), "Ranger", walking->GetNode(12, 7),
             cindral);
         ASSERT_TRUE(maelis && ranger);
+        // Every offered unit stands alive unless a test kills it.
+        for (Entities::INodeControllable* unit : {drudge, maelis, ranger}) {
+            Entities::EntityLife* life = dynamic_cast<Entities::INodeDestroyable*>(unit)->GetLife();
+            ASSERT_NE(life, nullptr);
+            if (life->Get(Entities::EntityLife::TYPE::HEALTH) < 1) life->Set(Entities::EntityLife::TYPE::HEALTH, 5);
+        }
         deploy = UIManager::GetUI<UIBattleDeploy>();
         control = UIManager::GetUI<UIControl>();
         ASSERT_TRUE(deploy && control);
@@ -105,16 +120,16 @@ protected:
         auto* component = dynamic_cast<Engine::Component*>(unit);
         return component ? component->GetGameObject()->Name() : "none";
     }
-    // What each entry shows: "<name> <cost>" ("-" for no cost), "+selected", "+placed".
+    // What each entry shows: "<name> <cost points>" ("-" for none), "+selected", "+placed".
     Names Drawn() const
     {
         Names drawn;
-        for (UIBattleDeployEntry* entry : deploy->GetEntries()) {
+        for (UIBattleDeployNodeButton* entry : deploy->GetEntries()) {
             std::string line = Name(entry->Unit());
-            const Engine::GameObject* cost = entry->PartObject(UIBattleDeployEntry::COST);
-            line += cost && cost->ActiveSelf() ? " " + std::string(entry->CostText()->Text()) : " -";
-            if (entry->PartObject(UIBattleDeployEntry::SELECTED)->ActiveSelf()) line += " +selected";
-            if (entry->PartObject(UIBattleDeployEntry::PLACED)->ActiveSelf()) line += " +placed";
+            const Engine::GameObject* cost = entry->PartObject(UIBattleDeployNodeButton::COST);
+            line += cost && cost->ActiveSelf() && entry->CostPoints() > 0 ? " " + std::to_string(entry->CostPoints()) : " -";
+            if (entry->PartObject(UIBattleDeployNodeButton::SELECTED)->ActiveSelf()) line += " +selected";
+            if (entry->PartObject(UIBattleDeployNodeButton::DEPLOYED)->ActiveSelf()) line += " +placed";
             drawn.push_back(line);
         }
         return drawn;
@@ -161,7 +176,8 @@ protected:
 // Actions: per row, a refresh with the row's offer.
 // Expected: the commanders first in offer order, then the others grouped by entity type in the
 // order each type first came; each with its cognition cost, none when it costs nothing or the
-// deployment is free; nothing selected or placed; the first entry's unit as firstSelected.
+// deployment is free; the first entry framed, nothing placed; the first entry's unit as
+// firstSelected (kept when a filling offers none).
 TEST_F(DeployBarTest, RefreshPutsTheCommandersFirstThenGroupsTheOthersByEntityType)
 {
     struct Row {
@@ -173,13 +189,14 @@ TEST_F(DeployBarTest, RefreshPutsTheCommandersFirstThenGroupsTheOthersByEntityTy
     };
     const Row rows[] = {
         {"mixed offer", [&] { return Units{Drudge(), Ranger(), Aldren(), Waiting(), Maelis()}; }, false,
-         {"Aldren -", "Maelis -", "Drudge 1", "Waiting drudge 1", "Ranger 2"}, "Aldren"},
+         {"Aldren - +selected", "Maelis -", "Drudge 1", "Waiting drudge 1", "Ranger 2"}, "Aldren"},
         {"the ranger's type first", [&] { return Units{Ranger(), Drudge(), Waiting()}; }, false,
-         {"Ranger 2", "Drudge 1", "Waiting drudge 1"}, "Ranger"},
-        {"free deployment shows no cost", [&] { return Units{Waiting(), Aldren()}; }, true, {"Aldren -", "Waiting drudge -"},
-         "Aldren"},
-        {"null units are left out", [&] { return Units{nullptr, Drudge(), nullptr}; }, false, {"Drudge 1"}, "Drudge"},
-        {"nothing offered", [&] { return Units{}; }, false, {}, "none"},
+         {"Ranger 2 +selected", "Drudge 1", "Waiting drudge 1"}, "Ranger"},
+        {"free deployment shows no cost", [&] { return Units{Waiting(), Aldren()}; }, true,
+         {"Aldren - +selected", "Waiting drudge -"}, "Aldren"},
+        {"null units are left out", [&] { return Units{nullptr, Drudge(), nullptr}; }, false, {"Drudge 1 +selected"},
+         "Drudge"},
+        {"nothing offered keeps the last first", [&] { return Units{}; }, false, {}, "Drudge"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -199,7 +216,7 @@ TEST_F(DeployBarTest, ClicksSelectTheirUnitAndTheMarksFollowTheDeployment)
     control->ShowDeployment(false);
     Fill({Drudge(), Aldren(), Ranger()});
     Seconds(1.0f);  // the control bar lifted
-    std::vector<UIBattleDeployEntry*> entries = deploy->GetEntries();
+    std::vector<UIBattleDeployNodeButton*> entries = deploy->GetEntries();
     ASSERT_EQ(entries.size(), 3u);
     ClickOn(*entries[1]->GetGameObject());
     ClickOn(*entries[2]->GetGameObject());
@@ -209,7 +226,7 @@ TEST_F(DeployBarTest, ClicksSelectTheirUnitAndTheMarksFollowTheDeployment)
     deploy->OnUnitSelected(Drudge());
     deploy->Spawn(Drudge());
     deploy->Spawn(Aldren());
-    EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1 +selected +placed", "Ranger 2"}));
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge - +selected +placed", "Ranger 2"})) << "placed: no cost";
     deploy->OnUnitSelected(Ranger());
     deploy->Remove(Drudge());
     EXPECT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1", "Ranger 2 +selected"}));
@@ -219,7 +236,7 @@ TEST_F(DeployBarTest, ClicksSelectTheirUnitAndTheMarksFollowTheDeployment)
     EXPECT_EQ(deploy->GetSelected(), nullptr);
 
     Fill({Drudge(), Aldren(), Ranger()});
-    EXPECT_EQ(Drawn(), (Names{"Aldren -", "Drudge 1", "Ranger 2"}));
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +selected", "Drudge 1", "Ranger 2"}));
 }
 
 // What is tested: the start and remove buttons.
@@ -285,9 +302,161 @@ TEST_F(DeployBarTest, TheStepFillsAndShowsTheBar)
     EXPECT_TRUE(deploy->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(deploy->IsForPreview());
     EXPECT_TRUE(control->isDeploymentDisplayed);
-    EXPECT_EQ(Drawn(), (Names{"Aldren -", "Drudge 1"}));
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +selected", "Drudge 1"}));
     deploy->SelectFirst();
     EXPECT_EQ(handled, (Names{"select Aldren"}));
+}
+
+// A pointer click of that button straight on the portrait.
+void ClickButton(UIBattleDeployNodeButton& button, Engine::PointerEventData::InputButton which)
+{
+    Engine::PointerEventData data;
+    data.button = which;
+    button.OnPointerClick(data);
+}
+
+bool NameShown(UIBattleDeployNodeButton& button)
+{
+    using Cindral::Dungeon::UI::HUDTextInfo;
+    HUDTextInfo* label = button.NameLabel();
+    const Engine::GameObject* line = label ? label->LineObject(HUDTextInfo::LINE_1) : nullptr;
+    return line && line->ActiveSelf() && label->Text(HUDTextInfo::LINE_1) == button.Unit()->GetName();
+}
+
+// What is tested: a portrait's life bars, cost points and placed look.
+// Actions: a filling with Aldren, the drudge and the ranger, then a free one; the drudge placed
+// and taken back, the colour read through the 0.2 s tween.
+// Expected: life bars made once at (0, 6) under their holder and revealed; the drudge's and
+// ranger's points equal their deployment cost, the commander's holder hidden; free: no point,
+// a troop's holder shown empty; placed: the mark, a grey portrait, no cost; back: white and
+// the cost again.
+TEST_F(DeployBarTest, APortraitShowsItsLifeItsCostPointsAndWhetherItIsPlaced)
+{
+    Fill({Drudge(), Aldren(), Ranger()});
+    std::vector<UIBattleDeployNodeButton*> buttons = deploy->GetEntries();
+    ASSERT_EQ(buttons.size(), 3u);
+    for (UIBattleDeployNodeButton* button : buttons) {
+        SCOPED_TRACE(Name(button->Unit()));
+        Cindral::Dungeon::UI::HUDEntityLife* life = button->EntityLife();
+        ASSERT_NE(life, nullptr);
+        EXPECT_EQ(life->GetGameObject()->Parent(), button->PartObject(UIBattleDeployNodeButton::HUD_LIFE));
+        EXPECT_EQ(life->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f, 6.0f));
+        EXPECT_TRUE(life->isRevealed);
+        EXPECT_TRUE(life->GetGameObject()->ActiveSelf());
+    }
+    const auto holderShown = [](UIBattleDeployNodeButton& button) {
+        return button.PartObject(UIBattleDeployNodeButton::COST)->ActiveSelf();
+    };
+    EXPECT_FALSE(holderShown(*buttons[0])) << "a commander shows no cost";
+    EXPECT_EQ(buttons[1]->CostPoints(),
+              Entities::INodeControllableExtension::GetDeploymentCognitionCost(Drudge()));
+    EXPECT_EQ(buttons[2]->CostPoints(),
+              Entities::INodeControllableExtension::GetDeploymentCognitionCost(Ranger()));
+    EXPECT_GT(buttons[2]->CostPoints(), buttons[1]->CostPoints());
+
+    UIBattleDeployNodeButton& drudgeButton = *buttons[1];
+    deploy->Spawn(Drudge());
+    EXPECT_TRUE(drudgeButton.PartObject(UIBattleDeployNodeButton::DEPLOYED)->ActiveSelf());
+    EXPECT_FALSE(holderShown(drudgeButton)) << "a placed troop shows no cost";
+    Seconds(0.1f);
+    const float half = drudgeButton.Portrait()->GetColor().r;
+    EXPECT_GT(half, 0.5f);
+    EXPECT_LT(half, 1.0f);
+    Seconds(0.15f);
+    EXPECT_EQ(drudgeButton.Portrait()->GetColor(), (Engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    deploy->Remove(Drudge());
+    Seconds(0.25f);
+    EXPECT_EQ(drudgeButton.Portrait()->GetColor(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_FALSE(drudgeButton.PartObject(UIBattleDeployNodeButton::DEPLOYED)->ActiveSelf());
+    EXPECT_TRUE(holderShown(drudgeButton));
+    EXPECT_EQ(drudgeButton.CostPoints(), 1);
+
+    Fill({Drudge(), Aldren()}, true);
+    buttons = deploy->GetEntries();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_FALSE(holderShown(*buttons[0]));
+    EXPECT_TRUE(holderShown(*buttons[1])) << "a free troop's holder is shown, empty";
+    EXPECT_EQ(buttons[1]->CostPoints(), 0);
+}
+
+// What is tested: the pointer on a portrait, alive and dead.
+// Actions: left and right clicks, enter and exit on the drudge's portrait; the drudge killed and
+// the row filled again, then clicked both ways.
+// Expected: left: the selection sound once and the select handler (the frame follows); right:
+// the remove handler; enter shows the name until exit; a dead unit's portrait is its disabled
+// one and its clicks are silent.
+TEST_F(DeployBarTest, APortraitSelectsOnALeftClickRemovesOnARightOneAndNamesItsUnitWhileHovered)
+{
+    using Which = Engine::PointerEventData::InputButton;
+    control->ShowDeployment(false);
+    Fill({Aldren(), Drudge()});
+    UIBattleDeployNodeButton& button = *deploy->EntryOf(Drudge());
+    TakeSounds();
+    ClickButton(button, Which::Left);
+    EXPECT_EQ(TakeSounds(), (Names{UIBattleDeployNodeButton::kSoundSelect}));
+    EXPECT_EQ(Drawn(), (Names{"Aldren -", "Drudge 1 +selected"}));
+    ClickButton(button, Which::Right);
+    EXPECT_EQ(handled, (Names{"select Drudge", "remove Drudge"}));
+    EXPECT_TRUE(TakeSounds().empty());
+
+    Engine::PointerEventData pointer;
+    button.OnPointerExit(pointer);
+    app->Tick();
+    EXPECT_FALSE(NameShown(button));
+    button.OnPointerEnter(pointer);
+    app->Tick();
+    EXPECT_TRUE(NameShown(button));
+    button.OnPointerExit(pointer);
+    app->Tick();
+    EXPECT_FALSE(NameShown(button));
+
+    dynamic_cast<Entities::INodeDestroyable*>(Drudge())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
+    Fill({Drudge(), Aldren()});
+    handled.clear();
+    UIBattleDeployNodeButton& dead = *deploy->EntryOf(Drudge());
+    EXPECT_TRUE(dead.disable);
+    ClickButton(dead, Which::Left);
+    ClickButton(dead, Which::Right);
+    EXPECT_TRUE(handled.empty());
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +selected", "Drudge 1"})) << "the first living unit is framed";
+}
+
+// What is tested: the start caption, a placing of a unit the bar does not hold, and the
+// handlers' lifetime.
+// Actions: fillings for a reinforcement and for a battle; Spawn and Remove of Maelis, who is
+// not offered; the bar initialised (its row cleared), then a click on a button kept from
+// before and the start button pressed.
+// Expected: "Done" and "Start the battle"; a warning naming Maelis for each, nothing placed;
+// after the clearing no handler of the old filling runs.
+TEST_F(DeployBarTest, TheCaptionFollowsTheReinforcementAndStrangersOrClearedHandlersChangeNothing)
+{
+    Engine::Label* caption = deploy->StartButton()->GetGameObject()->GetComponentInChildren<Engine::Label>(true);
+    ASSERT_NE(caption, nullptr);
+    Fill({Aldren(), Drudge()}, false, true);
+    EXPECT_EQ(caption->Text(), "Done");
+    Fill({Aldren(), Drudge()}, false, false);
+    EXPECT_EQ(caption->Text(), "Start the battle");
+
+    {
+        LogCapture log;
+        deploy->Spawn(Maelis());
+        deploy->Remove(Maelis());
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Spawn", "Maelis"}), 1);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Remove", "Maelis"}), 1);
+    }
+    EXPECT_EQ(Drawn(), (Names{"Aldren - +selected", "Drudge 1"}));
+
+    Engine::ObjectRef<UIBattleDeployNodeButton> kept(deploy->EntryOf(Drudge()));
+    deploy->Initialize();
+    ASSERT_TRUE(kept.Get()) << "destroyed at the frame's end";
+    ClickButton(*kept.Get(), Engine::PointerEventData::InputButton::Left);
+    ClickButton(*kept.Get(), Engine::PointerEventData::InputButton::Right);
+    deploy->PressStart();
+    app->Tick();
+    EXPECT_TRUE(handled.empty());
+    EXPECT_FALSE(kept.Get());
+    EXPECT_TRUE(deploy->GetEntries().empty());
 }
 
 // The bar photographed at 1280 x 720.
@@ -320,16 +489,16 @@ TEST_F(DeployBarPhotoTest, TheBarShowsTheUnitsTheirMarksAndItsButtons)
     deploy->Spawn(Drudge());
     deploy->ShowDeleteButton();
     Seconds(1.0f);
-    ASSERT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge 1 +selected +placed", "Ranger 2"}));
+    ASSERT_EQ(Drawn(), (Names{"Aldren - +placed", "Drudge - +selected +placed", "Ranger 2"}));
     const auto inside = [](const Engine::GameObject& part, const Engine::GameObject& box) {
         const Engine::UIRect a = part.GetComponent<Engine::RectTransform>()->ScreenRect();
         const Engine::UIRect b = box.GetComponent<Engine::RectTransform>()->ScreenRect();
         return a.Min().x >= b.Min().x - 0.5f && a.Min().y >= b.Min().y - 0.5f && a.Max().x <= b.Max().x + 0.5f &&
                a.Max().y <= b.Max().y + 0.5f;
     };
-    for (UIBattleDeployEntry* entry : deploy->GetEntries()) {
+    for (UIBattleDeployNodeButton* entry : deploy->GetEntries()) {
         SCOPED_TRACE(Name(entry->Unit()));
-        for (Engine::Label* label : {entry->NameText(), entry->CostText()}) {
+        for (Engine::Label* label : {entry->NameText()}) {
             if (!label->GetGameObject()->ActiveInHierarchy()) continue;
             // A wrapped name must fit in height, any other text on its line.
             const int axis = label->Wrapping() ? 1 : 0;

@@ -10,9 +10,10 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
+#include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacters.h"
-#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIExploDeploy.h"
 
@@ -151,7 +152,7 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
-    EXPECT_EQ(entries[0]->CanticleName()->Text(), Brasswick::Engine::LocalizationManager::Translate(titanium->canticleName));
+    EXPECT_EQ(entries[0]->Icon()->GetGameObject()->ActiveSelf(), !titanium->icon.empty()) << "an icon only when it has one";
 }
 
 // What is tested: the party row and the exploration party bar after a unit's object is gone
