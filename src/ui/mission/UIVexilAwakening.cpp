@@ -2,7 +2,6 @@
 
 #include "entities/CindralLibrary.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "framework/input/InputManager.h"
 #include "framework/sound/FmodExtensions.h"
 #include "hub/Mission.h"
 #include "platform/core/Log.h"
@@ -27,9 +26,7 @@
 #include "ui/battle/UIAwakeLevelPopup.h"
 #include "ui/contexts/GameContextDungeonAwakening.h"
 #include "ui/input/ControllerManager.h"
-#include "ui/input/InputContextUIVexilAwakening.h"
 #include "ui/input/InputEvents.h"
-#include "ui/input/InputInterpreterUIVexilAwakening.h"
 
 #include <algorithm>
 #include <utility>
@@ -224,11 +221,6 @@ void UIVexilAwakening::OnClickContinue()
 {
     if (!IsShown()) return;
     InputEvents::OnBtnContinueVexilAwakeningClicked.Dispatch();
-    // Until the awakening input relays the bus, the panel hands the continue over itself.
-    if (InputEvents::OnBtnContinueVexilAwakeningClicked.Count() > 0) return;
-    auto* context = Brasswick::Input::InputManager::Get<InputContextUIVexilAwakening>();
-    auto* input = context ? context->Get<InputInterpreterUIVexilAwakening>() : nullptr;
-    if (input) input->OnContinueTriggered.Invoke();
 }
 
 } // namespace Cindral::Dungeon::UI
