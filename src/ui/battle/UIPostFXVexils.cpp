@@ -1,13 +1,49 @@
 #include "ui/battle/UIPostFXVexils.h"
 
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/tweens/ValueTween.h"
+#include "platform/ui/Image.h"
 
 namespace Cindral::Dungeon::UI {
+
+using Brasswick::Engine::ObjectRef;
+
+void UIPostFXVexils::OnEnable()
+{
+    if (!searched) {
+        searched = true;
+        vfx = GetGameObject()->GetComponentInChildren<Brasswick::Engine::ParticleSystem>(true);
+    }
+    if (Brasswick::Engine::ParticleSystem* effect = vfx.Get()) {
+        effect->Clear();
+        effect->Play();
+    }
+}
 
 void UIPostFXVexils::Show(float duration)
 {
     shownDuration = duration;
     GetGameObject()->SetActive(true);
+    Brasswick::Engine::Image* image = GetGameObject()->GetComponent<Brasswick::Engine::Image>();
+    if (!image) return;
+    // The image's own material: the overlay is the only one to draw with it.
+    Brasswick::Engine::Material* material = &image->GetMaterial();
+    material->SetFloat(kSlider, 1.0f);
+    Brasswick::Engine::Tweens::KillByTarget(material);
+    ObjectRef<Brasswick::Engine::Image> held(image);
+    Brasswick::Engine::Tweens::To<float>(
+        [held] {
+            const Brasswick::Engine::Image* live = held.Get();
+            return live ? live->GetMaterial().GetFloat(kSlider) : 0.0f;
+        },
+        [held](const float& value) {
+            if (Brasswick::Engine::Image* live = held.Get()) live->GetMaterial().SetFloat(kSlider, value);
+        },
+        0.0f, duration)
+        ->SetTarget(material);
 }
 
 void UIPostFXVexils::Hide() { GetGameObject()->SetActive(false); }
