@@ -36,9 +36,11 @@ void HUDTileGlitch::Show(Grids::GridNode* node)
     WriteLabel();
 }
 
-void HUDTileGlitch::Update()
+void HUDTileGlitch::Update() { Flicker(Brasswick::Engine::Time::DeltaTime()); }
+
+void HUDTileGlitch::Flicker(float deltaTime)
 {
-    duration += Brasswick::Engine::Time::DeltaTime();
+    duration += deltaTime;
     if (duration < speed) return;
     duration = 0.0f;
     xCoord = static_cast<float>(xCoord) < cellX ? xCoord + 1 : 0;

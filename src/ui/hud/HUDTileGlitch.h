@@ -24,6 +24,8 @@ public:
     // Stands on the cell, 0.11 above it, turned a random quarter turn about the vertical.
     void Show(Grids::GridNode* node);
     void Hide() override {}
+    // One frame's flicker over `deltaTime` seconds (Update passes the frame's time).
+    void Flicker(float deltaTime);
 
     int XCoord() const { return xCoord; }
     int ZCoord() const { return zCoord; }
