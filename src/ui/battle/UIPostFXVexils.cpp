@@ -1,5 +1,6 @@
 #include "ui/battle/UIPostFXVexils.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +29,13 @@ void UIPostFXVexils::Show(float duration)
     shownDuration = duration;
     GetGameObject()->SetActive(true);
     Brasswick::Engine::Image* image = GetGameObject()->GetComponent<Brasswick::Engine::Image>();
-    if (!image) return;
+    if (!image) {
+        if (!warnedNoImage) {
+            warnedNoImage = true;
+            Brasswick::Engine::Log::Warning("UIPostFXVexils '" + GetGameObject()->Name() + "': no image to slide; the overlay shows unchanged");
+        }
+        return;
+    }
     // The image's own material: the overlay is the only one to draw with it.
     Brasswick::Engine::Material* material = &image->GetMaterial();
     material->SetFloat(kSlider, 1.0f);

@@ -36,6 +36,7 @@ private:
     float shownDuration = 0.0f;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::ParticleSystem> vfx;
     bool searched = false;
+    bool warnedNoImage = false;
 };
 
 } // namespace Cindral::Dungeon::UI

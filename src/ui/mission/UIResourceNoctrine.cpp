@@ -71,7 +71,14 @@ void UIResourceNoctrine::Initialize(int number)
 void UIResourceNoctrine::ShowQuantity()
 {
     Hub::UIStarholdCostHandler* handler = CostHandler();
-    if (!handler) return;
+    if (!handler) {
+        if (!warnedNoCounter) {
+            warnedNoCounter = true;
+            Brasswick::Engine::Log::Warning("UIResourceNoctrine '" + GetGameObject()->Name() +
+                                            "': no costHandler; the amount is kept but not shown");
+        }
+        return;
+    }
     handler->Initialize(quantity, false, true, false, false, {});
 }
 
@@ -84,6 +91,12 @@ void UIResourceNoctrine::Add(glm::vec3 viewportPosition, int number, bool showVf
     if (attractor) attractor->SetTarget(&receiver->GetGameObject()->GetTransform());
     GameObject* emitter = FxAttractor();
     RectTransform* area = canvasRectTransform.Get();
+    if (receiver && (!attractor || !emitter || !area) && !warnedNoEmitter) {
+        warnedNoEmitter = true;
+        Brasswick::Engine::Log::Warning("UIResourceNoctrine '" + GetGameObject()->Name() + "': " +
+                                        (!emitter ? "no fxAttractor" : !attractor ? "no particleAttractor" : "no canvas above it") +
+                                        "; gains count without their particles");
+    }
     if (attractor && attractor->GetTarget() && emitter && area) {
         emitter->SetActive(true);
         if (auto* rect = emitter->GetComponent<RectTransform>()) {

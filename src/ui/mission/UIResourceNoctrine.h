@@ -75,6 +75,8 @@ private:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::UIParticleAttractor> particleAttractor;
     int quantity = 0;
     Gain lastGain;
+    bool warnedNoCounter = false;
+    bool warnedNoEmitter = false;
 };
 
 } // namespace Cindral::Dungeon::UI
