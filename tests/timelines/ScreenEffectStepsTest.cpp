@@ -8,6 +8,7 @@
 #include "framework/camera/CameraShake.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "support/AppTicks.h"
 #include "platform/ui/Label.h"
 #include "timelines/StepUICameraShake.h"
 #include "timelines/StepUIMouseInfoShow.h"
