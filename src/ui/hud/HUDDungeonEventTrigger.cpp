@@ -3,7 +3,7 @@
 #include "entities/INodeDungeonEvent.h"
 #include "framework/sound/FmodExtensions.h"
 #include "localization/I2LocalizationManager.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -55,7 +55,7 @@ void HUDDungeonEventTrigger::Show(Entities::INodeDungeonEvent* node, float scale
     Brasswick::Engine::Transform& transform = object->GetTransform();
     Brasswick::Engine::Tweens::KillByTarget(&transform);
     transform.SetLocalScale(glm::vec3(0.0f));
-    const float delay = displayed ? 0.0f : Brasswick::Engine::Random::Range(0.0f, kFirstDelayMax);
+    const float delay = displayed ? 0.0f : Brasswick::Engine::PresentationRandom::Range(0.0f, kFirstDelayMax);
     auto pop = Brasswick::Engine::Tweens::Scale(transform, scale, kPopSeconds);
     pop->SetEase(Brasswick::Engine::Ease::OutBack).SetDelay(delay);
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(node->GetSceneObject(), kSoundShow);

@@ -18,7 +18,8 @@ namespace Cindral::Dungeon::UI {
 
 // The clickable mark of an event on the exploration map. Shown for an event, it writes the
 // event's translated name and pops in to its scale over 0.1 s: the first time after a random
-// wait of up to 2 s (marks appearing together pop at scattered moments), later at once; it
+// wait of up to 2 s drawn from the presentation stream (marks appearing together pop at
+// scattered moments), later at once; it
 // plays the appearing sound on the event's object. While interactable, its click (OnClick, bound
 // to the object's button in the content) raises InputEvents::OnEventTriggered with that event.
 // One event starts per frame: a second click in the same frame, on this mark or any other,

@@ -1,7 +1,7 @@
 #include "ui/hud/HUDTileGlitch.h"
 
 #include "grid/GridNode.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -28,7 +28,7 @@ void HUDTileGlitch::Show(Grids::GridNode* node)
     cellZ = at.z;
     Brasswick::Engine::Transform& transform = object->GetTransform();
     transform.SetPosition(at + glm::vec3(0.0f, kHeight, 0.0f));
-    const int quarter = Brasswick::Engine::Random::Range(1, 5);
+    const int quarter = Brasswick::Engine::PresentationRandom::Range(1, 5);
     transform.SetEulerAngles(glm::vec3(0.0f, 90.0f * static_cast<float>(quarter), 0.0f));
     duration = 0.0f;
     xCoord = 0;

@@ -10,7 +10,7 @@
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "platform/core/Random.h"
+#include "platform/core/PresentationRandom.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -267,9 +267,9 @@ protected:
 //   0.1 s later; the second starts growing on its first frame.
 TEST_F(EventMarkTest, TheFirstShowPopsAfterADrawnDelayLaterOnesAtOnce)
 {
-    Engine::Random::InitState(7);
-    const float drawn = Engine::Random::Range(0.0f, UI::HUDDungeonEventTrigger::kFirstDelayMax);
-    Engine::Random::InitState(7);
+    Engine::PresentationRandom::Seed(7);
+    const float drawn = Engine::PresentationRandom::Range(0.0f, UI::HUDDungeonEventTrigger::kFirstDelayMax);
+    Engine::PresentationRandom::Seed(7);
     mark->Show(stele.get(), 1.5f);
     EXPECT_TRUE(mark->IsShown());
     ASSERT_NE(mark->TxtName(), nullptr);
