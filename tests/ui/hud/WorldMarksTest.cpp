@@ -262,9 +262,9 @@ protected:
 
 // What is tested: the first show pops after a drawn delay of up to 2 s, later ones at once, to the
 //   scale given; the event's translated name; the appearing sound on the event's object. Actions:
-//   with the presentation stream seeded, show at scale 1.5, run; hide; show again. Expected: the name "Whispering
-//   Stele"; the sound once, attached to "Stele"; the first pop after the draw (0 to 2 s), at 1.5
-//   0.1 s later; the second starts growing on its first frame.
+//   with the presentation stream seeded, show at scale 1.5, run; hide; show again. Expected: the
+//   name "Whispering Stele"; the sound once, attached to "Stele"; the first pop after the draw
+//   (0 to 2 s), at 1.5 0.1 s later; the second starts growing on its first frame.
 TEST_F(EventMarkTest, TheFirstShowPopsAfterADrawnDelayLaterOnesAtOnce)
 {
     Engine::PresentationRandom::Seed(7);
