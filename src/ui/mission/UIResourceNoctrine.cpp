@@ -1,5 +1,6 @@
 #include "ui/mission/UIResourceNoctrine.h"
 
+#include "framework/Utils/TimeManager.h"
 #include "framework/sound/FmodExtensions.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "platform/core/Log.h"
@@ -108,24 +109,32 @@ void UIResourceNoctrine::Add(glm::vec3 viewportPosition, int number, bool showVf
         Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(receiver->GetGameObject(), kSoundGain);
         receiver->StartEffect();
     }
-    StartRoutine(Count(number));
+    Brasswick::Utils::TimeManager::LaunchCoroutine(Count(Brasswick::Engine::ObjectRef<UIResourceNoctrine>(this), number));
 }
 
-Brasswick::Engine::Routine UIResourceNoctrine::Count(int number)
+Brasswick::Engine::Routine UIResourceNoctrine::Count(Brasswick::Engine::ObjectRef<UIResourceNoctrine> self, int number)
 {
     Brasswick::Engine::WaitForSeconds counting(kCountDelay);
     co_yield counting;
+    if (UIResourceNoctrine* live = self.Get()) live->CountUp(number);
+    Brasswick::Engine::WaitForSeconds back(kReturnDelay);
+    co_yield back;
+    if (UIResourceNoctrine* live = self.Get()) live->ReturnEmitter();
+}
+
+void UIResourceNoctrine::CountUp(int number)
+{
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kSoundIteration);
     quantity += number;
     ShowQuantity();
-    Brasswick::Engine::WaitForSeconds back(kReturnDelay);
-    co_yield back;
-    if (GameObject* emitter = FxAttractor()) {
-        if (auto* rect = emitter->GetComponent<RectTransform>()) {
-            rect->SetParent(GetGameObject()->GetComponent<RectTransform>(), false);
-        }
-        emitter->SetActive(false);
-    }
+}
+
+void UIResourceNoctrine::ReturnEmitter()
+{
+    GameObject* emitter = FxAttractor();
+    if (!emitter) return;
+    if (auto* rect = emitter->GetComponent<RectTransform>()) rect->SetParent(GetGameObject()->GetComponent<RectTransform>(), false);
+    emitter->SetActive(false);
 }
 
 } // namespace Cindral::Dungeon::UI

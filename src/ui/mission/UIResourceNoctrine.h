@@ -62,7 +62,11 @@ public:
 
 private:
     void FindParts();
-    Brasswick::Engine::Routine Count(int number);
+    // Runs on the time manager, not on the counter: gains go on counting while the meta bar is
+    // hidden.
+    static Brasswick::Engine::Routine Count(Brasswick::Engine::ObjectRef<UIResourceNoctrine> self, int number);
+    void CountUp(int number);
+    void ReturnEmitter();
     void ShowQuantity();
 
     std::string costHandlerPath;
