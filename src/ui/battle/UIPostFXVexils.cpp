@@ -12,7 +12,9 @@ namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::ObjectRef;
 
-void UIPostFXVexils::OnEnable()
+void UIPostFXVexils::OnEnable() { RestartVfx(); }
+
+void UIPostFXVexils::RestartVfx()
 {
     if (!searched) {
         searched = true;
@@ -27,7 +29,11 @@ void UIPostFXVexils::OnEnable()
 void UIPostFXVexils::Show(float duration)
 {
     shownDuration = duration;
+    const bool wasActive = GetGameObject()->ActiveSelf();
     GetGameObject()->SetActive(true);
+    // Its first activation wakes it after this call returns: start the effect here then.
+    const Brasswick::Engine::ParticleSystem* effect = vfx.Get();
+    if (!wasActive && !(effect && effect->IsPlaying())) RestartVfx();
     Brasswick::Engine::Image* image = GetGameObject()->GetComponent<Brasswick::Engine::Image>();
     if (!image) {
         if (!warnedNoImage) {

@@ -33,6 +33,9 @@ protected:
     void OnEnable() override;
 
 private:
+    // Finds the effect the first time, then clears and plays it.
+    void RestartVfx();
+
     float shownDuration = 0.0f;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::ParticleSystem> vfx;
     bool searched = false;

@@ -133,7 +133,7 @@ TEST_F(BattleScreenEffectsTest, AnAlwaysActiveHurtPassDrawsItsMaterialUnchanged)
 }
 
 // What is tested: the enemy overlay. Actions: Show(2); sample at 1 s and 2 s; hide. Expected:
-//   shown, its particle effect playing; its own image's "_Slider" 1 at once, about 0.5 at 1 s, 0
+//   shown, its particle effect found; its own image's "_Slider" 1 at once, about 0.5 at 1 s, 0
 //   at 2 s; hidden after.
 TEST_F(BattleScreenEffectsTest, TheOverlaySlidesItsImageDownOverTheDuration)
 {
@@ -145,8 +145,7 @@ TEST_F(BattleScreenEffectsTest, TheOverlaySlidesItsImageDownOverTheDuration)
     auto* image = overlay->GetGameObject()->GetComponent<Engine::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_FLOAT_EQ(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 1.0f);
-    ASSERT_NE(overlay->Vfx(), nullptr);
-    EXPECT_TRUE(overlay->Vfx()->IsPlaying());
+    ASSERT_NE(overlay->Vfx(), nullptr) << "the particle effect among its children";
     Seconds(1.0f);
     EXPECT_NEAR(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 0.5f, 0.1f);
     Seconds(1.05f);

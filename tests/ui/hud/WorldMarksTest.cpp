@@ -171,6 +171,7 @@ TEST_F(WorldMarksTest, StoppingMidwayEndsTheAppearingAndDestroysTheGlitches)
 TEST_F(WorldMarksTest, AGlitchCountsItsCellsCoordinatesEveryTenthOfASecond)
 {
     GridNode cell(nullptr, 0, 0, 0, glm::vec3(2.5f, 0.0f, 1.0f));
+    glitches->GetGameObject()->SetActive(true);
     UI::HUDTileGlitch* glitch = glitches->ShowGlitch(&cell);
     ASSERT_NE(glitch, nullptr);
     ASSERT_NE(glitch->Label(), nullptr);

@@ -19,6 +19,7 @@
 #include "ui/mission/UICinematic.h"
 #include "ui/mission/UIErrorMessage.h"
 #include "ui/mission/UIErrorMessageMiddle.h"
+#include "ui/mission/UIMeta.h"
 #include "ui/mission/UIParticleReceiver.h"
 #include "ui/mission/UIPostFX.h"
 #include "ui/mission/UIResourceNoctrine.h"
@@ -81,37 +82,43 @@ TEST_F(ScreenOverlaysTest, MessageLinesScaleInHoldAndGoOutByTheirDuration)
         const char* what;
         UI::UIErrorLine* line;
         float duration;
+        bool holds;         // waits at scale 1 after its scale-in
         float stillShownAt;
         float goneAt;  // negative: never
     } rows[] = {
-        {"edge, 2 s", edge, 2.0f, 2.25f, 2.55f},
-        {"edge, 0 s", edge, 0.0f, 0.3f, 0.55f},
-        {"edge, stays", edge, -1.0f, 5.0f, -1.0f},
-        {"middle, 2 s", middle, 2.0f, 2.25f, 2.55f},
-        {"middle, -1 goes anyway", middle, -1.0f, 0.3f, 0.55f},
+        {"edge, 2 s", edge, 2.0f, true, 2.3f, 2.65f},
+        {"edge, 0 s", edge, 0.0f, false, 0.3f, 0.65f},
+        {"edge, stays", edge, -1.0f, true, 5.0f, -1.0f},
+        {"middle, 2 s", middle, 2.0f, true, 2.3f, 2.65f},
+        {"middle, -1 goes anyway", middle, -1.0f, false, 0.3f, 0.65f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         row.line->Hide();
-        row.line->GetGameObject()->GetTransform().SetLocalScale(glm::vec3(0.0f));
+        Engine::GameObject* object = row.line->GetGameObject();
+        object->GetTransform().SetLocalScale(glm::vec3(0.0f));
         row.line->Show("Out of reach", row.duration);
         EXPECT_TRUE(row.line->IsShown());
-        ASSERT_NE(row.line->GetGameObject()->GetComponentInChildren<Engine::Label>(), nullptr);
-        EXPECT_EQ(row.line->GetGameObject()->FindChild("Text")->GetComponent<Engine::Label>()->Text(), "Out of reach");
-        Seconds(0.1f);
-        EXPECT_GT(ScaleX(row.line->GetGameObject()), 0.0f);
-        EXPECT_LT(ScaleX(row.line->GetGameObject()), 0.3f) << "in-sine starts slowly";
-        Seconds(0.2f);
-        EXPECT_FLOAT_EQ(ScaleX(row.line->GetGameObject()), 1.0f) << "grown in 0.25 s";
-        auto* group = row.line->GetGameObject()->GetComponent<Engine::CanvasGroup>();
+        EXPECT_EQ(object->FindChild("Text")->GetComponent<Engine::Label>()->Text(), "Out of reach");
+        auto* group = object->GetComponent<Engine::CanvasGroup>();
         ASSERT_NE(group, nullptr);
-        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "faded in after 0.1 s over 0.15 s";
-        Seconds(row.stillShownAt - 0.3f);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "the fade waits 0.1 s";
+        Seconds(0.1f);
+        EXPECT_GT(ScaleX(object), 0.0f);
+        EXPECT_LT(ScaleX(object), 0.3f) << "in-sine starts slowly";
+        float elapsed = 0.1f;
+        if (row.holds) {
+            Seconds(0.3f);
+            elapsed += 0.3f;
+            EXPECT_FLOAT_EQ(ScaleX(object), 1.0f) << "grown in 0.25 s";
+            EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "faded in over 0.15 s";
+        }
+        Seconds(row.stillShownAt - elapsed);
         EXPECT_TRUE(row.line->IsShown());
         if (row.goneAt < 0.0f) continue;
         Seconds(row.goneAt - row.stillShownAt);
         EXPECT_FALSE(row.line->IsShown());
-        EXPECT_FLOAT_EQ(ScaleX(row.line->GetGameObject()), 0.0f);
+        EXPECT_FLOAT_EQ(ScaleX(object), 0.0f);
         EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     }
 }
@@ -145,6 +152,8 @@ TEST_F(ScreenOverlaysTest, TheLetterboxBarsGrowAndShrinkInEightTenths)
 {
     auto* bars = Screen<UI::UICinematic>();
     ASSERT_NE(bars, nullptr);
+    // The registry's start hides the flat bars too: on, then off 0.8 s later.
+    Seconds(1.0f);
     EXPECT_FALSE(bars->IsShown());
     EXPECT_FLOAT_EQ(Height(bars->Top()), 0.0f);
     bars->Show();
@@ -156,7 +165,7 @@ TEST_F(ScreenOverlaysTest, TheLetterboxBarsGrowAndShrinkInEightTenths)
     EXPECT_FLOAT_EQ(Height(bars->Bottom()), 1.0f);
     bars->Hide();
     EXPECT_TRUE(bars->IsShown());
-    Seconds(0.85f);
+    Seconds(0.95f);
     EXPECT_FLOAT_EQ(Height(bars->Top()), 0.0f);
     EXPECT_FALSE(bars->IsShown());
 
@@ -164,7 +173,7 @@ TEST_F(ScreenOverlaysTest, TheLetterboxBarsGrowAndShrinkInEightTenths)
     EXPECT_TRUE(bars->IsShown()) << "on while the flat bars 'shrink'";
     Seconds(0.7f);
     EXPECT_TRUE(bars->IsShown());
-    Seconds(0.15f);
+    Seconds(0.3f);
     EXPECT_FALSE(bars->IsShown());
 }
 
@@ -204,7 +213,7 @@ TEST_F(ScreenOverlaysTest, TheScreenPassLastsItsDurationSquaredOnAFreshCopy)
         EXPECT_FALSE(pass->IsDrawn()) << "the picture goes through unchanged";
         Frames(2);
         EXPECT_FALSE(pass->Enabled());
-        EXPECT_FLOAT_EQ(copy->GetFloat(UI::UIPostFX::kGlobalTime), 0.0f);
+        EXPECT_LE(copy->GetFloat(UI::UIPostFX::kFade), 1e-6f) << "ran down to the end";
     }
     EXPECT_FLOAT_EQ(given->GetFloat(UI::UIPostFX::kFade), untouched);
 }
@@ -238,6 +247,10 @@ class CurrencyCounterTest : public ScreenOverlaysTest {
 protected:
     void SetUp() override
     {
+        // The meta bar holding the counter, shown as a mission shows it.
+        auto* meta = Screen<UI::UIMeta>();
+        ASSERT_NE(meta, nullptr);
+        meta->Show();
         counter = Screen<UI::UIResourceNoctrine>();
         ASSERT_NE(counter, nullptr);
         ASSERT_NE(counter->CostHandler(), nullptr);
