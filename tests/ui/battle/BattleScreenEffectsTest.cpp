@@ -133,8 +133,8 @@ TEST_F(BattleScreenEffectsTest, AnAlwaysActiveHurtPassDrawsItsMaterialUnchanged)
 }
 
 // What is tested: the enemy overlay. Actions: Show(2); sample at 1 s and 2 s; hide. Expected:
-//   shown, its particle effect found; its own image's "_Slider" 1 at once, about 0.5 at 1 s, 0
-//   at 2 s; hidden after.
+//   shown, its particle effect found; its own image's "_Slider" 1 at once, 0.25 at 1 s (default
+//   ease), 0 at 2 s; hidden after.
 TEST_F(BattleScreenEffectsTest, TheOverlaySlidesItsImageDownOverTheDuration)
 {
     auto* overlay = Screen<UI::UIPostFXVexils>();
@@ -147,7 +147,8 @@ TEST_F(BattleScreenEffectsTest, TheOverlaySlidesItsImageDownOverTheDuration)
     EXPECT_FLOAT_EQ(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 1.0f);
     ASSERT_NE(overlay->Vfx(), nullptr) << "the particle effect among its children";
     Seconds(1.0f);
-    EXPECT_NEAR(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 0.5f, 0.1f);
+    // The default ease (out-quad) is three quarters of the way at half time.
+    EXPECT_NEAR(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 0.25f, 0.05f);
     Seconds(1.05f);
     EXPECT_FLOAT_EQ(image->GetMaterial().GetFloat(UI::UIPostFXVexils::kSlider), 0.0f);
     overlay->Hide();
