@@ -58,7 +58,7 @@ void UIStarholdCamera::Glitch()
 bool UIStarholdCamera::IsGlitching() const
 {
     const UIPostFX* post = GetGameObject()->GetComponent<UIPostFX>();
-    return post && glitchCopy && post->IsPlaying() && post->Material() == glitchCopy;
+    return post && glitchCopy && post->IsPlaying() && post->PlayedFrom() == glitchCopy;
 }
 
 std::string UIStarholdCamera::ActiveMaterial() const { return IsGlitching() ? glitchMaterial : std::string(); }

@@ -117,6 +117,9 @@
 #include "ui/hud/HUDMoveOpportunity.h"
 #include "ui/hud/HUDMoveValidation.h"
 #include "ui/hud/HUDTileGlitches.h"
+#include "ui/hud/HUDTileGlitch.h"
+#include "ui/hud/HUDUsable.h"
+#include "ui/hud/HUDText.h"
 #include "ui/hud/HUDNodeVexilPropsScan.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
@@ -420,6 +423,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDMoveValidation>("HUDMoveValidation") && ok;
     ok = components.Register<HUDTileGlitches>("HUDTileGlitches") && ok;
     ok = components.Register<HUDNodeVexilPropsScan>("HUDNodeVexilPropsScan") && ok;
+    Clickable<HUDNodeVexilPropsScan>("HUDNodeVexilPropsScan", "OnClick", &HUDNodeVexilPropsScan::OnClick);
+    ok = components.Register<HUDTileGlitch>("HUDTileGlitch") && ok;
+    ok = components.Register<HUDUsable>("HUDUsable") && ok;
+    ok = components.Register<HUDText>("HUDText") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

@@ -11,6 +11,12 @@
 
 #include "MissionRoadFixture.h"
 
+#include "platform/render/Material.h"
+#include "ui/battle/UIPostFXBattle.h"
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace Cindral::Boot::MenuTests {
 namespace {
 
@@ -18,6 +24,54 @@ using Dungeon::Battle::BattleManager;
 using Dungeon::Blackbox::BlackboxManager;
 
 class BattleLaunchRoadTest : public MissionRoadFixture {};
+
+// Photographs the screen once the battle transition has run for a second.
+class TransitionPhoto : public Brasswick::Engine::Component {
+public:
+    std::filesystem::path file;
+    double startedAt = -1.0;
+    float fadeAtShot = -1.0f;
+    bool taken = false;
+
+protected:
+    void Update() override
+    {
+        if (taken) return;
+        auto* transition = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIPostFXBattle>();
+        if (!transition || !transition->Material() || !transition->IsDrawn()) return;
+        const double now = Brasswick::Engine::Time::TimeSinceStartup();
+        if (startedAt < 0.0) startedAt = now;
+        if (now - startedAt < 1.0 - 1e-4) return;
+        fadeAtShot = transition->Material()->GetFloat(Dungeon::UI::UIPostFXBattle::kFade);
+        Brasswick::Engine::Application::Current()->Render().CaptureScreenshotTo(file);
+        taken = true;
+    }
+};
+
+// What is tested: the map blending into the fight, as the player sees it a second into the 2 s
+// transition. Actions: the first mission launched and at rest; the squad walked to its first
+// fight by clicks. Expected: the transition's pass on screen over the map with "Fade" halfway, the
+// photo battle-transition-headless.png written, and the deployment reached after it.
+TEST_F(BattleLaunchRoadTest, TheMapBlendsIntoTheFightBehindTheTransition)
+{
+    ReadTheContentWithItsTrees();
+    ArriveOnTheShip();
+    ASSERT_TRUE(LaunchAndRest()) << log.Text();
+    auto* transition = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIPostFXBattle>();
+    ASSERT_NE(transition, nullptr);
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const std::filesystem::path into = wanted && *wanted ? std::filesystem::path(wanted) : std::filesystem::temp_directory_path() / "cindral-shots";
+    std::filesystem::create_directories(into);
+    auto* photo = transition->GetGameObject()->GetScene()->CreateGameObject("TransitionPhoto")->AddComponent<TransitionPhoto>();
+    photo->file = into / "battle-transition-headless.png";
+    std::filesystem::remove(photo->file);
+    ReachTheDeployment(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(photo->taken) << "the transition never ran a second";
+    EXPECT_NEAR(photo->fadeAtShot, 0.5f, 0.03f);
+    EXPECT_TRUE(std::filesystem::exists(photo->file));
+    EXPECT_NE(Deployment(), nullptr);
+}
 
 // What is tested: the fight launched from the map, deployed, won, and the way back.
 // Expected: the room scene loads beside the exploration and the launched battle waits at its

@@ -103,9 +103,10 @@ TEST_F(HubCameraTest, TheInstanceGivesItsCameraAndHoldsAPrivateGlitchMaterial)
     EXPECT_EQ(UIStarholdCamera::GetCamera(), nullptr);
 }
 
-// What is tested: the glitch plays the object's full-screen pass with the copy for 0.5 s, a
-// glitch during another starts the 0.5 s again, and hiding the camera ends or refuses it.
-TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
+// What is tested: the glitch plays the object's full-screen pass with a fresh copy of the
+// camera's material; its 0.5 lasts 0.25 s of game time (the amount runs down by the frame's time
+// over 0.5); a glitch during another starts it again, and hiding the camera ends or refuses it.
+TEST_F(HubCameraTest, TheGlitchPlaysThePassWithACopyForAQuarterOfASecond)
 {
     UIStarholdCamera* camera = StartCamera();
     ASSERT_NE(camera, nullptr);
@@ -115,14 +116,16 @@ TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
 
     camera->Glitch();
     EXPECT_TRUE(post->IsPlaying());
-    EXPECT_EQ(post->Material(), camera->GlitchCopy());
+    ASSERT_NE(post->Material(), nullptr);
+    EXPECT_NE(post->Material(), camera->GlitchCopy()) << "a copy of its own for the play";
+    EXPECT_EQ(post->Material()->Shader(), camera->GlitchCopy()->Shader());
     Frames(1);
     EXPECT_EQ(Drawn(), 1);
-    TickSeconds(*app, 0.3f);
-    camera->Glitch();
-    TickSeconds(*app, 0.4f);
-    EXPECT_TRUE(camera->IsGlitching());
     TickSeconds(*app, 0.15f);
+    camera->Glitch();
+    TickSeconds(*app, 0.2f);
+    EXPECT_TRUE(camera->IsGlitching()) << "the second glitch started the quarter second again";
+    TickSeconds(*app, 0.1f);
     EXPECT_FALSE(post->IsPlaying());
     EXPECT_FALSE(camera->IsGlitching());
     EXPECT_EQ(post->Material(), nullptr);

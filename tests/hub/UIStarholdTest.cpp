@@ -195,7 +195,8 @@ TEST_F(HubSwitchTest, WithoutTheGlitchTheSwitchRunsInTheCallsFrame)
 }
 
 // What is tested: with the glitch, the sound on the new screen, the camera effect and
-// BeforeOpen come at the call, the rest 0.25 s later; the camera effect lasts 0.5 s.
+// BeforeOpen come at the call, the rest 0.25 s later; the camera effect's 0.5 lasts a quarter
+// of a second of game time (its amount runs down by the frame's time over 0.5).
 TEST_F(HubSwitchTest, WithTheGlitchTheNewScreenComesAQuarterSecondLater)
 {
     UIStarhold::DisplaySectorUI(second, true);
@@ -208,11 +209,10 @@ TEST_F(HubSwitchTest, WithTheGlitchTheNewScreenComesAQuarterSecondLater)
     TickSeconds(*app, 0.2f);
     EXPECT_THAT(Notes(), ElementsAre("before ProbeSecond"));
     EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Camera()->IsGlitching());
     TickSeconds(*app, 0.1f);
     EXPECT_THAT(Notes(), ElementsAre("before ProbeSecond", "leave ProbeFirst", "select ProbeSecond",
                                      "changed ProbeSecond"));
-    EXPECT_TRUE(Camera()->IsGlitching());
-    TickSeconds(*app, 0.25f);
     EXPECT_FALSE(Camera()->IsGlitching());
     EXPECT_EQ(Camera()->ActiveMaterial(), "");
 }

@@ -8,6 +8,7 @@
 #include "framework/camera/CameraShake.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "support/AppTicks.h"
 #include "platform/ui/Label.h"
 #include "timelines/StepUICameraShake.h"
 #include "timelines/StepUIMouseInfoShow.h"
@@ -214,7 +215,7 @@ TEST_F(ScreenEffectStepsTest, EachOneCallStepCallsItsScreenAndIsDoneInItsFirstFr
         {"a gain at a viewport position uses it unchanged",
          [] { return std::make_shared<Steps::StepUIResourceNoctrineAdd>(7, glm::vec3(0.5f, 0.25f, 0.0f), true); },
          [&](std::int64_t) {
-             EXPECT_EQ(counter->Quantity(), 19);
+             EXPECT_EQ(counter->Quantity(), 12) << "the number counts up a second later";
              EXPECT_EQ(counter->LastGain().viewportPosition, glm::vec3(0.5f, 0.25f, 0.0f));
              EXPECT_EQ(counter->LastGain().number, 7);
              EXPECT_TRUE(counter->LastGain().showVfx);
@@ -228,7 +229,7 @@ TEST_F(ScreenEffectStepsTest, EachOneCallStepCallsItsScreenAndIsDoneInItsFirstFr
              EXPECT_NEAR(got.y, expected.y, 1e-5f);
              EXPECT_NEAR(got.z, expected.z, 1e-4f);
              EXPECT_NE(got, glm::vec3(0.0f)) << "a real projection";
-             EXPECT_EQ(counter->Quantity(), 22);
+             EXPECT_EQ(counter->Quantity(), 12);
              EXPECT_FALSE(counter->LastGain().showVfx);
          }},
     };
@@ -238,6 +239,8 @@ TEST_F(ScreenEffectStepsTest, EachOneCallStepCallsItsScreenAndIsDoneInItsFirstFr
         EXPECT_EQ(FrameDone(row.make()), 1);
         row.check(first);
     }
+    TickSeconds(*app, 1.1f);
+    EXPECT_EQ(counter->Quantity(), 22) << "both gains counted";
     EXPECT_EQ(log->Count(LogType::Error), 0) << log->Text();
 
     // The hurt flash switches itself off once its time is over.

@@ -6,8 +6,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
-#include <algorithm>
-
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::Application;
@@ -21,8 +19,8 @@ void UIPostFXBattle::Play(const std::shared_ptr<Brasswick::Engine::Material>& sh
 {
     RemovePass();
     material = shown ? shown->Copy() : nullptr;
+    currentDuration = seconds;
     duration = seconds;
-    elapsed = 0.0f;
     reverse = reversed;
     if (!material) return;
     ApplyFade();
@@ -44,16 +42,23 @@ void UIPostFXBattle::OnDestroy()
 
 void UIPostFXBattle::Update()
 {
+    if (currentDuration > 0.0f && duration > 0.0f) currentDuration -= Brasswick::Engine::Time::DeltaTime() / duration;
+}
+
+void UIPostFXBattle::LateUpdate()
+{
     if (!material) return;
-    elapsed += Brasswick::Engine::Time::DeltaTime();
     ApplyFade();
-    // The last value stays drawn while the component is on: the step disables it.
+    if (currentDuration <= 0.0f) {
+        RemovePass();
+        material.reset();
+    }
 }
 
 void UIPostFXBattle::ApplyFade()
 {
-    const float progress = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
-    material->SetFloat(kFade, reverse ? 1.0f - progress : progress);
+    const float fade = duration - currentDuration;
+    material->SetFloat(kFade, reverse ? 1.0f - fade : fade);
 }
 
 void UIPostFXBattle::AddPass()

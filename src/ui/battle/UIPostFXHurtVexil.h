@@ -11,13 +11,20 @@ class Material;
 
 namespace Cindral::Dungeon::UI {
 
-// The enemy side's hurt flash: Play enables the component and draws a copy of the material over
-// the whole screen, its "_Slider" rising to 1 at half the duration and back to 0; once the
-// duration has passed the component disables itself and the pass ends. A registered mission
-// screen, found through UIManager::GetUI.
+// The enemy side's hurt flash: Play enables the component and draws a fresh copy of the material
+// over the whole screen, its "_Slider" rising from 0 to 1 at half the duration and back to 0 and
+// its "Fade" the part of the duration elapsed; once the duration has passed the copy is dropped,
+// and on the next frame the component disables itself, leaving "_Slider" at 0. With
+// `alwaysActive` (content field) the material is drawn as given until the component disables
+// itself, and kept. A registered mission screen, found through UIManager::GetUI.
 class UIPostFXHurtVexil : public Brasswick::Engine::Component, public IUIElement {
 public:
     static constexpr const char* kSlider = "_Slider";
+    static constexpr const char* kFade = "Fade";
+
+    bool alwaysActive = false;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
     // Disables the component and activates its object.
     void Initialize() override;
@@ -29,13 +36,19 @@ public:
     const std::shared_ptr<Brasswick::Engine::Material>& Material() const { return material; }
     float Duration() const { return duration; }
     float Elapsed() const { return elapsed; }
+    // Whether the pass is on screen now.
+    bool IsDrawn() const { return passId >= 0; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    // The picture's processing: after every update, before the frame is drawn.
+    void LateUpdate() override;
 
 private:
+    void AddPass();
     void RemovePass();
 
     std::shared_ptr<Brasswick::Engine::Material> material;

@@ -6,6 +6,8 @@
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/tweens/ValueTween.h"
+#include "platform/ui/Button.h"
+#include "ui/input/InputEvents.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -24,6 +26,14 @@ void HUDNodeVexilPropsScan::Show(Entities::NodeVexilProps* shownFor, bool enable
     Brasswick::Engine::Transform& transform = object->GetTransform();
     transform.SetLocalScale(glm::vec3(0.0f));
     scaling = Brasswick::Engine::Tweens::Scale(transform, 1.0f, SHOW_DURATION);
+    if (auto* button = object->GetComponentInChildren<Brasswick::Engine::Button>()) button->SetInteractable(enabled);
+}
+
+void HUDNodeVexilPropsScan::OnClick()
+{
+    Entities::NodeVexilProps* shown = props.Get();
+    if (!pressable || !shown || !GetGameObject()->ActiveInHierarchy()) return;
+    InputEvents::OnScan.Dispatch(shown);
 }
 
 void HUDNodeVexilPropsScan::Hide()

@@ -15,7 +15,8 @@ class NodeVexilProps;
 namespace Cindral::Dungeon::UI {
 
 // The scan mark over a scannable enemy decoration: shown scaling in from 0 to 1 in 0.2 s, its
-// button pressable or not.
+// button pressable or not. A press (OnClick, bound to the mark's button in the content) raises
+// InputEvents::OnScan with the decoration, only while the mark is shown pressable.
 class HUDNodeVexilPropsScan : public HUDElement {
 public:
     static constexpr float SHOW_DURATION = 0.2f;
@@ -24,6 +25,7 @@ public:
 
     void Show(Entities::NodeVexilProps* props, bool enabled);
     void Hide() override;
+    void OnClick();
 
     bool IsPressable() const { return pressable; }
     // The decoration it was last shown for; null once that is gone.

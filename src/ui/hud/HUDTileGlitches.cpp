@@ -1,51 +1,106 @@
 #include "ui/hud/HUDTileGlitches.h"
 
-#include "grid/GridNode.h"
-#include "platform/scene/FieldReader.h"
+#include "framework/Utils/CustomWaitForSeconds.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "ui/hud/HUDWorldObjects.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/HUDLibrary.h"
+#include "ui/hud/HUDTileGlitch.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Cindral::Dungeon::UI {
 
-void HUDTileGlitches::LoadFields(const Brasswick::Engine::FieldReader& fields)
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::ObjectRef;
+
+namespace {
+
+// The glitch template, or empty with a warning naming the library field.
+std::string GlitchTemplate()
 {
-    tile = fields.GetString("tile", tile);
-    fields.RequireTemplate("tile", tile);
+    const Brasswick::Libraries::HUDLibrary* library = Brasswick::Libraries::HUDLibrary::Instance();
+    if (library && !library->prefabHUDTileGlitch.empty()) return library->prefabHUDTileGlitch;
+    Brasswick::Engine::Log::Warning(std::string("HUDTileGlitches: HUDLibrary.prefabHUDTileGlitch ") +
+                                    (library ? "is not set" : "has no library loaded") + "; no tile glitch shown");
+    return {};
+}
+
+} // namespace
+
+std::vector<ObjectRef<HUDTileGlitch>>& HUDTileGlitches::TileGlitches()
+{
+    static std::vector<ObjectRef<HUDTileGlitch>> glitches;
+    return glitches;
 }
 
 void HUDTileGlitches::StartGlitches(const std::vector<Grids::GridNode*>& nodes)
 {
-    StopGlitches();
+    gridNodes.clear();
     for (Grids::GridNode* node : nodes) {
-        if (!node) continue;
-        Brasswick::Engine::GameObject* copy = HUDWorldObjects::Create("HUDTileGlitches", std::to_string(tiles.size()), tile);
-        if (!copy) return;
-        copy->GetTransform().SetPosition(node->Position());
-        copy->SetActive(true);
-        tiles.emplace_back(copy);
+        if (node) gridNodes.push_back(node);
     }
+    if (GlitchTemplate().empty()) return;
+    GetGameObject()->SetActive(true);
+    StartRoutine(Display());
+}
+
+Brasswick::Engine::Routine HUDTileGlitches::Display()
+{
+    Brasswick::Utils::CustomWaitForSeconds wait(kStartDelay);
+    co_yield wait;
+    for (std::size_t i = 0; i < gridNodes.size(); ++i) {
+        if (!ShowGlitch(gridNodes[i])) co_return;
+        co_yield nullptr;
+    }
+}
+
+HUDTileGlitch* HUDTileGlitches::ShowGlitch(Grids::GridNode* node)
+{
+    const std::string prefab = GlitchTemplate();
+    if (prefab.empty()) return nullptr;
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    std::string error = "no application";
+    GameObject* copy = app ? app->Scenes().Instantiate(prefab, GetGameObject(), &error) : nullptr;
+    HUDTileGlitch* glitch = copy ? copy->GetComponent<HUDTileGlitch>() : nullptr;
+    if (!glitch) {
+        Brasswick::Engine::Log::Warning("HUDTileGlitches: HUDLibrary.prefabHUDTileGlitch '" + prefab + "' " +
+                                        (copy ? "holds no HUDTileGlitch" : "cannot be made: " + error));
+        if (copy) GameObject::Destroy(copy);
+        return nullptr;
+    }
+    TileGlitches().emplace_back(glitch);
+    glitch->Show(node);
+    return glitch;
+}
+
+bool HUDTileGlitches::IsAlreadyDisplayed(const Grids::GridNode* node) const
+{
+    const auto& glitches = TileGlitches();
+    return std::any_of(glitches.begin(), glitches.end(), [node](const ObjectRef<HUDTileGlitch>& held) {
+        const HUDTileGlitch* glitch = held.Get();
+        return glitch && glitch->GetGridNode() == node;
+    });
 }
 
 void HUDTileGlitches::StopGlitches()
 {
-    for (const auto& held : tiles) {
-        if (Brasswick::Engine::GameObject* live = held.Get()) Brasswick::Engine::GameObject::Destroy(live);
+    StopAllRoutines();
+    for (const ObjectRef<HUDTileGlitch>& held : TileGlitches()) {
+        if (HUDTileGlitch* glitch = held.Get()) GameObject::Destroy(glitch->GetGameObject());
     }
-    tiles.clear();
+    TileGlitches().clear();
 }
 
-std::vector<Brasswick::Engine::GameObject*> HUDTileGlitches::GetTiles() const
+void HUDTileGlitches::Hide() { GetGameObject()->SetActive(false); }
+
+void HUDTileGlitches::OnDestroy()
 {
-    std::vector<Brasswick::Engine::GameObject*> live;
-    for (const auto& held : tiles) {
-        if (Brasswick::Engine::GameObject* object = held.Get(); object && !object->IsDestroyPending()) live.push_back(object);
-    }
-    return live;
+    StopAllRoutines();
+    TileGlitches().clear();
 }
-
-void HUDTileGlitches::OnDestroy() { StopGlitches(); }
 
 } // namespace Cindral::Dungeon::UI

@@ -3,11 +3,10 @@
 #include "platform/scene/ObjectRef.h"
 #include "ui/hud/HUDElement.h"
 
-#include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
-class GameObject;
+class Routine;
 }
 namespace Cindral::Dungeon::Grids {
 class GridNode;
@@ -15,28 +14,38 @@ class GridNode;
 
 namespace Cindral::Dungeon::UI {
 
-// The glitch over the cells of the battlefield that a drone's jump may land on: one tile object
-// per cell, copied from the "tile" template onto the cell. Stopping destroys the tiles. Content
-// field: "tile" (a template path; one naming no template is a load error).
+class HUDTileGlitch;
+
+// The glitch over the cells of the battlefield (where a drone's jump may land): a quarter of a
+// second of real time after the start (whatever the time scale), one glitch a frame appears on
+// the cells in their order, copied from the HUD library's tile glitch template under the element.
+// Stopping ends the appearing and destroys every glitch. The glitches live in one list shared by
+// every element, held by weak handles.
 class HUDTileGlitches : public HUDElement {
 public:
-    std::string tile = "HUD/TileGlitch";
+    static constexpr float kStartDelay = 0.25f;
 
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    // Every live glitch, in the order they appeared.
+    static std::vector<Brasswick::Engine::ObjectRef<HUDTileGlitch>>& TileGlitches();
 
-    // Replaces the tiles with one on each of the cells (null cells are skipped).
+    // Keeps the cells, activates and starts showing them (null cells are skipped). Without a
+    // glitch template it warns once and shows nothing.
     void StartGlitches(const std::vector<Grids::GridNode*>& nodes);
     void StopGlitches();
-    void Hide() override { StopGlitches(); }
+    // A glitch on the cell, made from the template under the element; null without one.
+    HUDTileGlitch* ShowGlitch(Grids::GridNode* node);
+    bool IsAlreadyDisplayed(const Grids::GridNode* node) const;
+    void Hide() override;
 
-    // The tiles still standing.
-    std::vector<Brasswick::Engine::GameObject*> GetTiles() const;
+    const std::vector<Grids::GridNode*>& GridNodes() const { return gridNodes; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> tiles;
+    Brasswick::Engine::Routine Display();
+
+    std::vector<Grids::GridNode*> gridNodes;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -5,6 +5,8 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
+#include <vector>
+
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::ChildPath;
@@ -17,6 +19,12 @@ void UIParticleReceiver::StartEffect()
     effect->GetGameObject()->SetActive(true);
     effect->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
     effect->Play();
+}
+
+UIParticleReceiver* UIParticleReceiver::Find()
+{
+    const std::vector<UIParticleReceiver*> found = Brasswick::Engine::GameObject::FindObjectsOfType<UIParticleReceiver>();
+    return found.empty() ? nullptr : found.front();
 }
 
 ParticleSystem* UIParticleReceiver::Effect() const

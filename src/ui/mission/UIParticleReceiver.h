@@ -18,6 +18,8 @@ public:
     // Activates and restarts the effect; nothing without one.
     void StartEffect();
     Brasswick::Engine::ParticleSystem* Effect() const;
+    // The first active receiver of the loaded scenes, or null.
+    static UIParticleReceiver* Find();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

@@ -144,13 +144,6 @@ void SetPicture(Image* image, const std::string& sprite, const std::string& mate
     image->SetMaterialName(material);
 }
 
-// The first active particle receiver of the loaded scenes, or null.
-UIParticleReceiver* FindReceiver()
-{
-    const std::vector<UIParticleReceiver*> found = GameObject::FindObjectsOfType<UIParticleReceiver>();
-    return found.empty() ? nullptr : found.front();
-}
-
 } // namespace
 
 void UIReward::Hide()
@@ -227,7 +220,7 @@ void UIReward::SetRewardNoctrine(int value, bool display)
     ShowContainer(Field::rwdNoctrineContainer);
     SetLabel(Field::rwdNoctrineLabel, I2LocalizationManager::TranslateAndFormat("UI/RwdDataLabel", {value}), value < 0);
     hoverText = Translate("UI/RwdDataDescription");
-    UIParticleReceiver* receiver = FindReceiver();
+    UIParticleReceiver* receiver = UIParticleReceiver::Find();
     if (!display || !receiver) return;
     auto* attractor = Need<Brasswick::Engine::UIParticleAttractor>(Field::particleAttractor);
     if (!attractor) return;

@@ -165,13 +165,12 @@ TEST_F(BoardMarkStepsTest, EachBoardStepCallsTheElementOfItsRankInItsFirstFrame)
          [&](BoardMarkStepsTest& t) { EXPECT_TRUE(t.validation->IsValidateEnabled()); }},
         {"glitches", [&] { return std::make_shared<Steps::StepHUDTileGlitchesStart>(std::vector<GridNode*>{Cell(1, 1), Cell(4, 2)}); },
          [&](BoardMarkStepsTest& t) {
-             const auto tiles = t.glitches->GetTiles();
-             ASSERT_EQ(tiles.size(), 2u);
-             EXPECT_EQ(tiles[0]->GetTransform().Position(), t.Cell(1, 1)->Position());
-             EXPECT_EQ(tiles[1]->GetTransform().Position(), t.Cell(4, 2)->Position());
+             // The cells are kept; their glitches appear a quarter second later.
+             EXPECT_EQ(t.glitches->GridNodes(), (std::vector<GridNode*>{t.Cell(1, 1), t.Cell(4, 2)}));
+             EXPECT_TRUE(t.glitches->GetGameObject()->ActiveSelf());
          }},
         {"glitches stop", [&] { return std::make_shared<Steps::StepHUDTileGlitchesStop>(); },
-         [&](BoardMarkStepsTest& t) { EXPECT_TRUE(t.glitches->GetTiles().empty()); }},
+         [&](BoardMarkStepsTest&) { EXPECT_TRUE(UI::HUDTileGlitches::TileGlitches().empty()); }},
     };
     for (const BoardRow& row : rows) {
         SCOPED_TRACE(row.name);
