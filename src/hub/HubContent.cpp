@@ -97,6 +97,10 @@
 #include "hub/UIStarholdWindow.h"
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
+#include "hub/UIReportBug.h"
+#include "hub/UIStarholdDeployAttribute.h"
+#include "hub/UIVersionNumber.h"
+#include "hub/UIWatermark.h"
 // (campaign includes)
 #include "hub/ForgewrightXP.h"
 #include "hub/UIStarholdBackButton.h"
@@ -359,7 +363,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
     // (report block)
+    ok = components.Register<UIReportBug>("UIReportBug") && ok;
+    UIReportBug::RegisterSceneCalls();
+    ok = components.Register<UIVersionNumber>("UIVersionNumber") && ok;
+    ok = components.Register<UIWatermark>("UIWatermark") && ok;
     // (unlock window block)
+    ok = components.Register<UIStarholdDeployAttribute>("UIStarholdDeployAttribute") && ok;
     return ok;
 }
 
