@@ -98,6 +98,11 @@
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
 #include "hub/UIReportBug.h"
+#include "hub/StarholdCamera.h"
+#include "hub/StarholdEntityPreviewer.h"
+#include "hub/StarholdLumivell.h"
+#include "hub/StarholdShipCamera.h"
+#include "hub/StarholdShipFlight.h"
 #include "hub/UIStarholdDeployAttribute.h"
 #include "hub/UIVersionNumber.h"
 #include "hub/UIWatermark.h"
@@ -369,6 +374,11 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIWatermark>("UIWatermark") && ok;
     // (unlock window block)
     ok = components.Register<UIStarholdDeployAttribute>("UIStarholdDeployAttribute") && ok;
+    ok = components.Register<StarholdCamera>("StarholdCamera") && ok;
+    ok = components.Register<StarholdShipCamera>("StarholdShipCamera") && ok;
+    ok = components.Register<StarholdShipFlight>("StarholdShipFlight") && ok;
+    ok = components.Register<StarholdLumivell>("StarholdLumivell") && ok;
+    ok = components.Register<StarholdEntityPreviewer>("StarholdEntityPreviewer") && ok;
     return ok;
 }
 
