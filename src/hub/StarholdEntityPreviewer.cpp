@@ -35,6 +35,7 @@ int StarholdEntityPreviewer::TakeFreePlace()
 void StarholdEntityPreviewer::Awake()
 {
     if (!previewCamera) previewCamera = ChildPath::Find<Camera>(*GetGameObject(), cameraPath);
+    if (!previewCamera && cameraPath.empty()) previewCamera = GetGameObject()->GetComponentInChildren<Camera>(true);
     if (Camera* camera = previewCamera.Get()) {
         const std::shared_ptr<RenderTexture>& current = camera->targetTexture;
         camera->targetTexture = current ? std::make_shared<RenderTexture>(RenderTexture::Like(*current))

@@ -21,7 +21,8 @@ class EntityData;
 // Renders one unit's model with its own camera into its own render texture, for the unit
 // previews of hub screens. Each previewer takes the lowest free place along x, 200 apart at a
 // height of 2000, far from the ship.
-// Scene field: "previewCamera" (path of a Camera below the previewer).
+// Scene field: "previewCamera" (path of a Camera below the previewer; the first camera below it
+// when not given).
 class StarholdEntityPreviewer : public Brasswick::Engine::Component {
 public:
     static constexpr float kSpacing = 200.0f;
