@@ -103,6 +103,15 @@
 #include "hub/StarholdLumivell.h"
 #include "hub/StarholdShipCamera.h"
 #include "hub/StarholdShipFlight.h"
+#include "hub/UIStarholdDeployEntityPreview.h"
+#include "hub/UIStarholdDeployEntityPreviewStats.h"
+#include "hub/UIStarholdDeployEntitySelector.h"
+#include "hub/UIStarholdDeployEntitySelectorItem.h"
+#include "hub/UIStarholdDeployEntitySelectorItemSimpleText.h"
+#include "hub/UIStarholdDeployEntitySlot.h"
+#include "hub/UIStarholdDeployForgewrightSlot.h"
+#include "hub/UIStarholdDeployPreviewEntityInfo.h"
+#include "hub/UIStarholdDeployTroopSelect.h"
 #include "hub/UIStarholdDeployAttribute.h"
 #include "hub/UIVersionNumber.h"
 #include "hub/UIWatermark.h"
@@ -379,6 +388,15 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<StarholdShipFlight>("StarholdShipFlight") && ok;
     ok = components.Register<StarholdLumivell>("StarholdLumivell") && ok;
     ok = components.Register<StarholdEntityPreviewer>("StarholdEntityPreviewer") && ok;
+    ok = components.Register<UIStarholdDeployEntityPreview>("UIStarholdDeployEntityPreview") && ok;
+    ok = components.Register<UIStarholdDeployEntityPreviewStats>("UIStarholdDeployEntityPreviewStats") && ok;
+    ok = components.Register<UIStarholdDeployPreviewEntityInfo>("UIStarholdDeployPreviewEntityInfo") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelector>("UIStarholdDeployEntitySelector") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelectorItem>("UIStarholdDeployEntitySelectorItem") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelectorItemSimpleText>("UIStarholdDeployEntitySelectorItemSimpleText") && ok;
+    ok = components.Register<UIStarholdDeployEntitySlot>("UIStarholdDeployEntitySlot") && ok;
+    ok = components.Register<UIStarholdDeployForgewrightSlot>("UIStarholdDeployForgewrightSlot") && ok;
+    ok = components.Register<UIStarholdDeployTroopSelect>("UIStarholdDeployTroopSelect") && ok;
     return ok;
 }
 
