@@ -73,6 +73,14 @@ void UIReportBug::Start()
             close->OnClick().AddListener([this] { Close(); });
         }
     }
+    // The control that opens the window lives in another window of the same host.
+    if (!openPath.empty()) {
+        GameObject* host = GetGameObject()->Parent();
+        GameObject* found = host ? host->FindChild(openPath) : nullptr;
+        auto* open = found ? found->GetComponent<Brasswick::Engine::Button>() : nullptr;
+        if (open) open->OnClick().AddListener([this] { Open(); });
+        else Log::Warning("[UIReportBug] field 'btnOpen': no Button at '" + openPath + "' beside the window");
+    }
 }
 
 void UIReportBug::OnDestroy()
@@ -229,6 +237,7 @@ void UIReportBug::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     ChildPath::Load(fields, kFields, paths);
     if (fields.Has("btnClose")) closePaths = fields.GetStringList("btnClose");
+    openPath = fields.GetString("btnOpen", openPath);
 }
 
 void UIReportBug::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const

@@ -18,7 +18,8 @@ namespace Cindral::Hub {
 // is offered again at the next opening, once.
 // Scene fields (paths below the component's object): "container" (the window), "txtMessage"
 // (an InputField), "containerInProgress", "containerSuccess", "containerFail" (the state
-// panels), "btnSend" (a Button) and "btnClose" (a list of Buttons). Scene calls:
+// panels), "btnSend" (a Button) and "btnClose" (a list of Buttons); "btnOpen" (path of a Button
+// below the window's parent: the control that opens it, in another window). Scene calls:
 // "UIReportBug" "Open", "SendReport" and "Close".
 class UIReportBug : public Brasswick::Engine::Component {
 public:
@@ -66,6 +67,7 @@ private:
     enum PATH { CONTAINER, MESSAGE, IN_PROGRESS, SUCCESS, FAIL, SEND, PATH_COUNT };
     std::string paths[PATH_COUNT];
     std::vector<std::string> closePaths;
+    std::string openPath;
 };
 
 } // namespace Cindral::Hub
