@@ -128,8 +128,8 @@ TEST_F(HubErrorLineAndSectorWindowTest, TheSectorWindowAnnouncesTheSectorAndClos
 
     TakeSounds();
     manager->Open<UIWindowSector>();
-    EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextSector::Instance()));
     Frames(1);
+    EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextSector::Instance()));
     EXPECT_LT(window->GetGameObject()->GetTransform().LocalScale().x, 0.5f);
     const auto sounds = TakeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), UIWindowSector::kOpenSound), sounds.end());

@@ -1,6 +1,9 @@
 #include "../hub/HubWidgetsFixture.h"
 
+#include "entities/DrudgeDataBase.h"
 #include "entities/EntityControllableDataBase.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
 #include "hub/StarholdEntityPreviewer.h"
@@ -70,9 +73,14 @@ protected:
         auto* label = At<Engine::Label>(path);
         return label ? label->Text() : std::string("<none>");
     }
+    // A new record of the shipped definition of that name (a commander's or a troop's).
     std::shared_ptr<H::EntityData> Record(const char* definition)
     {
-        auto made = H::EntityData::Create(content.Named<EntityControllableDataBase>(definition));
+        namespace E = Cindral::Dungeon::Entities;
+        std::shared_ptr<E::EntityControllableDataBase> found = content.Named<E::ForgewrightDataBase>(definition);
+        if (!found) found = content.Named<E::DrudgeDataBase>(definition);
+        if (!found) found = content.Named<E::UlmarothRobotDataBase>(definition);
+        auto made = found ? H::EntityData::Create(found) : nullptr;
         EXPECT_NE(made, nullptr) << definition;
         return made;
     }
@@ -257,6 +265,7 @@ TEST_F(HubUnitWidgetsTest, ACommanderSlotTakesATroopWithoutPortraitAndNoSaveList
     auto* slot = made->GetComponent<H::UIStarholdDeployForgewrightSlot>();
     ASSERT_NE(slot, nullptr);
     auto troop = Record("Troop_Drudge");
+    ASSERT_NE(troop, nullptr);
     slot->Populate(troop);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"UIStarholdDeployForgewrightSlot"}), 1);
     EXPECT_EQ(slot->EntityName()->Text(), troop->GetName());

@@ -5,7 +5,10 @@
 
 #include "../hub/HubWidgetsFixture.h"
 
+#include "entities/DrudgeDataBase.h"
 #include "entities/EntityControllableDataBase.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "entities/SectorConfig.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
@@ -80,9 +83,16 @@ protected:
         }
         return nullptr;
     }
+    // A new record of the shipped definition of that name (a commander's or a troop's).
     std::shared_ptr<H::EntityData> Record(const char* definition)
     {
-        return H::EntityData::Create(content.Named<Cindral::Dungeon::Entities::EntityControllableDataBase>(definition));
+        namespace E = Cindral::Dungeon::Entities;
+        std::shared_ptr<E::EntityControllableDataBase> found = content.Named<E::ForgewrightDataBase>(definition);
+        if (!found) found = content.Named<E::DrudgeDataBase>(definition);
+        if (!found) found = content.Named<E::UlmarothRobotDataBase>(definition);
+        auto made = found ? H::EntityData::Create(found) : nullptr;
+        EXPECT_NE(made, nullptr) << definition;
+        return made;
     }
 
     fs::path into;
