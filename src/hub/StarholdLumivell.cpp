@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/InputMapping.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Touch.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/ShaderGlobals.h"
@@ -66,7 +67,13 @@ void StarholdLumivell::Update()
     if (!app) return;
     const TYPE device = ControllerManager::GetControllerType();
     if (device == TYPE::TOUCH) {
-        const int touches = app->Input().GetTouchscreen().TouchCount();
+        // A touch lifted this frame is still listed, as ended.
+        int touches = 0;
+        for (const Brasswick::Engine::Touch& touch : app->Input().GetTouchscreen().Touches()) {
+            if (touch.phase != Brasswick::Engine::Touch::Phase::Ended && touch.phase != Brasswick::Engine::Touch::Phase::Canceled) {
+                ++touches;
+            }
+        }
         if (touchesBefore < 2 && touches >= 2) EnterLumivell();
         else if (touchesBefore >= 2 && touches < 2) ExitLumivell();
         touchesBefore = touches;

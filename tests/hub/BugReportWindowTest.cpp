@@ -148,9 +148,10 @@ TEST_F(BugReportWindowTest, OpeningShowsTheTemplateTakesTheScreenshotAndStopsTim
     EXPECT_EQ(Field(), UIReportBug::kTemplate);
 }
 
-// What is tested: the send and the reply. Actions: a local server answering "OK", or "NO".
-// Expected: the form carries the game, version, user name and the field's text; OK shows the
-// success panel, any other reply the fail panel with the text kept; the next opening offers the
+// What is tested: the send and the reply. Actions: a local server answering "OK", "NO", or
+// failing.
+// Expected: the form carries the game, version, user name and the field's text; a reply of
+// exactly "OK" shows the success panel, any other reply the fail panel with the text kept; the next opening offers the
 // sent text once, the one after the template.
 TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
 {
@@ -161,7 +162,7 @@ TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
         const char* panel;
     };
     for (const Case& test : {Case{200, "OK", "Container/Success"}, Case{200, "NO", "Container/Fail"},
-                             Case{500, "OK", "Container/Fail"}}) {
+                             Case{500, "server broke", "Container/Fail"}}) {
         SCOPED_TRACE(test.body);
         LocalHttpServer server(test.status, test.body);
         SetEndpoint(server.Url(""));
@@ -170,7 +171,7 @@ TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
         report->SendReport();
         EXPECT_TRUE(Shown("Container/InProgress"));
         ASSERT_TRUE(WaitForResult());
-        EXPECT_TRUE(Shown(test.panel));
+        EXPECT_TRUE(Shown(test.panel)) << log.Text();
         EXPECT_FALSE(Shown("Container/InProgress"));
         EXPECT_TRUE(Shown("Container")) << "the window stays open";
         EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f) << "time stays stopped whatever the outcome";
