@@ -79,6 +79,11 @@ void UIStarholdDeployPreviewEntityInfo::Populate(std::shared_ptr<EntityData> dat
             if (std::shared_ptr<ForgewrightInfo> info = commander->GetInfo()) {
                 portrait->SetSpriteByName(info->avatarEnabled);
                 portrait->SetMaterialName(info->matAvatar);
+                portrait->SetColor(Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            } else {
+                // No identity to show: no blank square either.
+                portrait->SetSprite(nullptr);
+                portrait->SetColor(Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
             }
         }
         if (GameObject* container = PortraitContainer()) container->SetActive(true);

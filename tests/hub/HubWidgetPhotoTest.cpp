@@ -12,6 +12,7 @@
 #include "entities/SectorConfig.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
 #include "hub/TroopBlueprint.h"
 #include "hub/UIReportBug.h"
 #include "hub/UIStarholdDeployEntityPreview.h"
@@ -129,6 +130,7 @@ TEST_F(HubWidgetPhotoTest, TheUnitWidgetsArePhotographedWithACommanderShown)
     Cindral::Saves::SaveDataStarholdTeam& team = *Hub().team;
     auto aldren = std::dynamic_pointer_cast<H::ForgewrightData>(Record("Forgewright_Aldren"));
     ASSERT_NE(aldren, nullptr);
+    aldren->info = content.Named<H::ForgewrightInfo>("ForgewrightInfo_Ember");
     aldren->level = 2;
     aldren->xp = 35;
     team.forgewrightsData = {aldren};
