@@ -97,6 +97,24 @@
 #include "hub/UIStarholdWindow.h"
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
+#include "hub/UIReportBug.h"
+#include "hub/StarholdCamera.h"
+#include "hub/StarholdEntityPreviewer.h"
+#include "hub/StarholdLumivell.h"
+#include "hub/StarholdShipCamera.h"
+#include "hub/StarholdShipFlight.h"
+#include "hub/UIStarholdDeployEntityPreview.h"
+#include "hub/UIStarholdDeployEntityPreviewStats.h"
+#include "hub/UIStarholdDeployEntitySelector.h"
+#include "hub/UIStarholdDeployEntitySelectorItem.h"
+#include "hub/UIStarholdDeployEntitySelectorItemSimpleText.h"
+#include "hub/UIStarholdDeployEntitySlot.h"
+#include "hub/UIStarholdDeployForgewrightSlot.h"
+#include "hub/UIStarholdDeployPreviewEntityInfo.h"
+#include "hub/UIStarholdDeployTroopSelect.h"
+#include "hub/UIStarholdDeployAttribute.h"
+#include "hub/UIVersionNumber.h"
+#include "hub/UIWatermark.h"
 // (campaign includes)
 #include "hub/ForgewrightXP.h"
 #include "hub/UIStarholdBackButton.h"
@@ -366,7 +384,26 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<Dungeon::UI::GamepadSelecatableButton>("GamepadSelecatableButton") && ok;
     ok = components.Register<Dungeon::UI::GamepadForgewrightSelector>("GamepadForgewrightSelector") && ok;
     // (report block)
+    ok = components.Register<UIReportBug>("UIReportBug") && ok;
+    UIReportBug::RegisterSceneCalls();
+    ok = components.Register<UIVersionNumber>("UIVersionNumber") && ok;
+    ok = components.Register<UIWatermark>("UIWatermark") && ok;
     // (unlock window block)
+    ok = components.Register<UIStarholdDeployAttribute>("UIStarholdDeployAttribute") && ok;
+    ok = components.Register<StarholdCamera>("StarholdCamera") && ok;
+    ok = components.Register<StarholdShipCamera>("StarholdShipCamera") && ok;
+    ok = components.Register<StarholdShipFlight>("StarholdShipFlight") && ok;
+    ok = components.Register<StarholdLumivell>("StarholdLumivell") && ok;
+    ok = components.Register<StarholdEntityPreviewer>("StarholdEntityPreviewer") && ok;
+    ok = components.Register<UIStarholdDeployEntityPreview>("UIStarholdDeployEntityPreview") && ok;
+    ok = components.Register<UIStarholdDeployEntityPreviewStats>("UIStarholdDeployEntityPreviewStats") && ok;
+    ok = components.Register<UIStarholdDeployPreviewEntityInfo>("UIStarholdDeployPreviewEntityInfo") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelector>("UIStarholdDeployEntitySelector") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelectorItem>("UIStarholdDeployEntitySelectorItem") && ok;
+    ok = components.Register<UIStarholdDeployEntitySelectorItemSimpleText>("UIStarholdDeployEntitySelectorItemSimpleText") && ok;
+    ok = components.Register<UIStarholdDeployEntitySlot>("UIStarholdDeployEntitySlot") && ok;
+    ok = components.Register<UIStarholdDeployForgewrightSlot>("UIStarholdDeployForgewrightSlot") && ok;
+    ok = components.Register<UIStarholdDeployTroopSelect>("UIStarholdDeployTroopSelect") && ok;
     return ok;
 }
 

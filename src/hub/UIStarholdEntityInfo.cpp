@@ -17,6 +17,11 @@ void UIStarholdEntityInfo::Populate(std::shared_ptr<ForgewrightData> shown)
     GetGameObject()->SetActive(true);
 }
 
+void UIStarholdEntityInfo::Populate(std::shared_ptr<EntityData> shown)
+{
+    Populate(std::dynamic_pointer_cast<ForgewrightData>(std::move(shown)));
+}
+
 void UIStarholdEntityInfo::Hide()
 {
     GetGameObject()->SetActive(false);

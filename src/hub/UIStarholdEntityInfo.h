@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/IUIStarholdEntityData.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -11,18 +12,21 @@ class Label;
 
 namespace Cindral::Hub {
 
+class EntityData;
 class ForgewrightData;
 
 // The commander information view of the hub: shows one commander's record. Here: the record kept
 // and its name on the view's title.
 // Field: "title" (Label below the view, may be empty).
-class UIStarholdEntityInfo : public Brasswick::Engine::Component {
+class UIStarholdEntityInfo : public Brasswick::Engine::Component, public IUIStarholdEntityData {
 public:
     std::string title;
     std::shared_ptr<ForgewrightData> record;
 
     // Keeps the record, shows its name and the view.
     void Populate(std::shared_ptr<ForgewrightData> shown);
+    // A commander record as above; any other record shows as none.
+    void Populate(std::shared_ptr<EntityData> shown) override;
     // Hides the view; the record stays until the next Populate.
     void Hide();
 

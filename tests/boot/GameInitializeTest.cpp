@@ -258,7 +258,7 @@ TEST_F(GameInitializeTest, TheHandOverUnloadsTheBootAndOpensTheMainMenu)
     EXPECT_TRUE(Loaded("ConfigUITablet"));
     const GameObject* version = Find("MainMenuTablet", "MainMenuCanvas/Version");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->GetComponent<Label>()->Text(), GameConfig::VERSION);
+    EXPECT_EQ(version->GetComponent<Label>()->Text(), std::string("Version ") + GameConfig::VERSION);
 
     EXPECT_NEAR(TickUntil([&] { return !UILoading::Instance()->IsShown(); }), kFramesPerSecond / 2, 2);
 }

@@ -290,7 +290,7 @@ TEST_F(DeploymentWindowTest, ATroopIsTakenWhenTheCurrencyIsExactlyTheSquadsCostW
 }
 
 // Currency: the slot click tests the currency before the capacity, the plus button never does,
-// and the launch waits for enough currency. The error line goes after 2 s.
+// and the launch waits for enough currency. The error line goes 2 s after its pop-up.
 TEST_F(DeploymentWindowTest, ASlotClickWithoutCurrencyShowsTheCostMessageEvenAtFullCapacity)
 {
     ASSERT_NE(window, nullptr);
@@ -318,8 +318,8 @@ TEST_F(DeploymentWindowTest, ASlotClickWithoutCurrencyShowsTheCostMessageEvenAtF
     EXPECT_EQ(window->TotalCost()->cost, unitPrice);
     EXPECT_TRUE(window->TotalCost()->evaluate);
 
-    TickFrames(*app, 70);
-    EXPECT_EQ(Error(), "") << "the error line hides after 2 s";
+    TickFrames(*app, 80);
+    EXPECT_EQ(Error(), "") << "the error line shrinks away 2 s after its pop-up";
     Click(slot);
     EXPECT_EQ(slot->quantity, 1);
     EXPECT_EQ(Error(), Tr("UI/DeployTroopsCostTooHigh")) << "the capacity is full too, yet the cost is told";

@@ -135,8 +135,10 @@ TEST_F(ReturnSequenceTest, WithoutARunOnlyTheSectorsAndTheChecksRun)
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("layer 1", "sector Sector_Tirzhel", "layer 2", "dialogue Sectors/Sector_Morkhal_Intro_1 ui off",
-                                   "layer 1", "sector Sector_Morkhal", "layer 0"));
+    // Each sector window holds a layer of its own while it shows.
+    EXPECT_THAT(steps, ElementsAre("layer 1", "layer 2", "sector Sector_Tirzhel", "layer 1", "layer 2",
+                                   "dialogue Sectors/Sector_Morkhal_Intro_1 ui off", "layer 1", "layer 2", "sector Sector_Morkhal",
+                                   "layer 1", "layer 0"));
     EXPECT_THAT(Names(story.GetUnlockedSectors()), ElementsAre("Sector_Tirzhel", "Sector_Morkhal"));
     EXPECT_THAT(Names(story.GetSectorsToUnlock()), ElementsAre("Sector_Sethnar"));
     EXPECT_TRUE(Hub().deployments.empty());
@@ -245,8 +247,8 @@ TEST_F(ReturnSequenceTest, TheIntroductionLeadsToTheTutorialMission)
     app->Tick();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("layer 1", "dialogue Story/Starhold01Intro_1 ui on", "layer 0", "sector Sector_Morkhal",
-                                   "layer 1", "dialogue Story/Starhold02Intro_1 ui on", "layer 0", "go to mission shown"));
+    EXPECT_THAT(steps, ElementsAre("layer 1", "dialogue Story/Starhold01Intro_1 ui on", "layer 0", "layer 1", "sector Sector_Morkhal",
+                                   "layer 0", "layer 1", "dialogue Story/Starhold02Intro_1 ui on", "layer 0", "go to mission shown"));
     EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal"));
     EXPECT_EQ(Hub::TutoLauncher::launchCount, 1);
     EXPECT_TRUE(Hub().story->IsIntroTutorialEnded());
@@ -285,7 +287,9 @@ TEST_F(ReturnSequenceTest, TheReturnFromTheTutorialExplainsTheGoalsAndOpensTheSe
         } else {
             expected.insert(expected.end(), {"layer 1", "dialogue Story/StarholdMainGoalDialog2_1 ui on", "layer 0"});
         }
-        expected.insert(expected.end(), {"sector Sector_Sethnar", "layer 1", "autosave", "popup Tutorial/TutoHubMissions_1", "layer 0"});
+        // The sector window on a layer of its own.
+        expected.insert(expected.end(),
+                        {"layer 1", "sector Sector_Sethnar", "layer 0", "layer 1", "autosave", "popup Tutorial/TutoHubMissions_1", "layer 0"});
         EXPECT_EQ(steps, expected);
         EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal", "Sector_Sethnar"));
         EXPECT_TRUE(Hub().story->IsBackFromTutorialEnded());

@@ -34,7 +34,7 @@ void InputField::SetText(std::string_view value)
     if (text != old) onValueChanged.Invoke(text);
 }
 
-std::string InputField::Clean(std::string_view text, int limit)
+std::string InputField::Clean(std::string_view text, int limit, bool keepLineBreaks)
 {
     std::string clean;
     int count = 0;
@@ -42,6 +42,11 @@ std::string InputField::Clean(std::string_view text, int limit)
     while (at < text.size() && count < limit) {
         const std::size_t start = at;
         const char32_t c = RichText::NextCodepoint(text, at);
+        if (c == '\n' && keepLineBreaks) {
+            clean.push_back('\n');
+            ++count;
+            continue;
+        }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) continue;
         clean.append(text.substr(start, at - start));
         ++count;
@@ -53,7 +58,7 @@ bool InputField::Append(std::string_view typed)
 {
     // Without a limit the field still stops at kMaxLimit characters.
     const int limit = characterLimit > 0 ? characterLimit : kMaxLimit;
-    const std::string clean = Clean(typed, limit - CountCharacters(text));
+    const std::string clean = Clean(typed, limit - CountCharacters(text), multiLine);
     text += clean;
     return !clean.empty();
 }
@@ -145,6 +150,7 @@ void InputField::LoadFields(const FieldReader& fields)
 {
     Selectable::LoadFields(fields);
     SetCharacterLimit(fields.GetInt("characterLimit", characterLimit));
+    multiLine = fields.GetBool("multiLine", multiLine);
     textPath = fields.GetString("textComponent", textPath);
     if (fields.Has("text")) {
         text.clear();

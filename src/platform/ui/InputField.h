@@ -25,8 +25,8 @@ public:
     static constexpr int kMaxLimit = 1024;
 
     // Text as the field keeps it: control characters and broken UTF-8 dropped, at most `limit`
-    // characters (whole UTF-8 sequences).
-    static std::string Clean(std::string_view text, int limit);
+    // characters (whole UTF-8 sequences). Line breaks stay when `keepLineBreaks` holds.
+    static std::string Clean(std::string_view text, int limit, bool keepLineBreaks = false);
 
     InputField() : onEndEdit(this), onSubmit(this), onValueChanged(this) {}
 
@@ -35,6 +35,9 @@ public:
     void SetText(std::string_view value);
     int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int value);
+    // A multi-line field keeps the line breaks it is given (scene field "multiLine").
+    bool IsMultiLine() const { return multiLine; }
+    void SetMultiLine(bool value) { multiLine = value; }
     bool IsFocused() const { return focused; }
     void ActivateInputField();
     void DeactivateInputField();
@@ -64,6 +67,7 @@ private:
 
     std::string text;
     int characterLimit = 0;
+    bool multiLine = false;
     bool focused = false;
     ObjectRef<Label> textComponent;
     std::string textPath;
