@@ -16,6 +16,7 @@ void UIBlueprint::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     Blueprint = fields.GetAsset<Hub::Blueprint>("Blueprint");
     forceUnlock = fields.GetBool("forceUnlock", forceUnlock);
+    scrollbar.path = fields.GetString("scrollbar", scrollbar.path);
 }
 
 } // namespace Cindral::Hub

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
+
+namespace Brasswick::Engine {
+class Scrollbar;
+}
 
 namespace Cindral::Hub {
 
@@ -15,6 +20,8 @@ public:
     std::shared_ptr<Hub::Blueprint> Blueprint;
     // Shows the tile as unlocked even when its blueprint is locked.
     bool forceUnlock = false;
+    // The scrollbar of the list the tile sits in (scene path, optional).
+    Brasswick::UI::UiButtonReference<Brasswick::Engine::Scrollbar> scrollbar;
 
     // Binds the tile to the blueprint (null: an empty tile).
     void Initialize(std::shared_ptr<Hub::Blueprint> blueprint);
