@@ -27,7 +27,8 @@ TEST_F(GamepadWidgetsTest, StatesAndEventsPlayTheirOwnSounds)
         {"highlighted", [&] { button->UpdateState(UiButton::STATE::HIGHLIGHTED); }, {"event:/UI/Menu/Hover"}},
         {"pressed, an empty name", [&] { button->UpdateState(UiButton::STATE::PRESSED); }, {}},
         {"normal, no name", [&] { button->UpdateState(UiButton::STATE::NORMAL); }, {}},
-        {"selected, an empty name", [&] { button->OnSelect(eventData); }, {}},
+        // The select record's name is empty: only the highlighted state's sound.
+        {"selected", [&] { button->OnSelect(eventData); }, {"event:/UI/Menu/Hover"}},
         {"submitted", [&] { button->OnSubmit(eventData); }, {"event:/UI/Menu/Validate"}},
         {"submitted while it cannot be used", [&] {
              button->SetOverrideInteractable(false);
@@ -37,10 +38,7 @@ TEST_F(GamepadWidgetsTest, StatesAndEventsPlayTheirOwnSounds)
     };
     for (const auto& step : steps) {
         step.act();
-        Sounds heard = TakeSounds();
-        // A submit may also move the state; only the event's and the states' named sounds count.
-        std::erase_if(heard, [](const std::string& path) { return path.empty(); });
-        EXPECT_EQ(heard, step.heard) << step.what;
+        EXPECT_EQ(TakeSounds(), step.heard) << step.what;
     }
 }
 

@@ -15,11 +15,31 @@
 namespace Cindral::Dungeon::UI::Testing {
 namespace {
 
-using Counted = Brasswick::UI::Testing::ButtonAt<Brasswick::UI::UiButtonConstraint>;
+// A button of the scene with its refresh counter and the constraint under test (the one after
+// the counter).
+struct Counted {
+    UiButton* button = nullptr;
+    Brasswick::UI::Testing::RefreshCounter* counter = nullptr;
+    Brasswick::UI::UiButtonConstraint* constraint = nullptr;
+
+    bool Interactable() const { return button && button->IsInteractable(); }
+    int Refreshes() const { return counter ? counter->refreshes : -1; }
+};
 
 class GamepadConstraintsTest : public GamepadWidgetsTest {
 protected:
-    Counted At(std::string_view path) { return scene.Button<Brasswick::UI::UiButtonConstraint>("Companions/Constraints/" + std::string(path)); }
+    Counted At(std::string_view path)
+    {
+        Counted found;
+        Engine::GameObject* object = Object("Constraints/" + std::string(path));
+        if (!object) return found;
+        found.button = object->GetComponent<UiButton>();
+        found.counter = object->GetComponent<Brasswick::UI::Testing::RefreshCounter>();
+        const auto constraints = object->GetComponents<Brasswick::UI::UiButtonConstraint>();
+        if (!constraints.empty()) found.constraint = constraints.back();
+        EXPECT_TRUE(found.button && found.counter && found.constraint && found.constraint != found.counter) << path;
+        return found;
+    }
 };
 
 TEST_F(GamepadConstraintsTest, WithoutTheirWidgetTheConstraintsGiveTheirFixedAnswer)

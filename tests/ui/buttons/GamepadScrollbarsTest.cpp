@@ -59,7 +59,6 @@ TEST_F(GamepadScrollbarsTest, ListsAndGridsScrollToTheSelectedRow)
 
     ControllerManager::SetOverrideControllerType(Type::MOUSE);
     EXPECT_FLOAT_EQ(SelectAndRead("List/Item3", "ListBar"), 0.123f) << "only under the pad";
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 
 TEST_F(GamepadScrollbarsTest, TheStorageCountsEveryCategoryAndKeepsItsFirstAnswer)

@@ -28,6 +28,7 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/Selectable.h"
+#include "platform/window/Cursor.h"
 #include "ui/input/ControllerManager.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +81,12 @@ protected:
         Engine::LocalizationManager::Reset();
         Engine::ContentRegistry::SetCurrent(nullptr);
         Engine::Paths::SetDataDirOverride({});
+        Engine::Cursor::Reset();
     }
 
     Engine::GameObject* Object(std::string_view path) const
     {
-        Engine::GameObject* found = scene.Object("Companions/" + std::string(path));
+        Engine::GameObject* found = scene.Object("Canvas/Companions/" + std::string(path));
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
