@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <string>
 
 namespace Brasswick::Engine {
 class Scrollbar;
@@ -20,8 +20,11 @@ public:
     std::shared_ptr<Hub::Blueprint> Blueprint;
     // Shows the tile as unlocked even when its blueprint is locked.
     bool forceUnlock = false;
-    // The scrollbar of the list the tile sits in (scene path, optional).
-    Brasswick::UI::UiButtonReference<Brasswick::Engine::Scrollbar> scrollbar;
+    // The scrollbar of the list the tile sits in: a scene path ("Root/Child"), optional.
+    std::string scrollbar;
+
+    // The scrollbar at that path, or null.
+    Brasswick::Engine::Scrollbar* Scrollbar() const;
 
     // Binds the tile to the blueprint (null: an empty tile).
     void Initialize(std::shared_ptr<Hub::Blueprint> blueprint);

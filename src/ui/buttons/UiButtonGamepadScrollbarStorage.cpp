@@ -14,7 +14,7 @@ void UiButtonGamepadScrollbarStorage::OnGamepadEvent(Brasswick::UI::UiButton&, B
     if (event != Brasswick::UI::UiButton::EVENT::ON_SELECT) return;
     Hub::UIBlueprint* tile = uiBlueprint.AtPath(*this, "UiButtonGamepadScrollbarStorage", "uiBlueprint");
     if (!tile) return;
-    Brasswick::Engine::Scrollbar* bar = tile->scrollbar.AtPathIfAny(*tile);
+    Brasswick::Engine::Scrollbar* bar = tile->Scrollbar();
     if (!bar) return;
     if (!CachedScrollRatio) CachedScrollRatio = ComputeRatio(*tile);
     if (CachedScrollRatio) bar->SetValue(*CachedScrollRatio);
