@@ -101,6 +101,9 @@ TEST_F(GamepadConstraintsTest, TheCommanderSlotIsReadAtTheFirstQuestionAfterEnab
     Counted item = At("NeedsCommander");
     ASSERT_TRUE(slot && item.constraint);
     Frames(2);
+    // The button asked while enabling, before its constraint was enabled in turn: this is the
+    // first question after enabling, and its answer is kept.
+    item.button->RefreshButtonState();
     EXPECT_FALSE(item.Interactable()) << "an empty slot";
 
     slot->data = std::make_shared<Hub::ForgewrightData>();

@@ -46,9 +46,10 @@ TEST_F(GamepadWidgetsTest, APadButtonPressesByMappingOrActionAndNeverWithBothUns
     EXPECT_EQ(*nothing, 0);
 
     // A button that cannot be used hears nothing.
+    const int pressesBefore = *press;
     SetInteractable("Controls/Press", false);
     Tap(Pad::South);
-    EXPECT_EQ(*press, 1);
+    EXPECT_EQ(*press, pressesBefore);
 }
 
 TEST_F(GamepadWidgetsTest, TheIconShowsOnlyWhileThePadIsInUse)

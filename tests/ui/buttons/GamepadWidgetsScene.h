@@ -63,10 +63,6 @@ protected:
 
     GamepadWidgetsTest()
     {
-        Engine::Paths::SetDataDirOverride(data.Path());
-        ControllerManager::ResetForTests();
-        ControllerManager::ClearControllerTypeChangeEvent();
-        Engine::LocalizationManager::Reset();
         EXPECT_TRUE(Engine::LocalizationManager::SetCurrentLanguage("English"));
         EXPECT_TRUE(content.result.errors.empty()) << content.result.errors.front();
         EXPECT_TRUE(probeRegistered);
@@ -156,6 +152,17 @@ protected:
     static constexpr int kPad = 1;
     LogCapture log;
     TemporaryFolder data;
+    // Set before the scene loads: its companions join the device event as they are enabled,
+    // so the event must be emptied of earlier tests' handlers before, never after.
+    struct FreshState {
+        explicit FreshState(const TemporaryFolder& folder)
+        {
+            Engine::Paths::SetDataDirOverride(folder.Path());
+            ControllerManager::ResetForTests();
+            ControllerManager::ClearControllerTypeChangeEvent();
+            Engine::LocalizationManager::Reset();
+        }
+    } fresh{data};
     GameContent content;
     Engine::Application app{SceneTests::ContentDir()};
     bool probeRegistered = app.Components().Register<PointerProbe>("PointerProbe");

@@ -45,12 +45,12 @@ TEST_F(SimulatePointerTest, FocusAndSubmitBecomeThePointersEnterExitAndClick)
     EXPECT_EQ(Probe("Widget"), (Heard{"enter", "click", "exit"}));
     EXPECT_EQ(Probe("Widget/Child"), Heard{}) << "the object itself, not its children";
 
-    SetInteractable("Plain", false);
+    SetInteractable("Pointer/Plain", false);
     Send("Plain", UiButton::EVENT::ON_SUBMIT);
     EXPECT_EQ(Probe("Widget"), Heard{}) << "no click through a button that cannot be used";
 
     ControllerManager::SetOverrideControllerType(Type::MOUSE);
-    SetInteractable("Plain", true);
+    SetInteractable("Pointer/Plain", true);
     Send("Plain", UiButton::EVENT::ON_SELECT);
     Send("Plain", UiButton::EVENT::ON_SUBMIT);
     EXPECT_EQ(Probe("Widget"), Heard{}) << "only under the pad";
