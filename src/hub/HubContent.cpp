@@ -29,6 +29,7 @@
 #include "hub/StarholdTest.h"
 #include "hub/TroopBlueprint.h"
 #include "hub/UIBlueprint.h"
+#include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
 #include "hub/UILibrary.h"
@@ -287,6 +288,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIBlueprint>("UIBlueprint") && ok;
     ok = components.Register<UIEquipment>("UIEquipment") && ok;
     ok = components.Register<UIStarholdCustomizationSlot>("UIStarholdCustomizationSlot") && ok;
+    ok = components.Register<UIStarholdCustomizationStorageCategory>("UIStarholdCustomizationStorageCategory") && ok;
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;

@@ -20,6 +20,9 @@ public:
     std::shared_ptr<Canticle> previewed;
     std::function<void(const std::shared_ptr<Canticle>&)> onSelect;
 
+    // How many canticles are on offer.
+    int GetCanticleCount() const { return static_cast<int>(offered.size()); }
+
     // Offers the owned canticles not in `excluded`, pushes the picker's layer and opens.
     void Show(const std::vector<std::shared_ptr<Canticle>>& excluded,
               std::function<void(const std::shared_ptr<Canticle>&)> onSelected);

@@ -85,6 +85,34 @@
 #include "ui/buttons/UiButtonConstraintItemHasBlueprint.h"
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
+// (pad companions of framework buttons)
+#include "ui/buttons/UiButtonGamepadControlButton.h"
+#include "ui/buttons/UiButtonGamepadControlOtherButton.h"
+#include "ui/buttons/UiButtonGamepadControlCanticlePrevNext.h"
+#include "ui/buttons/UiButtonGamepadControlSettingPrevNext.h"
+#include "ui/buttons/UiButtonGamepadControlSlider.h"
+#include "ui/buttons/UiButtonGamepadControlToggle.h"
+#include "ui/buttons/UiButtonConstraintDeploySelectCanticleHasCanticle.h"
+#include "ui/buttons/UiButtonConstraintTargetInteractable.h"
+#include "ui/buttons/UiButtonConstraintTargetUiButtonNotDisabled.h"
+#include "ui/buttons/UiButtonConstraintForgewrightSlotUnlocked.h"
+#include "ui/buttons/UiButtonGamepadHide.h"
+#include "ui/buttons/UiButtonMobileHide.h"
+#include "ui/buttons/UiButtonMouseHide.h"
+#include "ui/buttons/UiButtonMouseDontRaycastTarget.h"
+#include "ui/buttons/UiButtonMobileGameObjectHide.h"
+#include "ui/buttons/UiButtonConsoleHide.h"
+#include "ui/buttons/UiButtonConsoleShow.h"
+#include "ui/buttons/UiButtonConsoleGameObjectHide.h"
+#include "ui/buttons/UiButtonEffectFmod.h"
+#include "ui/buttons/UiButtonEventFmodPlayOneShot.h"
+#include "ui/buttons/UiButtonGamepadScrollbar.h"
+#include "ui/buttons/UiButtonGamepadScrollbarCanticle.h"
+#include "ui/buttons/UiButtonGamepadScrollbarLogs.h"
+#include "ui/buttons/UiButtonGamepadScrollbarSkills.h"
+#include "ui/buttons/UiButtonGamepadScrollbarStorage.h"
+#include "ui/buttons/UiButtonGamepadSimulatePointer.h"
+#include "ui/buttons/UiButtonGamepadSimulatePointerRelative.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
 #include "ui/battle/UIBtnSkill.h"
 #include "ui/battle/UIBtnSkillBase.h"
@@ -329,8 +357,35 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
-    // The floating text that answers a button's events.
-    ok = components.Register<Brasswick::UI::UiButtonEventHUDTextInfo>("UiButtonEventHUDTextInfo") && ok;
+    // (pad companions of framework buttons)
+    ok = components.Register<UiButtonGamepadControlButton>("UiButtonGamepadControlButton") && ok;
+    ok = components.Register<UiButtonGamepadControlOtherButton>("UiButtonGamepadControlOtherButton") && ok;
+    ok = components.Register<UiButtonGamepadControlCanticlePrevNext>("UiButtonGamepadControlCanticlePrevNext") && ok;
+    ok = components.Register<UiButtonGamepadControlSettingPrevNext>("UiButtonGamepadControlSettingPrevNext") && ok;
+    ok = components.Register<UiButtonGamepadControlSlider>("UiButtonGamepadControlSlider") && ok;
+    ok = components.Register<UiButtonGamepadControlToggle>("UiButtonGamepadControlToggle") && ok;
+    ok = components.Register<UiButtonConstraintDeploySelectCanticleHasCanticle>("UiButtonConstraintDeploySelectCanticleHasCanticle") && ok;
+    ok = components.Register<UiButtonConstraintTargetInteractable>("UiButtonConstraintTargetInteractable") && ok;
+    ok = components.Register<UiButtonConstraintTargetUiButtonNotDisabled>("UiButtonConstraintTargetUiButtonNotDisabled") && ok;
+    ok = components.Register<UiButtonConstraintForgewrightSlotUnlocked>("UiButtonConstraintForgewrightSlotUnlocked") && ok;
+    ok = components.Register<UiButtonGamepadHide>("UiButtonGamepadHide") && ok;
+    ok = components.Register<UiButtonMobileHide>("UiButtonMobileHide") && ok;
+    ok = components.Register<UiButtonMouseHide>("UiButtonMouseHide") && ok;
+    ok = components.Register<UiButtonMouseDontRaycastTarget>("UiButtonMouseDontRaycastTarget") && ok;
+    ok = components.Register<UiButtonMobileGameObjectHide>("UiButtonMobileGameObjectHide") && ok;
+    ok = components.Register<UiButtonConsoleHide>("UiButtonConsoleHide") && ok;
+    ok = components.Register<UiButtonConsoleShow>("UiButtonConsoleShow") && ok;
+    ok = components.Register<UiButtonConsoleGameObjectHide>("UiButtonConsoleGameObjectHide") && ok;
+    ok = components.Register<UiButtonEffectFmod>("UiButtonEffectFmod") && ok;
+    ok = components.Register<UiButtonEventFmodPlayOneShot>("UiButtonEventFmodPlayOneShot") && ok;
+    ok = components.Register<UiButtonEventHUDTextInfo>("UiButtonEventHUDTextInfo") && ok;
+    ok = components.Register<UiButtonGamepadScrollbar>("UiButtonGamepadScrollbar") && ok;
+    ok = components.Register<UiButtonGamepadScrollbarCanticle>("UiButtonGamepadScrollbarCanticle") && ok;
+    ok = components.Register<UiButtonGamepadScrollbarLogs>("UiButtonGamepadScrollbarLogs") && ok;
+    ok = components.Register<UiButtonGamepadScrollbarSkills>("UiButtonGamepadScrollbarSkills") && ok;
+    ok = components.Register<UiButtonGamepadScrollbarStorage>("UiButtonGamepadScrollbarStorage") && ok;
+    ok = components.Register<UiButtonGamepadSimulatePointer>("UiButtonGamepadSimulatePointer") && ok;
+    ok = components.Register<UiButtonGamepadSimulatePointerRelative>("UiButtonGamepadSimulatePointerRelative") && ok;
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
     // Screen-space anchors over world points and the layers that hold them.
     ok = components.Register<UIHud>("UIHud") && ok;

@@ -64,10 +64,19 @@ bool Gamepad::AnyAxisActive() const
     return false;
 }
 
+bool Gamepad::GetAxisButtonDown(GamepadAxis axis, bool positive) const
+{
+    const int i = static_cast<int>(axis);
+    if (i < 0 || i >= kAxes) return false;
+    const auto pushed = [positive](float value) { return positive ? value >= kAxisButton : value <= -kAxisButton; };
+    return pushed(axes[static_cast<std::size_t>(i)]) && !pushed(lastAxes[static_cast<std::size_t>(i)]);
+}
+
 void Gamepad::BeginFrame()
 {
     down = {};
     up = {};
+    lastAxes = axes;
 }
 
 void Gamepad::Press(GamepadButton button)
@@ -102,6 +111,7 @@ void Gamepad::ReleaseAll()
 {
     for (int i = 0; i < kButtons; ++i) Release(static_cast<GamepadButton>(i));
     axes = {};
+    lastAxes = {};
 }
 
 } // namespace Brasswick::Engine

@@ -16,6 +16,8 @@ public:
     // Stick readings under this magnitude are 0; above it they are rescaled to reach 1.
     static constexpr float kDeadZone = 0.2f;
     static constexpr float kTriggerPressed = 0.5f;
+    // How far (raw) a stick is pushed for its axis to count as a held button.
+    static constexpr float kAxisButton = 0.5f;
 
     explicit Gamepad(int id = 0) : id(id) {}
 
@@ -28,6 +30,9 @@ public:
     float GetAxis(GamepadAxis axis) const;
     // Any stick or trigger outside the dead zone.
     bool AnyAxisActive() const;
+    // The axis read as two buttons, pushed past kAxisButton one way or the other: true on the
+    // frame the push starts (the value at the end of the last frame was short of it).
+    bool GetAxisButtonDown(GamepadAxis axis, bool positive) const;
 
     static std::string_view ButtonName(GamepadButton button);
     static std::string_view AxisName(GamepadAxis axis);
@@ -53,6 +58,8 @@ private:
     std::array<bool, kButtons> held{};
     std::array<bool, kButtons> up{};
     std::array<float, kAxes> axes{};
+    // The axes as they stood when this frame began.
+    std::array<float, kAxes> lastAxes{};
 };
 
 } // namespace Brasswick::Engine

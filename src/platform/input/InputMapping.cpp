@@ -228,6 +228,19 @@ float InputMapping::GetAxis(int id) const
     return value;
 }
 
+bool InputMapping::GetAxisButtonDown(int id, bool positive) const
+{
+    const InputAction* action = Lookup(id);
+    if (!action || action->type != InputAction::Type::Axis) return false;
+    const std::vector<KeyCode>& keys = positive ? action->keys : action->negativeKeys;
+    if (std::any_of(keys.begin(), keys.end(), [this](KeyCode k) { return keyboard.GetKeyDown(k); })) return true;
+    if (action->gamepad < 0) return false;
+    for (std::size_t i = 0; i < pads.Listed(); ++i) {
+        if (pads.At(i).GetAxisButtonDown(static_cast<GamepadAxis>(action->gamepad), positive)) return true;
+    }
+    return false;
+}
+
 bool InputMapping::GetAnyButton() const
 {
     for (std::size_t i = 0; i < pads.Listed(); ++i) {

@@ -47,6 +47,9 @@ public:
     bool GetButtonUp(int id) const;
     // Pad axis when it is outside its dead zone, else the keyboard's +1 / -1 / 0.
     float GetAxis(int id) const;
+    // An axis read as its two buttons: the positive (or negative) one went down this frame,
+    // by a key of that side or a pad's stick pushed that way. False for a button action.
+    bool GetAxisButtonDown(int id, bool positive) const;
     // Any button of any pad held.
     bool GetAnyButton() const;
 

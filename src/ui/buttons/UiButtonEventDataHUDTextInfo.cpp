@@ -2,12 +2,12 @@
 
 #include "platform/scene/FieldReader.h"
 
-namespace Brasswick::UI {
+namespace Cindral::Dungeon::UI {
 
-void UiButtonEventDataHUDTextInfo::LoadFields(const Engine::FieldReader& fields, const Engine::Component&)
+void UiButtonEventDataHUDTextInfo::LoadFields(const Brasswick::Engine::FieldReader& fields, const Brasswick::Engine::Component&)
 {
     showLine1 = fields.GetBool("showLine1", showLine1);
     forceHide = fields.GetBool("forceHide", forceHide);
 }
 
-} // namespace Brasswick::UI
+} // namespace Cindral::Dungeon::UI

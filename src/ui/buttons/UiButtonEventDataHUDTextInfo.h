@@ -2,15 +2,15 @@
 
 #include "framework/UI/Buttons/Events/UiButtonEventData.h"
 
-namespace Brasswick::UI {
+namespace Cindral::Dungeon::UI {
 
-// What one button event does to a floating text: show its first line for good, hide it all.
-class UiButtonEventDataHUDTextInfo : public UiButtonEventData {
+// What one button event does to the floating text. Fields: "showLine1", "forceHide".
+class UiButtonEventDataHUDTextInfo : public Brasswick::UI::UiButtonEventData {
 public:
     bool showLine1 = false;
     bool forceHide = false;
 
-    void LoadFields(const Engine::FieldReader& fields, const Engine::Component& owner) override;
+    void LoadFields(const Brasswick::Engine::FieldReader& fields, const Brasswick::Engine::Component& owner) override;
 };
 
-} // namespace Brasswick::UI
+} // namespace Cindral::Dungeon::UI

@@ -1,39 +1,31 @@
 #pragma once
 
 #include "framework/UI/Buttons/Events/UiButtonEvent.h"
-#include "platform/scene/ObjectRef.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/util/Color.h"
 #include "ui/buttons/UiButtonEventDataHUDTextInfo.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::UI {
+
 class HUDTextInfo;
-}
 
-namespace Brasswick::UI {
-
-// A floating text that answers the button's events: each event with a record writes the
-// translated first line in its colour, then shows it for good or hides the whole text.
-// Scene fields: "hudTextInfo" (path from a scene root to the HUDTextInfo), "txtLine1"
-// (localisation term), "colorTxtLine1" (colour, white by default), and the event records.
-class UiButtonEventHUDTextInfo : public UiButtonEvent<UiButtonEventDataHUDTextInfo> {
+// Drives a floating text from button events: each event with a record puts the translated
+// `txtLine1` in its colour on line 1, shows that line for good when the record says so, and
+// hides the whole text at once when it says so. Fields: "hudTextInfo" (path), "txtLine1"
+// (term), "colorTxtLine1" (colour, white by default), and the event records.
+class UiButtonEventHUDTextInfo : public Brasswick::UI::UiButtonEvent<UiButtonEventDataHUDTextInfo> {
 public:
-    Engine::ObjectRef<Cindral::Dungeon::UI::HUDTextInfo> hudTextInfo;
+    Brasswick::UI::UiButtonReference<HUDTextInfo> hudTextInfo;
     std::string txtLine1;
-    Engine::Color colorTxtLine1{1.0f, 1.0f, 1.0f, 1.0f};
+    Brasswick::Engine::Color colorTxtLine1{1.0f, 1.0f, 1.0f, 1.0f};
 
-    void LoadFields(const Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Engine::FieldReader& fields) const override;
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void Awake() override;
-    void EventTriggered(UiButtonEventDataHUDTextInfo& record, UiButton& button, UiButton::EVENT event,
-                        Engine::BaseEventData* eventData) override;
-
-private:
-    std::string hudTextInfoPath;
-    bool warned = false;
+    void EventTriggered(UiButtonEventDataHUDTextInfo& record, Brasswick::UI::UiButton& button,
+                        Brasswick::UI::UiButton::EVENT event, Brasswick::Engine::BaseEventData* eventData) override;
 };
 
-} // namespace Brasswick::UI
+} // namespace Cindral::Dungeon::UI

@@ -154,3 +154,44 @@ TEST(InputMappingLoadTest, BadActionsAreNamedAndSkipped)
 }
 
 } // namespace
+
+// A stick read as two buttons: each side goes down on the frame the stick is pushed past half
+// its travel that way, not while it is held, and the arrow keys do the same for the keyboard.
+TEST_F(GamepadTest, AStickPushIsAButtonDownOnItsSideForOneFrame)
+{
+    ASSERT_TRUE(Map().IsReady());
+    const int stickX = Id("LEFT_STICK_HORIZONTAL");
+    const std::int64_t plug = run.NextFrame();
+    run.Script().Queue(plug, DeviceEvent::Pad(Kind::PadAdded, 3));
+    run.Tick();
+    const auto push = [&](float value) {
+        run.Script().Queue(run.NextFrame(), DeviceEvent::Pad(Kind::PadAxis, 3, static_cast<int>(GamepadAxis::LeftX), value));
+        run.Tick();
+    };
+    const struct {
+        const char* what;
+        float stick;  // NAN: left as it is
+        bool positive, negative;
+    } frames[] = {
+        {"a small push", 0.3f, false, false},
+        {"past half", 0.8f, true, false},
+        {"held", NAN, false, false},
+        {"pushed further", 1.0f, false, false},
+        {"straight to the other side", -0.9f, false, true},
+        {"back to the middle", 0.0f, false, false},
+        {"right again", 0.5f, true, false},
+    };
+    for (const auto& f : frames) {
+        if (std::isnan(f.stick)) run.Tick();
+        else push(f.stick);
+        EXPECT_EQ(Map().GetAxisButtonDown(stickX, true), f.positive) << f.what;
+        EXPECT_EQ(Map().GetAxisButtonDown(stickX, false), f.negative) << f.what;
+    }
+    push(0.0f);
+
+    run.Script().TapKey(run.NextFrame(), KeyCode::LeftArrow);
+    run.Tick();
+    EXPECT_TRUE(Map().GetAxisButtonDown(stickX, false));
+    EXPECT_FALSE(Map().GetAxisButtonDown(stickX, true));
+    EXPECT_FALSE(Map().GetAxisButtonDown(Id("SUBMIT"), true)) << "a button action has no sides";
+}

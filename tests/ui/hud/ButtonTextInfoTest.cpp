@@ -18,8 +18,8 @@
 namespace UnitHudTests {
 namespace {
 
-using Brasswick::UI::UiButtonEventDataHUDTextInfo;
-using Brasswick::UI::UiButtonEventHUDTextInfo;
+using Cindral::Dungeon::UI::UiButtonEventDataHUDTextInfo;
+using Cindral::Dungeon::UI::UiButtonEventHUDTextInfo;
 using Cindral::Dungeon::UI::HUDTextInfo;
 using LINE = HUDTextInfo::LINE;
 
@@ -33,7 +33,7 @@ protected:
         object->AddComponent<Engine::Button>();
         object->AddComponent<Brasswick::UI::UiButton>();
         auto* reaction = object->AddComponent<UiButtonEventHUDTextInfo>();
-        reaction->hudTextInfo = panel;
+        reaction->hudTextInfo.Set(panel);
         reaction->txtLine1 = "UI/BtnClose";
         reaction->colorTxtLine1 = {0.0f, 1.0f, 0.0f, 1.0f};
         reaction->onPointerEnter = std::make_shared<UiButtonEventDataHUDTextInfo>();
