@@ -1,8 +1,12 @@
 #include "ui/UIWindowMenuPauseDungeon.h"
 
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Utils/TimeManager.h"
+#include "framework/input/InputEvent.h"
 #include "hub/Mission.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Selectable.h"
@@ -18,10 +22,35 @@ using Brasswick::GameSystems::Contexts::GameContextSystem;
 
 namespace {
 
+using Command = Brasswick::Input::InputEvent<>;
+
+// A question closing over the pause layer lets go of its own layer within a frame or two.
+constexpr int kFramesForTheQuestionToClose = 10;
+
 void RemovePauseLayer()
 {
     auto* context = ::Cindral::Contexts::GameContextDungeonPauseMenu::Instance();
     if (GameContextSystem::Instance() && context) GameContextSystem::RemoveLayer(context, true);
+}
+
+bool PauseLayerOnTop()
+{
+    auto* context = ::Cindral::Contexts::GameContextDungeonPauseMenu::Instance();
+    return GameContextSystem::Instance() && context && GameContextSystem::HasContext(context, -1);
+}
+
+// The pause layer goes before the mission hears the command, so that the mission never goes on
+// under it.
+void DropLayerAndDispatch(const Command& command)
+{
+    RemovePauseLayer();
+    command.Dispatch();
+}
+
+Brasswick::Engine::Routine CrtDropLayerOnceOnTop(const Command* command)
+{
+    for (int frame = 0; frame < kFramesForTheQuestionToClose && !PauseLayerOnTop(); ++frame) co_yield nullptr;
+    DropLayerAndDispatch(*command);
 }
 
 void Enable(Brasswick::Engine::GameObject* object, bool enabled)
@@ -81,34 +110,30 @@ void UIWindowMenuPauseDungeon::BtnBackGame()
     InvokeClose();
 }
 
-void UIWindowMenuPauseDungeon::LeaveMenu()
+void UIWindowMenuPauseDungeon::LeaveMenu(const Command& command)
 {
     if (UIWindowManager* windows = Manager()) windows->Close();
     InvokeClose();
-    RemovePauseLayer();
+    // From the menu itself the pause layer is on top; from a question it lies under the
+    // question's own layer until that closes at the end of the frame.
+    if (PauseLayerOnTop() || !Brasswick::Utils::TimeManager::instance) {
+        DropLayerAndDispatch(command);
+        return;
+    }
+    Brasswick::Utils::TimeManager::LaunchCoroutine(CrtDropLayerOnceOnTop(&command));
 }
 
 void UIWindowMenuPauseDungeon::BtnSkipTutorial()
 {
-    Ask(kSkipTutorialTitle, kSkipTutorialMessage, [this] {
-        LeaveMenu();
-        InputEvents::OnBtnSkipTutorial.Dispatch();
-    });
+    Ask(kSkipTutorialTitle, kSkipTutorialMessage, [this] { LeaveMenu(InputEvents::OnBtnSkipTutorial); });
 }
 
 void UIWindowMenuPauseDungeon::BtnBackShip()
 {
-    Ask(kBackShipTitle, kBackShipMessage, [this] {
-        LeaveMenu();
-        InputEvents::OnBtnMissionCancel.Dispatch();
-    });
+    Ask(kBackShipTitle, kBackShipMessage, [this] { LeaveMenu(InputEvents::OnBtnMissionCancel); });
 }
 
-void UIWindowMenuPauseDungeon::BtnSkipBattle()
-{
-    LeaveMenu();
-    InputEvents::OnBtnSkipBattle.Dispatch();
-}
+void UIWindowMenuPauseDungeon::BtnSkipBattle() { LeaveMenu(InputEvents::OnBtnSkipBattle); }
 
 void UIWindowMenuPauseDungeon::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

@@ -2,6 +2,11 @@
 
 #include "ui/UIWindowMenuPauseBase.h"
 
+namespace Brasswick::Input {
+template <class... Args>
+class InputEvent;
+}
+
 namespace Cindral::Dungeon::UI {
 
 // The mission's pause window. It pushes no layer of its own: the task that opened it pushed the
@@ -41,8 +46,8 @@ protected:
     void SetupButtons() override;
 
 private:
-    // Closes the windows, runs the close callback and drops the pause layer.
-    void LeaveMenu();
+    // Closes the windows, runs the close callback, drops the pause layer and raises the command.
+    void LeaveMenu(const Brasswick::Input::InputEvent<>& command);
 
     std::string skipTutorialPath;
     std::string backShipPath;

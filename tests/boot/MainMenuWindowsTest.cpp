@@ -297,6 +297,9 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
         for (Toggle* toggle : window->GetComponentsInChildren<Toggle>(true)) {
             // Hidden parts (a closed panel, an option the window never shows) take no click.
             if (!toggle->GetGameObject()->ActiveInHierarchy()) continue;
+            // The reduced window's quality levels change the quality and hand over to the
+            // information window (UIWindowSettingsTest follows them).
+            if (toggle->GetGameObject()->Name().rfind("Quality", 0) == 0) continue;
             ++toggles;
             Graphic* check = toggle->CheckGraphic();
             ASSERT_NE(check, nullptr) << toggle->GetGameObject()->Name();
@@ -789,13 +792,17 @@ TEST_F(MainMenuExtrasTest, TheCreditsScrollWithTheLeftStick)
     StartWithPad();
     Click("Credits");
     auto* scrollbar = Window("WindowCredits/Scroll/Scrollbar")->GetComponent<Scrollbar>();
-    scrollbar->SetValue(0.5f);
     Tick(2);
-    EXPECT_FLOAT_EQ(scrollbar->Value(), 0.5f);
+    const float top = scrollbar->Value();
+    Tick(5);
+    EXPECT_FLOAT_EQ(scrollbar->Value(), top) << "no deflection, no scroll";
     Axis(GamepadAxis::LeftY, -0.5f);
+    // The input map's reading of the stick (its dead zone applied).
+    const float axis = ControllerManager::Player()->GetAxis(1);
+    ASSERT_LT(axis, 0.0f);
     const float first = scrollbar->Value();
     Tick(10);
-    EXPECT_NEAR(scrollbar->Value(), first - 10 * 0.5f / 500.0f, 1e-4f);
+    EXPECT_NEAR(scrollbar->Value(), first + 10 * axis / 500.0f, 1e-4f);
     Axis(GamepadAxis::LeftY, 1.0f);
     Tick(600);
     EXPECT_FLOAT_EQ(scrollbar->Value(), 1.0f) << "held within the range";
@@ -827,9 +834,12 @@ TEST_F(MainMenuExtrasTest, TheArtbookZoomsPansAndPagesWithThePad)
     Axis(GamepadAxis::LeftX, 0.0f);
 
     Axis(GamepadAxis::RightY, 0.5f);
+    // The input map's reading of the stick (its dead zone applied).
+    const float z = ControllerManager::Player()->GetAxis(11);
+    ASSERT_GE(z, 0.1f);
     const float before = page->GetTransform().LocalScale().x;
     Tick(3);
-    EXPECT_NEAR(page->GetTransform().LocalScale().x, before + 3 * 0.5f * dt * 2.0f, 1e-4f);
+    EXPECT_NEAR(page->GetTransform().LocalScale().x, before + 3 * z * dt * 2.0f, 1e-4f);
     Axis(GamepadAxis::RightY, 1.0f);
     Tick(300);
     const float s = page->GetTransform().LocalScale().x;
@@ -891,8 +901,12 @@ TEST_F(MainMenuExtrasTest, TheSoundtrackPlaysOneTrackAtATime)
     EXPECT_TRUE(Music("Track_Hub")->isPlaying);
     EXPECT_EQ(Icon("Track_Menu"), window->iconPlay);
     EXPECT_EQ(Icon("Track_Hub"), window->iconStop);
-    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 1) << "the other fades out";
-    EXPECT_EQ(Calls(AudioCall::Kind::Start, hubTheme), 1);
+    EXPECT_EQ(Calls(AudioCall::Kind::Start, hubTheme), 1) << "at once";
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 0) << "the other fades out first";
+    Tick(10);
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 0) << "a third of a second in";
+    Tick(10);
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 1) << "stopped after half a second";
 
     // The music ends by itself.
     Music("Track_Hub")->Event()->Stop(0.0f);
@@ -904,7 +918,7 @@ TEST_F(MainMenuExtrasTest, TheSoundtrackPlaysOneTrackAtATime)
     ASSERT_TRUE(Music("Track_Hub")->isPlaying);
     Recorder().Clear();
     Press(Window("WindowSoundtrack/Back"));
-    Tick(2);
+    Tick(20);
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, hubTheme), 1) << "closing fades it out";
     EXPECT_FALSE(GameContextSystem::HasContext(Contexts::GameContextMainMenuSoundtrack::Instance()));

@@ -1,4 +1,5 @@
 #include "MenuWindowsFixture.h"
+#include "support/BrokenTemplates.h"
 
 #include "config/GameConfigKeyBinding.h"
 #include "config/GameConfigSettings.h"
@@ -394,6 +395,20 @@ TEST_F(UIWindowSettingsTest, StoredValuesNamingNoKeyOrOutOfRangeShowTheDefaults)
     EXPECT_FLOAT_EQ(SliderAt("WindowSettings", "VolumeSfx")->Value(), 1.0f);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"BINDING_ActionOrbdrone"}), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Settings_Volume_Sfx"}), 1);
+}
+
+} // namespace
+} // namespace MenuTests
+
+namespace MenuTests {
+namespace {
+
+// What is tested: a key-binding row naming no rebindable action.
+// Actions: make the row's template.
+// Expected: no object, and a load error naming the file and the field.
+TEST_F(UIWindowSettingsTest, ARowNamingNoActionIsALoadErrorNamingFileAndField)
+{
+    ExpectBrokenTemplatesFail(app, {{"Tests/Settings/KeyBindingUnknownAction", "gameAction"}});
 }
 
 } // namespace

@@ -427,8 +427,8 @@ TEST_F(UIWindowMenuPauseDungeonTest, LeavingAsksWithTheIronmanOrLostProgressWarn
 // What is tested: skip tutorial, back to ship and skip battle.
 // Actions: each from the open menu (the first two validated, and once cancelled).
 // Expected: the first two ask with their own texts, cancel comes back to the menu; each way
-// closes the windows, turns the input back on, drops the pause layer and raises its event once;
-// skip battle asks nothing.
+// closes the windows, turns the input back on, drops the pause layer and then raises its event
+// once (after a question, once the question's own layer is gone); skip battle asks nothing.
 TEST_F(UIWindowMenuPauseDungeonTest, TheMissionCommandsCloseDropThePauseLayerAndRaiseTheirEvent)
 {
     int skipTutorial = 0;
@@ -483,10 +483,13 @@ TEST_F(UIWindowMenuPauseDungeonTest, TheMissionCommandsCloseDropThePauseLayerAnd
         } else {
             Button(c.button)->OnClick().Invoke();
         }
-        EXPECT_EQ(*c.count, 1) << "raised at once";
-        EXPECT_FALSE(layerOnAtEvent) << "the mission never goes on under the pause layer";
         EXPECT_TRUE(provider->IsActive());
+        if (!c.title) {
+            EXPECT_EQ(*c.count, 1) << "without a question, raised at once";
+        }
         Frames(20);
+        EXPECT_EQ(*c.count, 1);
+        EXPECT_FALSE(layerOnAtEvent) << "the mission never goes on under the pause layer";
         EXPECT_EQ(Current(), nullptr);
         EXPECT_FALSE(PauseLayerOn());
     }
