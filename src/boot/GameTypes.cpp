@@ -27,6 +27,7 @@
 #include "boot/MainMenuAchievements.h"
 #include "boot/MainMenuArtbook.h"
 #include "boot/MainMenuCredits.h"
+#include "boot/MainMenuSoundtrack.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuHiddenOption.h"
 #include "boot/MainMenuLoad.h"
@@ -114,6 +115,7 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<MainMenuSettings>("MainMenuSettings") && ok;
     ok = registry.Register<MainMenuCredits>("MainMenuCredits") && ok;
     ok = registry.Register<MainMenuArtbook>("MainMenuArtbook") && ok;
+    ok = registry.Register<MainMenuSoundtrack>("MainMenuSoundtrack") && ok;
     ok = registry.Register<MainMenuAchievements>("MainMenuAchievements") && ok;
     // The graphics settings' switches of the image effects on their objects.
     ok = registry.Register<GameSettingsHBAO_Integrated>("GameSettingsHBAO_Integrated") && ok;

@@ -52,6 +52,7 @@
 #include "ui/UIWindowNewGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/UIWindowSoundtrack.h"
 #include "ui/input/ControllerHelper.h"
 #include "ui/input/ControllerManager.h"
 
@@ -73,6 +74,7 @@ using Dungeon::UI::UIWindowManager;
 using Dungeon::UI::UIWindowNewGame;
 using Dungeon::UI::UIWindowSettings;
 using Dungeon::UI::UIWindowSettingsConsole;
+using Dungeon::UI::UIWindowSoundtrack;
 
 namespace {
 
@@ -227,6 +229,8 @@ void MainMenu::SetupWindows()
     if (auto* window = MenuWindow<UIWindowCredits>(*manager, "credits")) window->Setup(close);
     // The artbook window is optional.
     if (auto* window = manager->GetWindow<UIWindowArtbook>()) window->Setup(close);
+    // So is the soundtrack window.
+    if (auto* window = manager->GetWindow<UIWindowSoundtrack>()) window->Setup(close);
     if (auto* window = MenuWindow<UIWindowSettings>(*manager, "settings")) window->Setup(manager, close);
     if (auto* window = MenuWindow<UIWindowSettingsConsole>(*manager, "reduced settings")) {
         window->Setup(manager, close);

@@ -70,9 +70,11 @@ float GameConfigSettings::GetFloatInRange(const char* key, float defaultValue, f
         WarnOutOfRange(key, stored, defaultValue, "not a finite number");
         return defaultValue;
     }
-    const float used = std::clamp(stored, min, max);
-    if (used != stored) WarnOutOfRange(key, stored, used, "out of its range");
-    return used;
+    if (stored < min || stored > max) {
+        WarnOutOfRange(key, stored, defaultValue, "out of its range");
+        return defaultValue;
+    }
+    return stored;
 }
 
 int GameConfigSettings::GetInt(const char* key, int defaultValue)
@@ -103,6 +105,7 @@ bool GameConfigSettings::GetBool(const char* key, bool defaultValue)
 void GameConfigSettings::SetBool(const char* key, bool value) { PlayerPrefs::Store().SetInt(key, value ? 1 : 0); }
 
 int GameConfigSettings::Quality() { return GetIntInRange(QUALITY, QUALITY_DEFAULT, QUALITY_MIN, QUALITY_MAX); }
+int GameConfigSettings::StoredQuality() { return GetInt(QUALITY, QUALITY_DEFAULT); }
 void GameConfigSettings::SetQuality(int value) { PlayerPrefs::Store().SetInt(QUALITY, value); }
 
 float GameConfigSettings::VolumeMaster()

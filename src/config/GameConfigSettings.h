@@ -11,8 +11,8 @@ namespace Cindral::Boot {
 //
 // A getter answers the stored value; when the key is missing, or holds a value of another
 // kind, it stores the default, saves the store and answers the default. A stored value out of
-// its range (quality 0 to 2, volumes 0 to 1) answers the nearest one in range, and a volume
-// that is not a finite number the default, with one warning naming the key; the stored value
+// its range answers, for the quality (0 to 2), the nearest one in range, and for a volume (0 to
+// 1, or not a finite number) the default, with one warning naming the key; the stored value
 // stays as it is until the player changes that setting. Setters only write: the store is
 // saved by the next ApplySettings (or the next getter that stores a default).
 class GameConfigSettings {
@@ -30,6 +30,8 @@ public:
     static constexpr float VOLUME_MAX = 1.0f;
 
     static int Quality();
+    // The quality as stored, out of range or not (the default stored when missing).
+    static int StoredQuality();
     static void SetQuality(int value);
     static float VolumeMaster();
     static void SetVolumeMaster(float value);

@@ -151,7 +151,10 @@
 #include "ui/hud/HUDNodeVexilPropsScan.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
+#include "ui/UIKeyBindingItem.h"
 #include "ui/UIWindowArtbook.h"
+#include "ui/UIWindowSoundtrack.h"
+#include "ui/UIWindowSoundtrackMusic.h"
 #include "ui/UIWindowContainer.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowDifficultySettings.h"
@@ -332,6 +335,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;
     ok = components.Register<UIWindowCredits>("UIWindowCredits") && ok;
     ok = components.Register<UIWindowArtbook>("UIWindowArtbook") && ok;
+    ok = components.Register<UIKeyBindingItem>("UIKeyBindingItem") && ok;
+    ok = components.Register<UIWindowSoundtrack>("UIWindowSoundtrack") && ok;
+    ok = components.Register<UIWindowSoundtrackMusic>("UIWindowSoundtrackMusic") && ok;
     // Unit control layer: the mission's pause window
     ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
     ok = components.Register<ControllerManager>("ControllerManager") && ok;

@@ -1,6 +1,8 @@
 #include "ui/UIWindowArtbook.h"
 
 #include "config/AssetBundleArtbookHelper.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputMapping.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -8,6 +10,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/contexts/GameContextMainMenuArtbook.h"
+#include "ui/input/ControllerManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Cindral::Dungeon::UI {
 
@@ -17,17 +23,18 @@ using Contexts::GameContextMainMenuArtbook;
 void UIWindowArtbook::Setup(Callback close)
 {
     onClose = std::move(close);
-    Bind(Part<Brasswick::Engine::Button>(previousPath), [this] { Previous(); });
+    Bind(Part<Brasswick::Engine::Button>(previousPath), [this] { Prev(); });
     Bind(Part<Brasswick::Engine::Button>(nextPath), [this] { Next(); });
     Bind(Part<Brasswick::Engine::Button>(backPath), [this] {
         if (onClose) onClose();
     });
 }
 
-void UIWindowArtbook::Previous()
+void UIWindowArtbook::Prev()
 {
     if (AssetBundleArtbookHelper::currentId <= 1) return;
     ResetZoom();
+    RefreshPosition();
     AssetBundleArtbookHelper::Prev();
     ShowPage();
 }
@@ -36,6 +43,7 @@ void UIWindowArtbook::Next()
 {
     if (AssetBundleArtbookHelper::currentId >= AssetBundleArtbookHelper::NB_PAGE) return;
     ResetZoom();
+    RefreshPosition();
     AssetBundleArtbookHelper::Next();
     ShowPage();
 }
@@ -47,11 +55,13 @@ void UIWindowArtbook::BeforeOpen()
     AssetBundleArtbookHelper::Open();
     // The layer is the window's own: the contexts beneath come back untouched when it closes.
     PushContextLayer(GameContextMainMenuArtbook::Instance());
+    open = true;
     ShowPage();
 }
 
 Brasswick::Engine::Routine UIWindowArtbook::BeforeClose()
 {
+    open = false;
     PopContextLayer();
     co_return;
 }
@@ -81,6 +91,65 @@ void UIWindowArtbook::ResetZoom()
     if (auto* image = PageImage()) image->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
+namespace {
+
+glm::vec2 Bounds(float scale)
+{
+    return {(scale * UIWindowArtbook::kPageWidth - UIWindowArtbook::kPageWidth) / 2.0f,
+            (scale * UIWindowArtbook::kPageHeight - UIWindowArtbook::kPageHeight) / 2.0f};
+}
+
+glm::vec2 Clamped(glm::vec2 position, glm::vec2 bounds)
+{
+    return {std::clamp(position.x, -bounds.x, bounds.x), std::clamp(position.y, -bounds.y, bounds.y)};
+}
+
+} // namespace
+
+void UIWindowArtbook::RefreshPosition()
+{
+    auto* image = PageImage();
+    if (!image) return;
+    auto* rect = image->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>();
+    if (!rect) return;
+    rect->SetAnchoredPosition(Clamped(rect->AnchoredPosition(), Bounds(image->GetTransform()->LocalScale().x)));
+}
+
+void UIWindowArtbook::Update()
+{
+    const Brasswick::Engine::InputMapping* player = ControllerManager::Player();
+    if (!open || !player) return;
+    using Mapping = ControllerManager::CONTROLLER_MAPPING;
+    if (player->GetButtonDown(ControllerManager::GetActionId(Mapping::LEFT_SHOULDER_1))) {
+        Prev();
+        return;
+    }
+    if (player->GetButtonDown(ControllerManager::GetActionId(Mapping::RIGHT_SHOULDER_1))) {
+        Next();
+        return;
+    }
+    auto* image = PageImage();
+    auto* rect = image ? image->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float h = player->GetAxis(ControllerManager::GetActionId(Mapping::LEFT_STICK_HORIZONTAL));
+    const float v = player->GetAxis(ControllerManager::GetActionId(Mapping::LEFT_STICK_VERTICAL));
+    const float z = player->GetAxis(ControllerManager::GetActionId(Mapping::RIGHT_STICK_VERTICAL));
+    const float dt = Brasswick::Engine::Time::DeltaTime();
+    float scale = image->GetTransform()->LocalScale().x;
+    if (std::abs(z) >= kDeadZone) {
+        scale = std::clamp(scale + z * dt * 2.0f, 1.0f, std::max(1.0f, scaleMax));
+        image->GetTransform()->SetLocalScale({scale, scale, scale});
+    }
+    const glm::vec2 bounds = Bounds(scale);
+    glm::vec2 position = Clamped(rect->AnchoredPosition(), bounds);
+    if (std::abs(v) >= kDeadZone || std::abs(h) >= kDeadZone) {
+        position.x -= h * dt * translationSpeed * scale;
+        position.y -= v * dt * translationSpeed * scale;
+        position = Clamped(position, bounds);
+    }
+    rect->SetAnchoredPosition(position);
+}
+
 void UIWindowArtbook::ShowPage()
 {
     auto* image = PageImage();
@@ -97,6 +166,8 @@ void UIWindowArtbook::LoadFields(const Brasswick::Engine::FieldReader& fields)
     previousPath = fields.GetString("previous", "Previous");
     nextPath = fields.GetString("next", "Next");
     backPath = fields.GetString("back", "Back");
+    scaleMax = fields.GetFloat("scaleMax", scaleMax);
+    translationSpeed = fields.GetFloat("translationSpeed", translationSpeed);
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -3,7 +3,10 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/routines/Routine.h"
+#include "platform/input/InputMapping.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Scrollbar.h"
+#include "ui/input/ControllerManager.h"
 #include "ui/contexts/GameContextMainMenuCredits.h"
 
 namespace Cindral::Dungeon::UI {
@@ -24,10 +27,21 @@ Brasswick::Engine::Routine UIWindowCredits::BeforeClose()
     co_return;
 }
 
+void UIWindowCredits::Update()
+{
+    const Brasswick::Engine::InputMapping* player = ControllerManager::Player();
+    if (!player || scrollbarPath.empty()) return;
+    auto* scrollbar = Part<Brasswick::Engine::Scrollbar>(scrollbarPath);
+    if (!scrollbar) return;
+    const float axis = player->GetAxis(ControllerManager::GetActionId(ControllerManager::CONTROLLER_MAPPING::LEFT_STICK_VERTICAL));
+    if (axis != 0.0f) scrollbar->SetValue(scrollbar->Value() + axis / kScrollDivisor);
+}
+
 void UIWindowCredits::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIWindow::LoadFields(fields);
     backPath = fields.GetString("back", "Back");
+    scrollbarPath = fields.GetString("scrollbar", "");
 }
 
 } // namespace Cindral::Dungeon::UI

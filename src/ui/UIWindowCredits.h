@@ -6,10 +6,14 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The credits, on their own context layer: an authored, translated text and Back, which calls the close callback.
-// Scene fields: "back" (button below the window).
+// The credits, on their own context layer: an authored, translated text and Back, which calls
+// the close callback. With a pad, the left stick's vertical axis scrolls the text by a 500th of
+// the axis each frame (so the speed follows the frame rate).
+// Scene fields: "back" (button), "scrollbar" (the text's vertical scrollbar); below the window.
 class UIWindowCredits : public UIWindow {
 public:
+    static constexpr float kScrollDivisor = 500.0f;
+
     void Setup(Callback onClose);
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
@@ -17,8 +21,10 @@ public:
 protected:
     void BeforeOpen() override;
     Brasswick::Engine::Routine BeforeClose() override;
+    void Update() override;
 
 private:
+    std::string scrollbarPath;
     Callback onClose;
     std::string backPath;
 };

@@ -10,7 +10,6 @@
 #include "ui/contexts/GameContextSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Cindral::Dungeon::UI {
 
@@ -19,12 +18,10 @@ using Brasswick::Engine::Slider;
 
 namespace {
 
-constexpr int kHighestQuality = 2;
-
 struct VolumeRow {
     const std::string* path;
     float (*get)();
-    void (*set)(float);
+    void (UIWindowSettingsBase::*change)(float);
 };
 
 } // namespace
@@ -32,38 +29,40 @@ struct VolumeRow {
 void UIWindowSettingsBase::Setup(UIWindowManager* windowManager, Callback close)
 {
     manager = windowManager;
-    onClose = std::move(close);
-    if (auto* slider = Part<Slider>(qualityPath)) {
-        slider->SetWholeNumbers(true);
-        slider->SetRange(0.0f, static_cast<float>(kHighestQuality));
-        slider->OnValueChanged().RemoveAllListeners();
-        slider->OnValueChanged().AddListener([](float value) {
-            GameConfigSettings::SetQuality(std::clamp(static_cast<int>(std::lround(value)), 0, kHighestQuality));
-        });
-    }
+    closeCallback = std::move(close);
     const VolumeRow volumes[] = {
-        {&volumeMasterPath, &GameConfigSettings::VolumeMaster, &GameConfigSettings::SetVolumeMaster},
-        {&volumeMusicPath, &GameConfigSettings::VolumeMusic, &GameConfigSettings::SetVolumeMusic},
-        {&volumeSfxPath, &GameConfigSettings::VolumeSfx, &GameConfigSettings::SetVolumeSfx},
+        {&volumeMasterPath, &GameConfigSettings::VolumeMaster, &UIWindowSettingsBase::VolumeMasterChange},
+        {&volumeMusicPath, &GameConfigSettings::VolumeMusic, &UIWindowSettingsBase::VolumeMusicChange},
+        {&volumeSfxPath, &GameConfigSettings::VolumeSfx, &UIWindowSettingsBase::VolumeSfxChange},
     };
     for (const VolumeRow& row : volumes) {
         if (auto* slider = Part<Slider>(*row.path)) {
             slider->SetWholeNumbers(false);
             slider->SetRange(0.0f, 1.0f);
             slider->OnValueChanged().RemoveAllListeners();
-            slider->OnValueChanged().AddListener([set = row.set](float value) { set(std::clamp(value, 0.0f, 1.0f)); });
+            slider->OnValueChanged().AddListener([this, change = row.change](float value) { (this->*change)(value); });
+            slider->SetValue(row.get());
         }
     }
-    Bind(Part<Brasswick::Engine::Button>(backPath), [this] {
-        if (onClose) onClose();
-    });
+    Bind(Part<Brasswick::Engine::Button>(backPath), [this] { BtnClose(); });
     SetupRows();
 }
+
+void UIWindowSettingsBase::VolumeMasterChange(float value)
+{
+    GameConfigSettings::SetVolumeMaster(std::clamp(value, 0.0f, 1.0f));
+}
+
+void UIWindowSettingsBase::VolumeMusicChange(float value)
+{
+    GameConfigSettings::SetVolumeMusic(std::clamp(value, 0.0f, 1.0f));
+}
+
+void UIWindowSettingsBase::VolumeSfxChange(float value) { GameConfigSettings::SetVolumeSfx(std::clamp(value, 0.0f, 1.0f)); }
 
 void UIWindowSettingsBase::BeforeOpen()
 {
     PushContextLayer(Contexts::GameContextSettings::Instance());
-    if (auto* slider = Part<Slider>(qualityPath)) slider->SetValueWithoutNotify(static_cast<float>(GameConfigSettings::Quality()));
     const VolumeRow volumes[] = {
         {&volumeMasterPath, &GameConfigSettings::VolumeMaster, nullptr},
         {&volumeMusicPath, &GameConfigSettings::VolumeMusic, nullptr},
@@ -81,12 +80,9 @@ Brasswick::Engine::Routine UIWindowSettingsBase::BeforeClose()
     co_return;
 }
 
-void UIWindowSettingsBase::AfterClose() { GameConfigSettings::ApplySettings(); }
-
 void UIWindowSettingsBase::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIWindow::LoadFields(fields);
-    qualityPath = fields.GetString("quality", "Quality");
     volumeMasterPath = fields.GetString("volumeMaster", "VolumeMaster");
     volumeMusicPath = fields.GetString("volumeMusic", "VolumeMusic");
     volumeSfxPath = fields.GetString("volumeSfx", "VolumeSfx");

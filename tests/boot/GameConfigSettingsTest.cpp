@@ -108,8 +108,8 @@ TEST_F(GameConfigSettingsTest, FirstReadStoresTheDefaultUnderItsKeyAndSaves)
 }
 
 // A value out of its range in the settings file (edited by hand, or left by another build) is
-// used as the nearest value in range, or the default when it is no finite number, with one
-// warning naming its key however often it is read; the start-up apply leaves the file as it
+// used as the nearest value in range (quality), or the default (a volume out of range or no
+// finite number), with one warning naming its key however often it is read; the start-up apply leaves the file as it
 // is, and the player's next change of the setting writes a value in range.
 TEST_F(GameConfigSettingsTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithOneWarning)
 {
@@ -127,7 +127,7 @@ TEST_F(GameConfigSettingsTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithOneW
          [] { return static_cast<float>(Settings::Quality()); }, [] { Settings::SetQuality(0); }},
         {R"({"int": {"Settings_Quality": 2}})", "Settings_Quality", 2, false,
          [] { return static_cast<float>(Settings::Quality()); }, [] { Settings::SetQuality(0); }},
-        {R"({"float": {"Settings_Volume_Master": -50}})", "Settings_Volume_Master", 0, true,
+        {R"({"float": {"Settings_Volume_Master": -50}})", "Settings_Volume_Master", 1, true,
          [] { return Settings::VolumeMaster(); }, [] { Settings::SetVolumeMaster(0); }},
         {R"({"float": {"Settings_Volume_Music": 3e38}})", "Settings_Volume_Music", 1, true,
          [] { return Settings::VolumeMusic(); }, [] { Settings::SetVolumeMusic(0); }},

@@ -29,6 +29,12 @@
 #include "ui/UIWindowNewGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/UIWindowSoundtrack.h"
+#include "ui/UIWindowSoundtrackMusic.h"
+#include "ui/contexts/GameContextMainMenuSoundtrack.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/ui/Scrollbar.h"
 #include "ui/input/ControllerHelper.h"
 #include "ui/input/ControllerManager.h"
 
@@ -291,6 +297,9 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
         for (Toggle* toggle : window->GetComponentsInChildren<Toggle>(true)) {
             // Hidden parts (a closed panel, an option the window never shows) take no click.
             if (!toggle->GetGameObject()->ActiveInHierarchy()) continue;
+            // The reduced window's quality levels change the quality and hand over to the
+            // information window (UIWindowSettingsTest follows them).
+            if (toggle->GetGameObject()->Name().rfind("Quality", 0) == 0) continue;
             ++toggles;
             Graphic* check = toggle->CheckGraphic();
             ASSERT_NE(check, nullptr) << toggle->GetGameObject()->Name();
@@ -374,7 +383,20 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
     ClickOn(Entry("Settings"));
     Tick(30);
     ASSERT_EQ(Current(), Window("WindowSettingsConsole")->GetComponent<UIWindow>());
+    // The full window, with its key-binding rows (every screen sets it up; none opens it).
+    Manager().Open<Dungeon::UI::UIWindowSettings>();
+    Tick(30);
+    ASSERT_EQ(Current(), Window("WindowSettings")->GetComponent<UIWindow>());
     shoot("menu-settings-headless.png");
+    Manager().Close();
+    Tick(30);
+    // The soundtrack with its first track playing.
+    ClickOn(Entry("Soundtrack"));
+    Tick(30);
+    ASSERT_EQ(Current(), Window("WindowSoundtrack")->GetComponent<UIWindow>());
+    ClickOn(Window("WindowSoundtrack/Tracks/Viewport/Content/Track_Menu"));
+    Tick(10);
+    shoot("menu-soundtrack-headless.png");
     Manager().Close();
     Tick(30);
     // Under touch the load window lists the ten slots: they scroll inside it, clear of Back.
@@ -609,7 +631,7 @@ TEST_F(MainMenuWindowsTest, EscapeClosesEachWindowLikeItsBack)
 {
     StartMenu();
     UseDevices();
-    for (const char* entry : {"NewGame", "Load", "Settings", "Credits", "Artbook"}) {
+    for (const char* entry : {"NewGame", "Load", "Settings", "Credits", "Artbook", "Soundtrack"}) {
         SCOPED_TRACE(entry);
         Click(entry);
         Tick(3);
@@ -720,6 +742,186 @@ TEST_F(MainMenuWindowsTest, WithoutTheArtbookPackageTheWindowShowsNoPage)
     Press(Window("WindowArtbook/Back"));
     EXPECT_EQ(Current(), nullptr);
     EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+using Dungeon::UI::UIWindowSoundtrack;
+using Dungeon::UI::UIWindowSoundtrackMusic;
+
+// The menu with a pad plugged in, so that the windows read its sticks and shoulders.
+class MainMenuExtrasTest : public MainMenuWindowsTest {
+protected:
+    void StartWithPad()
+    {
+        StartMenu();
+        UseDevices();
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
+        Tick();
+    }
+    void Axis(GamepadAxis axis, float value)
+    {
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAxis, 0, static_cast<int>(axis), value));
+        Tick();
+    }
+    GameObject* Track(const std::string& name) { return Window("WindowSoundtrack/Tracks/Viewport/Content/" + name); }
+    UIWindowSoundtrackMusic* Music(const std::string& name) { return Track(name)->GetComponent<UIWindowSoundtrackMusic>(); }
+    std::string Icon(const std::string& name) { return Track(name)->FindChild("Icon")->GetComponent<Image>()->SpriteName(); }
+    int Calls(AudioCall::Kind kind, const std::string& path, float* at = nullptr)
+    {
+        int count = 0;
+        for (const AudioCall& call : Recorder().Calls()) {
+            if (call.kind != kind || call.path != path) continue;
+            ++count;
+            if (at) *at = static_cast<float>(call.time);
+        }
+        return count;
+    }
+};
+
+// What is tested: the credits scroll with the pad's left stick.
+// Actions: open the credits, hold the stick down, then up, for some frames.
+// Expected: the scrollbar moves by the axis over 500 each frame (the frame rate sets the speed),
+// kept within its range; nothing moves without a deflection.
+TEST_F(MainMenuExtrasTest, TheCreditsScrollWithTheLeftStick)
+{
+    StartWithPad();
+    Click("Credits");
+    auto* scrollbar = Window("WindowCredits/Scroll/Scrollbar")->GetComponent<Scrollbar>();
+    Tick(2);
+    const float top = scrollbar->Value();
+    Tick(5);
+    EXPECT_FLOAT_EQ(scrollbar->Value(), top) << "no deflection, no scroll";
+    Axis(GamepadAxis::LeftY, -0.5f);
+    // The input map's reading of the stick (its dead zone applied).
+    const float axis = ControllerManager::Player()->GetAxis(1);
+    ASSERT_LT(axis, 0.0f);
+    const float first = scrollbar->Value();
+    Tick(10);
+    EXPECT_NEAR(scrollbar->Value(), first + 10 * axis / 500.0f, 1e-4f);
+    Axis(GamepadAxis::LeftY, 1.0f);
+    Tick(600);
+    EXPECT_FLOAT_EQ(scrollbar->Value(), 1.0f) << "held within the range";
+    Axis(GamepadAxis::LeftY, 0.0f);
+}
+
+// What is tested: the artbook's zoom, pan and shoulder paging with a pad.
+// Actions: open the artbook; deflect the right stick a little, then fully; pan with the left
+// stick; page with the shoulders; at the last page try the next one.
+// Expected: below 0.1 nothing zooms; the zoom grows by z x frame time x 2 up to scaleMax; the pan
+// moves the page against the stick, held within +-(s x 1284 - 1284) / 2 and +-(s x 907 - 907) / 2;
+// a page turn resets zoom and centre; no paging before page 1 or past the last page.
+TEST_F(MainMenuExtrasTest, TheArtbookZoomsPansAndPagesWithThePad)
+{
+    StartWithPad();
+    Click("Artbook");
+    auto* book = dynamic_cast<Dungeon::UI::UIWindowArtbook*>(Current());
+    ASSERT_NE(book, nullptr);
+    GameObject* page = Window("WindowArtbook/Page");
+    auto* rect = page->GetComponent<RectTransform>();
+    const float dt = Application::kHeadlessStep;
+
+    Axis(GamepadAxis::RightY, 0.05f);
+    Tick(5);
+    EXPECT_FLOAT_EQ(page->GetTransform().LocalScale().x, 1.0f) << "under the dead zone";
+    Axis(GamepadAxis::LeftX, 1.0f);
+    Tick(5);
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0.0f)) << "a page at zoom 1 cannot move";
+    Axis(GamepadAxis::LeftX, 0.0f);
+
+    Axis(GamepadAxis::RightY, 0.5f);
+    // The input map's reading of the stick (its dead zone applied).
+    const float z = ControllerManager::Player()->GetAxis(11);
+    ASSERT_GE(z, 0.1f);
+    const float before = page->GetTransform().LocalScale().x;
+    Tick(3);
+    EXPECT_NEAR(page->GetTransform().LocalScale().x, before + 3 * z * dt * 2.0f, 1e-4f);
+    Axis(GamepadAxis::RightY, 1.0f);
+    Tick(300);
+    const float s = page->GetTransform().LocalScale().x;
+    EXPECT_FLOAT_EQ(s, book->scaleMax);
+    Axis(GamepadAxis::RightY, 0.0f);
+
+    Axis(GamepadAxis::LeftX, 1.0f);
+    Tick(2);
+    EXPECT_LT(rect->AnchoredPosition().x, 0.0f) << "the stick right moves the page left";
+    Tick(600);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, -(s * 1284.0f - 1284.0f) / 2.0f);
+    Axis(GamepadAxis::LeftX, 0.0f);
+    Axis(GamepadAxis::LeftY, -1.0f);
+    Tick(600);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, (s * 907.0f - 907.0f) / 2.0f);
+    Axis(GamepadAxis::LeftY, 0.0f);
+
+    Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(AssetBundleArtbookHelper::currentId, 2);
+    EXPECT_FLOAT_EQ(page->GetTransform().LocalScale().x, 1.0f) << "a page turn resets the zoom";
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0.0f)) << "and the centre";
+    Pad(GamepadButton::LeftShoulder);
+    EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
+    Pad(GamepadButton::LeftShoulder);
+    EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1) << "nothing before the first page";
+    AssetBundleArtbookHelper::currentId = AssetBundleArtbookHelper::NB_PAGE;
+    Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(AssetBundleArtbookHelper::currentId, AssetBundleArtbookHelper::NB_PAGE) << "nothing past the last";
+    book->Next();
+    EXPECT_EQ(AssetBundleArtbookHelper::currentId, AssetBundleArtbookHelper::NB_PAGE);
+}
+
+// What is tested: the soundtrack plays one track at a time.
+// Actions: open it from the menu, play a track, play another, let the second end, play it
+// again, close the window.
+// Expected: the window's layer while open; the track starts at once with the stop icon; the next
+// one stops the first with a half-second fade (its icon back to play); a track that ended shows
+// play again a frame later; closing fades the playing track out and drops the layer.
+TEST_F(MainMenuExtrasTest, TheSoundtrackPlaysOneTrackAtATime)
+{
+    StartMenu();
+    Click("Soundtrack");
+    auto* window = dynamic_cast<UIWindowSoundtrack*>(Current());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->musics.size(), 4u);
+    EXPECT_TRUE(GameContextSystem::HasContext(Contexts::GameContextMainMenuSoundtrack::Instance()));
+    for (const char* track : {"Track_Menu", "Track_Hub"}) EXPECT_EQ(Icon(track), window->iconPlay) << track;
+    const std::string menuTheme = Music("Track_Menu")->fmodEvent;
+    const std::string hubTheme = Music("Track_Hub")->fmodEvent;
+    Recorder().Clear();
+
+    Press(Track("Track_Menu"));
+    EXPECT_TRUE(Music("Track_Menu")->isPlaying);
+    EXPECT_EQ(Icon("Track_Menu"), window->iconStop);
+    EXPECT_EQ(Calls(AudioCall::Kind::Start, menuTheme), 1);
+
+    Press(Track("Track_Hub"));
+    EXPECT_FALSE(Music("Track_Menu")->isPlaying);
+    EXPECT_TRUE(Music("Track_Hub")->isPlaying);
+    EXPECT_EQ(Icon("Track_Menu"), window->iconPlay);
+    EXPECT_EQ(Icon("Track_Hub"), window->iconStop);
+    EXPECT_EQ(Calls(AudioCall::Kind::Start, hubTheme), 1) << "at once";
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 0) << "the other fades out first";
+    Tick(10);
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 0) << "a third of a second in";
+    Tick(10);
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, menuTheme), 1) << "stopped after half a second";
+
+    // The music ends by itself.
+    Music("Track_Hub")->Event()->Stop(0.0f);
+    Tick();
+    EXPECT_FALSE(Music("Track_Hub")->isPlaying);
+    EXPECT_EQ(Icon("Track_Hub"), window->iconPlay) << "a frame after it ended";
+
+    Press(Track("Track_Hub"));
+    ASSERT_TRUE(Music("Track_Hub")->isPlaying);
+    Recorder().Clear();
+    Press(Window("WindowSoundtrack/Back"));
+    Tick(20);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, hubTheme), 1) << "closing fades it out";
+    EXPECT_FALSE(GameContextSystem::HasContext(Contexts::GameContextMainMenuSoundtrack::Instance()));
 }
 
 } // namespace

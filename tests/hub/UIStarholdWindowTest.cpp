@@ -23,6 +23,7 @@
 #include "ui/UIWindowLoadGameItem.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPause.h"
+#include "ui/contexts/GameContextStarholdPauseMenu.h"
 #include "ui/UIWindowSaveGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
@@ -167,6 +168,36 @@ TEST_F(UIStarholdWindowTest, ThePermadeathEndHoldsItsLayerUntilItsConfirmCloses)
     Frames(20);
     EXPECT_FALSE(window->IsOpen());
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Layer(), layerBefore);
+    EXPECT_FALSE(UIStarhold::IsLocked());
+}
+
+// What is tested: the hub's pause menu and the temporary layer the hub pushes to pause.
+// Actions: pause, go to the settings from the menu and back, then back to the game.
+// Expected: the menu holds its own layer over the temporary one; the settings window replaces it
+// with its own and Back brings the menu back; back to game removes the menu's layer and the
+// temporary one, once, and unlocks the hub.
+TEST_F(UIStarholdWindowTest, BackToGameAfterTheSettingsRemovesTheTemporaryLayerOnce)
+{
+    UIWindowMenuPause* pause = Pause();
+    ASSERT_NE(pause, nullptr);
+    const int layerBefore = Layer();
+    host->OpenMenuPause();
+    Frames(20);
+    EXPECT_EQ(Layer(), layerBefore + 2);
+    EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdPauseMenu::Instance()));
+    Object("WindowMenuPause/Settings")->GetComponent<Engine::Button>()->OnClick().Invoke();
+    Frames(20);
+    EXPECT_TRUE(manager->GetWindow<UIWindowSettingsConsole>()->IsOpen());
+    EXPECT_EQ(Layer(), layerBefore + 2) << "the temporary layer stays under the settings";
+    Object("WindowSettingsConsole/Back")->GetComponent<Engine::Button>()->OnClick().Invoke();
+    Frames(20);
+    EXPECT_EQ(Current(), pause);
+    EXPECT_EQ(Layer(), layerBefore + 2);
+
+    Object("WindowMenuPause/BackGame")->GetComponent<Engine::Button>()->OnClick().Invoke();
+    Frames(20);
+    EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Layer(), layerBefore);
     EXPECT_FALSE(UIStarhold::IsLocked());
 }

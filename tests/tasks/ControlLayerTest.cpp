@@ -435,7 +435,7 @@ TEST_F(ControlLayerTest, TheMenuOpensThePauseWindowAndChangesNoTask)
 {
     Engine::GameObject* windows = scene->CreateGameObject("Windows");
     auto* windowManager = windows->AddComponent<UI::UIWindowManager>();
-    windows->CreateChild("Pause")->AddComponent<UI::UIWindowMenuPauseDungeon>();
+    auto* pause = windows->CreateChild("Pause")->AddComponent<UI::UIWindowMenuPauseDungeon>();
     windowManager->Initialize();
     Cindral::Dungeon::UI::UIManager::windowManager = windowManager;
     auto control = Control();
@@ -446,7 +446,8 @@ TEST_F(ControlLayerTest, TheMenuOpensThePauseWindowAndChangesNoTask)
     Tick(2);
 
     EXPECT_TRUE(OnTop<UI::GameContextDungeonPauseMenu>());
-    EXPECT_EQ(Notes({"UIWindowMenuPauseDungeon", "Task", "Action"}), Names{"UIWindowMenuPauseDungeon Open"});
+    EXPECT_TRUE(pause->IsOpen());
+    EXPECT_TRUE(Notes({"Task", "Action"}).empty());
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     EXPECT_EQ(ActiveMove(), move);
 }

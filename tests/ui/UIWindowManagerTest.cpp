@@ -82,7 +82,8 @@ TEST_F(UIWindowManagerTest, InitializeHidesTheBlockersAndGathersEveryWindowClose
     EXPECT_TRUE(Dimmer()->ActiveSelf()) << "the dimmer fades out first";
     Seconds(0.8f);
     EXPECT_FALSE(Dimmer()->ActiveSelf());
-    ASSERT_EQ(manager->WindowList().size(), 8u) << "info, warning, new game, load, both settings, credits and artbook";
+    ASSERT_EQ(manager->WindowList().size(), 9u)
+        << "info, warning, new game, load, both settings, credits, artbook and soundtrack";
 
     // The two settings windows are told apart: the full one is no reduced one.
     auto* console = manager->GetWindow<UIWindowSettingsConsole>();

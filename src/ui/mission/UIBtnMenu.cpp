@@ -9,4 +9,9 @@ void UIBtnMenu::OnPointerClick(Brasswick::Engine::PointerEventData& /*eventData*
     InputEvents::OnBtnMenuClicked.Dispatch();
 }
 
+void UIBtnMenu::OnSubmit(Brasswick::Engine::BaseEventData& /*eventData*/)
+{
+    if (IsInteractable()) InputEvents::OnBtnMenuClicked.Dispatch();
+}
+
 } // namespace Cindral::Dungeon::UI

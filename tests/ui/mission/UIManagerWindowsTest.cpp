@@ -17,6 +17,15 @@
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/input/InputConfigCindral.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "hub/Mission.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "ui/UIWindowWarning.h"
+#include "ui/contexts/GameContextDungeonPauseMenu.h"
+#include "ui/input/InputEvents.h"
 
 #include <memory>
 #include <optional>
@@ -259,6 +268,232 @@ TEST_F(UIManagerWindowsTest, ALoadPickedInTheLoadWindowClosesItThenLoads)
     EXPECT_EQ(Current(), nullptr);
     ASSERT_EQ(switches.size(), 1u);
     EXPECT_EQ(switches[0].to, &GameStateConfig::dungeon);
+}
+
+} // namespace
+} // namespace MissionUITests
+
+namespace MissionUITests {
+namespace {
+
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Cindral::Dungeon::Exploration::DungeonManager;
+using Cindral::Dungeon::UI::InputEvents;
+using Cindral::Dungeon::UI::UIWindowWarning;
+using PauseLayer = Cindral::Contexts::GameContextDungeonPauseMenu;
+
+// The mission's pause menu opened as the tasks open it: its layer pushed first.
+class UIWindowMenuPauseDungeonTest : public UIManagerWindowsTest {
+protected:
+    ~UIWindowMenuPauseDungeonTest() override
+    {
+        DungeonManager::mission.reset();
+        Cindral::Dungeon::Battle::BattleManager::room = nullptr;
+        UIWindowMenuPauseDungeon::isDisplayed = false;
+        InputEvents::OnBtnSkipTutorial.Clean();
+        InputEvents::OnBtnMissionCancel.Clean();
+        InputEvents::OnBtnSkipBattle.Clean();
+    }
+    void OpenPause()
+    {
+        GameContextSystem::AddLayer(PauseLayer::Instance(), GameContextSystem::INDEX::MAIN);
+        Open<UIWindowMenuPauseDungeon>();
+    }
+    bool Shown(const char* button) { return Object(std::string("Windows/WindowMenuPauseDungeon/") + button)->ActiveSelf(); }
+    Engine::Button* Button(const char* button)
+    {
+        return Object(std::string("Windows/WindowMenuPauseDungeon/") + button)->GetComponent<Engine::Button>();
+    }
+    void Press(const char* button)
+    {
+        Button(button)->OnClick().Invoke();
+        Frames(20);
+    }
+    UIWindowWarning* Warning() const { return dynamic_cast<UIWindowWarning*>(Current()); }
+    bool PauseLayerOn() const { return GameContextSystem::HasContext(PauseLayer::Instance()); }
+};
+
+// What is tested: which commands the mission's pause menu offers as it opens.
+// Actions: open it in each situation of the table.
+// Expected: skip tutorial only in the tutorial, back to ship in any other mission that allows
+// evacuating (and with no mission), skip battle only during a battle, save and load unless
+// ironman; back to ship is interactable whenever shown.
+TEST_F(UIWindowMenuPauseDungeonTest, OpeningOffersTheCommandsTheSituationAllows)
+{
+    Cindral::Dungeon::Exploration::Room* battleRoom = reinterpret_cast<Cindral::Dungeon::Exploration::Room*>(this);
+    const struct {
+        const char* what;
+        bool mission, tutorial, cantEvacuate, battle, ironman;
+        bool save, skipTutorial, backShip, skipBattle;
+    } cases[] = {
+        {"a mission", true, false, false, false, false, true, false, true, false},
+        {"a mission, in battle", true, false, false, true, false, true, false, true, true},
+        {"the tutorial", true, true, false, false, false, true, true, false, false},
+        {"the tutorial, in battle", true, true, false, true, false, true, true, false, true},
+        {"no evacuation", true, false, true, false, false, true, false, false, false},
+        {"no mission", false, false, false, false, false, true, false, true, false},
+        {"ironman", true, false, false, false, true, false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DungeonManager::mission.reset();
+        if (c.mission) {
+            DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+            DungeonManager::mission->isTutorial = c.tutorial;
+            DungeonManager::mission->cantEvacuate = c.cantEvacuate;
+        }
+        Cindral::Dungeon::Battle::BattleManager::room = c.battle ? battleRoom : nullptr;
+        running->dataStarhold->Settings().IronmanMod(c.ironman);
+        OpenPause();
+        EXPECT_EQ(Shown("SaveGame"), c.save);
+        EXPECT_EQ(Shown("LoadGame"), c.save);
+        EXPECT_EQ(Shown("SkipTutorial"), c.skipTutorial);
+        EXPECT_EQ(Shown("BackShip"), c.backShip);
+        EXPECT_EQ(Shown("SkipBattle"), c.skipBattle);
+        if (c.backShip) {
+            EXPECT_TRUE(Button("BackShip")->IsInteractable());
+        }
+        Press("BackGame");
+        EXPECT_EQ(Current(), nullptr);
+        if (c.ironman) {
+            // Hidden once, hidden for the scene.
+            running->dataStarhold->Settings().IronmanMod(false);
+            OpenPause();
+            EXPECT_FALSE(Shown("SaveGame"));
+            Press("BackGame");
+            Object("Windows/WindowMenuPauseDungeon/SaveGame")->SetActive(true);
+            Object("Windows/WindowMenuPauseDungeon/LoadGame")->SetActive(true);
+        }
+    }
+}
+
+// What is tested: the menu's display flag and back to game.
+// Actions: open the menu over its layer, then back to game.
+// Expected: the flag is set once opened and cleared once closed; back to game removes the layer
+// and turns the player's input back on.
+TEST_F(UIWindowMenuPauseDungeonTest, BackToGameRemovesThePauseLayerAndTheFlagFollowsTheWindow)
+{
+    EXPECT_FALSE(UIWindowMenuPauseDungeon::isDisplayed);
+    OpenPause();
+    EXPECT_TRUE(UIWindowMenuPauseDungeon::isDisplayed);
+    EXPECT_TRUE(PauseLayerOn());
+    Press("BackGame");
+    EXPECT_FALSE(UIWindowMenuPauseDungeon::isDisplayed);
+    EXPECT_FALSE(PauseLayerOn());
+    EXPECT_FALSE(pause->IsOpen());
+}
+
+// What is tested: leaving through the menu's buttons asks first.
+// Actions: main menu and desktop, ironman or not; cancel, then main menu validated.
+// Expected: the warning's title names the way out, its message the save-and-quit (ironman) or
+// the lost progress; cancelling comes back to the menu; validating leaves (the main-menu switch).
+TEST_F(UIWindowMenuPauseDungeonTest, LeavingAsksWithTheIronmanOrLostProgressWarning)
+{
+    const struct {
+        const char* button;
+        bool ironman;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {"BackMainMenu", false, "Back to the main menu?", "Any progress since your last save will be lost."},
+        {"BackMainMenu", true, "Back to the main menu?", "This ironman campaign will be saved before you leave."},
+        {"BackDesktop", false, "Quit to the desktop?", "Any progress since your last save will be lost."},
+        {"BackDesktop", true, "Quit to the desktop?", "This ironman campaign will be saved before you leave."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.ironman ? ", ironman" : ""));
+        running->dataStarhold->Settings().IronmanMod(c.ironman);
+        OpenPause();
+        Press(c.button);
+        UIWindowWarning* warning = Warning();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(Text("Windows/WindowWarning/Title"), c.title);
+        EXPECT_EQ(Text("Windows/WindowWarning/Message"), c.message);
+        warning->BtnCancel();
+        Frames(20);
+        EXPECT_EQ(Current(), pause) << "cancelled, back to the menu";
+        Press("BackGame");
+    }
+    running->dataStarhold->Settings().IronmanMod(false);
+    OpenPause();
+    Press("BackMainMenu");
+    ASSERT_NE(Warning(), nullptr);
+    Warning()->BtnValidate();
+    Frames(20);
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].to, &GameStateConfig::mainMenu);
+}
+
+// What is tested: skip tutorial, back to ship and skip battle.
+// Actions: each from the open menu (the first two validated, and once cancelled).
+// Expected: the first two ask with their own texts, cancel comes back to the menu; each way
+// closes the windows, turns the input back on, drops the pause layer and then raises its event
+// once (after a question, once the question's own layer is gone); skip battle asks nothing.
+TEST_F(UIWindowMenuPauseDungeonTest, TheMissionCommandsCloseDropThePauseLayerAndRaiseTheirEvent)
+{
+    int skipTutorial = 0;
+    int missionCancel = 0;
+    int skipBattle = 0;
+    bool layerOnAtEvent = true;
+    InputEvents::OnBtnSkipTutorial.Listen([&] {
+        ++skipTutorial;
+        layerOnAtEvent = PauseLayerOn();
+    });
+    InputEvents::OnBtnMissionCancel.Listen([&] {
+        ++missionCancel;
+        layerOnAtEvent = PauseLayerOn();
+    });
+    InputEvents::OnBtnSkipBattle.Listen([&] {
+        ++skipBattle;
+        layerOnAtEvent = PauseLayerOn();
+    });
+    auto provider = std::make_shared<QuietProvider>();
+    Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                               provider);
+    DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+    Cindral::Dungeon::Battle::BattleManager::room = reinterpret_cast<Cindral::Dungeon::Exploration::Room*>(this);
+
+    const struct {
+        const char* button;
+        bool tutorial;
+        const char* title;  // none: no question
+        const char* message;
+        int* count;
+    } cases[] = {
+        {"SkipTutorial", true, "Skip the tutorial?", "The rest of the tutorial mission will be skipped.", &skipTutorial},
+        {"BackShip", false, "Back to the ship?", "The squad leaves the mission and returns to the ship.", &missionCancel},
+        {"SkipBattle", false, nullptr, nullptr, &skipBattle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        DungeonManager::mission->isTutorial = c.tutorial;
+        provider->SetActive(false);
+        OpenPause();
+        if (c.title) {
+            Press(c.button);
+            ASSERT_NE(Warning(), nullptr);
+            EXPECT_EQ(Text("Windows/WindowWarning/Title"), c.title);
+            EXPECT_EQ(Text("Windows/WindowWarning/Message"), c.message);
+            Warning()->BtnCancel();
+            Frames(20);
+            EXPECT_EQ(Current(), pause);
+            EXPECT_EQ(*c.count, 0);
+            Press(c.button);
+            Warning()->BtnValidate();
+        } else {
+            Button(c.button)->OnClick().Invoke();
+        }
+        EXPECT_TRUE(provider->IsActive());
+        if (!c.title) {
+            EXPECT_EQ(*c.count, 1) << "without a question, raised at once";
+        }
+        Frames(20);
+        EXPECT_EQ(*c.count, 1);
+        EXPECT_FALSE(layerOnAtEvent) << "the mission never goes on under the pause layer";
+        EXPECT_EQ(Current(), nullptr);
+        EXPECT_FALSE(PauseLayerOn());
+    }
+    EXPECT_EQ(skipTutorial + missionCancel + skipBattle, 3);
 }
 
 } // namespace
