@@ -15,9 +15,8 @@ float DungeonEventDialogActionReward::Quality()
     return Boot::GameplayConfig::GetEventRewardQuality();
 }
 
-int DungeonEventDialogActionReward::DrawAmount(int min, int max) const
+int DungeonEventDialogActionReward::AmountFor(int min, int max, float t) const
 {
-    const float t = Quality();
     const float from = static_cast<float>(min);
     const float lerp = from + (static_cast<float>(max) - from) * t;
     return Boot::IntExtensions::RoundHalfEven(static_cast<double>(lerp) * static_cast<double>(multiplier));

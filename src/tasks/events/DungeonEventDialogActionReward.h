@@ -26,8 +26,10 @@ public:
 
     // A new draw of the event reward quality (the campaign's countdown and a spread), at every read.
     static float Quality();
-    // lerp(min, max, a new quality) × multiplier, to the nearest integer with halves to even.
-    int DrawAmount(int min, int max) const;
+    // lerp(min, max, quality) × multiplier, to the nearest integer with halves to even.
+    int AmountFor(int min, int max, float quality) const;
+    // The amount for a new draw of the quality.
+    int DrawAmount(int min, int max) const { return AmountFor(min, max, Quality()); }
 
     // Declares the reward's own fields; kinds call it first. The multiplier must be a finite
     // number, 0 or more.
