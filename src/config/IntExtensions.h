@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,21 +19,6 @@ public:
     }
 
     static constexpr int SaturatedAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
-
-    // Toward zero, held to the int range; NaN gives 0.
-    static int Truncate(double value)
-    {
-        if (std::isnan(value)) return 0;
-        if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-        if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-        return static_cast<int>(value);
-    }
-    // To the nearest integer, halves to the even neighbour, held to the int range; NaN gives 0.
-    static int RoundHalfEven(double value)
-    {
-        if (!std::isfinite(value)) return Truncate(value);
-        return Truncate(value - std::remainder(value, 1.0));
-    }
 };
 
 } // namespace Cindral::Boot

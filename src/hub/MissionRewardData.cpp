@@ -20,14 +20,19 @@ namespace Cindral::Hub {
 
 namespace {
 
+// Toward zero, or to the nearest (halves to even), held to the int range; NaN gives 0.
 int ToInt(double value)
 {
-    return Boot::IntExtensions::Truncate(value);
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 int RoundHalfEven(double value)
 {
-    return Boot::IntExtensions::RoundHalfEven(value);
+    if (!std::isfinite(value)) return ToInt(value);
+    return ToInt(value - std::remainder(value, 1.0));
 }
 
 // In single precision, as the authored numbers are meant: 50 + 100 × 0.06f is 56 there, not

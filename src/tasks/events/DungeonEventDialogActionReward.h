@@ -28,6 +28,9 @@ public:
     static float Quality();
     // lerp(min, max, quality) × multiplier, to the nearest integer with halves to even.
     int AmountFor(int min, int max, float quality) const;
+    // Toward zero, held to the int range (NaN gives 0); to the nearest with halves to even, the same.
+    static int Truncate(double value);
+    static int RoundHalfEven(double value);
     // The amount for a new draw of the quality.
     int DrawAmount(int min, int max) const { return AmountFor(min, max, Quality()); }
 

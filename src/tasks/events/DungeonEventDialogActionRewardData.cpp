@@ -1,6 +1,5 @@
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
 
-#include "config/IntExtensions.h"
 #include "platform/core/Random.h"
 #include "saves/GameplayConfig.h"
 #include "saves/SaveChecks.h"
@@ -40,7 +39,7 @@ int DungeonEventDialogActionRewardData::GetData(bool applyModifier) const
     const double modifier = applyModifier && settings ? static_cast<double>(settings->NoctrineModifier()) / 100.0 : 0.0;
     if (overrideData) {
         const double value = overridedData;
-        return Boot::IntExtensions::Truncate(value + Boot::IntExtensions::Truncate(modifier * value));
+        return Truncate(value + Truncate(modifier * value));
     }
     const auto* config = Boot::GameplayConfig::Get();
     if (!config) return 0;
@@ -52,7 +51,7 @@ int DungeonEventDialogActionRewardData::GetData(bool applyModifier) const
     const auto from = static_cast<float>(config->rewardEventNoctrineMin);
     const float lerp = from + (static_cast<float>(config->rewardEventNoctrineMax) - from) * t;
     const double base = static_cast<double>(lerp) * static_cast<double>(multiplier);
-    return Boot::IntExtensions::RoundHalfEven(base + modifier * base);
+    return RoundHalfEven(base + modifier * base);
 }
 
 } // namespace Cindral::Dungeon::Exploration
