@@ -4,6 +4,10 @@
 #include "tasks/exploration/MapMoveFixture.h"
 
 #include "hub/Mission.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 #include "platform/core/Time.h"
 #include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
 #include "tasks/events/ITaskDialogActionTrigger.h"
@@ -76,8 +80,12 @@ TEST_F(EventFightActionTest, ADrawnRoomIsAnEncounterNotYetMetWhileOneIsLeft)
     ASSERT_NE(library, nullptr);
     RoomTile* room = BareRoom(0.0f, 0.0f);
     Record().room = room->GetPosition();
-    const auto available = library->GetAvailable(mission->tileset, Room::TYPE::FIGHT, 0);
-    ASSERT_TRUE(available && available->size() >= 2u) << "the library offers rooms for the mission's tileset";
+    // Late in the campaign every room of the tileset is on offer.
+    Cindral::Saves::SaveManager::Get()->dataStarhold->story->OverallVexilCountdown(100);
+    const auto available = library->GetAvailable(mission->tileset, Room::TYPE::FIGHT, 100);
+    ASSERT_TRUE(available && available->size() >= 2u)
+        << "the library offers rooms for the mission's tileset: " << (available ? available->size() : 99) << " of "
+        << (library->roomsData ? library->roomsData->size() : 99) << " tileset " << static_cast<int>(mission->tileset);
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         Record().roomEncounters.clear();
