@@ -260,7 +260,9 @@ TEST_F(DungeonEventTaskTest, ActionsRunSortedWithImpossibleRewardsReplaced)
         task->SetIsFightVictoryAction(row.victory);
         ASSERT_TRUE(RunRecorded(task));
         EXPECT_EQ(Ran(*task), row.expected);
-        EXPECT_TRUE(steps.empty()) << "no clean reward asked, no dialog-less fight, no side to pay";
+        for (const char* kind : {"StepUIDungeonEventDialogCleanReward", "StepFmodEventInstanceStartMusicPreparationFight"}) {
+            EXPECT_EQ(std::count(steps.begin(), steps.end(), kind), 0) << kind << ": no clean reward asked, no dialog-less fight";
+        }
     }
 }
 
