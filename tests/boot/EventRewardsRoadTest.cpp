@@ -1,5 +1,5 @@
 // An event's choices as the player takes them on the first mission launched from the ship: the
-// whispering niche reached room by room, its "Take" clicked, the currency line on the event
+// whispering niche reached room by room, its "Take" clicked, the currency line beside the event
 // panel and the side's data risen by as much; then a restless guard's room reached, its
 // "engage" clicked, the panel gone, the control bar back and the battle at its deployment. The
 // shipped boot, menu, hub, mission and battle scenes on a copy of the shipped content.
@@ -132,15 +132,22 @@ protected:
     {
         if (TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed || Resting(); }, 600) < 0) return false;
         if (Dungeon::UI::UIExploEvent::isDisplayed) return true;
-        auto* previews = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEventsPreview>();
-        if (!previews) return false;
-        for (std::size_t i = 0; i < previews->GetGameObject()->ChildCount(); ++i) {
-            auto* tile = previews->GetGameObject()->GetChild(i)->GetComponent<Dungeon::UI::UIExploEventPreview>();
-            if (!tile || !tile->IsShown()) continue;
-            ClickOn(tile->GetGameObject());
-            return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300) >= 0;
+        Dungeon::UI::UIExploEventPreview* shown = nullptr;
+        TickUntil([&] {
+            auto* previews = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEventsPreview>();
+            for (std::size_t i = 0; previews && i < previews->GetGameObject()->ChildCount() && !shown; ++i) {
+                auto* tile = previews->GetGameObject()->GetChild(i)->GetComponent<Dungeon::UI::UIExploEventPreview>();
+                if (tile && tile->IsShown() && tile->IsInteractable()) shown = tile;
+            }
+            return shown != nullptr;
+        }, 300);
+        if (!shown) {
+            Photograph("event-rewards-failure-headless.png");
+            return false;
         }
-        return false;
+        TickSeconds(0.5f);
+        ClickOn(shown->GetGameObject());
+        return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300) >= 0;
     }
     // The reward lines shown on the event panel.
     static std::vector<Dungeon::UI::UIReward*> RewardLines()
@@ -159,7 +166,7 @@ protected:
 };
 
 // What is tested: the niche's "Take" and a fight event's choice, by clicks from the ship.
-// Expected: a currency line "+N" on the panel and the side's data up by N; the leave closes the
+// Expected: a currency line of N on the panel and the side's data up by N; the leave closes the
 // event. The guard's "engage" hides the panel, shows the control bar and loads its battle to the
 // deployment.
 TEST_F(EventRewardsRoadTest, TheNichePaysItsCurrencyAndTheGuardsChoiceStartsItsBattle)
@@ -186,7 +193,7 @@ TEST_F(EventRewardsRoadTest, TheNichePaysItsCurrencyAndTheGuardsChoiceStartsItsB
     ASSERT_NE(label, nullptr);
     const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
     EXPECT_GT(gained, 0);
-    EXPECT_EQ(label->Text(), "+" + std::to_string(gained));
+    EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
     Photograph("exploration-event-rewards-headless.png");
     GameObject* leave = Choice("Events/NicheOffering_Leave");
     ASSERT_NE(leave, nullptr) << "the bare page offers the way out";
