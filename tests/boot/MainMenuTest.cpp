@@ -15,6 +15,7 @@ namespace {
 
 using Kind = AudioCall::Kind;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Brasswick::Engine::Scene;
 
 class MainMenuTest : public MainMenuFixture {};
 

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "support/LaneReader.h"
 #include "timelines/StepUICognitionPointsUpdate.h"
+#include "timelines/StepUIDungeonEventDialogAddRewardAwakening.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
@@ -115,7 +116,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     // The won fight's saved action is paid once at the rest, then let go; the event's dialog is
     // back on the event screen, which holds the exploration.
     EXPECT_EQ(DungeonManager::dungeonEventActionVictory, nullptr);
-    EXPECT_EQ(Notes({"TaskEventAction"}), (std::vector<std::string>{"TaskEventActionRewardIncreaseAwakening DungeonEventDefault victory"}));
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogAddRewardAwakening>().size(), 1u) << "its line";
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr);
 

@@ -12,6 +12,7 @@ class DungeonEventDialogActionFinishEventDlcSchismar : public DungeonEventDialog
 public:
     bool isFight = false;
 
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return std::numeric_limits<int>::max(); }
     TYPE GetActionType() const override { return isFight ? TYPE::FIGHT : TYPE::NEUTRAL; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

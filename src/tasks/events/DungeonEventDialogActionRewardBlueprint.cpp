@@ -1,5 +1,9 @@
 #include "tasks/events/DungeonEventDialogActionRewardBlueprint.h"
 
+#include "entities/CindralLibrary.h"
+#include "saves/GameplayConfig.h"
+#include "tasks/events/TaskEventActionRewardBlueprint.h"
+
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "hub/Blueprint.h"
 #include "platform/serialization/Archive.h"
@@ -28,6 +32,20 @@ void DungeonEventDialogActionRewardBlueprint::Serialize(Brasswick::Engine::Archi
     if (archive.IsReading() && archive.ReadsContentFile() && overrideBlueprint && !overridedBlueprint) {
         archive.Fail("overridedBlueprint is missing or names no loaded blueprint");
     }
+}
+
+std::shared_ptr<Hub::Blueprint> DungeonEventDialogActionRewardBlueprint::GetBlueprint(
+    const std::vector<std::shared_ptr<Hub::Blueprint>>& excluded) const
+{
+    if (overrideBlueprint) return overridedBlueprint;
+    const auto* library = Entities::CindralLibrary::Instance();
+    if (!library) return nullptr;
+    return library->GetRandomBlueprint(Boot::GameplayConfig::GetBlueprintQuality(), isWeapon, isBackpack, excluded);
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardBlueprint::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardBlueprint>(this, GetBlueprint({}));
 }
 
 } // namespace Cindral::Dungeon::Exploration

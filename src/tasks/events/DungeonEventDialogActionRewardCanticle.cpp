@@ -1,5 +1,11 @@
 #include "tasks/events/DungeonEventDialogActionRewardCanticle.h"
 
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "tasks/events/TaskEventActionRewardCanticle.h"
+
 #include "hub/Canticle.h"
 #include "platform/serialization/Archive.h"
 
@@ -23,6 +29,18 @@ void DungeonEventDialogActionRewardCanticle::Serialize(Brasswick::Engine::Archiv
     if (archive.IsReading() && archive.ReadsContentFile() && !canticle) {
         archive.Fail("canticle is missing or names no loaded canticle");
     }
+}
+
+bool DungeonEventDialogActionRewardCanticle::CanReward() const
+{
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    const auto* owned = state && state->dataStarhold ? state->dataStarhold->canticles.get() : nullptr;
+    return !owned || !owned->IsCanticleUnlocked(canticle);
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardCanticle::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardCanticle>(this, canticle, progress);
 }
 
 } // namespace Cindral::Dungeon::Exploration

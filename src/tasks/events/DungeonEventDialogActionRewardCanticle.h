@@ -8,8 +8,7 @@ class Canticle;
 
 namespace Cindral::Dungeon::Exploration {
 
-// A canticle shown to the squad with its progress. Here its content only; it
-// gives no reward itself.
+// A canticle shown to the squad with its progress.
 class DungeonEventDialogActionRewardCanticle : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardCanticle();
@@ -21,6 +20,9 @@ public:
     int progress = 0;
 
     TYPE GetActionType() const override { return TYPE::BONUS; }
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    // Only while the campaign does not own the canticle yet.
+    bool CanReward() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

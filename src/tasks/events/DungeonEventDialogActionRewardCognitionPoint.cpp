@@ -1,5 +1,9 @@
 #include "tasks/events/DungeonEventDialogActionRewardCognitionPoint.h"
 
+#include "helpers/SearchNodePlayerConstraints.h"
+#include "saves/GameplayConfig.h"
+#include "tasks/events/TaskEventActionRewardCognitionPoint.h"
+
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
@@ -28,7 +32,32 @@ void DungeonEventDialogActionRewardCognitionPoint::Serialize(Brasswick::Engine::
     DungeonEventDialogActionReward::Serialize(archive);
     Saves::SaveChecks::Enum(archive, "type", type, &Tasks::TaskEventActionReward::IsValid);
     archive.Field("overrideCognition", overrideCognition);
-    archive.Field("overridedCognition", overridedCognition);
+    Saves::SaveChecks::NotNegative(archive, "overridedCognition", overridedCognition);
+}
+
+bool DungeonEventDialogActionRewardCognitionPoint::CanReward() const
+{
+    if (type == Tasks::TaskEventActionReward::TYPE::ADD) return !Config::SearchNodePlayerConstraints::IsCognitionGaugeFull();
+    return !Config::SearchNodePlayerConstraints::IsCognitionGaugeEmpty();
+}
+
+int DungeonEventDialogActionRewardCognitionPoint::GetCognition() const
+{
+    if (overrideCognition) return overridedCognition;
+    const auto* config = Boot::GameplayConfig::Get();
+    if (!config) return 0;
+    switch (type) {
+    case Tasks::TaskEventActionReward::TYPE::ADD:
+        return DrawAmount(config->rewardEventCognitionAddMin, config->rewardEventCognitionAddMax);
+    case Tasks::TaskEventActionReward::TYPE::SUBSTRACT:
+        return DrawAmount(config->rewardEventCognitionSubtractMin, config->rewardEventCognitionSubtractMax);
+    }
+    return 0;
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardCognitionPoint::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardCognitionPoint>(this, GetCognition(), type);
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -5,8 +5,7 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Cognition points gained (ADD) or lost (SUBSTRACT), drawn or authored. Here its content only; it
-// gives no reward itself.
+// Cognition points gained (ADD) or lost (SUBSTRACT), drawn or authored.
 class DungeonEventDialogActionRewardCognitionPoint : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardCognitionPoint() { priorityLevel = -10; }
@@ -19,6 +18,13 @@ public:
 
     TYPE GetActionType() const override;
     std::string GetEventActionRewardIcon() const override;
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    // A gain while the gauge is not full, a loss while it is not empty.
+    bool CanReward() const override;
+    bool ShowQuality() const override { return !overrideCognition; }
+    bool ShowMultiplier() const override { return !overrideCognition; }
+    // The authored amount, or one drawn within the configuration's bounds for the type.
+    int GetCognition() const;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Damage to one unit of the squad, a commander or a troop when constrained. Here its content only; it
-// gives no reward itself.
+// Damage to one unit of the squad, a commander or a troop when constrained.
 class DungeonEventDialogActionRewardDamage : public DungeonEventDialogActionReward {
 public:
     enum class UNIT_TYPE : std::int32_t { FORGEWRIGHTS = 0, TROOPS = 1 };
@@ -20,6 +19,12 @@ public:
 
     TYPE GetActionType() const override { return TYPE::DAMAGED; }
     std::string GetEventActionRewardIcon() const override;
+    // Null when no unit of the squad can take the damage.
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    bool CanReward() const override { return true; }
+    bool ShowQuality() const override { return !overrideDamage; }
+    bool ShowMultiplier() const override { return !overrideDamage; }
+    int GetDamage() const;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The same damage to every unit of the squad that can bear it. Here its content only; it
-// gives no reward itself.
+// The same damage to every unit of the squad that can bear it.
 class DungeonEventDialogActionRewardDamageGroup : public DungeonEventDialogActionReward {
 public:
     bool overrideDamage = false;
@@ -15,6 +14,12 @@ public:
 
     TYPE GetActionType() const override { return TYPE::DAMAGED; }
     std::string GetEventActionRewardIcon() const override;
+    // Null when no unit of the squad can take the damage.
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    bool CanReward() const override { return true; }
+    bool ShowQuality() const override { return !overrideDamage; }
+    bool ShowMultiplier() const override { return !overrideDamage; }
+    int GetDamage() const;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

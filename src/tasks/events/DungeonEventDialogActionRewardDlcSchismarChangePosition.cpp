@@ -1,5 +1,7 @@
 #include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangePosition.h"
 
+#include "tasks/events/TaskEventActionRewardDlcSchismarChangePosition.h"
+
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 
@@ -9,6 +11,11 @@ void DungeonEventDialogActionRewardDlcSchismarChangePosition::Serialize(Brasswic
 {
     DungeonEventDialogActionReward::Serialize(archive);
     Saves::SaveChecks::Enum(archive, "position", position, &Interactive::AreaSpawnDataMb::IsValid);
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardDlcSchismarChangePosition::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardDlcSchismarChangePosition>(this);
 }
 
 } // namespace Cindral::Dungeon::Exploration

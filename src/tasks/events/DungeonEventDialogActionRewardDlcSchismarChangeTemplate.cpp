@@ -1,5 +1,7 @@
 #include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangeTemplate.h"
 
+#include "tasks/events/TaskEventActionRewardDlcSchismarChangeTemplate.h"
+
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 
@@ -9,6 +11,11 @@ void DungeonEventDialogActionRewardDlcSchismarChangeTemplate::Serialize(Brasswic
 {
     DungeonEventDialogActionReward::Serialize(archive);
     Saves::SaveChecks::Enum(archive, "template", template_, &RoomTemplateData::IsValid);
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardDlcSchismarChangeTemplate::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardDlcSchismarChangeTemplate>(this);
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Heals the most hurt unit of the squad, a commander or a troop when constrained. Here its content only; it
-// gives no reward itself.
+// Heals the most hurt unit of the squad, a commander or a troop when constrained.
 class DungeonEventDialogActionRewardHeal : public DungeonEventDialogActionReward {
 public:
     enum class UNIT_TYPE : std::int32_t { FORGEWRIGHTS = 0, TROOPS = 1 };
@@ -20,6 +19,12 @@ public:
 
     TYPE GetActionType() const override { return TYPE::BONUS; }
     std::string GetEventActionRewardIcon() const override;
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    // Only while a living unit of the kind asked is hurt.
+    bool CanReward() const override;
+    bool ShowQuality() const override { return !overrideHeal; }
+    bool ShowMultiplier() const override { return !overrideHeal; }
+    int GetHeal() const;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The same heal for every hurt unit of the squad. Here its content only; it
-// gives no reward itself.
+// The same heal for every hurt unit of the squad.
 class DungeonEventDialogActionRewardHealGroup : public DungeonEventDialogActionReward {
 public:
     bool overrideHeal = false;
@@ -15,6 +14,11 @@ public:
 
     TYPE GetActionType() const override { return TYPE::BONUS; }
     std::string GetEventActionRewardIcon() const override;
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    bool CanReward() const override { return true; }
+    bool ShowQuality() const override { return !overrideHeal; }
+    bool ShowMultiplier() const override { return !overrideHeal; }
+    int GetHeal() const;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

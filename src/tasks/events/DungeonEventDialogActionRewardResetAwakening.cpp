@@ -1,5 +1,7 @@
 #include "tasks/events/DungeonEventDialogActionRewardResetAwakening.h"
 
+#include "tasks/events/TaskEventActionRewardResetAwakening.h"
+
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/serialization/Archive.h"
 
@@ -13,6 +15,11 @@ std::string DungeonEventDialogActionRewardResetAwakening::GetEventActionRewardIc
 void DungeonEventDialogActionRewardResetAwakening::Serialize(Brasswick::Engine::Archive& archive)
 {
     DungeonEventDialogActionReward::Serialize(archive);
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardResetAwakening::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardResetAwakening>(this);
 }
 
 } // namespace Cindral::Dungeon::Exploration

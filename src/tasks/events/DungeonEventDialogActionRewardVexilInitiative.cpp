@@ -1,5 +1,8 @@
 #include "tasks/events/DungeonEventDialogActionRewardVexilInitiative.h"
 
+#include "helpers/SearchNodePlayerConstraints.h"
+#include "tasks/events/TaskEventActionRewardVexilInitiative.h"
+
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
@@ -15,6 +18,26 @@ void DungeonEventDialogActionRewardVexilInitiative::Serialize(Brasswick::Engine:
 {
     DungeonEventDialogActionReward::Serialize(archive);
     Saves::SaveChecks::Enum(archive, "initiative", initiative, &DungeonEventDialogActionRewardVexilInitiative::IsValid);
+}
+
+bool DungeonEventDialogActionRewardVexilInitiative::CanReward() const
+{
+    return Config::SearchNodePlayerConstraints::GetInitiative() == 0;
+}
+
+int DungeonEventDialogActionRewardVexilInitiative::GetValue() const
+{
+    switch (initiative) {
+    case INITIATIVE::CINDRAL_FIRST: return -1;
+    case INITIATIVE::VEXIL_FIRST: return 1;
+    case INITIATIVE::DEFAULT: return 0;
+    }
+    return 0;
+}
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardVexilInitiative::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionRewardVexilInitiative>(this, GetValue());
 }
 
 } // namespace Cindral::Dungeon::Exploration

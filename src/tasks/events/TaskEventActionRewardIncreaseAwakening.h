@@ -1,15 +1,19 @@
 #pragma once
 
-#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/events/TaskEventActionTrigger.h"
+#include "tasks/events/TaskEventActionReward.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Gives the reward. Here: it notes the call ("TaskEventActionRewardIncreaseAwakening <node>", then
-// " victory" when it runs after a won fight); it gives nothing.
-class TaskEventActionRewardIncreaseAwakening : public TaskEventActionTrigger<DungeonEventDialogActionRewardIncreaseAwakening> {
+// Raises the awakening gauge and adds its line; when that crosses an alarm level, the event
+// screen comes back after the level popup (its lines kept).
+class TaskEventActionRewardIncreaseAwakening : public TaskEventActionReward {
 public:
-    using TaskEventActionTrigger::TaskEventActionTrigger;
+    TaskEventActionRewardIncreaseAwakening(const DungeonEventDialogActionReward* reward, int increase)
+        : TaskEventActionReward(reward), increase(increase)
+    {
+    }
+
+    int increase;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

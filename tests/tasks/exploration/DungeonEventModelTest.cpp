@@ -182,8 +182,8 @@ std::string EnglishTerm(const std::string& term)
 
 // Every kind loads from content under its own name with the sort level, presentation type and
 // icon that the event screen and the action runner read; every one may always be picked, none
-// describes itself, only the kinds whose tasks exist (the flow kinds without the fight, and two
-// rewards) carry a trigger task, and each can be
+// describes itself, every kind but the bundle carries a trigger task (a damage with nobody to
+// hit makes none), and each can be
 // kept in a save among a fight's victory actions.
 TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
 {
@@ -215,17 +215,17 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         {R"({"$type": "DungeonEventDialogActionRewardData"})", typeid(DungeonEventDialogActionRewardData), -10, TYPE::BONUS,
          &Library::iconEventActionRewardNoctrine, true},
         {R"({"$type": "DungeonEventDialogActionRewardBlueprint", "isWeapon": true})", typeid(DungeonEventDialogActionRewardBlueprint), -10,
-         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, false},
+         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, true},
         {R"({"$type": "DungeonEventDialogActionRewardBlueprint", "priorityLevel": 3})", typeid(DungeonEventDialogActionRewardBlueprint), 3,
-         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, false},
+         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, true},
         {R"({"$type": "DungeonEventDialogActionRewardCanticle", "canticle": )" + canticle + R"(, "progress": 2})",
-         typeid(DungeonEventDialogActionRewardCanticle), 0, TYPE::BONUS, none, false},
+         typeid(DungeonEventDialogActionRewardCanticle), 0, TYPE::BONUS, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardCartography", "roomTileReveal": 2})", typeid(DungeonEventDialogActionRewardCartography), -10,
-         TYPE::BONUS, none, false},
+         TYPE::BONUS, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardCognitionPoint", "type": 0})", typeid(DungeonEventDialogActionRewardCognitionPoint), -10,
-         TYPE::BONUS, &Library::iconEventActionRewardCognition, false},
+         TYPE::BONUS, &Library::iconEventActionRewardCognition, true},
         {R"({"$type": "DungeonEventDialogActionRewardCognitionPoint", "type": 1, "overrideCognition": true, "overridedCognition": 3})",
-         typeid(DungeonEventDialogActionRewardCognitionPoint), -10, TYPE::MALUS, &Library::iconEventActionRewardCognition, false},
+         typeid(DungeonEventDialogActionRewardCognitionPoint), -10, TYPE::MALUS, &Library::iconEventActionRewardCognition, true},
         {R"({"$type": "DungeonEventDialogActionRewardDamage"})", typeid(DungeonEventDialogActionRewardDamage), -10, TYPE::DAMAGED,
          &Library::iconEventActionRewardLifeForgewright, false},
         {R"({"$type": "DungeonEventDialogActionRewardDamage", "constrainType": true, "constrainEntityType": 1, "priorityLevel": 7})",
@@ -235,31 +235,31 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         {R"({"$type": "DungeonEventDialogActionRewardDamageGroup", "overrideDamage": true, "overridedDamage": 4})",
          typeid(DungeonEventDialogActionRewardDamageGroup), -10, TYPE::DAMAGED, &Library::iconEventActionRewardLifeForgewright, false},
         {R"({"$type": "DungeonEventDialogActionRewardDlcSchismarChangePosition", "position": 2})",
-         typeid(DungeonEventDialogActionRewardDlcSchismarChangePosition), 0, TYPE::BONUS, none, false},
+         typeid(DungeonEventDialogActionRewardDlcSchismarChangePosition), 0, TYPE::BONUS, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardDlcSchismarChangeTemplate", "template": 4})",
-         typeid(DungeonEventDialogActionRewardDlcSchismarChangeTemplate), 0, TYPE::BONUS, none, false},
+         typeid(DungeonEventDialogActionRewardDlcSchismarChangeTemplate), 0, TYPE::BONUS, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardHeal", "constrainType": true, "constrainEntityType": 1})",
-         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeUnit, false},
+         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeUnit, true},
         {R"({"$type": "DungeonEventDialogActionRewardHeal", "constrainType": true, "constrainEntityType": 0})",
-         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeForgewright, false},
+         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeForgewright, true},
         {R"({"$type": "DungeonEventDialogActionRewardHealGroup"})", typeid(DungeonEventDialogActionRewardHealGroup), -10, TYPE::BONUS,
-         &Library::iconEventActionRewardLifeForgewright, false},
+         &Library::iconEventActionRewardLifeForgewright, true},
         {R"({"$type": "DungeonEventDialogActionRewardKillTarget", "targetGuids": ["0d7e2b1c-5a4f-4e3d-9c2b-1a0f9e8d7c6b"], "targetType": 14})",
-         typeid(DungeonEventDialogActionRewardKillTarget), 0, TYPE::BONUS, none, false},
+         typeid(DungeonEventDialogActionRewardKillTarget), 0, TYPE::BONUS, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardVexilInitiative", "initiative": 2})", typeid(DungeonEventDialogActionRewardVexilInitiative),
-         -10, TYPE::MALUS, &Library::iconEventActionRewardInitiative, false},
+         -10, TYPE::MALUS, &Library::iconEventActionRewardInitiative, true},
         {R"({"$type": "DungeonEventDialogActionRewardReduceAwakening"})", typeid(DungeonEventDialogActionRewardReduceAwakening), -10,
-         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, false},
+         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, true},
         {R"({"$type": "DungeonEventDialogActionRewardResetAwakening"})", typeid(DungeonEventDialogActionRewardResetAwakening), 0,
-         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, false},
+         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, true},
         {R"({"$type": "DungeonEventDialogActionEnd"})", typeid(DungeonEventDialogActionEnd), std::numeric_limits<int>::max(), TYPE::NEUTRAL,
          none, true},
         {R"({"$type": "DungeonEventDialogActionEndCinematic"})", typeid(DungeonEventDialogActionEndCinematic), std::numeric_limits<int>::max(),
          TYPE::CINEMATIC, none, true},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar", "isFight": true})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),
-         std::numeric_limits<int>::max(), TYPE::FIGHT, none, false},
+         std::numeric_limits<int>::max(), TYPE::FIGHT, none, true},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar"})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),
-         std::numeric_limits<int>::max(), TYPE::NEUTRAL, none, false},
+         std::numeric_limits<int>::max(), TYPE::NEUTRAL, none, true},
     };
     std::string actions;
     for (const auto& c : cases) actions += (actions.empty() ? "" : ", ") + c.json;

@@ -35,7 +35,7 @@ TEST(DungeonEventContentTest, ShippedEventsLoadWithTheirKindsAndDialogs)
     } cases[] = {
         {"DungeonEvent_Start", DungeonEvent::TYPE::EMPTY, Room::TYPE::FIGHT, "Events/DungeonEventEmpty", true, 0},
         {"DungeonEvent_Empty", DungeonEvent::TYPE::EMPTY, Room::TYPE::FIGHT, "Events/DungeonEventEmpty", true, 0},
-        {"DungeonEvent_Fight", DungeonEvent::TYPE::FIGHT, Room::TYPE::FIGHT, "Events/DungeonEventDefault", true, 1},
+        {"DungeonEvent_Fight", DungeonEvent::TYPE::FIGHT, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 2},
         {"DungeonEvent_LordFight", DungeonEvent::TYPE::FIGHT, Room::TYPE::LORD, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Glyph", DungeonEvent::TYPE::GLYPH, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Generic", DungeonEvent::TYPE::GENERIC, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 3},

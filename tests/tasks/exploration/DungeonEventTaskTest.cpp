@@ -1,6 +1,8 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
 
 #include "tasks/events/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/events/TaskEventActionTrigger.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
@@ -103,7 +105,26 @@ std::shared_ptr<DungeonEventDialogAction> Reward(std::string label, int priority
     return std::make_shared<NoteReward>(std::move(label), priority, type, canReward);
 }
 
-const Texts kRan = {"Action ", "TaskEventActionReward"};
+const Texts kRan = {"Action "};
+
+// What the runner ran, in its order: the test actions' notes, and "currency" or "awakening" for
+// the rewards it put in place of impossible ones.
+Texts Ran(const TaskINodeDungeonEventActionTrigger& task)
+{
+    const Texts notes = StandInNotes::Notes(kRan);
+    Texts ran;
+    std::size_t next = 0;
+    for (const auto& action : task.GetRunOrder()) {
+        if (dynamic_cast<const DungeonEventDialogActionRewardData*>(action.get())) {
+            ran.push_back("currency");
+        } else if (dynamic_cast<const DungeonEventDialogActionRewardIncreaseAwakening*>(action.get())) {
+            ran.push_back("awakening");
+        } else if (action->GetTaskTrigger() && next < notes.size()) {
+            ran.push_back(notes[next++]);
+        }
+    }
+    return ran;
+}
 
 // The stand-in notes with those prefixes, then the event dialog runner left as the main task
 // ("TaskExploEventDialog <node>" and " clean", " show", " first" for its flags set), if any.
@@ -164,12 +185,12 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         bool door;
         bool current;      // becomes the event in progress
         bool musicStop;    // the first step stops the exploration music
-        const char* then;  // the call after the current-event one
+        const char* then;  // the call after the current-event one; none when its actions run alone
     } cases[] = {
         {"DungeonEvent_LordFight", false, true, false, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_OpenedDoor", true, false, false, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_TutorialEnd", false, true, true, "TaskExploEventDialog Event 1 clean show first"},
-        {"DungeonEvent_Ambush", false, true, false, "TaskEventActionRewardIncreaseAwakening Event 1"},
+        {"DungeonEvent_DebugBattle", false, true, false, nullptr},
     };
     // The mission's start task comes once the manager's configuration is loaded; it is let in
     // first, so no case's runner is replaced by it halfway.
@@ -184,8 +205,12 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
         EXPECT_TRUE(Notes({"TutorialPopup"}).empty());
         const auto after = NotesAndRunner({"TaskEventActionReward"});
-        ASSERT_EQ(after.size(), 1u);
-        EXPECT_EQ(after[0], c.then);
+        if (!c.then) {
+            EXPECT_TRUE(after.empty()) << after.front();
+        } else {
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_EQ(after[0], c.then);
+        }
         EXPECT_EQ(DungeonManager::dungeonEvent, c.current ? node : nullptr);
         // The previous case's runner, replaced, first puts the input and game contexts back.
         const auto first = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
@@ -214,17 +239,17 @@ TEST_F(DungeonEventTaskTest, ActionsRunSortedWithImpossibleRewardsReplaced)
          {"Action b Event 2", "Action a Event 2", "Action c Event 2"}},
         {"an impossible bonus becomes a data reward at -10", "DungeonEvent_Generic",
          {Plain("a", 2), Reward("bonus", 5, TYPE::BONUS, false)}, false,
-         {"TaskEventActionRewardData Event 2", "Action a Event 2"}},
+         {"currency", "Action a Event 2"}},
         {"a glyph event keeps an impossible bonus", "DungeonEvent_Glyph", {Plain("a", 2), Reward("bonus", 5, TYPE::BONUS, false)},
          false, {"Action a Event 2", "Action bonus Event 2"}},
         {"a possible bonus stays", "DungeonEvent_Generic", {Reward("bonus", 5, TYPE::BONUS, true)}, false, {"Action bonus Event 2"}},
         {"impossible malus and damage rise the awakening; neutral stays", "DungeonEvent_Generic",
          {Reward("malus", 0, TYPE::MALUS, false), Reward("damage", 0, TYPE::DAMAGED, false), Reward("neutral", -50, TYPE::NEUTRAL, false)},
-         false, {"Action neutral Event 2", "TaskEventActionRewardIncreaseAwakening Event 2", "TaskEventActionRewardIncreaseAwakening Event 2"}},
+         false, {"Action neutral Event 2", "awakening", "awakening"}},
         {"an action without task is skipped", "DungeonEvent_Generic", {Plain("none", 0, TYPE::NEUTRAL, false), Plain("a", 1)}, false,
          {"Action a Event 2"}},
         {"victory actions are told so", "DungeonEvent_Fight", {Plain("a", 0), Reward("bonus", 1, TYPE::BONUS, false)}, true,
-         {"TaskEventActionRewardData Event 2 victory", "Action a Event 2 victory"}},
+         {"currency", "Action a Event 2 victory"}},
         {"empty entries are dropped", "DungeonEvent_Generic", {nullptr, Plain("a", 0)}, false, {"Action a Event 2"}},
     };
     for (const auto& row : rows) {
@@ -234,8 +259,10 @@ TEST_F(DungeonEventTaskTest, ActionsRunSortedWithImpossibleRewardsReplaced)
         auto task = std::make_shared<TaskINodeDungeonEventActionTrigger>(node, row.actions, false, false);
         task->SetIsFightVictoryAction(row.victory);
         ASSERT_TRUE(RunRecorded(task));
-        EXPECT_EQ(Notes(kRan), row.expected);
-        EXPECT_TRUE(steps.empty()) << "no clean reward asked, no dialog-less fight";
+        EXPECT_EQ(Ran(*task), row.expected);
+        for (const char* kind : {"StepUIDungeonEventDialogCleanReward", "StepFmodEventInstanceStartMusicPreparationFight"}) {
+            EXPECT_EQ(std::count(steps.begin(), steps.end(), kind), 0) << kind << ": no clean reward asked, no dialog-less fight";
+        }
     }
 }
 

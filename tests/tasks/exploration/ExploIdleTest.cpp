@@ -21,6 +21,7 @@
 #include "tasks/exploration/TaskExploIdle.h"
 #include "tasks/exploration/TaskExploRefreshIdle.h"
 #include "tasks/exploration/TaskExploRefreshRooms.h"
+#include "timelines/StepUIDungeonEventDialogAddRewardAwakening.h"
 #include "timelines/StepUIDungeonEventDialogShow.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
 #include "ui/contexts/GameContextExplorationIdle.h"
@@ -446,7 +447,7 @@ TEST_F(ExploIdleTest, AWonFightsActionsArePaidOnceThenTheDialogReopensWithoutIts
         std::make_shared<DungeonManager::DungeonEventDialogActionList>(DungeonManager::DungeonEventDialogActionList{reward});
 
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_EQ(Notes({"TaskEventAction"}), Texts{"TaskEventActionRewardIncreaseAwakening Stele victory"});
+    EXPECT_EQ(Kept<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogAddRewardAwakening>().size(), 1u) << "the reward's line";
     EXPECT_EQ(DungeonManager::dungeonEventActionVictory, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskExploEventDialog>(BlackboxManager::GetCurrentTask()),
               nullptr);
@@ -455,7 +456,7 @@ TEST_F(ExploIdleTest, AWonFightsActionsArePaidOnceThenTheDialogReopensWithoutIts
     // A reload or a cancel comes back here: nothing is paid twice, and the dialog shows.
     StandInCalls::Clear();
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_TRUE(Notes({"TaskEventAction"}).empty());
+    EXPECT_TRUE(Kept<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogAddRewardAwakening>().empty());
     EXPECT_EQ(Kept<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogShow>().size(), 1u);
 }
 

@@ -1,0 +1,233 @@
+// An event's choices as the player takes them on the first mission launched from the ship: the
+// whispering niche reached room by room, its "Take" clicked, the currency line beside the event
+// panel and the side's data risen by as much; then a restless guard's room reached, its
+// "engage" clicked, the panel gone, the control bar back and the battle at its deployment. The
+// shipped boot, menu, hub, mission and battle scenes on a copy of the shipped content.
+
+#include "MissionRoadFixture.h"
+
+#include "platform/ui/Label.h"
+#include "ui/mission/UIExploEventPreview.h"
+#include "ui/mission/UIExploEventsPreview.h"
+#include "ui/mission/UIReward.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+using Dungeon::Blackbox::BlackboxManager;
+using Dungeon::Exploration::RoomTile;
+
+class EventRewardsRoadTest : public MissionRoadFixture {
+protected:
+    // The room whose events include one of that name, or null.
+    static RoomTile* RoomHolding(const std::string& name)
+    {
+        for (RoomTile* room : DungeonManager::map->GetRoomTiles()) {
+            const auto data = room->GetRoomTileData();
+            if (!data) continue;
+            for (auto* node : data->nodeEvents) {
+                const auto event = node ? node->GetDungeonEvent() : nullptr;
+                if (event && event->name == name && !node->GetIsEnded()) return room;
+            }
+        }
+        return nullptr;
+    }
+    // A fight event of the room is still to be fought.
+    static bool HoldsALiveFight(const RoomTile& room)
+    {
+        const auto data = room.GetRoomTileData();
+        if (!data) return false;
+        return std::any_of(data->nodeEvents.begin(), data->nodeEvents.end(), [](const Dungeon::Entities::INodeDungeonEvent* node) {
+            const auto event = node ? node->GetDungeonEvent() : nullptr;
+            return event && event->type == Dungeon::Exploration::DungeonEvent::TYPE::FIGHT && !node->GetIsEnded();
+        });
+    }
+    // The next room on the shortest way to `goal` that crosses no other fight room; null when
+    // there is none.
+    static RoomTile* NextRoomToward(RoomTile* goal)
+    {
+        const auto& at = DungeonManager::GetCindral()->GetNodePlayerData()->room;
+        RoomTile* from = DungeonManager::map->GetRoom(at.x, at.y);
+        if (!from || from == goal) return nullptr;
+        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
+        std::deque<RoomTile*> queue{from};
+        while (!queue.empty()) {
+            RoomTile* room = queue.front();
+            queue.pop_front();
+            if (room == goal) {
+                while (cameFrom[room] != from) room = cameFrom[room];
+                return room;
+            }
+            if (room != from && HoldsALiveFight(*room)) continue;
+            for (Dungeon::Exploration::RoomConnection* road : DungeonManager::map->GetRoomConnections()) {
+                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
+                if (other && !cameFrom.count(other)) {
+                    cameFrom[other] = room;
+                    queue.push_back(other);
+                }
+            }
+        }
+        return nullptr;
+    }
+    // Room by room to `goal` as a player walks: the lit room clicked, its door gone through, the
+    // lines and popups read; true once the squad stands in it at rest or with a dialog open.
+    bool WalkTo(RoomTile* goal)
+    {
+        for (int step = 0; step < 12; ++step) {
+            if (TickUntil([&] {
+                    ReadWhatIsShown();
+                    return Resting() || Dungeon::UI::UIExploEvent::isDisplayed;
+                }, 1800) < 0) {
+                ADD_FAILURE() << "step " << step << ": never at rest; " << BlackboxManager::LogTasks();
+                return false;
+            }
+            if (DungeonManager::GetCindral()->GetNodePlayerData()->room == goal->GetPosition()) return true;
+            RoomTile* next = NextRoomToward(goal);
+            if (!next) {
+                ADD_FAILURE() << "step " << step << ": no way to the room that crosses no fight" << RoomsSeen();
+                return false;
+            }
+            TickUntil([] {
+                const auto slots = Brasswick::Input::InputManager::GetAllContexts();
+                return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
+            }, 120);
+            MoveMouseTo(ExplorationRoadTest::ScreenOf(*next));
+            ClickAt(ExplorationRoadTest::ScreenOf(*next));
+            const glm::vec2 there = next->GetPosition();
+            if (TickUntil([&] {
+                    return Dungeon::UI::UIExploEvent::isDisplayed || Dungeon::Exploration::NodeDungeonPointer::isMoving ||
+                           DungeonManager::GetCindral()->GetNodePlayerData()->room == there;
+                }, 120) < 0) {
+                ADD_FAILURE() << "step " << step << ": the click on the room did nothing" << RoomsSeen();
+                return false;
+            }
+            if (Dungeon::UI::UIExploEvent::isDisplayed) {
+                TickSeconds(1.0f);
+                GameObject* through = Choice("Events/OpenedDoor_GoThrough");
+                if (!through) {
+                    ADD_FAILURE() << "step " << step << ": the door offers no way through";
+                    return false;
+                }
+                ClickOn(through);
+            }
+            if (TickUntil([&] {
+                    ReadWhatIsShown();
+                    return DungeonManager::GetCindral()->GetNodePlayerData()->room == there && !Dungeon::Exploration::NodeDungeonPointer::isMoving;
+                }, 900) < 0) {
+                ADD_FAILURE() << "step " << step << ": the squad never reached the room; " << BlackboxManager::LogTasks();
+                return false;
+            }
+        }
+        return false;
+    }
+    // The room's event opened as a player does: its dialog when it opened on arrival, else a
+    // click on its preview at the screen's edge.
+    bool OpenTheRoomsEvent()
+    {
+        if (TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed || Resting(); }, 600) < 0) return false;
+        if (Dungeon::UI::UIExploEvent::isDisplayed) return true;
+        Dungeon::UI::UIExploEventPreview* shown = nullptr;
+        TickUntil([&] {
+            auto* previews = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEventsPreview>();
+            for (std::size_t i = 0; previews && i < previews->GetGameObject()->ChildCount() && !shown; ++i) {
+                auto* tile = previews->GetGameObject()->GetChild(i)->GetComponent<Dungeon::UI::UIExploEventPreview>();
+                if (tile && tile->IsShown() && tile->IsInteractable()) shown = tile;
+            }
+            return shown != nullptr;
+        }, 300);
+        if (!shown) {
+            Photograph("event-rewards-failure-headless.png");
+            return false;
+        }
+        TickSeconds(0.5f);
+        ClickOn(shown->GetGameObject());
+        return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300) >= 0;
+    }
+    // The reward lines shown on the event panel.
+    static std::vector<Dungeon::UI::UIReward*> RewardLines()
+    {
+        std::vector<Dungeon::UI::UIReward*> found;
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return found;
+        std::function<void(GameObject*)> walk = [&](GameObject* object) {
+            if (!object->ActiveInHierarchy()) return;
+            if (auto* line = object->GetComponent<Dungeon::UI::UIReward>()) found.push_back(line);
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) walk(object->GetChild(i));
+        };
+        walk(screen->GetGameObject());
+        return found;
+    }
+};
+
+// What is tested: the niche's "Take", by clicks from the ship. Expected: a currency line of N
+// beside the panel and the side's data up by N; the leave closes the event. Off until the first
+// mission places the niche: listing it among the mission's events moves the seeded tomb's rooms
+// the other roads walk (it passes, and took the picture, with the niche listed).
+TEST_F(EventRewardsRoadTest, DISABLED_TheNichesTakePaysItsCurrencyLine)
+{
+    ReadTheContentWithItsTrees();
+    ArriveOnTheShip();
+    ASSERT_TRUE(LaunchAndRest()) << log.Text();
+
+    RoomTile* niche = RoomHolding("DungeonEvent_NicheOffering");
+    ASSERT_NE(niche, nullptr) << "the first mission places the niche" << RoomsSeen();
+    ASSERT_TRUE(WalkTo(niche));
+    ASSERT_TRUE(OpenTheRoomsEvent()) << "the niche's dialog never opened";
+    TickSeconds(1.0f);
+    ASSERT_EQ(DungeonManager::dungeonEvent->GetDungeonEvent()->name, "DungeonEvent_NicheOffering");
+    const int before = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData;
+    GameObject* take = Choice("Events/NicheOffering_Take");
+    ASSERT_NE(take, nullptr);
+    ClickOn(take);
+    ASSERT_GE(TickUntil([] { return !RewardLines().empty(); }, 600), 0) << "no reward line came";
+    TickSeconds(2.0f);
+    const auto lines = RewardLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto* label = lines[0]->Part<Brasswick::Engine::Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
+    ASSERT_NE(label, nullptr);
+    const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
+    Photograph("exploration-event-rewards-headless.png");
+    GameObject* leave = Choice("Events/NicheOffering_Leave");
+    ASSERT_NE(leave, nullptr) << "the bare page offers the way out";
+    ClickOn(leave);
+    ASSERT_GE(TickUntil([] { return Resting() && !Dungeon::UI::UIExploEvent::isDisplayed; }, 900), 0) << "the niche never let go";
+    EXPECT_EQ(RoomHolding("DungeonEvent_NicheOffering"), nullptr) << "the event is over";
+}
+
+// What is tested: a fight event's choice, by clicks from the ship. Expected: the guard's
+// "engage" hides the panel and loads its battle to the deployment, its victory actions kept.
+TEST_F(EventRewardsRoadTest, TheGuardsEngageStartsItsBattle)
+{
+    ReadTheContentWithItsTrees();
+    ArriveOnTheShip();
+    ASSERT_TRUE(LaunchAndRest()) << log.Text();
+
+    RoomTile* guard = RoomHolding("DungeonEvent_Fight");
+    ASSERT_NE(guard, nullptr) << "the first mission places a restless guard" << RoomsSeen();
+    // The walk ends at the guard's door: its dialog opens on arrival.
+    ASSERT_TRUE(WalkTo(guard));
+    ASSERT_GE(TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 600), 0) << "the guard's dialog never opened";
+    TickSeconds(1.0f);
+    GameObject* engage = Choice("Events/Fight_Engage");
+    ASSERT_NE(engage, nullptr);
+    ClickOn(engage);
+    ASSERT_GE(TickUntil([] { return !Dungeon::UI::UIExploEvent::isDisplayed; }, 600), 0) << "the panel stayed";
+    ASSERT_GE(TickUntil([&] {
+        ReadWhatIsShown();
+        return Deployment() != nullptr && !LoadingShown();
+    }, 1800), 0) << "the battle never reached its deployment; " << BlackboxManager::LogTasks();
+    EXPECT_TRUE(Loaded("Exploration"));
+    EXPECT_TRUE(Dungeon::Battle::BattleManager::InBattle());
+    EXPECT_NE(DungeonManager::dungeonEventActionVictory, nullptr) << "the guard's victory actions wait for the way back";
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests

@@ -1,0 +1,126 @@
+// The battle an event's fight picks (the squad's room when it has its own, else one drawn from
+// the library, encounters not met first) and the end of an event of the second pack's chain.
+
+#include "tasks/exploration/MapMoveFixture.h"
+
+#include "hub/Mission.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "platform/core/Time.h"
+#include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
+#include "tasks/events/ITaskDialogActionTrigger.h"
+#include "tasks/events/TaskEventActionLaunchFight.h"
+#include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomTileData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Cindral::Dungeon::Exploration::DungeonEventDialogAction;
+using Cindral::Dungeon::Exploration::DungeonEventDialogActionFinishEventDlcSchismar;
+using Cindral::Dungeon::Exploration::Room;
+using Cindral::Dungeon::Exploration::RoomData;
+using Cindral::Dungeon::Exploration::RoomTemplateData;
+using Cindral::Dungeon::Exploration::Tasks::TaskEventActionLaunchFight;
+
+class EventFightActionTest : public MapMoveFixture {
+protected:
+    EventFightActionTest()
+    {
+        std::string error;
+        EXPECT_NE(app->Scenes().LoadScene("TestDungeonLibrary", Brasswick::Engine::LoadSceneMode::Additive, &error), nullptr) << error;
+        app->Tick();
+        library = Brasswick::Libraries::DungeonLibrary::Instance();
+        EXPECT_NE(library, nullptr);
+    }
+    // A room at that grid position with no room data of its own.
+    RoomTile* BareRoom(float x, float y)
+    {
+        RoomTile* room = map->SetupRoom(x, y, content.Named<Cindral::Dungeon::Exploration::RoomShape>("RoomShape_Single"));
+        EXPECT_NE(room, nullptr);
+        map->GenerateRoom(room, nullptr, RoomTemplateData::TEMPLATE::TEMPLATE_1, Room::TYPE::FIGHT);
+        return room;
+    }
+
+    const Brasswick::Libraries::DungeonLibrary* library = nullptr;
+};
+
+// What is tested: a fight in a room with room data of its own. Expected: that room and its
+// layout (or the one imposed), not drawn, the encounter marked met.
+TEST_F(EventFightActionTest, ARoomWithItsOwnDataFightsThereAndIsNotDrawn)
+{
+    RoomTile* room = Room(0.0f, 0.0f);
+    Record().room = room->GetPosition();
+    TaskEventActionLaunchFight launch;
+    EXPECT_TRUE(launch.hasFight);
+    EXPECT_TRUE(launch.fightOverrided) << "imposed, so the campaign does not record it";
+    ASSERT_NE(launch.roomData, nullptr);
+    EXPECT_EQ(launch.roomData->name, "Morkhal_Fight_01");
+    EXPECT_EQ(launch.roomTemplate, RoomTemplateData::TEMPLATE::TEMPLATE_1);
+    EXPECT_TRUE(Record().HasEncounterRoom(launch.roomData.get()));
+    launch.OverrideTemplate(RoomTemplateData::TEMPLATE::TEMPLATE_2);
+    EXPECT_EQ(launch.roomTemplate, RoomTemplateData::TEMPLATE::TEMPLATE_2);
+}
+
+// What is tested: a drawn room. Expected: never a room already met while one is not; once all
+// are met, any of them; each pick is marked met and is to be recorded.
+TEST_F(EventFightActionTest, ADrawnRoomIsAnEncounterNotYetMetWhileOneIsLeft)
+{
+    ASSERT_NE(library, nullptr);
+    RoomTile* room = BareRoom(0.0f, 0.0f);
+    Record().room = room->GetPosition();
+    // Late in the campaign every room of the tileset is on offer.
+    Cindral::Saves::SaveManager::Get()->dataStarhold->story->OverallVexilCountdown(100);
+    const auto available = library->GetAvailable(mission->tileset, Room::TYPE::FIGHT, 100);
+    ASSERT_TRUE(available && available->size() >= 2u)
+        << "the library offers rooms for the mission's tileset: " << (available ? available->size() : 99) << " of "
+        << (library->roomsData ? library->roomsData->size() : 99) << " tileset " << static_cast<int>(mission->tileset);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        Record().roomEncounters.clear();
+        for (std::size_t i = 0; i + 1 < available->size(); ++i) Record().AddRoomEncounter((*available)[i]);
+        TaskEventActionLaunchFight launch;
+        ASSERT_TRUE(launch.hasFight);
+        EXPECT_FALSE(launch.fightOverrided);
+        EXPECT_EQ(launch.roomData, available->back()) << "the only one not met";
+        EXPECT_TRUE(Record().HasEncounterRoom(available->back().get()));
+        TaskEventActionLaunchFight again;
+        ASSERT_TRUE(again.hasFight) << "all met: any of them";
+        EXPECT_NE(std::find(available->begin(), available->end(), again.roomData), available->end());
+    }
+}
+
+// What is tested: the finish of a chain's event. Expected: FIGHT when it was a fight, else
+// NEUTRAL, run last; run, the event is ended, and 0.7 s later the chain's next step runs once.
+TEST_F(EventFightActionTest, FinishingAChainEventEndsItThenMovesTheChainOnAfterAPause)
+{
+    DungeonEventDialogActionFinishEventDlcSchismar finish;
+    EXPECT_EQ(finish.GetActionType(), DungeonEventDialogAction::TYPE::NEUTRAL);
+    finish.isFight = true;
+    EXPECT_EQ(finish.GetActionType(), DungeonEventDialogAction::TYPE::FIGHT);
+    EXPECT_EQ(finish.GetPriorityLevel(), std::numeric_limits<int>::max());
+
+    RoomTile* room = Room(0.0f, 0.0f);
+    auto* node = EventNode("Chain", Event("DungeonEvent_Generic"), room->GetPosition());
+    auto task = finish.GetTaskTrigger();
+    ASSERT_NE(task, nullptr);
+    task->SetINodeDungeonEvent(node);
+    const double start = Brasswick::Engine::Time::TimeSinceStartup();
+    ASSERT_TRUE(RunKept(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(std::move(task))));
+    EXPECT_TRUE(node->GetIsEnded());
+    EXPECT_EQ(Notes({"TaskDlcSchismarTriggerNextEvent"}), std::vector<std::string>{"TaskDlcSchismarTriggerNextEvent"});
+    EXPECT_GE(Brasswick::Engine::Time::TimeSinceStartup() - start, 0.7 - 1e-3);
+}
+
+} // namespace
