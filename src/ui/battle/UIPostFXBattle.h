@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/ScreenPass.h"
 #include "ui/mission/IUIElement.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ public:
     float CurrentDuration() const { return currentDuration; }
     bool Reverse() const { return reverse; }
     // Whether the pass is on screen now.
-    bool IsDrawn() const { return passId >= 0; }
+    bool IsDrawn() const { return pass.IsDrawn(); }
 
 protected:
     void OnEnable() override;
@@ -47,14 +48,12 @@ protected:
 
 private:
     void ApplyFade();
-    void AddPass();
-    void RemovePass();
 
     std::shared_ptr<Brasswick::Engine::Material> material;
     float duration = 0.0f;
     float currentDuration = 0.0f;
     bool reverse = false;
-    int passId = -1;
+    ScreenPass pass{"UIPostFXBattle"};
 };
 
 } // namespace Cindral::Dungeon::UI

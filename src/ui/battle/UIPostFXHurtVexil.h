@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/ScreenPass.h"
 #include "ui/mission/IUIElement.h"
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
     float Duration() const { return duration; }
     float Elapsed() const { return elapsed; }
     // Whether the pass is on screen now.
-    bool IsDrawn() const { return passId >= 0; }
+    bool IsDrawn() const { return pass.IsDrawn(); }
 
 protected:
     void OnEnable() override;
@@ -48,13 +49,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    void AddPass();
-    void RemovePass();
 
     std::shared_ptr<Brasswick::Engine::Material> material;
     float duration = 0.0f;
     float elapsed = 0.0f;
-    int passId = -1;
+    ScreenPass pass{"UIPostFXHurtVexil"};
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/ScreenPass.h"
 #include "ui/mission/IUIElement.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ public:
     float Duration() const { return duration; }
     float CurrentDuration() const { return currentDuration; }
     // Whether the pass is on screen now.
-    bool IsDrawn() const { return passId >= 0; }
+    bool IsDrawn() const { return pass.IsDrawn(); }
 
 protected:
     void OnEnable() override;
@@ -55,15 +56,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddPass();
-    void RemovePass();
     void DropMaterial();
 
     std::shared_ptr<Brasswick::Engine::Material> material;
     std::weak_ptr<Brasswick::Engine::Material> playedFrom;
     float duration = 0.0f;
     float currentDuration = 0.0f;
-    int passId = -1;
+    ScreenPass pass{"UIPostFX"};
 };
 
 } // namespace Cindral::Dungeon::UI
