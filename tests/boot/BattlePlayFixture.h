@@ -205,7 +205,7 @@ protected:
                     turnsTaken.push_back({name, entry->GetInitiative(entry->GetNbExecution()), BattleManager::turnManager->GetTurnNumber(), entry->IsDelayed()});
                 }
             }
-            if (Panel() && Panel()->IsShown()) ClickOn(Panel()->GetGameObject());
+            if (GameObject* proceed = OfferedContinue()) ClickOn(proceed);
             return BattleOver() || (!PopupShown() && (PlayerReady() || Deployment() != nullptr));
         }, frames);
         return took >= 0;

@@ -45,6 +45,7 @@
 #include "ui/UIStoryMessage.h"
 #include "ui/UITutoStoryManager.h"
 #include "ui/mission/UIVexilAwakening.h"
+#include "platform/ui/Button.h"
 #include "blackbox/BlackboxManager.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -122,6 +123,14 @@ protected:
     }
     static Cindral::UI::UITutoStoryManager* Popup() { return Cindral::UI::UITutoStoryManager::Instance.Get(); }
     static Dungeon::UI::UIVexilAwakening* Panel() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIVexilAwakening>(); }
+    // The awakening panel's continue button once the panel offers it (after replaying its
+    // gauge), else none.
+    static GameObject* OfferedContinue()
+    {
+        auto* panel = Panel();
+        Brasswick::Engine::Button* proceed = panel && panel->IsShown() ? panel->ContinueButton() : nullptr;
+        return proceed && proceed->GetGameObject()->ActiveInHierarchy() ? proceed->GetGameObject() : nullptr;
+    }
     static bool PopupShown()
     {
         auto* popup = Popup();

@@ -134,18 +134,18 @@ protected:
         return nullptr;
     }
     // The tutorial popups, the story lines and the awakening panel read as they come, each
-    // clicked on once it has been up for a second.
+    // clicked on once it has been up for a second (the panel's continue once it is offered).
     void ReadWhatIsShown()
     {
         if (PopupShown()) ReadThePopup();
         if (StoryShown()) ReadTheStory();
-        auto* panel = Panel();
-        if (!panel || !panel->IsShown()) {
+        GameObject* proceed = OfferedContinue();
+        if (!proceed) {
             panelFrames = 0;
             return;
         }
         if (++panelFrames < 30) return;
-        ClickOn(panel->GetGameObject());
+        ClickOn(proceed);
         panelFrames = 0;
     }
     int panelFrames = 0;

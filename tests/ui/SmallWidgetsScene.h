@@ -33,7 +33,7 @@ namespace Engine = Brasswick::Engine;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Cindral::Dungeon::UI::ControllerManager;
 
-// The tests' "TestGamepadWidgets" scene (a 1280 x 720 overlay canvas "UIRoot") with the
+// The tests' "TestSmallWidgets" scene (a 1280 x 720 overlay canvas "UIRoot") with the
 // shipped content, over the real frame loop and the context system; the small widgets sit
 // under "UIRoot/SmallWidgets", the pointer and keys are driven by script.
 class SmallWidgetsScene {
@@ -47,7 +47,7 @@ public:
         ControllerManager::ResetForTests();
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         std::string error;
-        scene = app.Scenes().LoadScene("TestGamepadWidgets", Engine::LoadSceneMode::Additive, &error);
+        scene = app.Scenes().LoadScene("TestSmallWidgets", Engine::LoadSceneMode::Additive, &error);
         EXPECT_NE(scene, nullptr) << error;
         GameContextSystem::Load();
         Frames(1);
