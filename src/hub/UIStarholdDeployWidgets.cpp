@@ -32,8 +32,12 @@ Brasswick::Engine::GameObject* UIStarholdDeployWidgets::Make(const std::string& 
                                         + "': " + (error.empty() ? "cannot make '" + templatePath + "'" : error));
         return nullptr;
     }
-    made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    made->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    // Made under a parent, it sits at the parent's place; made at the root, it keeps the place
+    // its own components chose on waking (a previewer's far from the scene).
+    if (parent) {
+        made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        made->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    }
     return made;
 }
 

@@ -15,6 +15,8 @@
 #include "hub/UIStarholdDeployPreviewEntityInfo.h"
 #include "hub/UIStarholdDeployTroopSelect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -176,6 +178,32 @@ TEST_F(HubUnitWidgetsTest, APreviewFillsItsInfoWidgetsOncePerRecord)
     EXPECT_EQ(Text("Preview/Info/Experience"), "42");
     EXPECT_FLOAT_EQ(At<Engine::Image>("Preview/Info/ExperienceBar/Fill")->FillAmount(), 0.7f);
     EXPECT_EQ(preview->selectedEntity(), commander);
+}
+
+// What is tested: where the preview's own previewer stands and what its camera draws. Actions:
+// show a drudge, one frame on. Expected: the previewer at its place far above the scene (not
+// moved back to the origin when made), and its camera's view into its texture holds the model.
+TEST_F(HubUnitWidgetsTest, ThePreviewCameraDrawsTheModelFarFromTheScene)
+{
+    auto* preview = At<H::UIStarholdDeployEntityPreview>("Preview");
+    ASSERT_NE(preview, nullptr);
+    H::StarholdEntityPreviewer* previewer = preview->Previewer();
+    ASSERT_NE(previewer, nullptr);
+    ASSERT_GE(previewer->Place(), 0);
+    EXPECT_EQ(previewer->GetGameObject()->GetTransform().Position(),
+              glm::vec3(static_cast<float>(previewer->Place()) * H::StarholdEntityPreviewer::kSpacing,
+                        H::StarholdEntityPreviewer::kHeight, 0.0f));
+    preview->SetEntityData(Record("Troop_Drudge"));
+    Frames(2);
+    ASSERT_NE(previewer->model.Get(), nullptr);
+    std::size_t drawn = 0;
+    for (const Engine::DrawList::View& view : app->Render().LastFrame().views) {
+        if (!view.toTexture) continue;
+        for (const Engine::DrawList::Item& item : view.items) {
+            if (item.objectPath.find("EntityPreviewer/") != std::string::npos && item.triangles > 0) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0u) << "the preview camera draws none of the model";
 }
 
 // What is tested: the robot troop's framing. Actions: show the robot, then a drudge.

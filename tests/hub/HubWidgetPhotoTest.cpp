@@ -10,6 +10,7 @@
 #include "entities/ForgewrightDataBase.h"
 #include "entities/UlmarothRobotDataBase.h"
 #include "entities/SectorConfig.h"
+#include "hub/CustomizationForgewright.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
@@ -138,6 +139,9 @@ TEST_F(HubWidgetPhotoTest, TheUnitWidgetsArePhotographedWithACommanderShown)
     team.nbTroopSlots = 3;
     team.unlockedTroops = {content.Named<H::TroopBlueprint>("TroopBlueprint_Drudge"),
                            content.Named<H::TroopBlueprint>("TroopBlueprint_UlmarothRobot")};
+    // The commander models as the shipped configuration makes them.
+    cindral->customizationForgewright = content.Named<H::CustomizationForgewright>("CustomizationForgewright_Default");
+    ASSERT_NE(cindral->customizationForgewright, nullptr);
     root->FindChild("Composer")->GetComponent<H::UIStarholdDeployTroopSelect>()->Initialize();
     root->FindChild("Preview")->GetComponent<H::UIStarholdDeployEntityPreview>()->SetEntityData(aldren);
     TickSeconds(*app, 0.5f);
