@@ -794,7 +794,12 @@ void TaskBattleDeployCindralEntities::Deactivate()
     highlightedGridNodes.clear();
     AddAction(Hub::ObjectiveBattle::GetCurrentDeactiveAction());
     if (lastHoverNodeDestroyable) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(lastHoverNodeDestroyable));
-    if (battleDeployUI) battleDeployUI->HideDeleteButton();
+    // The bar outlives the deployment: its clicks must no longer reach this task. It is looked
+    // up again, since the mission's screens may have gone before a late deactivation.
+    if (battleDeployUI && UI::UIManager::GetUI<UI::UIBattleDeploy>() == battleDeployUI) {
+        battleDeployUI->HideDeleteButton();
+        battleDeployUI->ReleaseHandlers();
+    }
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -204,6 +204,13 @@ UIBattleDeployNodeButton* UIBattleDeploy::EntryOf(const Entities::INodePlayable*
     return nullptr;
 }
 
+void UIBattleDeploy::ReleaseHandlers()
+{
+    onSelect = nullptr;
+    onRemove = nullptr;
+    onStart = nullptr;
+}
+
 void UIBattleDeploy::SelectFirst()
 {
     if (firstSelected && onSelect) onSelect(firstSelected);

@@ -59,6 +59,9 @@ public:
     // reads "done" for reinforcements, "start the battle" otherwise.
     void Refresh(std::vector<Entities::INodePlayable*> units, UnitHandler onSelect, UnitHandler onRemove,
                  StartHandler onStart, bool forReinforcement, bool freeDeployment);
+    // Lets go of the handlers of the last filling (the task that gave them has ended): the
+    // entries and buttons stay on screen, their clicks reach no one until the next filling.
+    void ReleaseHandlers();
     // Selects the first entry, as a click on it does.
     void SelectFirst();
     // The entry of that unit shows as selected, every other as not.

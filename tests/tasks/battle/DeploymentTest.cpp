@@ -40,7 +40,9 @@
 #include "ui/input/InputInterpreterGridNode.h"
 #include "ui/input/InputInterpreterINodePlayable.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -503,6 +505,41 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     Tick(5);
     EXPECT_EQ(lanes.TextsOf({"StepCameraSetState"}), Texts{}) << "deactivated once";
     EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before)));
+}
+
+// What is tested: the bar's clicks once the deployment is deactivated without its start (the
+// bar and the task both still alive).
+// Actions: pick troop A on the bar and place it; deactivate; left-click troop B's portrait,
+//   right-click troop A's, press the bar's start.
+// Expected: before, the portrait click selects; after, nothing reaches the task: troop A stays
+//   selected and placed, no selection is shown and the deployment has not ended.
+TEST_F(DeploymentTest, ADeactivatedDeploymentHearsNoClickOfTheBar)
+{
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
+    auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIBattleDeploy>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->EntryOf(troopA) && bar->EntryOf(troopB));
+    Brasswick::Engine::PointerEventData left;
+    left.button = Brasswick::Engine::PointerEventData::InputButton::Left;
+    Brasswick::Engine::PointerEventData right;
+    right.button = Brasswick::Engine::PointerEventData::InputButton::Right;
+    bar->EntryOf(troopA)->OnPointerClick(left);
+    Tick(kFrames);
+    ASSERT_EQ(deploy->GetSelectedPlayable(), troopA) << "a portrait click reaches the active deployment";
+    Click({2, 7});
+    ASSERT_TRUE(Placed(troopA));
+
+    deploy->Deactivate();
+    Tick(kFrames);
+    lanes.Clear();
+    bar->EntryOf(troopB)->OnPointerClick(left);
+    bar->EntryOf(troopA)->OnPointerClick(right);
+    bar->PressStart();
+    Tick(kFrames);
+    EXPECT_EQ(deploy->GetSelectedPlayable(), troopA);
+    EXPECT_TRUE(Placed(troopA)) << "the right click took nothing back";
+    EXPECT_FALSE(deploy->IsEnded()) << "the start press reached no one";
+    EXPECT_EQ(lanes.TextsOf(Texts{"StepUISkillsShow", "StepUICharactersSelect", "StepUICognitionPointsPreview"}), Texts{});
 }
 
 // What is tested: a unit with a 2x2 footprint clicked on cells of the south area (x 7..9, z 1..2)
