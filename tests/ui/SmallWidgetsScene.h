@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/UI/Buttons/ButtonConstraintScene.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -45,7 +46,8 @@ public:
         Engine::Screen::SetResolution(1280, 720, false);
         Engine::Screen::Resized(1280, 720);
         ControllerManager::ResetForTests();
-        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
+        // The scene also holds the constraint tests' refresh counters.
+        Brasswick::UI::Testing::RegisterButtonComponents(app.Components());
         std::string error;
         scene = app.Scenes().LoadScene("TestGamepadWidgets", Engine::LoadSceneMode::Additive, &error);
         EXPECT_NE(scene, nullptr) << error;
