@@ -78,6 +78,7 @@
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
 #include "ui/buttons/UiButtonEventHUDTextInfo.h"
@@ -421,6 +422,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDLines>("HUDLines") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
+    // The plain state button with a held selection (the mission pause menu's commands).
+    ok = components.Register<UIButton>("UIButton") && ok;
     ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;
     ok = components.Register<UIStateButtonGraphicAlphaEffect>("UIStateButtonGraphicAlphaEffect") && ok;
     ok = components.Register<UIStateButtonGraphicColorEffect>("UIStateButtonGraphicColorEffect") && ok;

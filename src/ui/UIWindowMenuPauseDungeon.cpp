@@ -9,9 +9,9 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Selectable.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/UIWindowManager.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
 #include "ui/input/InputEvents.h"
@@ -53,13 +53,19 @@ Brasswick::Engine::Routine CrtDropLayerOnceOnTop(const Command* command)
     DropLayerAndDispatch(*command);
 }
 
-void Enable(Brasswick::Engine::GameObject* object, bool enabled)
+void ShowCommand(UIButton* button, bool shown)
 {
-    if (!object) return;
-    if (auto* selectable = object->GetComponent<Brasswick::Engine::Selectable>()) selectable->SetInteractable(enabled);
+    if (button) button->GetGameObject()->SetActive(shown);
 }
 
 } // namespace
+
+UIButton* UIWindowMenuPauseDungeon::CommandButton(const std::string& path, bool optional) const
+{
+    if (!optional) return Part<UIButton>(path);
+    Brasswick::Engine::GameObject* object = Find(path);
+    return object ? object->GetComponent<UIButton>() : nullptr;
+}
 
 void UIWindowMenuPauseDungeon::SetupButtons()
 {
@@ -74,23 +80,23 @@ void UIWindowMenuPauseDungeon::SetupButtons()
 void UIWindowMenuPauseDungeon::BeforeOpen()
 {
     HideSaveAndLoadForIronman();
-    Brasswick::Engine::GameObject* skipTutorial = Find(skipTutorialPath);
-    Brasswick::Engine::GameObject* backShip = Find(backShipPath);
-    Brasswick::Engine::GameObject* skipBattle = Find(skipBattlePath);
-    SetShown(skipTutorial, false);
-    SetShown(backShip, false);
-    SetShown(skipBattle, false);
-    if (Battle::BattleManager::InBattle()) SetShown(skipBattle, true);
+    UIButton* skipTutorial = CommandButton(skipTutorialPath, false);
+    UIButton* backShip = CommandButton(backShipPath, false);
+    UIButton* skipBattle = CommandButton(skipBattlePath, true);
+    ShowCommand(skipTutorial, false);
+    ShowCommand(backShip, false);
+    ShowCommand(skipBattle, false);
+    if (Battle::BattleManager::InBattle()) ShowCommand(skipBattle, true);
     const std::shared_ptr<Hub::Mission>& mission = Exploration::DungeonManager::Mission();
     if (mission && mission->isTutorial) {
-        SetShown(skipTutorial, true);
+        ShowCommand(skipTutorial, true);
         return;
     }
-    SetShown(backShip, true);
-    Enable(backShip, true);
+    ShowCommand(backShip, true);
+    if (backShip) backShip->Enable(true);
     if (mission && mission->cantEvacuate) {
-        SetShown(backShip, false);
-        Enable(backShip, false);
+        ShowCommand(backShip, false);
+        if (backShip) backShip->Enable(false);
     }
 }
 

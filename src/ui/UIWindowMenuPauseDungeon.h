@@ -9,6 +9,8 @@ class InputEvent;
 
 namespace Cindral::Dungeon::UI {
 
+class UIButton;
+
 // The mission's pause window. It pushes no layer of its own: the task that opened it pushed the
 // mission's pause layer, which back to game removes. On opening it offers skip tutorial only in
 // the tutorial mission, back to ship in any other mission that allows evacuating (and with no
@@ -17,7 +19,7 @@ namespace Cindral::Dungeon::UI {
 // windows, run the close callback, drop the pause layer (the mission never goes on under it)
 // and raise the matching input event for the mission's active task.
 // Scene fields, besides the shared ones: "btnSkipTutorial", "btnBackShip", "btnSkipBattle" (the
-// last may be absent).
+// last may be absent), each an object carrying a UIButton.
 class UIWindowMenuPauseDungeon : public UIWindowMenuPauseBase {
 public:
     static constexpr const char* kSkipTutorialTitle = "Game/WindowWarningSkipTutorialTitle";
@@ -48,6 +50,8 @@ protected:
 private:
     // Closes the windows, runs the close callback, drops the pause layer and raises the command.
     void LeaveMenu(const Brasswick::Input::InputEvent<>& command);
+    // The command's UIButton; null when missing (logged unless optional).
+    UIButton* CommandButton(const std::string& path, bool optional) const;
 
     std::string skipTutorialPath;
     std::string backShipPath;

@@ -90,7 +90,13 @@ void UIWindowSettings::ShowRows()
     }
 }
 
-void UIWindowSettings::BtnClose() { InvokeClose(); }
+void UIWindowSettings::BtnClose()
+{
+    // A listening row waits for its key with no way out: the Escape it refuses to take must not
+    // close the window on its release either.
+    if (UIKeyBindingItem::aKeyIsWaiting) return;
+    InvokeClose();
+}
 
 void UIWindowSettings::BtnApply() { GameConfigSettings::ApplySettings(); }
 

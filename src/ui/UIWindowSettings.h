@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::UI {
 // the analytics consent, the movement-key hints (fixed texts for the layout: QWERTY or AZERTY)
 // and one key-binding row per rebindable action. Every control writes its setting as it
 // changes; Apply applies and saves them; Back only calls the close callback (nothing saved, nor
-// undone). Reverting puts every binding back to its default and relabels every row, hidden ones
+// undone), and does nothing while a row listens for its key. Reverting puts every binding back to its default and relabels every row, hidden ones
 // too.
 // Scene fields, besides the shared ones: "quality" (whole-number slider), "fullscreen", "vsync",
 // "runInBackground", "antialiasing", "ambiantOcclusion", "bloom", "motionBlur", "reflections",

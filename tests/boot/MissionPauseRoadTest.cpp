@@ -13,12 +13,24 @@ namespace {
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Dungeon::UI::UIWindowMenuPauseDungeon;
 
+// How many layers hold the mission's pause context, the bottom one to the ninth.
+int PauseLayers()
+{
+    int count = 0;
+    for (int layer = 0; layer <= 8; ++layer) {
+        if (GameContextSystem::HasContext(Contexts::GameContextDungeonPauseMenu::Instance(), layer)) ++count;
+    }
+    return count;
+}
+
 // What is tested: the pause menu of a mission, reached as a player reaches it.
-// Actions: launch the first mission, read its lines, press Escape while the squad rests, then
-// click back to the game.
-// Expected: the pause menu opens over the map under the mission's pause layer with the commands
-// the mission allows (save, load, settings, difficulty, back to ship, leave), the map refuses
-// the rooms meanwhile; back to the game closes it and the squad rests again, the layer gone.
+// Actions: launch the first mission, read its lines, press Escape while the squad rests, press
+// Escape again while the menu is open, then click back to the game.
+// Expected: the pause menu opens over the map under one pause layer (the key's press and its
+// release open it once) with the commands the mission allows (save, load, settings, difficulty,
+// back to ship, leave), the map refuses the rooms meanwhile; Escape on the open menu neither
+// opens a second one nor closes it; back to the game closes it and the squad rests again, the
+// layer gone.
 TEST_F(ExplorationRoadTest, EscapePausesTheMissionAndBackToGameResumesIt)
 {
     ArriveOnTheShip();
@@ -37,6 +49,7 @@ TEST_F(ExplorationRoadTest, EscapePausesTheMissionAndBackToGameResumesIt)
     auto* pause = dynamic_cast<UIWindowMenuPauseDungeon*>(manager->Current());
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(GameContextSystem::HasContext(Contexts::GameContextDungeonPauseMenu::Instance()));
+    EXPECT_EQ(PauseLayers(), 1) << "one press, one menu";
     GameObject* window = pause->GetGameObject();
     for (const char* shown : {"BackGame", "SaveGame", "LoadGame", "Settings", "Difficulty", "BackMainMenu", "BackDesktop"}) {
         EXPECT_TRUE(window->FindChild(shown)->ActiveInHierarchy()) << shown;
@@ -48,6 +61,12 @@ TEST_F(ExplorationRoadTest, EscapePausesTheMissionAndBackToGameResumesIt)
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
     Photograph("mission-pause-headless.png");
+
+    Script().TapKey(Time::FrameCount() + 1, KeyCode::Escape);
+    TickSeconds(0.5f);
+    EXPECT_TRUE(UIWindowMenuPauseDungeon::isDisplayed) << "Escape on the open menu closed it";
+    EXPECT_EQ(manager->Current(), pause);
+    EXPECT_EQ(PauseLayers(), 1) << "Escape on the open menu raised the menu again";
 
     ClickOn(window->FindChild("BackGame"));
     ASSERT_GE(TickUntil([] { return !UIWindowMenuPauseDungeon::isDisplayed; }, 60), 0);

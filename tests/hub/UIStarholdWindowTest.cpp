@@ -22,6 +22,10 @@
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowLoadGameItem.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIConstraintHubEscapeMenu.h"
+#include "ui/StoryManager.h"
+#include "ui/UIStoryMessage.h"
+#include "hub/UIStarholdStoryManager.h"
 #include "ui/UIWindowMenuPause.h"
 #include "ui/contexts/GameContextStarholdPauseMenu.h"
 #include "ui/UIWindowSaveGame.h"
@@ -200,6 +204,39 @@ TEST_F(UIStarholdWindowTest, BackToGameAfterTheSettingsRemovesTheTemporaryLayerO
     EXPECT_EQ(Current(), nullptr);
     EXPECT_EQ(Layer(), layerBefore);
     EXPECT_FALSE(UIStarhold::IsLocked());
+}
+
+// What is tested: the hub's Escape shortcut rule over a real host.
+// Actions: with the host and its pause menu closed; the pause menu opened, then back to game; a
+// hub dialogue started, then skipped.
+// Expected: the rule holds only while neither the pause menu shows nor a dialogue runs.
+TEST_F(UIStarholdWindowTest, TheEscapeRuleFailsWhileThePauseMenuShowsOrAHubStoryRuns)
+{
+    const Cindral::Dungeon::UI::UIConstraintHubEscapeMenu rule;
+    EXPECT_TRUE(rule.IsValid()) << "host present, menu closed";
+    host->OpenMenuPause();
+    Frames(20);
+    ASSERT_EQ(Current(), Pause());
+    EXPECT_FALSE(rule.IsValid()) << "the pause menu shows";
+    Object("WindowMenuPause/BackGame")->GetComponent<Engine::Button>()->OnClick().Invoke();
+    Frames(20);
+    ASSERT_EQ(Current(), nullptr);
+    EXPECT_TRUE(rule.IsValid()) << "the pause menu closed";
+
+    // A story player with a bare view: the dialogue runs until it is skipped.
+    Engine::GameObject* storiesObject = scene->CreateGameObject("Stories");
+    auto* player = storiesObject->CreateChild("Story")->AddComponent<Cindral::Dungeon::UI::StoryManager>();
+    player->uiStoryMessage = storiesObject->CreateChild("View")->AddComponent<Cindral::Dungeon::UI::UIStoryMessage>();
+    auto* stories = storiesObject->AddComponent<Cindral::Hub::UIStarholdStoryManager>();
+    UIStarhold::storyManager = stories;
+    stories->StartStory(Cindral::Hub::UIStarholdStoryManager::Messages({"Story/Intro_1"}, nullptr), {}, false, false);
+    ASSERT_TRUE(stories->InProgress());
+    EXPECT_FALSE(rule.IsValid()) << "a hub dialogue runs";
+    player->Skip();
+    Frames(1);
+    EXPECT_FALSE(stories->InProgress());
+    EXPECT_TRUE(rule.IsValid()) << "the dialogue ended";
+    UIStarhold::storyManager = nullptr;
 }
 
 // What is tested: the hub lock follows the host's modal windows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/UI/Buttons/ButtonConstraintScene.h"
+#include "ui/buttons/GamepadWidgetsScene.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -45,7 +47,9 @@ public:
         Engine::Screen::SetResolution(1280, 720, false);
         Engine::Screen::Resized(1280, 720);
         ControllerManager::ResetForTests();
-        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
+        // The scene also holds the constraint tests' refresh counters and the pointer probes.
+        Brasswick::UI::Testing::RegisterButtonComponents(app.Components());
+        EXPECT_TRUE(app.Components().Register<Cindral::Dungeon::UI::Testing::PointerProbe>("PointerProbe"));
         std::string error;
         scene = app.Scenes().LoadScene("TestSmallWidgets", Engine::LoadSceneMode::Additive, &error);
         EXPECT_NE(scene, nullptr) << error;

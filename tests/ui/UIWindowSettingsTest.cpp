@@ -338,6 +338,31 @@ TEST_F(UIWindowSettingsTest, ARowTakesTheFirstFreeKeyAndRefusesOneInUse)
     EXPECT_EQ(PlayerPrefs::Store().GetInt("BINDING_ActionEventOption2"), static_cast<int>(KeyCode::B));
 }
 
+// What is tested: Escape and the window's Back while a row listens.
+// Actions: click a row, press and release Escape, take a free key, then Escape again.
+// Expected: while the row listens Escape neither binds nor closes the window (the row keeps
+// listening); once the key is taken, Escape closes the window as Back does.
+TEST_F(UIWindowSettingsTest, EscapeLeavesTheWindowOpenWhileARowListens)
+{
+    OpenFull();
+    auto* window = manager->GetWindow<UIWindowSettings>();
+    UIKeyBindingItem* row = RowItem(GameAction::ActionLumivell);
+    Click(Row(GameAction::ActionLumivell));
+    ASSERT_TRUE(row->isListening);
+    Key(KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(manager->Current(), window) << "Escape closed the window under a listening row";
+    EXPECT_TRUE(row->isListening);
+    EXPECT_TRUE(Shown("BindingActionLumivell/Dialog"));
+
+    Key(KeyCode::K);
+    EXPECT_FALSE(row->isListening);
+    EXPECT_EQ(GameConfigKeyBinding::Get(GameAction::ActionLumivell), KeyCode::K);
+    Key(KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(manager->Current(), nullptr) << "with no row listening Escape is Back";
+}
+
 // What is tested: a row hidden while it listens.
 // Actions: click a row, hide it, show it again, press a free key.
 // Expected: hiding stopped the listening (the dialog closed too): the key rebinds nothing.

@@ -244,6 +244,10 @@ Brasswick::Engine::Routine TaskExploIdle::SkipTutorial()
 
 void TaskExploIdle::OnBtnMenuClicked()
 {
+    // Escape's press and its release (the menu button's key) both ask; an open menu stays one.
+    if (GameContextSystem::Instance() && ::Cindral::Contexts::GameContextDungeonPauseMenu::Instance() &&
+        GameContextSystem::HasContext(::Cindral::Contexts::GameContextDungeonPauseMenu::Instance()))
+        return;
     InputManager::SetProviderActive(false);
     if (GameContextSystem::Instance() && ::Cindral::Contexts::GameContextDungeonPauseMenu::Instance()) {
         GameContextSystem::AddLayer(::Cindral::Contexts::GameContextDungeonPauseMenu::Instance(), GameContextIndex::MAIN);

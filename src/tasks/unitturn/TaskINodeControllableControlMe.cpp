@@ -280,6 +280,10 @@ void TaskINodeControllableControlMe::EventExitLumivell()
 
 void TaskINodeControllableControlMe::OnBtnMenuClicked()
 {
+    // Escape's press and its release (the menu button's key) both ask; an open menu stays one.
+    if (GameContextSystem::Instance() && UI::GameContextDungeonPauseMenu::Instance() &&
+        GameContextSystem::HasContext(UI::GameContextDungeonPauseMenu::Instance()))
+        return;
     InputManager::SetProviderActive(false);
     if (GameContextSystem::Instance() && UI::GameContextDungeonPauseMenu::Instance()) {
         GameContextSystem::AddLayer(UI::GameContextDungeonPauseMenu::Instance(), GameContextIndex::MAIN);

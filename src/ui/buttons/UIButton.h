@@ -17,7 +17,8 @@ namespace Cindral::Dungeon::UI {
 
 // The hub's simple state button over the toolkit's button on the same object: five looks,
 // driven by the pointer, with a selected look that holds until unselected. It shows nothing
-// itself: each look derives and shows the state in RefreshState.
+// itself: a plain one (the mission's pause commands) only keeps its state; each look derives
+// and shows the state in RefreshState.
 class UIButton : public Brasswick::Engine::Component,
                  public Brasswick::Engine::IPointerEnterHandler,
                  public Brasswick::Engine::IPointerExitHandler,
@@ -47,7 +48,7 @@ public:
     void OnPointerClick(Brasswick::Engine::PointerEventData& eventData) override;
 
 protected:
-    virtual void RefreshState(STATE value) = 0;
+    virtual void RefreshState(STATE) {}
 
     void Awake() override;
     void OnEnable() override;

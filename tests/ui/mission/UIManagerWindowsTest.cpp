@@ -24,6 +24,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "ui/UIWindowWarning.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
 #include "ui/input/InputEvents.h"
 
@@ -304,6 +305,11 @@ protected:
     {
         return Object(std::string("Windows/WindowMenuPauseDungeon/") + button)->GetComponent<Engine::Button>();
     }
+    Cindral::Dungeon::UI::UIButton* Command(const char* button)
+    {
+        return Object(std::string("Windows/WindowMenuPauseDungeon/") + button)
+            ->GetComponent<Cindral::Dungeon::UI::UIButton>();
+    }
     void Press(const char* button)
     {
         Button(button)->OnClick().Invoke();
@@ -317,7 +323,8 @@ protected:
 // Actions: open it in each situation of the table.
 // Expected: skip tutorial only in the tutorial, back to ship in any other mission that allows
 // evacuating (and with no mission), skip battle only during a battle, save and load unless
-// ironman; back to ship is interactable whenever shown.
+// ironman; back to ship is enabled (interactable, NORMAL) whenever shown, disabled where the
+// mission forbids evacuating, and enabled again by the next mission that allows it.
 TEST_F(UIWindowMenuPauseDungeonTest, OpeningOffersTheCommandsTheSituationAllows)
 {
     Cindral::Dungeon::Exploration::Room* battleRoom = reinterpret_cast<Cindral::Dungeon::Exploration::Room*>(this);
@@ -350,8 +357,15 @@ TEST_F(UIWindowMenuPauseDungeonTest, OpeningOffersTheCommandsTheSituationAllows)
         EXPECT_EQ(Shown("SkipTutorial"), c.skipTutorial);
         EXPECT_EQ(Shown("BackShip"), c.backShip);
         EXPECT_EQ(Shown("SkipBattle"), c.skipBattle);
+        using STATE = Cindral::Dungeon::UI::UIButton::STATE;
+        ASSERT_NE(Command("BackShip"), nullptr);
         if (c.backShip) {
             EXPECT_TRUE(Button("BackShip")->IsInteractable());
+            EXPECT_EQ(Command("BackShip")->GetState(), STATE::NORMAL);
+        }
+        if (c.cantEvacuate) {
+            EXPECT_FALSE(Button("BackShip")->IsInteractable());
+            EXPECT_EQ(Command("BackShip")->GetState(), STATE::DISABLED);
         }
         Press("BackGame");
         EXPECT_EQ(Current(), nullptr);
