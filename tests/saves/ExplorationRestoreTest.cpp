@@ -87,7 +87,8 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     // The mission's state.
     EXPECT_EQ(DungeonManager::mission, testMission);
     ASSERT_NE(DungeonManager::dungeonAwakeGauge, nullptr);
-    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 12);
+    // The saved 12, raised by the won fight's saved 2 as it is paid at the rest.
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 14);
     ASSERT_EQ(DungeonManager::GetModifiers().size(), 2u);
     ASSERT_EQ(DungeonManager::canticles.size(), 2u);
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
@@ -194,11 +195,11 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_EQ(Notes({"Step"}), std::vector<std::string>{});
     // The awakening gauge refreshed with the mission's gauge; the exploration start shows the
     // exploration's and the common containers, the meta bar and the gauge, and the screen is
-    // left showing them.
+    // left showing them; the won fight's saved raise, paid at the rest, refreshes the gauge once more.
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonAwakeSlotsRefresh", "StepUIContainerExploShow",
                                                      "StepUIContainerCommunShow", "StepUIMetaShow", "StepUIDungeonAwakeShow"}),
               (std::vector<std::string>{"StepUIDungeonAwakeSlotsRefresh", "StepUIContainerExploShow", "StepUIContainerCommunShow",
-                                        "StepUIMetaShow", "StepUIDungeonAwakeShow"}));
+                                        "StepUIMetaShow", "StepUIDungeonAwakeShow", "StepUIDungeonAwakeSlotsRefresh"}));
     {
         namespace UI = Cindral::Dungeon::UI;
         auto* common = UI::UIManager::GetUI<UI::UIContainerCommon>();

@@ -233,7 +233,8 @@ protected:
         }
         auto victory = std::make_shared<DungeonEventDialogActionRewardIncreaseAwakening>();
         victory->overrideAwakening = true;
-        victory->overridedAwakening = 3;
+        // Paid at the rest of a restore: 12 + 2 stays in level 2, so no awakening panel waits.
+        victory->overridedAwakening = 2;
         DungeonManager::dungeonEventActionVictory = std::make_shared<DungeonManager::DungeonEventDialogActionList>(
             DungeonManager::DungeonEventDialogActionList{victory});
 

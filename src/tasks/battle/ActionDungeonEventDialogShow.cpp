@@ -4,6 +4,7 @@
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogDescription.h"
 #include "tasks/events/DungeonEventDialogInfo.h"
+#include "tasks/events/DungeonEventSoundKey.h"
 #include "timelines/StepUIDungeonEventDialogActionsShow.h"
 #include "timelines/StepUIDungeonEventDialogShow.h"
 #include "timelines/StepUIStoryMainShow.h"
@@ -37,7 +38,7 @@ void ActionDungeonEventDialogShow::ManageSteps()
             story.push_back({.character = line->character,
                              .oneSoundEventOnly = line->oneSoundEventOnly,
                              .oneSentence = line->onlyOneSentence,
-                             .dialogEvent = line->customFmodEvent,
+                             .dialogEvent = Exploration::DungeonEventSoundKey::Checked(line->customFmodEvent, "customFmodEvent"),
                              .text = line->description});
         }
         AppendStep(std::make_shared<Timelines::StepUIStoryMainShow>(std::move(story)));

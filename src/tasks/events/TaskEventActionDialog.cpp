@@ -2,6 +2,7 @@
 
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "tasks/events/DungeonEventDialogDescription.h"
+#include "tasks/events/DungeonEventSoundKey.h"
 #include "timelines/StepUIStoryMainShow.h"
 #include "ui/StoryManager.h"
 
@@ -22,7 +23,7 @@ Brasswick::Engine::Routine TaskEventActionDialog::Execute()
         message.character = line->character;
         message.oneSentence = line->onlyOneSentence;
         message.oneSoundEventOnly = line->oneSoundEventOnly;
-        message.dialogEvent = line->customFmodEvent;
+        message.dialogEvent = DungeonEventSoundKey::Checked(line->customFmodEvent, "customFmodEvent");
         messages.push_back(std::move(message));
     }
     AppendStep(std::make_shared<Timelines::StepUIStoryMainShow>(std::move(messages)));
