@@ -256,12 +256,12 @@ TEST_F(ExploDungeonActionsTest, ChangesTheStateAtOnceAndQueuesItsStepsInOrder)
              auto dialog = Dialog({{"Line_A", "Character_Malvessa"}, {"Line_B", ""}, {"Line_C", "Character_Draveth"}});
              dialog->descriptions[2]->onlyOneSentence = true;
              dialog->descriptions[2]->oneSoundEventOnly = true;
-             dialog->descriptions[2]->customFmodEvent = "event:/VO/Line_C";
+             dialog->descriptions[2]->customFmodEvent = "event:/VO/Archivist/VO_Archivist_Short";
              return std::make_shared<A::ActionDungeonEventDialogShow>(EventNode("Event"), dialog, true);
          },
          [this] {},
          {"StepUIStoryMainShow Line_A by Character_Malvessa | Line_C by Character_Draveth one-sentence one-sound "
-          "event:/VO/Line_C",
+          "event:/VO/Archivist/VO_Archivist_Short",
           "StepUIDungeonEventDialogShow victory", "StepUIDungeonEventDialogActionsShow"}},
         {"a fight keeps the victory actions themselves",
          [this] {
