@@ -341,7 +341,8 @@ TEST_F(ExploEventDialogTest, ShowDialogFillsThePageAndHidesWhatIsMissing)
     const Row rows[] = {
         {"after a won fight", niche, -1, true, "pictures/artbook/artbook3.png", "Whispering Niche"},
         {"plain page", niche, -1, false, "pictures/artbook/artbook3.png", "Whispering Niche"},
-        {"page without description", niche, 0, false, "pictures/artbook/artbook3.png", ""},
+        {"the bare page after a choice", niche, 0, false, "pictures/artbook/artbook3.png",
+         "The niche is bare now. Nothing more to be had here."},
         {"event without illustration", glyph, -1, false, "", "Glyph Altar"},
     };
     ShowSettled(niche);
@@ -437,8 +438,9 @@ TEST_F(ExploEventDialogTest, TheClickSoundFollowsTheChoicesActions)
     ASSERT_NE(niche, nullptr);
     const auto& authored = niche->startDialog->choices;
     ASSERT_EQ(authored.size(), 5u);
-    const auto bonus = authored[0]->actions.front();
-    const auto malus = authored[1]->actions.front();
+    // Each choice turns the page first, then pays.
+    const auto bonus = authored[0]->actions.back();
+    const auto malus = authored[1]->actions.back();
     const auto kind = [](TYPE type) { return std::make_shared<KindAction>(type); };
     const auto made = [](std::vector<std::shared_ptr<DungeonEventDialogAction>> actions) {
         auto choice = std::make_shared<DungeonEventDialogChoice>();
@@ -461,7 +463,7 @@ TEST_F(ExploEventDialogTest, TheClickSoundFollowsTheChoicesActions)
         {"more maluses", made({malus, bonus, malus}), kUI + "M_EXPLO_Reponse_MALUS"},
         {"a malus", authored[1], kUI + "M_EXPLO_Reponse_MALUS"},
         {"a bundle of one bonus and one malus", authored[2], kUI + "M_EXPLO_Reponse_NEUTRE_Sans_DegatPhysique"},
-        {"a bundle and a bonus", made({authored[2]->actions.front(), bonus}), kUI + "M_EXPLO_Reponse_BONUS"},
+        {"a bundle and a bonus", made({authored[2]->actions.back(), bonus}), kUI + "M_EXPLO_Reponse_BONUS"},
         {"no actions", authored[4], kUI + "M_EXPLO_Bouton_Continue"},
         {"neutral actions only", made({kind(TYPE::NEUTRAL)}), kUI + "M_EXPLO_Bouton_Continue"},
     };
