@@ -113,13 +113,15 @@ TEST_F(EventFightActionTest, FinishingAChainEventEndsItThenMovesTheChainOnAfterA
 
     RoomTile* room = Room(0.0f, 0.0f);
     auto* node = EventNode("Chain", Event("DungeonEvent_Generic"), room->GetPosition());
+    DungeonManager::GetCindral()->GetNodePlayerData()->dlcSchismarEvents = {node};
     auto task = finish.GetTaskTrigger();
     ASSERT_NE(task, nullptr);
     task->SetINodeDungeonEvent(node);
     const double start = Brasswick::Engine::Time::TimeSinceStartup();
     ASSERT_TRUE(RunKept(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(std::move(task))));
     EXPECT_TRUE(node->GetIsEnded());
-    EXPECT_EQ(Notes({"TaskDlcSchismarTriggerNextEvent"}), std::vector<std::string>{"TaskDlcSchismarTriggerNextEvent"});
+    // The chain's only event has ended: its next step looks for another once, finds none.
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"TaskDlcSchismarTriggerNextEvent", "every event of the chain has ended"}), 1) << log.Text();
     EXPECT_GE(Brasswick::Engine::Time::TimeSinceStartup() - start, 0.7 - 1e-3);
 }
 
