@@ -67,7 +67,6 @@
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleDeployEntry.h"
 #include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
 #include "ui/UITutoStoryManager.h"
