@@ -67,6 +67,7 @@
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
 #include "ui/UITutoStoryManager.h"
