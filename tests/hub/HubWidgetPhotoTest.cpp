@@ -1,7 +1,7 @@
 // Hub widgets as the player sees them with a mouse, photographed into 1280x720 PNGs in the
-// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the sector window the
-// tutorial's return opens for Morkhal, the bug report window, and the unit preview and squad
-// composer widgets with a commander shown.
+// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the bug report window, and
+// the unit preview and squad composer widgets with a commander shown. (The sector window is
+// photographed where the tutorial's return opens it.)
 
 #include "../hub/HubWidgetsFixture.h"
 
@@ -9,7 +9,6 @@
 #include "entities/EntityControllableDataBase.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/UlmarothRobotDataBase.h"
-#include "entities/SectorConfig.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
@@ -18,8 +17,6 @@
 #include "hub/UIReportBug.h"
 #include "hub/UIStarholdDeployEntityPreview.h"
 #include "hub/UIStarholdDeployTroopSelect.h"
-#include "hub/UIStarholdWindow.h"
-#include "hub/UIWindowSector.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
@@ -30,7 +27,6 @@
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveState.h"
-#include "ui/UIWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -99,19 +95,6 @@ protected:
 
     fs::path into;
 };
-
-TEST_F(HubWidgetPhotoTest, TheSectorWindowOfTheTutorialReturnIsPhotographed)
-{
-    ASSERT_NE(LoadRoot("TestStarholdWindowHost", "Windows"), nullptr);
-    Cindral::Dungeon::UI::UIWindowManager* manager = H::UIStarholdWindow::Manager();
-    ASSERT_NE(manager, nullptr);
-    auto* window = manager->GetWindow<H::UIWindowSector>();
-    ASSERT_NE(window, nullptr);
-    window->SetupSector(content.Named<SectorConfig>("Sector_Morkhal"));
-    manager->Open<H::UIWindowSector>();
-    TickSeconds(*app, 0.6f);
-    Photograph("hub-sector-window-headless.png");
-}
 
 TEST_F(HubWidgetPhotoTest, TheBugReportWindowIsPhotographed)
 {
