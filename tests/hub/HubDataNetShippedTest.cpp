@@ -3,6 +3,8 @@
 
 #include "ReturnSequenceFixture.h"
 
+#include "support/BrokenTemplates.h"
+
 #include "hub/StarholdLumivell.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvent.h"
@@ -70,6 +72,14 @@ TEST_F(HubDataNetShippedTest, APadLeaveOnTheMissionScreenFocusesTheFirstGiver)
     app->Tick();
     EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelectedGameObject(), first);
     Pad(DeviceEvent::Pad(Kind::PadRemoved, 1));
+}
+
+// What is tested: a view naming a focus button the interface lacks. Actions: the template
+// made with the hub's interface loaded. Expected: refused, naming its file and the field.
+TEST_F(HubDataNetShippedTest, AFocusButtonTheInterfaceLacksIsALoadError)
+{
+    EnterHub();
+    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"}});
 }
 
 } // namespace
