@@ -4,6 +4,7 @@
 // photographed where the tutorial's return opens it.)
 
 #include "../hub/HubWidgetsFixture.h"
+#include "HubPhotos.h"
 
 #include "entities/DrudgeDataBase.h"
 #include "entities/EntityControllableDataBase.h"
@@ -47,9 +48,7 @@ protected:
     {
         Engine::Screen::SetResolution(1280, 720, false);
         Engine::Screen::Resized(1280, 720);
-        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-        into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
-        fs::create_directories(into);
+        into = HubPhotos::Folder(folder.Path() / "shots");
         ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
         campaign->data.state = STATE::STARHOLD;
     }
@@ -59,17 +58,7 @@ protected:
         Engine::Screen::Reset();
     }
 
-    void Photograph(const std::string& name)
-    {
-        const fs::path file = into / name;
-        fs::remove(file);
-        app->Render().CaptureScreenshotTo(file);
-        app->Tick();
-        const auto picture = Engine::RenderContent::ReadPng(file, name);
-        ASSERT_NE(picture, nullptr) << file;
-        EXPECT_EQ(picture->Width(), 1280);
-        EXPECT_EQ(picture->Height(), 720);
-    }
+    void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
     Engine::GameObject* LoadRoot(const char* sceneName, const char* rootName)
     {
         Engine::Scene* scene = app->Scenes().LoadScene(sceneName, Engine::LoadSceneMode::Additive);

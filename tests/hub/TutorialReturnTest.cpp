@@ -4,14 +4,12 @@
 // else in the temporary folder.
 
 #include "ReturnSequenceFixture.h"
+#include "HubPhotos.h"
 
 #include "hub/Mission.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/render/RenderContent.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -22,7 +20,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace ReturnSequenceTests {
@@ -42,9 +39,7 @@ class TutorialReturnTest : public ReturnSequenceTest {
 protected:
     TutorialReturnTest()
     {
-        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-        into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
-        fs::create_directories(into);
+        into = HubPhotos::Folder(fs::temp_directory_path() / "cindral-shots");
         ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
         // The shipped tutorial, as the configuration gives the story library.
         story->tutorialDungeon = content.Named<Cindral::Dungeon::Exploration::DungeonTemplate>("DungeonTemplate_Tutorial");
@@ -104,17 +99,7 @@ protected:
         }
         return done();
     }
-    void Photograph(const std::string& name)
-    {
-        const fs::path file = into / name;
-        fs::remove(file);
-        app->Render().CaptureScreenshotTo(file);
-        app->Tick();
-        const auto picture = Engine::RenderContent::ReadPng(file, name);
-        ASSERT_NE(picture, nullptr) << file;
-        EXPECT_EQ(picture->Width(), 1280);
-        EXPECT_EQ(picture->Height(), 720);
-    }
+    void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
     bool Launched() const
     {
         const auto& steps = Steps();
