@@ -1,9 +1,11 @@
 #include "hub/StarholdLumivell.h"
 
 #include "config/GameConfigKeyBinding.h"
+#include "config/SceneConfig.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/sound/FmodExtensions.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputMapping.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Touch.h"
@@ -12,6 +14,8 @@
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UIObjectPath.h"
@@ -20,6 +24,8 @@
 #include "ui/contexts/GameContextStarholdCohortCustomize.h"
 #include "ui/contexts/GameContextStarholdMission.h"
 #include "ui/input/ControllerManager.h"
+
+#include <tuple>
 
 namespace Cindral::Hub {
 
@@ -38,6 +44,26 @@ namespace {
 constexpr int kBlendId = static_cast<int>(TweenConfig::ID::TWEEN_ADJUST_COLOR);
 constexpr int kWeightId = static_cast<int>(TweenConfig::ID::TWEEN_LUMIVELL_POST_PROCESS_WEIGHT);
 
+// The hub's interface scene, where the mission screen and its buttons live; null while it is
+// not loaded.
+Brasswick::Engine::Scene* InterfaceScene()
+{
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    return app ? app->Scenes().GetSceneByName(Boot::SceneConfig::META_UI_SCENE_NAME()) : nullptr;
+}
+
+// An object named by a scene path of the view's own scene or, failing that, of the interface
+// scene.
+GameObject* FindButton(const GameObject& owner, const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    if (GameObject* found = UIObjectPath::Find(owner, path)) return found;
+    Brasswick::Engine::Scene* ui = InterfaceScene();
+    if (!ui || ui == owner.GetScene()) return nullptr;
+    const auto roots = ui->GetRootGameObjects();
+    return roots.empty() ? nullptr : UIObjectPath::Find(*roots.front(), path);
+}
+
 } // namespace
 
 StarholdLumivell::StarholdLumivell() : onLumivellEnter(this), onLumivellExit(this) {}
@@ -50,8 +76,23 @@ void StarholdLumivell::Start()
             lumivellPostProcessVolume = found->GetComponent<PostProcessVolume>();
         }
     }
-    if (!halcorinGamepadButton && !halcorinPath.empty()) halcorinGamepadButton = UIObjectPath::Find(owner, halcorinPath);
-    if (!tollemarGamepadButton && !tollemarPath.empty()) tollemarGamepadButton = UIObjectPath::Find(owner, tollemarPath);
+    FindGamepadButtons();
+}
+
+void StarholdLumivell::FindGamepadButtons()
+{
+    const GameObject& owner = *GetGameObject();
+    if (!halcorinGamepadButton) halcorinGamepadButton = FindButton(owner, halcorinPath);
+    if (!tollemarGamepadButton) tollemarGamepadButton = FindButton(owner, tollemarPath);
+    // Named buttons the interface lacks are a content fault: said once, then the focus stays.
+    if (buttonsReported || !InterfaceScene()) return;
+    for (const auto& [field, path, found] : {std::tuple{"halcorinGamepadButton", &halcorinPath, halcorinGamepadButton.Get()},
+                                             std::tuple{"tollemarGamepadButton", &tollemarPath, tollemarGamepadButton.Get()}}) {
+        if (path->empty() || found) continue;
+        buttonsReported = true;
+        Brasswick::Engine::Log::Error("[StarholdLumivell] " + std::string(field) + " names no object '" + *path
+                                      + "' in the hub's scenes");
+    }
 }
 
 void StarholdLumivell::OnDestroy()
@@ -131,6 +172,10 @@ void StarholdLumivell::ExitLumivell()
 {
     Blend(0.0f);
     onLumivellExit.Invoke();
+    // The interface may have loaded after the ship.
+    if ((!halcorinGamepadButton && !halcorinPath.empty()) || (!tollemarGamepadButton && !tollemarPath.empty())) {
+        FindGamepadButtons();
+    }
     GameObject* halcorin = halcorinGamepadButton.Get();
     GameObject* tollemar = tollemarGamepadButton.Get();
     if (!halcorin || !tollemar) return;
@@ -159,11 +204,14 @@ void StarholdLumivell::CheckFieldPaths(const Brasswick::Engine::FieldReader& fie
             fields.Fail("lumivellPostProcessVolume", "object '" + volumePath + "' has no PostProcessVolume");
         }
     }
-    if (!halcorinPath.empty() && !UIObjectPath::Find(owner, halcorinPath)) {
-        fields.Fail("halcorinGamepadButton", "names no object '" + halcorinPath + "' in the scene");
+    // The buttons may name the interface scene's objects: unless that scene is loaded already,
+    // the check waits for the first use.
+    const bool canTell = InterfaceScene() != nullptr;
+    if (canTell && !halcorinPath.empty() && !FindButton(owner, halcorinPath)) {
+        fields.Fail("halcorinGamepadButton", "names no object '" + halcorinPath + "' in the hub's scenes");
     }
-    if (!tollemarPath.empty() && !UIObjectPath::Find(owner, tollemarPath)) {
-        fields.Fail("tollemarGamepadButton", "names no object '" + tollemarPath + "' in the scene");
+    if (canTell && !tollemarPath.empty() && !FindButton(owner, tollemarPath)) {
+        fields.Fail("tollemarGamepadButton", "names no object '" + tollemarPath + "' in the hub's scenes");
     }
     onLumivellEnter.Persistent().CheckTargets(fields, "onLumivellEnter", owner);
     onLumivellExit.Persistent().CheckTargets(fields, "onLumivellExit", owner);

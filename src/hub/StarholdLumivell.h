@@ -18,8 +18,9 @@ namespace Cindral::Hub {
 // under its fixed tween id, so a new one replaces the running one. Nothing while the save
 // window shows (typing a save name).
 // Scene fields: "lumivellPostProcessVolume" (scene path of an object with a PostProcessVolume),
-// "halcorinGamepadButton" and "tollemarGamepadButton" (scene paths of the mission screen's
-// two focus buttons), "onLumivellEnter" and "onLumivellExit" (authored calls).
+// "halcorinGamepadButton" and "tollemarGamepadButton" (the mission screen's two focus buttons:
+// scene paths of the view's own scene or, when not there, of the hub's interface scene, which
+// holds the mission screen), "onLumivellEnter" and "onLumivellExit" (authored calls).
 class StarholdLumivell : public Brasswick::Engine::Component {
 public:
     static constexpr const char* kBlendName = "LumivellBlend";
@@ -47,8 +48,10 @@ protected:
 
 private:
     void Blend(float end);
+    void FindGamepadButtons();
 
     int touchesBefore = 0;
+    bool buttonsReported = false;
     std::string volumePath;
     std::string halcorinPath;
     std::string tollemarPath;

@@ -149,8 +149,8 @@ TEST_F(BugReportWindowTest, OpeningShowsTheTemplateTakesTheScreenshotAndStopsTim
 }
 
 // What is tested: the send and the reply. Actions: a local server answering "OK", "NO", or
-// failing.
-// Expected: the form carries the game, version, user name and the field's text; a reply of
+// failing (once with an error page that reads "OK").
+// Expected: the form carries the game, version, user name and the field's text; a 2xx reply of
 // exactly "OK" shows the success panel, any other reply the fail panel with the text kept; the next opening offers the
 // sent text once, the one after the template.
 TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
@@ -162,7 +162,7 @@ TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
         const char* panel;
     };
     for (const Case& test : {Case{200, "OK", "Container/Success"}, Case{200, "NO", "Container/Fail"},
-                             Case{500, "server broke", "Container/Fail"}}) {
+                             Case{500, "server broke", "Container/Fail"}, Case{500, "OK", "Container/Fail"}}) {
         SCOPED_TRACE(test.body);
         LocalHttpServer server(test.status, test.body);
         SetEndpoint(server.Url(""));

@@ -1,15 +1,15 @@
 // Hub widgets as the player sees them with a mouse, photographed into 1280x720 PNGs in the
-// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the sector window the
-// tutorial's return opens for Morkhal, the bug report window, and the unit preview and squad
-// composer widgets with a commander shown.
+// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the bug report window, and
+// the unit preview and squad composer widgets with a commander shown. (The sector window is
+// photographed where the tutorial's return opens it.)
 
 #include "../hub/HubWidgetsFixture.h"
+#include "HubPhotos.h"
 
 #include "entities/DrudgeDataBase.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/UlmarothRobotDataBase.h"
-#include "entities/SectorConfig.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
@@ -18,8 +18,6 @@
 #include "hub/UIReportBug.h"
 #include "hub/UIStarholdDeployEntityPreview.h"
 #include "hub/UIStarholdDeployTroopSelect.h"
-#include "hub/UIStarholdWindow.h"
-#include "hub/UIWindowSector.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
@@ -30,7 +28,6 @@
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveState.h"
-#include "ui/UIWindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +48,7 @@ protected:
     {
         Engine::Screen::SetResolution(1280, 720, false);
         Engine::Screen::Resized(1280, 720);
-        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-        into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
-        fs::create_directories(into);
+        into = HubPhotos::Folder(folder.Path() / "shots");
         ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
         campaign->data.state = STATE::STARHOLD;
     }
@@ -63,17 +58,7 @@ protected:
         Engine::Screen::Reset();
     }
 
-    void Photograph(const std::string& name)
-    {
-        const fs::path file = into / name;
-        fs::remove(file);
-        app->Render().CaptureScreenshotTo(file);
-        app->Tick();
-        const auto picture = Engine::RenderContent::ReadPng(file, name);
-        ASSERT_NE(picture, nullptr) << file;
-        EXPECT_EQ(picture->Width(), 1280);
-        EXPECT_EQ(picture->Height(), 720);
-    }
+    void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
     Engine::GameObject* LoadRoot(const char* sceneName, const char* rootName)
     {
         Engine::Scene* scene = app->Scenes().LoadScene(sceneName, Engine::LoadSceneMode::Additive);
@@ -99,19 +84,6 @@ protected:
 
     fs::path into;
 };
-
-TEST_F(HubWidgetPhotoTest, TheSectorWindowOfTheTutorialReturnIsPhotographed)
-{
-    ASSERT_NE(LoadRoot("TestStarholdWindowHost", "Windows"), nullptr);
-    Cindral::Dungeon::UI::UIWindowManager* manager = H::UIStarholdWindow::Manager();
-    ASSERT_NE(manager, nullptr);
-    auto* window = manager->GetWindow<H::UIWindowSector>();
-    ASSERT_NE(window, nullptr);
-    window->SetupSector(content.Named<SectorConfig>("Sector_Morkhal"));
-    manager->Open<H::UIWindowSector>();
-    TickSeconds(*app, 0.6f);
-    Photograph("hub-sector-window-headless.png");
-}
 
 TEST_F(HubWidgetPhotoTest, TheBugReportWindowIsPhotographed)
 {

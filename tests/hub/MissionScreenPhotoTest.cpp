@@ -5,6 +5,7 @@
 // a commander and a troop taken.
 
 #include "hub/MissionSelectFixture.h"
+#include "HubPhotos.h"
 
 #include "data/Skill.h"
 #include "data/SkillInstance.h"
@@ -42,23 +43,11 @@ class MissionScreenPhotoTest : public MissionSelectTest {
 protected:
     MissionScreenPhotoTest()
     {
-        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-        into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
-        fs::create_directories(into);
+        into = HubPhotos::Folder(fs::temp_directory_path() / "cindral-shots");
         ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
     }
 
-    void Photograph(const std::string& name)
-    {
-        const fs::path file = into / name;
-        fs::remove(file);
-        app->Render().CaptureScreenshotTo(file);
-        app->Tick();
-        const auto picture = Engine::RenderContent::ReadPng(file, name);
-        ASSERT_NE(picture, nullptr) << file;
-        EXPECT_EQ(picture->Width(), 1280);
-        EXPECT_EQ(picture->Height(), 720);
-    }
+    void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
 
     fs::path into;
 };

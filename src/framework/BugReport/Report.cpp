@@ -276,7 +276,12 @@ Engine::Routine Report::Send(std::string gameName, std::string version, std::str
         co_return;
     }
     Log::Info("Received: " + request->Text());
-    Call(request->Text() == "OK" ? onSucceeded : onFailed);
+    // An error page that happens to read "OK" (a proxy, a broken script) is still an error:
+    // the server only took the report when it both answered 2xx and said so.
+    const long status = request->ResponseCode();
+    const bool accepted = status >= 200 && status < 300;
+    if (!accepted) Log::Error("Report bug: the server answered with status " + std::to_string(status));
+    Call(accepted && request->Text() == "OK" ? onSucceeded : onFailed);
 }
 
 Engine::Routine Report::CaptureScreenshot(std::string path, std::string fileName)

@@ -46,8 +46,8 @@ public:
     static bool CopyFilesRecursively(const std::string& source, const std::string& target, std::string& error);
 
     // Runs over frames: makes the report folder, copies the paths into it, posts the form and
-    // calls onSucceeded only when the reply is exactly "OK". Every failure (folder, copy,
-    // endpoint, network, any other reply) is logged and calls onFailed. Stopping the routine
+    // calls onSucceeded only when the reply has a 2xx status and is exactly "OK". Every failure
+    // (folder, copy, endpoint, network, any other status or reply) is logged and calls onFailed. Stopping the routine
     // calls neither. Callbacks may be empty.
     static Engine::Routine Send(std::string gameName, std::string version, std::string reporter, std::string message,
                                 std::optional<std::vector<std::string>> directoryiesOrFiles, Callback onSucceeded,

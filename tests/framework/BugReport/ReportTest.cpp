@@ -269,7 +269,10 @@ TEST_F(ReportTest, WithoutAListTheFormIsPostedUrlEncodedInItsOrderWithoutArchive
                             "SystemInfo.graphicsDeviceVendorID: 42", "SystemInfo.graphicsDeviceVersion: GL 3.3 test"));
 }
 
-TEST_F(ReportTest, OnlyTheExactReplyOkSucceedsWhateverTheStatus)
+// What is tested: which replies count as the server taking the report. Actions: a local server
+// answering each status and body of the table. Expected: success only for a 2xx status whose body
+// is exactly "OK"; an error page reading "OK" fails.
+TEST_F(ReportTest, OnlyAnExactOkWithASuccessStatusSucceeds)
 {
     struct Case {
         int status;
@@ -281,8 +284,11 @@ TEST_F(ReportTest, OnlyTheExactReplyOkSucceedsWhateverTheStatus)
         {200, "OK\n", false},
         {200, "ok", false},
         {200, " OK", false},
+        {201, "OK", true},
         {500, "server broke", false},
-        {500, "OK", true},
+        {500, "OK", false},
+        {404, "OK", false},
+        {302, "OK", false},
     };
     for (const Case& test : cases) {
         LocalHttpServer server(test.status, test.body);

@@ -1,0 +1,86 @@
+// The ship's data-net view as the shipped hub scenes wire it: the view on the ship, its two pad
+// focus buttons on the interface's mission screen.
+
+#include "ReturnSequenceFixture.h"
+
+#include "support/BrokenTemplates.h"
+
+#include "hub/StarholdLumivell.h"
+#include "platform/core/Time.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/input/ControllerManager.h"
+
+#include <gtest/gtest.h>
+
+namespace ReturnSequenceTests {
+namespace {
+
+using Cindral::Dungeon::UI::ControllerManager;
+using DeviceEvent = Engine::DeviceEvent;
+using Kind = DeviceEvent::Kind;
+
+class HubDataNetShippedTest : public ReturnSequenceTest {
+protected:
+    void Pad(const DeviceEvent& event)
+    {
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, event);
+        app->Tick();
+    }
+    Engine::GameObject* Giver(const char* name) const
+    {
+        Engine::Scene* ui = app->Scenes().GetSceneByName("StarholdUITablet");
+        for (Engine::GameObject* root : ui ? ui->GetRootGameObjects() : std::vector<Engine::GameObject*>{}) {
+            if (root->Name() == "StarholdUITablet") return root->FindChild(std::string("MissionScreen/Givers/") + name);
+        }
+        return nullptr;
+    }
+};
+
+// What is tested: a pad player on the mission screen leaving the data-net view. Actions: the
+// hub entered from the loading screen and its return played out; the focus on the second
+// giver; left shoulder 2 pressed and released on the pad. Expected: the ship's view knows both
+// buttons of the interface scene, and the release hands the focus to the first giver.
+TEST_F(HubDataNetShippedTest, APadLeaveOnTheMissionScreenFocusesTheFirstGiver)
+{
+    EnterHub();
+    Drive();
+    Hub::StarholdLumivell* view = nullptr;
+    for (Engine::GameObject* root : app->Scenes().GetSceneByName("StarholdGlobal")->GetRootGameObjects()) {
+        if (root->Name() == "Lumivell") view = root->GetComponent<Hub::StarholdLumivell>();
+    }
+    ASSERT_NE(view, nullptr);
+    Engine::GameObject* first = Giver("Archivist");
+    Engine::GameObject* second = Giver("Quartermaster");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(view->halcorinGamepadButton.Get(), second);
+    EXPECT_EQ(view->tollemarGamepadButton.Get(), first);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    const int trigger = static_cast<int>(Engine::GamepadButton::LeftTrigger);
+    Pad(DeviceEvent::Pad(Kind::PadAdded, 1));
+    Engine::EventSystem::Current()->SetSelectedGameObject(second);
+    Pad(DeviceEvent::Pad(Kind::PadButtonDown, 1, trigger));
+    TickSeconds(*app, 0.6f);
+    EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelectedGameObject(), second) << "entering keeps the focus";
+    Pad(DeviceEvent::Pad(Kind::PadButtonUp, 1, trigger));
+    app->Tick();
+    EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelectedGameObject(), first);
+    Pad(DeviceEvent::Pad(Kind::PadRemoved, 1));
+}
+
+// What is tested: a view naming a focus button the interface lacks. Actions: the template
+// made with the hub's interface loaded. Expected: refused, naming its file and the field.
+TEST_F(HubDataNetShippedTest, AFocusButtonTheInterfaceLacksIsALoadError)
+{
+    EnterHub();
+    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"}});
+}
+
+} // namespace
+} // namespace ReturnSequenceTests
