@@ -12,7 +12,6 @@
 #include "ui/mission/UIReward.h"
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,83 +47,15 @@ protected:
             return event && event->type == Dungeon::Exploration::DungeonEvent::TYPE::FIGHT && !node->GetIsEnded();
         });
     }
-    // The next room on the shortest way to `goal` that crosses no other fight room; null when
-    // there is none.
-    static RoomTile* NextRoomToward(RoomTile* goal)
-    {
-        const auto& at = DungeonManager::GetCindral()->GetNodePlayerData()->room;
-        RoomTile* from = DungeonManager::map->GetRoom(at.x, at.y);
-        if (!from || from == goal) return nullptr;
-        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
-        std::deque<RoomTile*> queue{from};
-        while (!queue.empty()) {
-            RoomTile* room = queue.front();
-            queue.pop_front();
-            if (room == goal) {
-                while (cameFrom[room] != from) room = cameFrom[room];
-                return room;
-            }
-            if (room != from && HoldsALiveFight(*room)) continue;
-            for (Dungeon::Exploration::RoomConnection* road : DungeonManager::map->GetRoomConnections()) {
-                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
-                if (other && !cameFrom.count(other)) {
-                    cameFrom[other] = room;
-                    queue.push_back(other);
-                }
-            }
-        }
-        return nullptr;
-    }
-    // Room by room to `goal` as a player walks: the lit room clicked, its door gone through, the
-    // lines and popups read; true once the squad stands in it at rest or with a dialog open.
+    // Room by room to `goal` over the shortest way that crosses no other fight room, as a player
+    // walks; true once the squad stands in it at rest or with a dialog open.
     bool WalkTo(RoomTile* goal)
     {
-        for (int step = 0; step < 12; ++step) {
-            if (TickUntil([&] {
-                    ReadWhatIsShown();
-                    return Resting() || Dungeon::UI::UIExploEvent::isDisplayed;
-                }, 1800) < 0) {
-                ADD_FAILURE() << "step " << step << ": never at rest; " << BlackboxManager::LogTasks();
-                return false;
-            }
-            if (DungeonManager::GetCindral()->GetNodePlayerData()->room == goal->GetPosition()) return true;
-            RoomTile* next = NextRoomToward(goal);
-            if (!next) {
-                ADD_FAILURE() << "step " << step << ": no way to the room that crosses no fight" << RoomsSeen();
-                return false;
-            }
-            TickUntil([] {
-                const auto slots = Brasswick::Input::InputManager::GetAllContexts();
-                return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
-            }, 120);
-            MoveMouseTo(ExplorationRoadTest::ScreenOf(*next));
-            ClickAt(ExplorationRoadTest::ScreenOf(*next));
-            const glm::vec2 there = next->GetPosition();
-            if (TickUntil([&] {
-                    return Dungeon::UI::UIExploEvent::isDisplayed || Dungeon::Exploration::NodeDungeonPointer::isMoving ||
-                           DungeonManager::GetCindral()->GetNodePlayerData()->room == there;
-                }, 120) < 0) {
-                ADD_FAILURE() << "step " << step << ": the click on the room did nothing" << RoomsSeen();
-                return false;
-            }
-            if (Dungeon::UI::UIExploEvent::isDisplayed) {
-                TickSeconds(1.0f);
-                GameObject* through = Choice("Events/OpenedDoor_GoThrough");
-                if (!through) {
-                    ADD_FAILURE() << "step " << step << ": the door offers no way through";
-                    return false;
-                }
-                ClickOn(through);
-            }
-            if (TickUntil([&] {
-                    ReadWhatIsShown();
-                    return DungeonManager::GetCindral()->GetNodePlayerData()->room == there && !Dungeon::Exploration::NodeDungeonPointer::isMoving;
-                }, 900) < 0) {
-                ADD_FAILURE() << "step " << step << ": the squad never reached the room; " << BlackboxManager::LogTasks();
-                return false;
-            }
-        }
-        return false;
+        const glm::vec2 there = goal->GetPosition();
+        return Cross([&] { return DungeonManager::GetCindral()->GetNodePlayerData()->room == there; },
+                     [&] { return NextRoomOnTheWay([&](const RoomTile& room) { return &room == goal; },
+                                                   [](const RoomTile& room) { return !HoldsALiveFight(room); }); },
+                     false);
     }
     // The room's event opened as a player does: its dialog when it opened on arrival, else a
     // click on its preview at the screen's edge.
@@ -166,10 +97,8 @@ protected:
 };
 
 // What is tested: the niche's "Take", by clicks from the ship. Expected: a currency line of N
-// beside the panel and the side's data up by N; the leave closes the event. Off until the first
-// mission places the niche: listing it among the mission's events moves the seeded tomb's rooms
-// the other roads walk (it passes, and took the picture, with the niche listed).
-TEST_F(EventRewardsRoadTest, DISABLED_TheNichesTakePaysItsCurrencyLine)
+// beside the panel and the side's data up by N; the leave closes the event.
+TEST_F(EventRewardsRoadTest, TheNichesTakePaysItsCurrencyLine)
 {
     ReadTheContentWithItsTrees();
     ArriveOnTheShip();

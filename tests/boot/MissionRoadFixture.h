@@ -45,6 +45,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 
@@ -96,9 +97,11 @@ protected:
             return event && std::find(listed.begin(), listed.end(), event) != listed.end();
         });
     }
-    // The next room on the shortest way from the squad's room to the nearest fight room (the
-    // objective's or another), over the map's roads; null when there is none.
-    Dungeon::Exploration::RoomTile* NextRoomTowardAFight(bool objective) const
+    // The next room on the shortest way from the squad's room, over the map's roads, to the
+    // nearest room `goal` names, crossing only rooms `crosses` lets through (every room when
+    // none is given); null when there is none or the squad stands in it.
+    static Dungeon::Exploration::RoomTile* NextRoomOnTheWay(const std::function<bool(const Dungeon::Exploration::RoomTile&)>& goal,
+                                                            const std::function<bool(const Dungeon::Exploration::RoomTile&)>& crosses = {})
     {
         using Dungeon::Exploration::RoomTile;
         const Dungeon::Exploration::Map* map = DungeonManager::map.get();
@@ -109,10 +112,11 @@ protected:
         std::vector<RoomTile*> queue{from};
         for (std::size_t head = 0; head < queue.size(); ++head) {
             RoomTile* room = queue[head];
-            if (room != from && room->IsFight() && HoldsTheObjective(*room) == objective) {
+            if (room != from && goal(*room)) {
                 while (cameFrom[room] != from) room = cameFrom[room];
                 return room;
             }
+            if (room != from && crosses && !crosses(*room)) continue;
             for (Dungeon::Exploration::RoomConnection* road : map->GetRoomConnections()) {
                 RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
                 if (other && !cameFrom.count(other)) {
@@ -122,6 +126,11 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The next room toward the nearest fight room (the objective's or another).
+    Dungeon::Exploration::RoomTile* NextRoomTowardAFight(bool objective) const
+    {
+        return NextRoomOnTheWay([&](const Dungeon::Exploration::RoomTile& room) { return room.IsFight() && HoldsTheObjective(room) == objective; });
     }
     // The choice of the open dialog whose caption is that term, or null.
     static GameObject* Choice(const std::string& term)
@@ -191,26 +200,35 @@ protected:
     bool dialogPhotographed = false;
     std::vector<std::string> answered;
 
-    // Room by room to the nearest fight (the objective's or another), as a player crosses the
-    // tomb: the lit room on the way clicked, its door gone through, the lines and popups read,
-    // until the fight's deployment.
-    bool CrossToTheFight(bool objective)
+    // Room by room as a player crosses the tomb: at each rest the room `next` names clicked, its
+    // door gone through, the lines, popups and awakening panel read, and (with `answer`) a
+    // dialog that opens on its own answered by its first choice; true once `arrived` holds with
+    // things settled (at rest, at a deployment, or, without `answer`, with a dialog open).
+    bool Cross(const std::function<bool()>& arrived, const std::function<Dungeon::Exploration::RoomTile*()>& next, bool answer)
     {
+        const auto settled = [&] {
+            return Resting() || Deployment() != nullptr || (!answer && Dungeon::UI::UIExploEvent::isDisplayed);
+        };
         for (int step = 0; step < 12; ++step) {
             const int rested = TickUntil([&] {
                 ReadWhatIsShown();
-                AnswerAnOpenDialog();
-                return Resting() || Deployment() != nullptr;
+                if (answer) AnswerAnOpenDialog();
+                return settled();
             }, 1800);
             if (rested < 0) {
                 ADD_FAILURE() << "step " << step << ": neither at rest nor deploying; answered" << Answered() << "; "
                               << BlackboxManager::LogTasks();
                 return false;
             }
-            if (Deployment() != nullptr) return true;
-            Dungeon::Exploration::RoomTile* next = NextRoomTowardAFight(objective);
-            if (!next) {
-                ADD_FAILURE() << "step " << step << ": no fight room on the map";
+            if (arrived()) return true;
+            if (Deployment() != nullptr || (!answer && Dungeon::UI::UIExploEvent::isDisplayed)) {
+                ADD_FAILURE() << "step " << step << ": stopped on the way" << (Deployment() ? " by a fight" : " by a dialog")
+                              << "; answered" << Answered();
+                return false;
+            }
+            Dungeon::Exploration::RoomTile* room = next();
+            if (!room) {
+                ADD_FAILURE() << "step " << step << ": no room on the way" << RoomsSeen();
                 return false;
             }
             // The rest's input comes with its steps.
@@ -218,20 +236,20 @@ protected:
                 const auto slots = Brasswick::Input::InputManager::GetAllContexts();
                 return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
             }, 120);
-            MoveMouseTo(ExplorationRoadTest::ScreenOf(*next));
-            ClickAt(ExplorationRoadTest::ScreenOf(*next));
+            MoveMouseTo(ExplorationRoadTest::ScreenOf(*room));
+            ClickAt(ExplorationRoadTest::ScreenOf(*room));
             // A closed door asks first; an open one lets the squad walk at once.
-            const glm::vec2 goal = next->GetPosition();
+            const glm::vec2 goal = room->GetPosition();
             if (TickUntil([&] {
                     return Dungeon::UI::UIExploEvent::isDisplayed || Dungeon::Exploration::NodeDungeonPointer::isMoving ||
                            DungeonManager::GetCindral()->GetNodePlayerData()->room == goal;
                 }, 120) < 0) {
                 Photograph("cross-failure-headless.png");
-                ADD_FAILURE() << "step " << step << ": the click on the room did nothing; at " << ExplorationRoadTest::ScreenOf(*next).x << ","
-                              << ExplorationRoadTest::ScreenOf(*next).y << " input " << typeid(*Brasswick::Input::InputManager::GetAllContexts()[0]).name()
+                ADD_FAILURE() << "step " << step << ": the click on the room did nothing; at " << ExplorationRoadTest::ScreenOf(*room).x << ","
+                              << ExplorationRoadTest::ScreenOf(*room).y << " input " << typeid(*Brasswick::Input::InputManager::GetAllContexts()[0]).name()
                               << " squad " << DungeonManager::GetCindral()->GetNodePlayerData()->room.x << ","
                               << DungeonManager::GetCindral()->GetNodePlayerData()->room.y << " next " << goal.x << "," << goal.y
-                              << " interactable " << next->interactable << RoomsSeen();
+                              << " interactable " << room->interactable << RoomsSeen();
                 return false;
             }
             if (Dungeon::UI::UIExploEvent::isDisplayed) {
@@ -242,7 +260,10 @@ protected:
                 }
                 GameObject* through = Choice("Events/OpenedDoor_GoThrough");
                 if (!through) {
-                    ADD_FAILURE() << "step " << step << ": the door offers no way through";
+                    ADD_FAILURE() << "step " << step << ": the door offers no way through; the dialog is "
+                                  << (DungeonManager::dungeonEvent && DungeonManager::dungeonEvent->GetDungeonEvent()
+                                          ? DungeonManager::dungeonEvent->GetDungeonEvent()->name
+                                          : std::string("no event's"));
                     return false;
                 }
                 ClickOn(through);
@@ -250,7 +271,8 @@ protected:
             // The walk there, then whatever the room holds.
             if (TickUntil([&] {
                     ReadWhatIsShown();
-                    return DungeonManager::GetCindral()->GetNodePlayerData()->room == goal || Deployment() != nullptr;
+                    return (DungeonManager::GetCindral()->GetNodePlayerData()->room == goal && !Dungeon::Exploration::NodeDungeonPointer::isMoving) ||
+                           Deployment() != nullptr;
                 }, 900) < 0) {
                 Photograph("cross-failure-headless.png");
                 ADD_FAILURE() << "step " << step << ": the squad never reached the room; dialog "
@@ -259,7 +281,13 @@ protected:
                 return false;
             }
         }
-        return Deployment() != nullptr;
+        return arrived();
+    }
+    // Room by room to the nearest fight (the objective's or another), the dialogs on the way
+    // answered, until the fight's deployment.
+    bool CrossToTheFight(bool objective)
+    {
+        return Cross([] { return Deployment() != nullptr; }, [&] { return NextRoomTowardAFight(objective); }, true);
     }
 
     // The nearest fight room (the objective's or another) reached across the tomb, up to its

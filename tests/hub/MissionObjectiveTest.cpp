@@ -36,10 +36,11 @@ TEST(MissionObjectiveTest, ShippedMissionHoldsItsObjectiveEventsAndCustomEventsB
     const auto mission = content.Named<Mission>("Mission_Sethnar_01");
     const auto ambush = content.Named<DungeonEvent>("Event_Sethnar_Ambush");
     const auto forge = content.Named<DungeonEvent>("DungeonEvent_AbandonedForge");
-    ASSERT_TRUE(mission && ambush && forge);
+    const auto niche = content.Named<DungeonEvent>("DungeonEvent_NicheOffering");
+    ASSERT_TRUE(mission && ambush && forge && niche);
     ASSERT_NE(mission->primaryObjective, nullptr);
     EXPECT_EQ(mission->primaryObjective->GetEvents(), std::vector<std::shared_ptr<DungeonEvent>>{ambush});
-    EXPECT_EQ(mission->customEvents, std::vector<std::shared_ptr<DungeonEvent>>{forge});
+    EXPECT_EQ(mission->customEvents, (std::vector<std::shared_ptr<DungeonEvent>>{forge, niche}));
 
     const auto objective = mission->primaryObjective->GetObjective();
     ASSERT_NE(objective, nullptr);
