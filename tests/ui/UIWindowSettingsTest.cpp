@@ -76,9 +76,10 @@ protected:
     {
         return Object("MainMenuCanvas/Windows/" + window + "/" + row);
     }
-    Engine::Slider* SliderAt(const std::string& window, const char* row)
+    // A volume or quality slider, inside the row that takes the pad's focus.
+    Engine::Slider* SliderAt(const std::string& window, const std::string& slider)
     {
-        return Part(window, row)->GetComponent<Engine::Slider>();
+        return Part(window, slider + "Row/" + slider)->GetComponent<Engine::Slider>();
     }
     Engine::Toggle* QualityToggle(int level)
     {
@@ -236,7 +237,7 @@ TEST_F(UIWindowSettingsTest, TheFullWindowWritesEachSwitchAndOnlyApplySavesThem)
     OpenFull();
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].row);
-        Engine::GameObject* object = Part("WindowSettings", rows[i].row);
+        Engine::GameObject* object = Part("WindowSettings", std::string(rows[i].row) + "/Toggle");
         EXPECT_EQ(object->GetComponent<Engine::Toggle>()->IsOn(), before[i]) << "opens on the stored value";
         Click(object);
         EXPECT_EQ(rows[i].get(), !before[i]);

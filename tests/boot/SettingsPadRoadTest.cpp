@@ -1,0 +1,157 @@
+// A pad player changes the settings from the shipped main menu: the d-pad walks the focus, the
+// stick slides a volume, A picks a quality level, B backs out.
+
+#include "MainMenuFixture.h"
+
+#include "config/GameConfigSettings.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/settings/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/window/Screen.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowManager.h"
+#include "ui/UIWindowSettingsConsole.h"
+
+#include <string>
+#include <vector>
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+using Dungeon::UI::UIWindow;
+using Dungeon::UI::UIWindowInfo;
+using Dungeon::UI::UIWindowSettingsConsole;
+
+// The menu on a 1280x720 screen, driven by one pad through the platform's devices only.
+class SettingsPadRoadTest : public MainMenuFixture {
+protected:
+    SettingsPadRoadTest()
+    {
+        Screen::SetResolution(1280, 720, false);
+        Screen::Resized(1280, 720);
+    }
+    ~SettingsPadRoadTest() override { Screen::Reset(); }
+
+    void StartWithPad()
+    {
+        StartMenu(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+        // Headless runs keep the scripted UI source; a window reads the devices like this.
+        EventSystem::Current()->SetInputSource(&app->UIInput());
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
+        Tick();
+    }
+    ScriptedInput& Script() { return app->Input().Script(); }
+    std::int64_t Next() const { return Time::FrameCount() + 1; }
+    std::string Selected() const
+    {
+        const EventSystem* events = EventSystem::Current();
+        GameObject* object = events ? events->CurrentSelectedGameObject() : nullptr;
+        return object ? object->Name() : "<none>";
+    }
+    UIWindow* Current() const { return menu->windowManager->Current(); }
+    GameObject* Window(const std::string& path) const
+    {
+        return Find("MainMenuTablet", ("MainMenuCanvas/Windows/" + path).c_str());
+    }
+    void Pad(GamepadButton button)
+    {
+        const int id = static_cast<int>(button);
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, 0, id));
+        Script().Queue(Next() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, 0, id));
+        Tick(2);
+    }
+    // The left stick held sideways for some frames, then let go.
+    void HoldStick(float x, int frames)
+    {
+        const int axis = static_cast<int>(GamepadAxis::LeftX);
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAxis, 0, axis, x));
+        Script().Queue(Next() + frames, DeviceEvent::Pad(DeviceEvent::Kind::PadAxis, 0, axis, 0.0f));
+        Tick(frames + 1);
+    }
+    // D-pad presses in one direction until `name` has the focus; the names passed on the way.
+    std::vector<std::string> WalkTo(GamepadButton direction, const std::string& name)
+    {
+        std::vector<std::string> passed;
+        for (int i = 0; i < 12 && Selected() != name; ++i) {
+            Pad(direction);
+            passed.push_back(Selected());
+        }
+        return passed;
+    }
+    Slider* MasterSlider() const
+    {
+        GameObject* object = Window("WindowSettingsConsole/VolumeMasterRow/VolumeMaster");
+        return object ? object->GetComponent<Slider>() : nullptr;
+    }
+};
+
+// What is tested: the settings the main menu opens, played with the pad alone.
+// Actions: walk down to Settings and press A; walk down to the master volume and hold the stick
+// left; press B; open the settings again, walk to the high quality level and press A, then A on
+// the notice.
+// Expected: the focus passes every row in order (the three quality levels, then the three
+// volumes); the stick lowers the master volume, written to the store at once and kept on disk
+// when B closes the window (one press, the focus back on the Settings entry); A turns the high
+// level on once, stores it and shows the notice, whose A returns to the menu.
+TEST_F(SettingsPadRoadTest, APadPlayerSlidesAVolumePicksAQualityAndBacksOut)
+{
+    StartWithPad();
+    ASSERT_EQ(Selected(), "NewGame");
+    WalkTo(GamepadButton::DpadDown, "Settings");
+    ASSERT_EQ(Selected(), "Settings");
+    Pad(GamepadButton::South);
+    Tick(10);
+    ASSERT_NE(dynamic_cast<UIWindowSettingsConsole*>(Current()), nullptr) << "A opened no settings";
+    EXPECT_EQ(Selected(), "QualityLow") << "the window takes the focus";
+
+    EXPECT_EQ(WalkTo(GamepadButton::DpadDown, "VolumeSfxRow"),
+              (std::vector<std::string>{"QualityMedium", "QualityHigh", "VolumeMasterRow", "VolumeMusicRow", "VolumeSfxRow"}));
+    EXPECT_EQ(WalkTo(GamepadButton::DpadDown, "Back"), std::vector<std::string>{"Back"});
+    EXPECT_EQ(WalkTo(GamepadButton::DpadUp, "VolumeMasterRow"),
+              (std::vector<std::string>{"VolumeSfxRow", "VolumeMusicRow", "VolumeMasterRow"}));
+
+    Slider* slider = MasterSlider();
+    ASSERT_NE(slider, nullptr);
+    const float before = GameConfigSettings::VolumeMaster();
+    EXPECT_FLOAT_EQ(slider->Value(), before);
+    HoldStick(-1.0f, 15);
+    const float lowered = GameConfigSettings::VolumeMaster();
+    EXPECT_LT(lowered, before - 0.1f) << "the stick lowered the volume";
+    EXPECT_GT(lowered, 0.0f) << "half a second of holding leaves some";
+    EXPECT_FLOAT_EQ(slider->Value(), lowered);
+    EXPECT_EQ(Selected(), "VolumeMasterRow") << "sideways the focus stays on the row";
+    EXPECT_FLOAT_EQ(PlayerPrefs::Store().GetFloat("Settings_Volume_Master", -1.0f), lowered);
+
+    Pad(GamepadButton::East);
+    Tick(10);
+    EXPECT_EQ(Current(), nullptr) << "B backed out of the settings";
+    EXPECT_EQ(Selected(), "Settings") << "the focus is back on the entry";
+    EXPECT_TRUE(GameConfigSettings::VolumeMaster() == lowered);
+    PlayerPrefs::ResetForTests();
+    PlayerPrefs::SetFolderForTests(folder.Path() / "prefs");
+    EXPECT_FLOAT_EQ(PlayerPrefs::Store().GetFloat("Settings_Volume_Master", -1.0f), lowered) << "saved by closing";
+
+    Pad(GamepadButton::South);
+    Tick(10);
+    ASSERT_NE(dynamic_cast<UIWindowSettingsConsole*>(Current()), nullptr);
+    WalkTo(GamepadButton::DpadDown, "QualityHigh");
+    ASSERT_EQ(Selected(), "QualityHigh");
+    auto* high = Window("WindowSettingsConsole/QualityHigh")->GetComponent<Toggle>();
+    ASSERT_FALSE(high->IsOn());
+    Pad(GamepadButton::South);
+    EXPECT_TRUE(high->IsOn()) << "one press, one flip";
+    Tick(5);
+    EXPECT_EQ(GameConfigSettings::StoredQuality(), 2);
+    ASSERT_NE(dynamic_cast<UIWindowInfo*>(Current()), nullptr) << "the notice replaced the settings";
+    Pad(GamepadButton::South);
+    Tick(10);
+    EXPECT_EQ(Current(), nullptr) << "A on the notice went back to the menu";
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
