@@ -1,7 +1,7 @@
-// A pad player changes the settings from the shipped main menu: the d-pad walks the focus, the
-// stick slides a volume, A picks a quality level, B backs out.
+// A pad player in the shipped menus: the settings of the main menu (the d-pad walks the focus,
+// the stick slides a volume, A picks a quality level, B backs out) and a mission's pause menu.
 
-#include "MainMenuFixture.h"
+#include "ExplorationRoadFixture.h"
 
 #include "config/GameConfigSettings.h"
 #include "platform/input/DeviceEvent.h"
@@ -15,7 +15,11 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/contexts/GameContextDungeonPauseMenu.h"
+#include "ui/mission/UIManager.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
 
 #include <string>
 #include <vector>
@@ -151,6 +155,92 @@ TEST_F(SettingsPadRoadTest, APadPlayerSlidesAVolumePicksAQualityAndBacksOut)
     Pad(GamepadButton::South);
     Tick(10);
     EXPECT_EQ(Current(), nullptr) << "A on the notice went back to the menu";
+}
+
+
+// A mission played with the pad alone once its lines are read.
+class PausePadRoadTest : public ExplorationRoadTest {
+protected:
+    // The pad plugged in and taken up: the game's device is the pad from now on (the fixture
+    // forced the mouse to reach the mission).
+    void PlugPad()
+    {
+        ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+        EventSystem::Current()->SetInputSource(&app->UIInput());
+        Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
+        Tick();
+    }
+    void Pad(GamepadButton button)
+    {
+        const int id = static_cast<int>(button);
+        Script().Queue(Time::FrameCount() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, 0, id));
+        Script().Queue(Time::FrameCount() + 2, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, 0, id));
+        Tick(2);
+    }
+    std::string Selected() const
+    {
+        const EventSystem* events = EventSystem::Current();
+        GameObject* object = events ? events->CurrentSelectedGameObject() : nullptr;
+        return object ? object->Name() : "<none>";
+    }
+    // How many layers, the bottom one to the ninth, hold the mission's pause context.
+    static int PauseLayers()
+    {
+        using Brasswick::GameSystems::Contexts::GameContextSystem;
+        int count = 0;
+        for (int layer = 0; layer <= 8; ++layer) {
+            if (GameContextSystem::HasContext(Contexts::GameContextDungeonPauseMenu::Instance(), layer)) ++count;
+        }
+        return count;
+    }
+};
+
+// What is tested: the pause menu of a shipped mission, played with the pad.
+// Actions: launch the first mission and read its lines; plug a pad, press Start, walk down to
+// Settings with the d-pad and press A; press B in the settings, then B in the menu.
+// Expected: Start opens the pause menu with the focus on Back to game; A on Settings opens the
+// settings once, under the pause layer; B leaves them for the pause menu again; B there goes
+// back to the game: the menu closed, the layer gone, the squad at rest.
+TEST_F(PausePadRoadTest, StartPausesAPressesAMenuButtonAndBGoesBackToTheMission)
+{
+    using Dungeon::UI::UIWindowMenuPauseDungeon;
+    ArriveOnTheShip();
+    ASSERT_NE(LaunchTheFirstMission(), nullptr);
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 600), 0) << "the map's lines never showed";
+    ReadTheStory();
+    ASSERT_GE(TickUntil([] { return Resting(); }, 300), 0);
+    TickSeconds(1.0f);
+    PlugPad();
+
+    Pad(GamepadButton::Start);
+    ASSERT_GE(TickUntil([] { return UIWindowMenuPauseDungeon::isDisplayed; }, 60), 0) << "Start opened no pause menu";
+    TickSeconds(0.5f);
+    auto* manager = Dungeon::UI::UIManager::windowManager.Get();
+    ASSERT_NE(manager, nullptr);
+    auto* pause = dynamic_cast<UIWindowMenuPauseDungeon*>(manager->Current());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Selected(), "BackGame");
+
+    for (int i = 0; i < 6 && Selected() != "Settings"; ++i) Pad(GamepadButton::DpadDown);
+    ASSERT_EQ(Selected(), "Settings");
+    int presses = 0;
+    pause->GetGameObject()->FindChild("Settings")->GetComponent<Button>()->OnClick().AddListener([&presses] { ++presses; });
+    Pad(GamepadButton::South);
+    TickSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<UIWindowSettingsConsole*>(manager->Current()), nullptr) << "A pressed Settings";
+    EXPECT_EQ(presses, 1) << "one press of A, one press of the button";
+    EXPECT_EQ(PauseLayers(), 1) << "the pause layer stays under the settings";
+
+    Pad(GamepadButton::East);
+    TickSeconds(0.5f);
+    EXPECT_EQ(manager->Current(), pause) << "B left the settings for the pause menu";
+    EXPECT_TRUE(UIWindowMenuPauseDungeon::isDisplayed);
+
+    Pad(GamepadButton::East);
+    ASSERT_GE(TickUntil([] { return !UIWindowMenuPauseDungeon::isDisplayed; }, 60), 0) << "B did not go back to the game";
+    EXPECT_EQ(manager->Current(), nullptr);
+    EXPECT_EQ(PauseLayers(), 0);
+    ASSERT_GE(TickUntil([] { return Resting(); }, 120), 0) << "the squad rests again";
 }
 
 } // namespace
