@@ -16,6 +16,7 @@
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
+#include "ui/UIWindowWarning.h"
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
 #include "ui/mission/UIManager.h"
@@ -158,6 +159,26 @@ TEST_F(SettingsPadRoadTest, APadPlayerSlidesAVolumePicksAQualityAndBacksOut)
 }
 
 
+// What is tested: B as the pad's way out of each window the main menu opens.
+// Actions: for each entry in turn, walk down to it with the d-pad, press A, then press B.
+// Expected: A opens the entry's window; B closes it, once, and the focus is back on the entry.
+TEST_F(SettingsPadRoadTest, BClosesEachWindowTheMenuOpens)
+{
+    StartWithPad();
+    for (const char* entry : {"NewGame", "Load", "Settings", "Credits", "Artbook", "Soundtrack"}) {
+        SCOPED_TRACE(entry);
+        WalkTo(GamepadButton::DpadDown, entry);
+        ASSERT_EQ(Selected(), entry);
+        Pad(GamepadButton::South);
+        Tick(10);
+        ASSERT_NE(Current(), nullptr) << "A opened no window";
+        Pad(GamepadButton::East);
+        Tick(10);
+        EXPECT_EQ(Current(), nullptr) << "B left the window open";
+        EXPECT_EQ(Selected(), entry);
+    }
+}
+
 // A mission played with the pad alone once its lines are read.
 class PausePadRoadTest : public ExplorationRoadTest {
 protected:
@@ -197,10 +218,12 @@ protected:
 
 // What is tested: the pause menu of a shipped mission, played with the pad.
 // Actions: launch the first mission and read its lines; plug a pad, press Start, walk down to
-// Settings with the d-pad and press A; press B in the settings, then B in the menu.
+// Settings with the d-pad and press A; press B in the settings; walk down to Back to main menu,
+// press A, then B; then B in the menu.
 // Expected: Start opens the pause menu with the focus on Back to game; A on Settings opens the
-// settings once, under the pause layer; B leaves them for the pause menu again; B there goes
-// back to the game: the menu closed, the layer gone, the squad at rest.
+// settings once, under the pause layer; B leaves them for the pause menu again; A on leaving
+// asks first and B cancels the question, back to the menu; B there goes back to the game: the
+// menu closed, the layer gone, the squad at rest.
 TEST_F(PausePadRoadTest, StartPausesAPressesAMenuButtonAndBGoesBackToTheMission)
 {
     using Dungeon::UI::UIWindowMenuPauseDungeon;
@@ -235,6 +258,16 @@ TEST_F(PausePadRoadTest, StartPausesAPressesAMenuButtonAndBGoesBackToTheMission)
     TickSeconds(0.5f);
     EXPECT_EQ(manager->Current(), pause) << "B left the settings for the pause menu";
     EXPECT_TRUE(UIWindowMenuPauseDungeon::isDisplayed);
+
+    for (int i = 0; i < 8 && Selected() != "BackMainMenu"; ++i) Pad(GamepadButton::DpadDown);
+    ASSERT_EQ(Selected(), "BackMainMenu");
+    Pad(GamepadButton::South);
+    TickSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<Dungeon::UI::UIWindowWarning*>(manager->Current()), nullptr) << "A asked before leaving";
+    Pad(GamepadButton::East);
+    TickSeconds(0.5f);
+    EXPECT_EQ(manager->Current(), pause) << "B cancelled the question";
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::dungeon) << "still in the mission";
 
     Pad(GamepadButton::East);
     ASSERT_GE(TickUntil([] { return !UIWindowMenuPauseDungeon::isDisplayed; }, 60), 0) << "B did not go back to the game";
