@@ -3,6 +3,9 @@
 
 #include "config/GameConfigKeyBinding.h"
 #include "config/GameConfigSettings.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCodeTable.h"
 #include "platform/settings/KeyValueStore.h"
 #include "platform/settings/PlayerPrefs.h"
@@ -76,9 +79,10 @@ protected:
     {
         return Object("MainMenuCanvas/Windows/" + window + "/" + row);
     }
-    Engine::Slider* SliderAt(const std::string& window, const char* row)
+    // A volume or quality slider, inside the row that takes the pad's focus.
+    Engine::Slider* SliderAt(const std::string& window, const std::string& slider)
     {
-        return Part(window, row)->GetComponent<Engine::Slider>();
+        return Part(window, slider + "Row/" + slider)->GetComponent<Engine::Slider>();
     }
     Engine::Toggle* QualityToggle(int level)
     {
@@ -179,6 +183,59 @@ TEST_F(UIWindowSettingsTest, TurningAQualityOnChangesItOverThreeFramesThenTellsT
     EXPECT_FALSE(progress->ActiveSelf()) << "and nothing changes";
 }
 
+// What is tested: the full window played with a pad alone.
+// Actions: open it on a stored half volume; walk down with the d-pad to the master volume and
+// hold the stick right; walk on to the first switch and press A twice, step right and press A;
+// step down and press A; then press B.
+// Expected: the focus starts on the quality and goes row by row; the stick raises the master
+// volume (written at once) and leaves the focus on its row; each A flips its switch once; B
+// closes the window without applying anything.
+TEST_F(UIWindowSettingsTest, TheFullWindowAnswersThePadAlone)
+{
+    ControllerManager::SetOverrideControllerType(ControllerType::GAMEPAD);
+    PlugPad();
+    GameConfigSettings::SetVolumeMaster(0.5f);
+    SetupWindows();
+    OpenFull();
+    auto selected = [this] { return Selected() ? Selected()->Name() : std::string("<none>"); };
+    auto walk = [&](Engine::GamepadButton direction, const std::string& name) {
+        std::vector<std::string> passed;
+        for (int i = 0; i < 12 && selected() != name; ++i) {
+            Pad(direction);
+            passed.push_back(selected());
+        }
+        return passed;
+    };
+    EXPECT_EQ(selected(), "QualityRow");
+    EXPECT_EQ(walk(Engine::GamepadButton::DpadDown, "VolumeMasterRow"), std::vector<std::string>{"VolumeMasterRow"});
+
+    const int axis = static_cast<int>(Engine::GamepadAxis::LeftX);
+    Script().Queue(Next(), Engine::DeviceEvent::Pad(Engine::DeviceEvent::Kind::PadAxis, kPad, axis, 1.0f));
+    Script().Queue(Next() + 10, Engine::DeviceEvent::Pad(Engine::DeviceEvent::Kind::PadAxis, kPad, axis, 0.0f));
+    Frames(11);
+    EXPECT_GT(GameConfigSettings::VolumeMaster(), 0.6f) << "the stick raised the volume";
+    EXPECT_FLOAT_EQ(SliderAt("WindowSettings", "VolumeMaster")->Value(), GameConfigSettings::VolumeMaster());
+    EXPECT_EQ(selected(), "VolumeMasterRow");
+
+    EXPECT_EQ(walk(Engine::GamepadButton::DpadDown, "Fullscreen"),
+              (std::vector<std::string>{"VolumeMusicRow", "VolumeSfxRow", "Fullscreen"}));
+    const bool fullscreen = GameConfigSettings::Fullscreen();
+    Pad(Engine::GamepadButton::South);
+    EXPECT_EQ(GameConfigSettings::Fullscreen(), !fullscreen) << "one press, one flip";
+    Pad(Engine::GamepadButton::South);
+    EXPECT_EQ(GameConfigSettings::Fullscreen(), fullscreen);
+    EXPECT_EQ(walk(Engine::GamepadButton::DpadDown, "Vsync"), std::vector<std::string>{"Vsync"});
+    const bool vsync = GameConfigSettings::Vsync();
+    Pad(Engine::GamepadButton::South);
+    EXPECT_EQ(GameConfigSettings::Vsync(), !vsync);
+    EXPECT_EQ(Part("WindowSettings", "Vsync/Toggle")->GetComponent<Engine::Toggle>()->IsOn(), !vsync);
+
+    Pad(Engine::GamepadButton::East);
+    Frames(1);
+    EXPECT_FALSE(manager->GetWindow<UIWindowSettings>()->IsOpen()) << "B closed the window";
+    EXPECT_EQ(applied, 0) << "and applied nothing";
+}
+
 // What is tested: the reduced window's volumes and its close.
 // Actions: open, move the three volume sliders, press Back.
 // Expected: each volume written through at once; Back applies and saves them, then closes; the
@@ -236,7 +293,7 @@ TEST_F(UIWindowSettingsTest, TheFullWindowWritesEachSwitchAndOnlyApplySavesThem)
     OpenFull();
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].row);
-        Engine::GameObject* object = Part("WindowSettings", rows[i].row);
+        Engine::GameObject* object = Part("WindowSettings", std::string(rows[i].row) + "/Toggle");
         EXPECT_EQ(object->GetComponent<Engine::Toggle>()->IsOn(), before[i]) << "opens on the stored value";
         Click(object);
         EXPECT_EQ(rows[i].get(), !before[i]);
