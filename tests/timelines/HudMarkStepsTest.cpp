@@ -233,7 +233,7 @@ TEST_F(HudMarkStepsTest, EachOneCallStepActsOnItsMarkInItsFirstFrame)
              ASSERT_NE(far, nullptr);
              EXPECT_TRUE(Shown(far));
              EXPECT_EQ(Text(far->DistanceText()), "2.9 m");
-             EXPECT_TRUE(far->OutOfView()->ActiveSelf());
+             EXPECT_TRUE(far->FovNot()->ActiveSelf());
          }},
         {"distance hide", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceHide>(unit); },
          [&] { EXPECT_FALSE(Shown(Mark<UI::HUDFOVDistance>())); }},
@@ -494,9 +494,10 @@ TEST_F(HudMarkStepsTest, AMarkTemplateWithoutAPartIsALoadErrorNamingFileAndField
         {"Tests/UnitHud/GainWithoutText", "txtGain"},
         {"Tests/UnitHud/CountdownOnNoLabel", "txtCountdown"},
         {"Tests/UnitHud/CoverWithoutRight", "imgRight"},
-        {"Tests/UnitHud/DistanceWithoutSkills", "skillIcons"},
-        {"Tests/UnitHud/DistanceWithTwoSlots", "skillIcons"},
-        {"Tests/UnitHud/DistanceWithBareSlot", "skillIcons"}
+        {"Tests/UnitHud/DistanceWithoutSkills", "skill1"},
+        {"Tests/UnitHud/DistanceWithTwoSlots", "skill3"},
+        {"Tests/UnitHud/DistanceWithBareSlot", "skill2"},
+        {"Tests/UnitHud/DistanceWithoutFovNot", "fovNot"}
     });
 }
 

@@ -34,6 +34,7 @@
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacs.h"
 #include "ui/battle/UICharacters.h"
+#include "ui/hud/HUDEntityLife.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIExploDeploy.h"
@@ -122,8 +123,18 @@ protected:
     {
         Names drawn;
         if (!explo->IsShown()) drawn.emplace_back("(hidden)");
-        for (UI::UIBattleDeployNodeButton* entry : explo->GetEntries()) drawn.push_back(entry->NameText()->Text() + " " + explo->LifeText(*entry));
+        for (UI::UIBattleDeployNodeButton* entry : explo->GetEntries()) {
+            UI::HUDEntityLife* bars = entry->EntityLife();
+            const bool shown = bars && bars->HealthText() && bars->GetGameObject()->ActiveInHierarchy();
+            drawn.push_back(entry->NameText()->Text() + " " + (shown ? std::string(bars->HealthText()->Text()) : "(no bars)"));
+        }
         return drawn;
+    }
+    // The health number the life bars show: the current health alone.
+    std::string HealthOf(Entities::INodeControllable* unit) const
+    {
+        const auto* life = dynamic_cast<Entities::INodeDestroyable*>(unit)->GetLife();
+        return std::to_string(life->Get(Entities::EntityLife::TYPE::HEALTH));
     }
     static Names Cards(const std::vector<UI::UICanticleCard*>& cards, bool shown)
     {
@@ -216,16 +227,18 @@ TEST_F(PartyPanelStepsTest, EachStepMakesItsCallOnItsScreenInItsFirstFrame)
          [&] { EXPECT_EQ(Statistics(), "(hidden)"); }},
         {"the exploration enable fills and shows the exploration bar, commanders first",
          [&] { return std::make_shared<Steps::StepUICharactersExploEnable>(Units{Drudge(), Aldren()}); },
-         [&] { EXPECT_EQ(Exploration(), (Names{aldren + " " + LifeOf(commander), drudgeName + " " + LifeOf(drudge)})); }},
+         [&] { EXPECT_EQ(Exploration(), (Names{aldren + " " + HealthOf(commander), drudgeName + " " + HealthOf(drudge)})); }},
         {"the exploration refresh redraws the lives",
          [&] {
              dynamic_cast<Entities::INodeDestroyable*>(commander)->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 1);
              return std::make_shared<Steps::StepUIExploDeployRefresh>();
          },
          [&] {
-             EXPECT_EQ(Exploration().front(), aldren + " " + LifeOf(commander));
-             EXPECT_EQ(LifeOf(commander).rfind("1 / ", 0), 0u);
-             EXPECT_LT(explo->LifeFill(*explo->GetEntries().front()), 0.5f);
+             EXPECT_EQ(Exploration().front(), aldren + " 1");
+             UI::HUDEntityLife* bars = explo->GetEntries().front()->EntityLife();
+             ASSERT_TRUE(bars && bars->HealthGauge());
+             for (int frame = 0; frame < 30; ++frame) app->Tick();  // the gauge eases for a moment
+             EXPECT_LT(bars->HealthGauge()->FillAmount(), 0.5f) << "the gauge follows the health down";
          }},
         {"the canticle show offers the list in order",
          [&] { return std::make_shared<Steps::StepUICanticleShow>(Steps::StepUICanticleShow::Canticles{yssalune, nullptr, titanium}); },

@@ -21,6 +21,8 @@ using namespace Brasswick::Engine;
 
 namespace {
 
+constexpr std::array<const char*, HUDFOVDistance::MAX_SKILLS> kSkillFields{"skill1", "skill2", "skill3"};
+
 bool IsOfType(Data::ISkill& skill, Data::SkillBehaviourType::TYPE type)
 {
     const auto types = skill.Get<Data::SkillBehaviourType>();
@@ -32,27 +34,24 @@ bool IsOfType(Data::ISkill& skill, Data::SkillBehaviourType::TYPE type)
 void HUDFOVDistance::LoadFields(const FieldReader& fields)
 {
     txtDistancePath = fields.GetString("txtDistance", txtDistancePath);
-    imgOutOfViewPath = fields.GetString("imgOutOfView", imgOutOfViewPath);
+    fovNotPath = fields.GetString("fovNot", fovNotPath);
     fovInPath = fields.GetString("fovIn", fovInPath);
-    skillIconsPath = fields.GetString("skillIcons", skillIconsPath);
+    for (std::size_t i = 0; i < skillPaths.size(); ++i) skillPaths[i] = fields.GetString(kSkillFields[i], skillPaths[i]);
 }
 
 void HUDFOVDistance::CheckFieldPaths(const FieldReader& fields) const
 {
     const GameObject& owner = *GetGameObject();
     RequirePart<Label>(fields, owner, "txtDistance", txtDistancePath, "label");
-    RequireObject(fields, owner, "imgOutOfView", imgOutOfViewPath);
-    RequireObject(fields, owner, "skillIcons", skillIconsPath);
+    RequireObject(fields, owner, "fovNot", fovNotPath);
     if (!fovInPath.empty()) RequireObject(fields, owner, "fovIn", fovInPath);
-    // The icon slots are the object's first children: each an image.
-    const GameObject* slots = ChildPath::FindObject(owner, skillIconsPath);
-    if (!slots) return;
-    for (int i = 0; i < MAX_SKILLS; ++i) {
-        const GameObject* slot = static_cast<std::size_t>(i) < slots->ChildCount() ? slots->GetChild(static_cast<std::size_t>(i)) : nullptr;
-        if (!slot || (!slot->GetComponent<Image>() && !slot->GetComponent<HUDFOVSkill>())) {
-            fields.Fail("skillIcons", "'" + skillIconsPath + "' needs " + std::to_string(MAX_SKILLS) +
-                                          " icon slots, each a skill slot or an image; slot " + std::to_string(i + 1) + " is " +
-                                          (slot ? "neither" : "missing"));
+    for (std::size_t i = 0; i < skillPaths.size(); ++i) {
+        const char* field = kSkillFields[i];
+        RequireObject(fields, owner, field, skillPaths[i]);
+        const GameObject* slot = ChildPath::FindObject(owner, skillPaths[i]);
+        if (slot && !slot->GetComponent<Image>() && !slot->GetComponent<HUDFOVSkill>()) {
+            fields.Fail(field, "object '" + skillPaths[i] + "' below '" + owner.Name() +
+                                   "' is neither a skill slot nor an image");
         }
     }
 }
@@ -63,16 +62,17 @@ void HUDFOVDistance::Find()
 {
     const GameObject& owner = *GetGameObject();
     if (!txtDistance) txtDistance = ChildPath::Find<Label>(owner, txtDistancePath);
-    if (!imgOutOfView) imgOutOfView = ChildPath::FindObject(owner, imgOutOfViewPath);
-    if (!skillIcons) skillIcons = ChildPath::FindObject(owner, skillIconsPath);
+    if (!fovNot) fovNot = ChildPath::FindObject(owner, fovNotPath);
     if (!fovIn && !fovInPath.empty()) fovIn = ChildPath::FindObject(owner, fovInPath);
+    for (std::size_t i = 0; i < skillSlots.size(); ++i) {
+        if (!skillSlots[i]) skillSlots[i] = ChildPath::FindObject(owner, skillPaths[i]);
+    }
 }
 
 GameObject* HUDFOVDistance::Slot(int index) const
 {
-    GameObject* slots = skillIcons.Get();
-    if (!slots || index < 0 || static_cast<std::size_t>(index) >= slots->ChildCount()) return nullptr;
-    return slots->GetChild(static_cast<std::size_t>(index));
+    if (index < 0 || index >= MAX_SKILLS) return nullptr;
+    return skillSlots[static_cast<std::size_t>(index)].Get();
 }
 
 std::vector<Data::ISkill*> HUDFOVDistance::ShownSkills() const
@@ -88,7 +88,7 @@ void HUDFOVDistance::Show(float distance, bool inFov, const std::vector<Data::IS
 {
     Find();
     GetGameObject()->SetActive(true);
-    if (GameObject* mark = imgOutOfView.Get()) mark->SetActive(!inFov);
+    if (GameObject* mark = fovNot.Get()) mark->SetActive(!inFov);
     // The in-view mark is never shown: being in view is the normal case.
     if (GameObject* mark = fovIn.Get()) mark->SetActive(false);
     if (Label* label = txtDistance.Get()) {

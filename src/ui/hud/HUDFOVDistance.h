@@ -21,9 +21,9 @@ namespace Cindral::Dungeon::UI {
 // cell: the distance in the localised "HUD/FOVMeter" text, a mark when it is out of view, and
 // the icons of the attacker's skills that reach it: the melee attack first, then up to two
 // ranged attacks. Drawn on screen over the unit.
-// Content fields (child paths, required): "txtDistance" (a label), "imgOutOfView" and
-// "skillIcons" (its first three children are the slots, each a skill slot HUDFOVSkill or a
-// bare image; fewer is a load error); optional "fovIn", an in-view mark kept off.
+// Content fields (child paths, required): "txtDistance" (a label), "fovNot" (the out-of-view
+// mark), "skill1" (the melee slot), "skill2" and "skill3" (the ranged slots), each slot a skill
+// slot HUDFOVSkill or a bare image; optional "fovIn", an in-view mark kept off.
 class HUDFOVDistance : public HUDElement {
 public:
     static constexpr int MAX_SKILLS = 3;
@@ -36,11 +36,11 @@ public:
     bool IsScreenElement() const override { return true; }
 
     Brasswick::Engine::Label* DistanceText() const { return txtDistance.Get(); }
-    Brasswick::Engine::GameObject* OutOfView() const { return imgOutOfView.Get(); }
-    Brasswick::Engine::GameObject* InView() const { return fovIn.Get(); }
+    Brasswick::Engine::GameObject* FovNot() const { return fovNot.Get(); }
+    Brasswick::Engine::GameObject* FovIn() const { return fovIn.Get(); }
     // The skills whose icons are shown, in slot order, without the empty slots.
     std::vector<Data::ISkill*> ShownSkills() const;
-    // The slot object, or null when the template has fewer slots.
+    // The slot object of skill1 (index 0) to skill3 (index 2), or null for another index.
     Brasswick::Engine::GameObject* Slot(int index) const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
@@ -56,13 +56,14 @@ private:
 
 private:
     std::string txtDistancePath;
-    std::string imgOutOfViewPath;
-    std::string skillIconsPath;
+    std::string fovNotPath;
     std::string fovInPath;
+    std::array<std::string, MAX_SKILLS> skillPaths;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Label> txtDistance;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> imgOutOfView;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> skillIcons;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> fovNot;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> fovIn;
+    // skill1, skill2, skill3.
+    std::array<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>, MAX_SKILLS> skillSlots;
     // Slot 0 the melee attack, slots 1 and 2 the ranged ones; null: the slot is hidden.
     std::array<Data::ISkill*, MAX_SKILLS> slotSkills{};
 };

@@ -16,13 +16,11 @@ namespace Cindral::Dungeon::UI {
 class UIBattleDeployNodeButton;
 
 // The exploration party bar: one entry per unit of the squad (commanders first, then the others
-// grouped by entity type, as the deployment bar orders them), each with the unit's life as a
-// number and a gauge, and its life bars; a dead unit's entry is greyed and takes no click.
+// grouped by entity type, as the deployment bar orders them), each with the unit's life bars; a
+// dead unit's entry is greyed and takes no click.
 // Content fields: "nodeButtonPrefab" (the entry's template, holding a UIBattleDeployNodeButton),
 // "nodeContainer" (child path of the object the entries are made in, left to right),
-// "entryWidth" and "entrySpacing" (pixels), "txtLife" and "lifeGauge" (child paths below an
-// entry of its life label and of the gauge scaled horizontally). A path naming nothing fails
-// the load.
+// "entryWidth" and "entrySpacing" (pixels). A path naming nothing fails the load.
 class UIExploDeploy : public Brasswick::Engine::Component, public IUIElement {
 public:
     using Units = std::vector<Entities::INodePlayable*>;
@@ -44,19 +42,12 @@ public:
 
     bool IsShown() const;
     std::vector<UIBattleDeployNodeButton*> GetEntries() const;
-    // What an entry's life label reads ("" for none).
-    std::string LifeText(const UIBattleDeployNodeButton& entry) const;
-    // The horizontal scale of an entry's gauge (1 without one).
-    float LifeFill(const UIBattleDeployNodeButton& entry) const;
 
 private:
     void ClearEntries();
-    void RefreshLife(UIBattleDeployNodeButton& entry, bool alive) const;
 
     std::string nodeButtonPrefab;
     std::string nodeContainer;
-    std::string txtLife;
-    std::string lifeGauge;
     float entryWidth = 96.0f;
     float entrySpacing = 8.0f;
     std::vector<Brasswick::Engine::ObjectRef<UIBattleDeployNodeButton>> entries;

@@ -76,7 +76,7 @@ TEST_F(BattleLabelsRoadTest, ASelectedCellShowsTheWarriorsDistancesAndTheSkillsT
         EXPECT_EQ(distance->GetGameObject()->GetComponentInParent<UI::UIHud>(true), hud->uiHud.Get());
         ASSERT_NE(distance->DistanceText(), nullptr);
         EXPECT_TRUE(std::regex_match(distance->DistanceText()->Text(), std::regex(R"(\d+(\.\d)? m)"))) << distance->DistanceText()->Text();
-        EXPECT_FALSE(distance->OutOfView()->ActiveSelf()) << "measured from the selected cell: in view";
+        EXPECT_FALSE(distance->FovNot()->ActiveSelf()) << "measured from the selected cell: in view";
         const auto shown = distance->ShownSkills();
         EXPECT_LE(shown.size(), 3u);
         for (std::size_t i = 0; i < shown.size(); ++i) {

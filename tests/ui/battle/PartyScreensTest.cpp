@@ -13,8 +13,10 @@
 #include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacters.h"
+#include "ui/hud/HUDEntityLife.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UIContainerExplo.h"
 #include "ui/mission/UIExploDeploy.h"
 
 #include <memory>
@@ -159,18 +161,27 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
 // (a unit taken off the board while its portrait stands).
 // Actions: show the waiting drudge beside Aldren in both; destroy the drudge's object; grey and
 //   enable every portrait; redraw the bar's lives.
-// Expected: nothing reads the gone unit: its portrait keeps its last look, its bar entry shows
-//   no life, Aldren's entries go on as before.
+// Expected: nothing reads the gone unit: its portrait and its bar entry's life bars keep their
+//   last look, Aldren's entries go on as before.
 TEST_F(PartyScreensTest, AUnitWhoseObjectIsGoneIsNotReadAgain)
 {
     auto* bar = UIManager::GetUI<UI::UIExploDeploy>();
     ASSERT_NE(bar, nullptr);
+    // The bar stands on the exploration screen, shown as in exploration.
+    ASSERT_NE(UIManager::GetUI<UI::UIContainerExplo>(), nullptr);
+    UIManager::GetUI<UI::UIContainerExplo>()->Show();
     const Units both{Aldren(), dynamic_cast<Entities::INodePlayable*>(waiting)};
     row->SetCharacters(&both);
     bar->Show(&both);
     ASSERT_EQ(bar->GetEntries().size(), 2u);
-    const std::string aldrenLife = bar->LifeText(*bar->GetEntries()[0]);
-    EXPECT_FALSE(aldrenLife.empty());
+    const auto health = [&](std::size_t entry) {
+        UI::HUDEntityLife* life = bar->GetEntries()[entry]->EntityLife();
+        return life && life->HealthText() ? std::string(life->HealthText()->Text()) : std::string("(no bars)");
+    };
+    const std::string aldrenLife = health(0);
+    const std::string drudgeLife = health(1);
+    EXPECT_EQ(aldrenLife, std::to_string(dynamic_cast<Entities::INodeDestroyable*>(Aldren())->GetLife()->Get(Entities::EntityLife::TYPE::HEALTH)));
+    EXPECT_NE(drudgeLife, "(no bars)");
     Brasswick::Engine::GameObject::DestroyImmediate(dynamic_cast<Brasswick::Engine::Component*>(waiting)->GetGameObject());
     app->Tick();
 
@@ -181,8 +192,8 @@ TEST_F(PartyScreensTest, AUnitWhoseObjectIsGoneIsNotReadAgain)
     ASSERT_EQ(portraits.size(), 2u);
     EXPECT_EQ(portraits[1]->Unit(), nullptr);
     EXPECT_NE(portraits[0]->Unit(), nullptr);
-    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[0]), aldrenLife);
-    EXPECT_EQ(bar->LifeText(*bar->GetEntries()[1]), "");
+    EXPECT_EQ(health(0), aldrenLife);
+    EXPECT_EQ(health(1), drudgeLife);
     waiting = nullptr;
 }
 

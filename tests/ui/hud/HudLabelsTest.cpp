@@ -279,7 +279,7 @@ TEST_F(HudLabelsTest, TheDistanceLabelShowsTheMeleeAttackThenTwoRangedOnes)
         distance->Show(row.distance, row.inView, row.noList ? nullptr : &row.skills);
         EXPECT_TRUE(distance->GetGameObject()->ActiveSelf());
         EXPECT_EQ(distance->DistanceText()->Text(), row.text);
-        EXPECT_EQ(distance->OutOfView()->ActiveSelf(), !row.inView);
+        EXPECT_EQ(distance->FovNot()->ActiveSelf(), !row.inView);
         for (int slot = 0; slot < UI::HUDFOVDistance::MAX_SKILLS; ++slot) {
             Engine::GameObject* shown = distance->Slot(slot);
             ASSERT_NE(shown, nullptr);
@@ -299,8 +299,8 @@ TEST_F(HudLabelsTest, TheDistanceLabelShowsTheMeleeAttackThenTwoRangedOnes)
     EXPECT_TRUE(first->Icon()->Enabled());
     EXPECT_NE(first->Icon()->GetSprite(), nullptr);
     EXPECT_FALSE(second->Icon()->Enabled());
-    ASSERT_NE(distance->InView(), nullptr);
-    EXPECT_FALSE(distance->InView()->ActiveSelf()) << "the in-view mark is never shown";
+    ASSERT_NE(distance->FovIn(), nullptr);
+    EXPECT_FALSE(distance->FovIn()->ActiveSelf()) << "the in-view mark is never shown";
     distance->Hide();
     EXPECT_FALSE(distance->GetGameObject()->ActiveSelf());
 }
