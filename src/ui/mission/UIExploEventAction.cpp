@@ -1,11 +1,13 @@
 #include "ui/mission/UIExploEventAction.h"
 
+#include "framework/sound/FmodExtensions.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/events/DungeonEventDialogAction.h"
 #include "tasks/events/DungeonEventDialogActionInfo.h"
 #include "tasks/events/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventSoundKey.h"
 #include "ui/input/InputEvents.h"
 
 #include <algorithm>
@@ -34,7 +36,17 @@ void UIExploEventAction::Start()
 
 void UIExploEventAction::OnClick()
 {
+    PlayClickSound();
     if (dungeonEventDialogActionInfo) InputEvents::OnDialogEventActionTriggered.Dispatch(dungeonEventDialogActionInfo.get());
+}
+
+void UIExploEventAction::PlayClickSound()
+{
+    const Exploration::DungeonEventDialogChoice* choice =
+        dungeonEventDialogActionInfo ? dungeonEventDialogActionInfo->eventDialogChoice.get() : nullptr;
+    const bool own = choice && !choice->fmodEventClick.empty();
+    const std::string key = Exploration::DungeonEventSoundKey::Checked(GetSoundEvent(), own ? "fmodEventClick" : "click sound");
+    Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), key);
 }
 
 Brasswick::Engine::GameObject* UIExploEventAction::ButtonToSelect() const

@@ -38,7 +38,8 @@ public:
     // maluses, as many of each (at least one), and continue when neither.
     std::string GetSoundEvent() const;
 
-    // Raises InputEvents::OnDialogEventActionTriggered with the choice; nothing without one.
+    // Plays the click sound attached to the button, then raises
+    // InputEvents::OnDialogEventActionTriggered with the choice (nothing is raised without one).
     // A click of the enabled button calls it.
     virtual void OnClick();
 
@@ -47,6 +48,9 @@ public:
 
 protected:
     void Start() override;
+    // The click sound, through the audio table: a key it does not map plays nothing and is
+    // logged once, naming the choice's field.
+    virtual void PlayClickSound();
 
     std::shared_ptr<Info> dungeonEventDialogActionInfo;
     int index = 0;

@@ -10,6 +10,11 @@ void UIExploEventActionTextEnd::Initialize(std::shared_ptr<Info> choice, int num
     index = number;
 }
 
-void UIExploEventActionTextEnd::OnClick() { InputEvents::OnDialogEventEndActionTriggered.Dispatch(); }
+void UIExploEventActionTextEnd::OnClick()
+{
+    // No choice stands behind it: the continue sound.
+    PlayClickSound();
+    InputEvents::OnDialogEventEndActionTriggered.Dispatch();
+}
 
 } // namespace Cindral::Dungeon::UI

@@ -12,6 +12,7 @@
 #include "data/BuffContainer.h"
 #include "data/BuffPlayer.h"
 #include "entities/INodeAwakable.h"
+#include "entities/Node.h"
 #include "entities/NodeAttachment.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -31,10 +32,14 @@
 #include "tasks/battle/ActionDungeonAwakeAddModifier.h"
 #include "tasks/battle/ActionDungeonAwakeDecrease.h"
 #include "tasks/battle/ActionDungeonAwakeIncrease.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/ITaskDialogActionTrigger.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/DungeonModifierConfig.h"
+#include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/TaskDungeonAwakeDecrease.h"
@@ -44,6 +49,7 @@
 #include "tasks/exploration/TaskDungeonObjectivesRefresh.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepUIDungeonAwakePopupShow.h"
+#include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIObjectivesRefreshMission.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/input/InputContextUIVexilAwakening.h"
@@ -173,6 +179,11 @@ protected:
             if (auto* popup = dynamic_cast<Cindral::Dungeon::Timelines::StepUIDungeonAwakePopupShow*>(step.get())) {
                 popups.push_back(popup->GetModifier());
             }
+            if (auto* screen = dynamic_cast<Cindral::Dungeon::Timelines::StepUIDungeonEventShow*>(step.get())) {
+                const auto* owner = dynamic_cast<const Brasswick::Engine::Component*>(screen->GetNode());
+                shownAgain.push_back((owner ? owner->GetGameObject()->Name() : std::string("none")) +
+                                     (screen->GetIsFirstTime() ? " first" : " again"));
+            }
             if (auto* music = dynamic_cast<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceSetParameterValue*>(step.get())) {
                 levelMusic.push_back(music->GetParameterName() + " " + std::to_string(static_cast<int>(music->GetValue())));
             }
@@ -230,6 +241,8 @@ protected:
     std::vector<std::shared_ptr<DungeonModifier>> popups;
     Names levelMusic;
     Names shownTexts;
+    // The event screens shown: the event's object name, "first" or "again".
+    Names shownAgain;
     Cindral::Dungeon::UI::UIVexilAwakening* panel = nullptr;
     Cindral::Dungeon::UI::UIAwakeLevel* hudGauge = nullptr;
     std::vector<std::pair<int, int>> events;
@@ -275,6 +288,53 @@ TEST_F(AwakeningGaugeTest, ARaiseAcrossLevelsDrawsEachLevelsModifierAndShowsOneP
     EXPECT_EQ(Interpreter()->OnContinueTriggered.Count(), 0u) << "the raise stops listening once continued";
     EXPECT_EQ(Notes({"Wake"}), (Names{"Wake Sarcophagus", "Wake Turret"}));
     EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{16, 35}}));
+}
+
+// What is tested: an event's awakening rise, crossing an alarm level or not.
+// Actions: with the niche's event open on its start page, give a rise of 3 from 4 (level 0 to 1),
+// then from 0 (staying on level 0).
+// Expected: its line first; across the level the popup, then the event screen shown again for
+// the same event, not as a first showing and with neither the page nor a clean of its lines;
+// within the level the screen is not shown again.
+TEST_F(AwakeningGaugeTest, AnEventsRiseThatCrossesALevelBringsItsScreenBackAfterThePopup)
+{
+    auto* object = scene->CreateGameObject("Niche");
+    object->AddComponent<Cindral::Dungeon::Entities::Node>();
+    auto* node = object->AddComponent<Cindral::Dungeon::Exploration::NodeDungeonEventDefault>();
+    node->Prepare();
+    node->Setup(gameContent.Named<Cindral::Dungeon::Exploration::DungeonEvent>("DungeonEvent_NicheOffering"), {}, {0.0f, 0.0f}, nullptr);
+    ASSERT_NE(node->GetEventDialog(), nullptr);
+    Cindral::Dungeon::Exploration::DungeonEventDialogActionRewardIncreaseAwakening rise;
+    rise.overrideAwakening = true;
+    rise.overridedAwakening = 3;
+    const struct {
+        int from;
+        bool crosses;
+    } rows[] = {{4, true}, {0, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.from);
+        DungeonManager::SetDungeonModifiers(DungeonManager::ModifierList{});
+        SetGauge(row.from);
+        Script({D::Int(0, 2, 0)});
+        shownAgain.clear();
+        auto task = rise.GetTaskTrigger();
+        ASSERT_NE(task, nullptr);
+        task->SetINodeDungeonEvent(node);
+        ASSERT_TRUE(Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(std::move(task))));
+        EXPECT_EQ(Gauge(), row.from + 3);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.front(), "StepUIDungeonEventDialogAddRewardAwakening");
+        EXPECT_EQ(popups.size(), row.crosses ? 1u : 0u);
+        EXPECT_EQ(Count("StepUIDungeonEventShow"), row.crosses ? 1 : 0);
+        EXPECT_EQ(shownAgain, row.crosses ? Names{"Niche again"} : Names{});
+        EXPECT_EQ(Count("StepUIDungeonEventDialogCleanReward"), 0);
+        EXPECT_EQ(Count("StepUIDungeonEventDialogShow"), 0) << "the page is not shown again";
+        if (row.crosses) {
+            const auto popup = std::find(steps.begin(), steps.end(), "StepUIDungeonAwakePopupShow");
+            const auto screen = std::find(steps.begin(), steps.end(), "StepUIDungeonEventShow");
+            EXPECT_LT(popup, screen) << "the screen comes back after the popup";
+        }
+    }
 }
 
 // What is tested: raises that stay within a level.

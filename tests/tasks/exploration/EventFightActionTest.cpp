@@ -1,5 +1,6 @@
 // The battle an event's fight picks (the squad's room when it has its own, else one drawn from
-// the library, encounters not met first) and the end of an event of the second pack's chain.
+// the library, encounters not met first), a fight that finds none, and the end of an event of
+// the second pack's chain.
 
 #include "tasks/exploration/MapMoveFixture.h"
 
@@ -9,10 +10,19 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "platform/core/Time.h"
+#include "saves/SaveDataStarholdBattle.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
 #include "tasks/events/ITaskDialogActionTrigger.h"
 #include "tasks/events/TaskEventActionLaunchFight.h"
 #include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
+#include "timelines/StepUIDungeonEventDialogAddRewardNoctrine.h"
+#include "timelines/StepUIDungeonEventHide.h"
+#include "timelines/StepUIExploControlShow.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -45,11 +55,11 @@ protected:
         EXPECT_NE(library, nullptr);
     }
     // A room at that grid position with no room data of its own.
-    RoomTile* BareRoom(float x, float y)
+    RoomTile* BareRoom(float x, float y, Room::TYPE type = Room::TYPE::FIGHT)
     {
         RoomTile* room = map->SetupRoom(x, y, content.Named<Cindral::Dungeon::Exploration::RoomShape>("RoomShape_Single"));
         EXPECT_NE(room, nullptr);
-        map->GenerateRoom(room, nullptr, RoomTemplateData::TEMPLATE::TEMPLATE_1, Room::TYPE::FIGHT);
+        map->GenerateRoom(room, nullptr, RoomTemplateData::TEMPLATE::TEMPLATE_1, type);
         return room;
     }
 
@@ -99,6 +109,55 @@ TEST_F(EventFightActionTest, ADrawnRoomIsAnEncounterNotYetMetWhileOneIsLeft)
         ASSERT_TRUE(again.hasFight) << "all met: any of them";
         EXPECT_NE(std::find(available->begin(), available->end(), again.roomData), available->end());
     }
+}
+
+// What is tested: the fight choice of the shipped fight event, with a reward after it, in a room
+// for which the library has no battle. Actions: run the choice's fight and a currency reward
+// through the action runner. Expected: no battle (nothing recorded, no encounter met); the panel
+// hidden and the controls shown; the event ended; the reward, sorted after the fight, still runs
+// and adds its line.
+TEST_F(EventFightActionTest, AFightWithNoRoomToDrawEndsTheEventAndItsRewardStillRuns)
+{
+    ASSERT_NE(library, nullptr);
+    const auto none = library->GetAvailable(mission->tileset, Room::TYPE::TUTO, 0);
+    ASSERT_TRUE(!none || none->empty()) << "the library offers no tutorial battle for the tileset";
+    // A mission still short of its objective: the event's end goes back to rest.
+    auto pending = std::make_shared<Cindral::Hub::Mission>(*mission);
+    pending->primaryObjective = nullptr;
+    DungeonManager::mission = pending;
+    RoomTile* room = BareRoom(0.0f, 0.0f, Room::TYPE::TUTO);
+    Record().room = room->GetPosition();
+    Record().roomEncounters.clear();
+    auto event = Event("DungeonEvent_Fight");
+    auto* node = EventNode("Fight", event, room->GetPosition());
+    node->SetIsStarted(true);
+    DungeonManager::dungeonEvent = node;
+    auto fight = event->startDialog->choices.at(0)->actions.at(0);
+    ASSERT_EQ(fight->GetActionType(), DungeonEventDialogAction::TYPE::FIGHT);
+    auto reward = std::make_shared<Cindral::Dungeon::Exploration::DungeonEventDialogActionRewardData>();
+    reward->overrideData = true;
+    reward->overridedData = 10;
+    auto& battle = *Cindral::Saves::SaveManager::Get()->dataStarhold->battle;
+    // The end-of-fight tutorial has been read in this campaign.
+    auto& story = *Cindral::Saves::SaveManager::Get()->dataStarhold->story;
+    if (story.tutoExploEndEventFight) story.tutoExploEndEventFight->isEnded = true;
+    const std::size_t recorded = battle.battlesDone.size();
+
+    auto runner = std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventActionTrigger>(
+        node, Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventActionTrigger::Actions{reward, fight}, false, false);
+    ASSERT_TRUE(RunKept(runner));
+
+    EXPECT_EQ(battle.battlesDone.size(), recorded) << "no battle";
+    EXPECT_TRUE(Record().roomEncounters.empty());
+    EXPECT_TRUE(node->GetIsEnded());
+    const int hidden = IndexOf<Cindral::Dungeon::Timelines::StepUIDungeonEventHide>();
+    const int controls = IndexOf<Cindral::Dungeon::Timelines::StepUIExploControlShow>();
+    const int line = IndexOf<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogAddRewardNoctrine>();
+    EXPECT_GE(controls, 0);
+    EXPECT_GT(hidden, controls);
+    ASSERT_GT(line, hidden) << "the reward runs after the fight";
+    EXPECT_EQ(Kept<Cindral::Dungeon::Timelines::StepUIDungeonEventDialogAddRewardNoctrine>().at(0).first->GetValue(), 10);
+    DungeonManager::mission = mission;
 }
 
 // What is tested: the finish of a chain's event. Expected: FIGHT when it was a fight, else

@@ -33,6 +33,10 @@
 #include "tasks/events/DungeonEventDialogActionRewardVexilInitiative.h"
 #include "tasks/events/TaskEventActionConsumeCognitionPoint.h"
 #include "tasks/events/TaskEventActionReward.h"
+#include "entities/Node.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -437,6 +441,56 @@ TEST_F(EventRewardTest, ThePacksSettingsTheCanticleTheRevealAndTheBlueprint)
     blueprint.overrideBlueprint = true;
     ASSERT_TRUE(Give(blueprint));
     EXPECT_TRUE(Lines().empty()) << "no blueprint, no line";
+}
+
+// What is tested: rewards that cannot be given, through the action runner, in a narrative event
+// and in a glyph event. Actions: with the next battle's first strike already set, run a first
+// strike reward in the niche; with nobody hurt and no points held, run a heal and a cognition loss
+// in the glyph shrine. Expected: in the niche the first strike becomes an awakening rise (its line,
+// the gauge raised, the stored first strike kept); in the glyph event the heal does nothing and
+// the loss spends 0 and still shows its line.
+TEST_F(EventRewardTest, TheRunnerReplacesRewardsThatCannotBeGivenExceptInAGlyphEvent)
+{
+    const auto node = [this](const char* name) {
+        auto* object = scene->CreateGameObject(name);
+        object->AddComponent<Entities::Node>();
+        auto* placed = object->AddComponent<NodeDungeonEventDefault>();
+        placed->Prepare();
+        placed->Setup(content.Named<DungeonEvent>(name), {}, {0.0f, 0.0f}, nullptr);
+        return placed;
+    };
+    const auto run = [this](Entities::INodeDungeonEvent* event, DungeonEventDialogAction::List actions) {
+        stepsRead.Clear();
+        auto runner = std::make_shared<Tasks::TaskINodeDungeonEventActionTrigger>(event, std::move(actions), false, false);
+        EXPECT_TRUE(RunRead(runner, 300));
+    };
+    auto& record = *side->GetNodePlayerData();
+
+    record.vexilInitiativeInNextBattle = 1;
+    auto initiative = std::make_shared<DungeonEventDialogActionRewardVexilInitiative>();
+    initiative->initiative = DungeonEventDialogActionRewardVexilInitiative::INITIATIVE::CINDRAL_FIRST;
+    ASSERT_FALSE(initiative->CanReward());
+    // The rise drawn at the top of the spread at countdown 0: 3 + 2 × 0.2 gives 3.
+    auto source = Script({High()});
+    run(node("DungeonEvent_NicheOffering"), {initiative});
+    EXPECT_TRUE(source->Done()) << source->Report();
+    EXPECT_EQ(Lines(), (Texts{"StepUIDungeonEventDialogAddRewardAwakening 3 malus"}));
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 3);
+    EXPECT_EQ(record.vexilInitiativeInNextBattle, 1) << "the stored first strike is kept";
+
+    Full(commander, 10);
+    Full(drudge, 8);
+    Points() = 0;
+    auto heal = std::make_shared<DungeonEventDialogActionRewardHeal>();
+    auto loss = std::make_shared<DungeonEventDialogActionRewardCognitionPoint>(2, REWARD::SUBSTRACT);
+    ASSERT_FALSE(heal->CanReward());
+    ASSERT_FALSE(loss->CanReward());
+    run(node("DungeonEvent_GlyphShrine"), {heal, loss});
+    EXPECT_EQ(Lines(), (Texts{"StepUIDungeonEventDialogAddRewardCognition 0 malus"}));
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(Health(commander), 10);
+    EXPECT_EQ(Health(drudge), 8);
+    record.vexilInitiativeInNextBattle = 0;
 }
 
 // What each kind answers for the quality and the multiplier, drawn or authored.

@@ -14,6 +14,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
 #include "support/LogCapture.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
@@ -21,6 +22,7 @@
 #include "tasks/events/DungeonEventDialogActionInfo.h"
 #include "tasks/events/DungeonEventDialogChoice.h"
 #include "tasks/events/DungeonEventDialogInfo.h"
+#include "tasks/events/DungeonEventSoundKey.h"
 #include "tasks/events/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/mission/SoundLibrary.h"
@@ -477,6 +479,116 @@ TEST_F(ExploEventDialogTest, TheClickSoundFollowsTheChoicesActions)
         EXPECT_EQ(button.GetIndex(), 2);
         EXPECT_EQ(button.GetInfo() ? button.GetInfo()->eventDialogChoice : nullptr, row.choice);
     }
+}
+
+// What is tested: a click on a shipped choice button plays its sound, attached to the button,
+// through the audio table. Actions: show the niche's, the fight's and the glyph shrine's start
+// pages and the end dialog, then click every button. Expected: one sound the table maps per
+// text choice (the choice's own key when it has one), the glyph's with the device's validation
+// sound after it; the end dialog's continue plays the continue sound.
+TEST_F(ExploEventDialogTest, AClickPlaysTheChoicesSoundOnItsButton)
+{
+    Exploration::DungeonEventSoundKey::ForgetLogged();
+    LogCapture log;
+    // The sounds attached to that button since the recorder was last cleared.
+    const auto attached = [this](const Engine::GameObject* button) {
+        std::vector<std::string> paths;
+        for (const Engine::AudioCall& call : Recorder().Calls()) {
+            if (call.kind != Engine::AudioCall::Kind::OneShotAttached || call.attachedObject != button->Name()) continue;
+            EXPECT_TRUE(call.mapped) << call.path << " is in the audio table";
+            paths.push_back(call.path);
+        }
+        return paths;
+    };
+    const std::string validation = UIExploEventActionGlyph::kValidationSound;
+    struct Row {
+        const char* event;
+        std::vector<std::pair<std::string, std::vector<std::string>>> sounds;  // by choice label, or by glyph
+    };
+    const Row rows[] = {
+        {"DungeonEvent_NicheOffering",
+         {{"Events/NicheOffering_Take", {kUI + "M_EXPLO_Reponse_BONUS"}},
+          {"Events/NicheOffering_Break", {kUI + "M_EXPLO_Reponse_MALUS"}},
+          {"Events/NicheOffering_Search", {kUI + "M_EXPLO_Reponse_NEUTRE_Sans_DegatPhysique"}},
+          {"Events/NicheOffering_Pray", {kUI + "M_EXPLO_Reponse_BONUS"}},
+          {"Events/NicheOffering_Leave", {kUI + "M_EXPLO_Bouton_Continue"}}}},
+        {"DungeonEvent_Fight", {{"Events/Fight_Engage", {"event:/UI/UI__SFX_Bouton_PLAY_DEPLOY_FIGHT"}}}},
+        {"DungeonEvent_GlyphShrine",
+         {{"Glyph_Ember", {kUI + "M_EXPLO_Reponse_BONUS", validation}},
+          {"Glyph_Tide", {kUI + "M_EXPLO_Reponse_MALUS", validation}},
+          {"Glyph_Veil", {kUI + "M_EXPLO_Reponse_BONUS", validation}}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        auto* node = Node(row.event);
+        ASSERT_NE(node, nullptr);
+        ShowSettled(node);
+        auto page = Page(node);
+        Dialog().ShowDialogActions(*page);
+        Frames(1);
+        ASSERT_EQ(Dialog().GetActions().size(), row.sounds.size());
+        for (UIExploEventAction* button : Dialog().GetActions()) {
+            const DungeonEventDialogChoice& choice = *button->GetInfo()->eventDialogChoice;
+            const std::string label = choice.isGlyph ? choice.glyph->name : choice.choiceName;
+            SCOPED_TRACE(label);
+            const auto expected = std::find_if(row.sounds.begin(), row.sounds.end(), [&](const auto& s) { return s.first == label; });
+            ASSERT_NE(expected, row.sounds.end());
+            UIExploEventAction::didClick = false;
+            Recorder().Clear();
+            Engine::PointerEventData pointer;
+            button->OnPointerClick(pointer);
+            EXPECT_EQ(attached(button->GetGameObject()), expected->second);
+        }
+        Dialog().Hide();
+        Seconds(2.0f);
+    }
+
+    auto mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_02");
+    ASSERT_NE(mission, nullptr);
+    End().Show();
+    End().ShowDialog(mission.get(), "", true);
+    auto* proceed = &On<UIExploEventActionTextEnd>(EndPart("Dialog/Actions/Continue"));
+    Frames(1);
+    Recorder().Clear();
+    Engine::PointerEventData pointer;
+    proceed->OnPointerClick(pointer);
+    EXPECT_EQ(attached(proceed->GetGameObject()), std::vector<std::string>{kUI + "M_EXPLO_Bouton_Continue"});
+    End().Hide();
+    Seconds(2.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"not a sound of the audio table"}), 0) << "every built-in key is in the table";
+}
+
+// What is tested: a choice naming a click sound the audio table does not map, or a file path.
+// Actions: click such a choice of the niche three times. Expected: nothing plays; one warning
+// per key, naming the choice's field.
+TEST_F(ExploEventDialogTest, AnUnknownClickSoundPlaysNothingAndIsLoggedOnce)
+{
+    Exploration::DungeonEventSoundKey::ForgetLogged();
+    LogCapture log;
+    auto niche = content.Named<DungeonEvent>("DungeonEvent_NicheOffering");
+    ASSERT_NE(niche, nullptr);
+    auto* node = Node("DungeonEvent_NicheOffering");
+    ShowSettled(node);
+    Engine::GameObject* object = app.Scenes().Instantiate("UI/Exploration/EventActionText", Part("Dialog/Actions"));
+    ASSERT_NE(object, nullptr);
+    auto& button = On<UIExploEventActionText>(object);
+    Frames(1);
+    for (const char* key : {"event:/UI/UI_EXPLORATION/No_Such_Click", "audio/ui_click.wav"}) {
+        SCOPED_TRACE(key);
+        auto choice = std::make_shared<DungeonEventDialogChoice>(*niche->startDialog->choices.at(3));
+        choice->fmodEventClick = key;
+        button.Initialize(std::make_shared<DungeonEventDialogActionInfo>(choice, true), 1);
+        const std::int64_t from = Next();
+        for (int click = 0; click < 3; ++click) {
+            Engine::PointerEventData pointer;
+            button.OnPointerClick(pointer);
+        }
+        for (const Engine::AudioCall& call : Recorder().PlayedSince(from - 1)) {
+            EXPECT_NE(call.kind, Engine::AudioCall::Kind::OneShotAttached) << call.path;
+        }
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {"fmodEventClick", key}), 1);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 2);
 }
 
 // The reward area: each created item is a reward in the shown area; cleaning destroys them
