@@ -34,21 +34,8 @@ namespace Engine = Brasswick::Engine;
 namespace fs = std::filesystem;
 using Cindral::Hub::UIReportBug;
 using HttpTests::LocalHttpServer;
+using HttpTests::UrlDecode;
 
-// A URL-encoded form body in plain text.
-std::string Decode(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return out;
-}
 
 // The platform service with a player signed in.
 class SignedInPlatform : public SaveTests::AchievementSpy {
@@ -179,7 +166,7 @@ TEST_F(BugReportWindowTest, SendingPostsTheFieldAndTheReplyPicksThePanel)
 
         const auto received = server.Requests();
         ASSERT_EQ(received.size(), 1u);
-        const std::string body = Decode(received[0].body);
+        const std::string body = UrlDecode(received[0].body);
         for (const char* expected : {"game=Grimvale Durmont: Cindral", "1.4.4.4", "reporter=Vessa Korr",
                                      "message=Crashed\non the bridge"}) {
             EXPECT_NE(body.find(expected), std::string::npos) << expected << " in " << body;

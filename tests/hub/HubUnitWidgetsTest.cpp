@@ -75,17 +75,6 @@ protected:
         auto* label = At<Engine::Label>(path);
         return label ? label->Text() : std::string("<none>");
     }
-    // A new record of the shipped definition of that name (a commander's or a troop's).
-    std::shared_ptr<H::EntityData> Record(const char* definition)
-    {
-        namespace E = Cindral::Dungeon::Entities;
-        std::shared_ptr<E::EntityControllableDataBase> found = content.Named<E::ForgewrightDataBase>(definition);
-        if (!found) found = content.Named<E::DrudgeDataBase>(definition);
-        if (!found) found = content.Named<E::UlmarothRobotDataBase>(definition);
-        auto made = found ? H::EntityData::Create(found) : nullptr;
-        EXPECT_NE(made, nullptr) << definition;
-        return made;
-    }
     // The rows under the stats, as "NAME value".
     std::vector<std::string> Rows() const
     {

@@ -25,6 +25,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Cindral::Hub {
+class EntityData;
+}
+
 namespace SaveTests {
 
 class HubWidgetsTest : public StoryTest {
@@ -79,6 +83,8 @@ protected:
 
     void Frames(int count) { TickFrames(*app, count); }
 
+    // A new record of the shipped definition of that name (a commander's or a troop's).
+    std::shared_ptr<Cindral::Hub::EntityData> Record(const char* definition);
     // A past run whose mission ended at that alarm level.
     std::shared_ptr<Cindral::Hub::Deployment> Run(int alarmLevel);
     // A done record of the mission whose run ended at that alarm level.
@@ -111,7 +117,23 @@ protected:
 
 } // namespace SaveTests
 
+#include "entities/DrudgeDataBase.h"
+#include "entities/EntityControllableDataBase.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "hub/Deployment.h"
+#include "hub/EntityData.h"
+
+inline std::shared_ptr<Cindral::Hub::EntityData> SaveTests::HubWidgetsTest::Record(const char* definition)
+{
+    namespace E = Cindral::Dungeon::Entities;
+    std::shared_ptr<E::EntityControllableDataBase> found = content.Named<E::ForgewrightDataBase>(definition);
+    if (!found) found = content.Named<E::DrudgeDataBase>(definition);
+    if (!found) found = content.Named<E::UlmarothRobotDataBase>(definition);
+    auto made = found ? Cindral::Hub::EntityData::Create(found) : nullptr;
+    EXPECT_NE(made, nullptr) << definition;
+    return made;
+}
 
 inline std::shared_ptr<Cindral::Hub::Deployment> SaveTests::HubWidgetsTest::Run(int alarmLevel)
 {

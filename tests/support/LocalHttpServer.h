@@ -9,6 +9,9 @@
 
 namespace HttpTests {
 
+// A URL-encoded text decoded: %XX escapes and '+' for a space.
+std::string UrlDecode(const std::string& text);
+
 // A tiny HTTP server on 127.0.0.1 for one test: it binds port 0, answers every connection
 // the same way from its own thread, and stops (closing everything) when destroyed. Every wait
 // is a poll of at most 50 ms that checks the stop flag, so it always ends soon after the test.

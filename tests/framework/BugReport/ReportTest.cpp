@@ -39,23 +39,10 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::LogType;
 using HttpTests::LocalHttpServer;
+using HttpTests::UrlDecode;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-// Percent-decoding of one URL-encoded part.
-std::string Decode(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return out;
-}
 
 // The fields of a URL-encoded body, in order.
 std::vector<std::pair<std::string, std::string>> FormFields(const std::string& body)
@@ -67,8 +54,8 @@ std::vector<std::pair<std::string, std::string>> FormFields(const std::string& b
         if (end == std::string::npos) end = body.size();
         const std::string part = body.substr(start, end - start);
         const std::size_t equals = part.find('=');
-        fields.emplace_back(Decode(part.substr(0, equals)),
-                            equals == std::string::npos ? std::string() : Decode(part.substr(equals + 1)));
+        fields.emplace_back(UrlDecode(part.substr(0, equals)),
+                            equals == std::string::npos ? std::string() : UrlDecode(part.substr(equals + 1)));
         start = end + 1;
     }
     return fields;
