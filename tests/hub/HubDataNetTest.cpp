@@ -7,6 +7,7 @@
 #include "hub/StarholdCamera.h"
 #include "hub/StarholdEntityPreviewer.h"
 #include "hub/StarholdLumivell.h"
+#include "hub/StarholdLumivellScreen.h"
 #include "hub/UIStarholdDeployEntitySelectorItem.h"
 #include "hub/UIStarholdDeployEntitySlot.h"
 #include "hub/StarholdShipFlight.h"
@@ -16,6 +17,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShaderGlobals.h"
@@ -45,6 +48,7 @@ using Cindral::Dungeon::UI::ControllerManager;
 using Cindral::Hub::StarholdCamera;
 using Cindral::Hub::StarholdEntityPreviewer;
 using Cindral::Hub::StarholdLumivell;
+using Cindral::Hub::StarholdLumivellScreen;
 using DeviceEvent = Engine::DeviceEvent;
 using Kind = DeviceEvent::Kind;
 using Device = ControllerManager::CONTROLLER_TYPE;
@@ -304,6 +308,68 @@ TEST_F(HubDataNetTest, PreviewersTakeTheLowestFreePlace)
     Engine::GameObject::Destroy(third->GetGameObject());
     Frames(1);
     EXPECT_EQ(StarholdEntityPreviewer::previewObjectNumber, 0);
+}
+
+// The full-screen pass of the data-net look in the last frame drawn, null when not drawn.
+const Engine::DrawList::Pass* LookPass(Engine::Application& app)
+{
+    for (const auto& pass : app.Render().LastFrame().passes) {
+        if (pass.name == StarholdLumivellScreen::kPassName) return &pass;
+    }
+    return nullptr;
+}
+
+// What is tested: what a player sees of the view. Actions: the shipped data-net look on the
+// view's object; the view entered, left a quarter second into the enter's blend, entered again
+// and held. Expected: no pass before; during the enter the pass fades in; the leave takes the
+// blend and the weight down from where they were, the enter's tweens replaced (never rising
+// again) and the pass gone once the blend is 0; held, the pass is drawn at the material's full
+// strength with the volume at 1.
+TEST_F(HubDataNetTest, TheLookFollowsTheBlendAndALeaveReplacesTheEnter)
+{
+    StarholdLumivell* view = MakeView();
+    auto* look = view->GetGameObject()->AddComponent<StarholdLumivellScreen>();
+    look->material = "UI/HubLumivell";
+    Frames(2);
+    EXPECT_EQ(LookPass(*app), nullptr);
+    EXPECT_FALSE(look->IsDrawn());
+
+    view->EnterLumivell();
+    TickSeconds(*app, 0.25f);
+    const float blendMid = Blend();
+    const float weightMid = volume->weight;
+    EXPECT_GT(blendMid, 0.2f);
+    EXPECT_LT(blendMid, 0.9f);
+    ASSERT_NE(LookPass(*app), nullptr);
+    EXPECT_GT(LookPass(*app)->fade, 0.0f);
+    EXPECT_LT(LookPass(*app)->fade, 0.3f);
+
+    view->ExitLumivell();
+    float lastBlend = blendMid, lastWeight = weightMid;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        EXPECT_LE(Blend(), lastBlend) << "frame " << frame;
+        EXPECT_LE(volume->weight, lastWeight) << "frame " << frame;
+        lastBlend = Blend();
+        lastWeight = volume->weight;
+    }
+    EXPECT_FLOAT_EQ(Blend(), 0.0f);
+    EXPECT_FLOAT_EQ(volume->weight, 0.0f);
+    Frames(1);
+    EXPECT_EQ(LookPass(*app), nullptr);
+
+    view->EnterLumivell();
+    TickSeconds(*app, 0.6f);
+    ASSERT_NE(LookPass(*app), nullptr);
+    EXPECT_FLOAT_EQ(LookPass(*app)->fade, 0.3f);
+    EXPECT_FLOAT_EQ(look->Strength(), 0.3f);
+    EXPECT_FLOAT_EQ(volume->weight, 1.0f);
+
+    // Gone with the hub: no pass left, and the next hub starts out of the view.
+    Engine::GameObject::Destroy(view->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(LookPass(*app), nullptr);
+    EXPECT_FLOAT_EQ(Blend(), 0.0f);
 }
 
 // What is tested: the static hover events of the squad composer's slots and the selectors'
