@@ -126,12 +126,15 @@ TEST_F(HubDataNetShippedTest, TheShipFliesInInItsOwnViewOverTheSector)
     EXPECT_FLOAT_EQ(shipInView(nullptr), settled);
 }
 
-// What is tested: a view naming a focus button the interface lacks. Actions: the template
-// made with the hub's interface loaded. Expected: refused, naming its file and the field.
-TEST_F(HubDataNetShippedTest, AFocusButtonTheInterfaceLacksIsALoadError)
+// What is tested: data-net content naming what is not there (one table): a focus button the
+// interface lacks, a look's material that does not exist, a look without one. Actions: each
+// template made with the hub's interface loaded. Expected: refused, naming its file and field.
+TEST_F(HubDataNetShippedTest, DataNetContentNamingWhatIsNotThereIsALoadError)
 {
     EnterHub();
-    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"}});
+    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"},
+                                     {"Tests/HubDataNet/LumivellScreenMissingMaterial", "material"},
+                                     {"Tests/HubDataNet/LumivellScreenNoMaterial", "material"}});
 }
 
 } // namespace
