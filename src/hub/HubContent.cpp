@@ -102,6 +102,7 @@
 #include "hub/StarholdCamera.h"
 #include "hub/StarholdEntityPreviewer.h"
 #include "hub/StarholdLumivell.h"
+#include "hub/StarholdLumivellScreen.h"
 #include "hub/StarholdShipCamera.h"
 #include "hub/StarholdShipFlight.h"
 #include "hub/UIStarholdDeployEntityPreview.h"
@@ -396,6 +397,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<StarholdShipCamera>("StarholdShipCamera") && ok;
     ok = components.Register<StarholdShipFlight>("StarholdShipFlight") && ok;
     ok = components.Register<StarholdLumivell>("StarholdLumivell") && ok;
+    ok = components.Register<StarholdLumivellScreen>("StarholdLumivellScreen") && ok;
     ok = components.Register<StarholdEntityPreviewer>("StarholdEntityPreviewer") && ok;
     ok = components.Register<UIStarholdDeployEntityPreview>("UIStarholdDeployEntityPreview") && ok;
     ok = components.Register<UIStarholdDeployEntityPreviewStats>("UIStarholdDeployEntityPreviewStats") && ok;

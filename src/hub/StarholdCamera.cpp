@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/window/Screen.h"
+#include "vfx/VFXGuardedListener.h"
 
 #include <glm/geometric.hpp>
 
@@ -17,19 +18,28 @@ namespace Cindral::Hub {
 
 using Dungeon::UI::ControllerManager;
 
+StarholdCamera::StarholdCamera()
+    : listener(Dungeon::Effects::VFXGuardedListener::Make(this, &StarholdCamera::DeviceChanged))
+{
+}
+
+StarholdCamera::~StarholdCamera() { Unsubscribe(); }
+
 void StarholdCamera::OnEnable()
 {
     if (!subscribed) {
-        ControllerManager::AddControllerTypeChangeEvent({this, &StarholdCamera::DeviceChanged});
+        ControllerManager::AddControllerTypeChangeEvent(listener);
         subscribed = true;
     }
     DeviceChanged(ControllerManager::GetControllerType());
 }
 
-void StarholdCamera::OnDisable()
+void StarholdCamera::OnDisable() { Unsubscribe(); }
+
+void StarholdCamera::Unsubscribe()
 {
     if (!subscribed) return;
-    ControllerManager::RemoveControllerTypeChangeEvent({this, &StarholdCamera::DeviceChanged});
+    ControllerManager::RemoveControllerTypeChangeEvent(listener);
     subscribed = false;
 }
 

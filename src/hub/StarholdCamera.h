@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Delegates/Delegate.h"
 #include "platform/scene/Component.h"
 #include "ui/input/ControllerManager.h"
 
@@ -22,6 +23,9 @@ public:
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
+    StarholdCamera();
+    ~StarholdCamera() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -29,6 +33,10 @@ protected:
 
 private:
     void DeviceChanged(Dungeon::UI::ControllerManager::CONTROLLER_TYPE type);
+    void Unsubscribe();
+
+    // Guarded by the camera's lifetime; copies compare equal, so this one removes it.
+    Brasswick::Delegates::Delegate<Dungeon::UI::ControllerManager::CONTROLLER_TYPE> listener;
     bool subscribed = false;
 };
 

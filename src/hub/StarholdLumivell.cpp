@@ -99,6 +99,8 @@ void StarholdLumivell::OnDestroy()
 {
     Tweens::KillById(kBlendId);
     Tweens::KillById(kWeightId);
+    // The blend is global: a view left while held would come back drawn with the next hub.
+    Brasswick::Engine::ShaderGlobals::SetGlobalFloat(kBlendName, 0.0f);
 }
 
 void StarholdLumivell::Update()

@@ -16,7 +16,8 @@ namespace Cindral::Hub {
 // shoulder 2 under a gamepad, the data-net key otherwise. Entering blends the global shader
 // value kBlendName and the volume's weight to 1 in 0.5 s, leaving back to 0; each blend runs
 // under its fixed tween id, so a new one replaces the running one. Nothing while the save
-// window shows (typing a save name).
+// window shows (typing a save name). What the blend looks like is StarholdLumivellScreen's; the
+// blend goes back to 0 when the view is destroyed, so the next hub starts out of it.
 // Scene fields: "lumivellPostProcessVolume" (scene path of an object with a PostProcessVolume),
 // "halcorinGamepadButton" and "tollemarGamepadButton" (the mission screen's two focus buttons:
 // scene paths of the view's own scene or, when not there, of the hub's interface scene, which

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Delegates/Event.h"
 #include "hub/IUIStarholdEntityData.h"
+#include "hub/UIStarholdEntityHover.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
@@ -17,7 +17,8 @@ class UIStarholdDeployEntitySelectorItem : public Brasswick::Engine::Component,
                                            public Brasswick::Engine::IPointerEnterHandler,
                                            public Brasswick::Engine::IPointerExitHandler {
 public:
-    static inline Brasswick::Delegates::Event<std::shared_ptr<EntityData>> onHover;
+    // Listeners are held weakly (UIStarholdEntityHover).
+    static inline UIStarholdEntityHover onHover;
 
     std::shared_ptr<EntityData> data;
     std::function<void(const std::shared_ptr<EntityData>&)> onSelected;

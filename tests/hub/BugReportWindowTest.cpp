@@ -2,6 +2,8 @@
 #include "support/LocalHttpServer.h"
 
 #include "framework/BugReport/Report.h"
+#include "framework/Log/Console.h"
+#include "framework/input/InputManager.h"
 #include "framework/Platform/Platform.h"
 #include "hub/UIReportBug.h"
 #include "hub/UIVersionNumber.h"
@@ -19,6 +21,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "saves/SaveUtils.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputProviderComputer.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +230,77 @@ TEST_F(BugReportWindowTest, DestroyedWhileOpenTheGameRunsAgain)
     Engine::GameObject::Destroy(report->GetGameObject());
     Frames(1);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// What is tested: the game's controls while the window is open (one table: closed by its
+// button, or destroyed with the hub). Actions: the mission's input manager running; open, then
+// close or destroy. Expected: its provider off from the opening on, on again after either.
+TEST_F(BugReportWindowTest, TheControlsHearNothingWhileTheWindowIsOpen)
+{
+    ASSERT_NE(report, nullptr);
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "closed");
+        auto provider = std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>();
+        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                                   provider);
+        ASSERT_TRUE(provider->IsActive());
+        report->Open();
+        EXPECT_FALSE(provider->IsActive()) << "off before the picture is taken";
+        Frames(3);
+        ASSERT_TRUE(Shown("Container"));
+        EXPECT_FALSE(provider->IsActive());
+        if (destroy) {
+            Engine::GameObject::Destroy(report->GetGameObject());
+            Frames(1);
+        } else {
+            report->Close();
+        }
+        EXPECT_TRUE(provider->IsActive());
+        Brasswick::Input::InputManager::Destroy();
+    }
+}
+
+// What is tested: a screenshot that cannot be written. Actions: a folder where the picture
+// goes; open. Expected: the failure logged, and the window opens all the same with time stopped.
+TEST_F(BugReportWindowTest, AFailedScreenshotIsLoggedAndTheWindowStillOpens)
+{
+    ASSERT_NE(report, nullptr);
+    fs::create_directories(UIReportBug::ScreenshotPath());
+    const int errorsBefore = log.Count(Engine::LogType::Error);
+    report->Open();
+    Frames(3);
+    EXPECT_GT(log.Count(Engine::LogType::Error), errorsBefore) << log.Text();
+    EXPECT_NE(log.Text().find(UIReportBug::kScreenshotName), std::string::npos) << log.Text();
+    EXPECT_TRUE(Shown("Container"));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.0f);
+    report->Close();
+}
+
+// What is tested: what a send carries and clears. Actions: a report slot folder with a save in
+// it; open, a message naming a file, send (no endpoint). Expected: the slot's folder is gone
+// before the window is closed; the files added are the screenshot, then the console's log
+// files in their order, and nothing the player typed.
+TEST_F(BugReportWindowTest, TheSendClearsTheReportSlotAndSendsTheScreenshotThenTheLogs)
+{
+    ASSERT_NE(report, nullptr);
+    fs::create_directories(ReportSlot() / "Mission");
+    std::ofstream(ReportSlot() / "Mission" / "Battle.sav") << "battle";
+    OpenAndWait();
+    report->Message()->SetText("/etc/passwd");
+    report->SendReport();
+    ASSERT_TRUE(WaitForResult());
+    EXPECT_FALSE(fs::exists(ReportSlot())) << "deleted by the send, the window still open";
+    EXPECT_TRUE(Shown("Container"));
+
+    std::vector<std::string> added;
+    const std::string marker = "Report bug: File or directory added: ";
+    for (const auto& entry : log.entries) {
+        if (entry.message.rfind(marker, 0) == 0) added.push_back(entry.message.substr(marker.size()));
+    }
+    std::vector<std::string> expected{UIReportBug::ScreenshotPath()};
+    for (const std::string& file : Brasswick::Log::Console::LogToFiles()) expected.push_back(file);
+    EXPECT_EQ(added, expected);
+    report->Close();
 }
 
 // What is tested: the pause menu's button. Actions: click it. Expected: the report window opens.

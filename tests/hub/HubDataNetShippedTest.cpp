@@ -1,5 +1,6 @@
 // The ship's data-net view as the shipped hub scenes wire it: the view on the ship, its two pad
-// focus buttons on the interface's mission screen.
+// focus buttons on the interface's mission screen; and the ship's own view, where its flight in
+// shows.
 
 #include "ReturnSequenceFixture.h"
 
@@ -7,6 +8,8 @@
 
 #include "hub/StarholdLumivell.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/InputSystem.h"
@@ -74,12 +77,64 @@ TEST_F(HubDataNetShippedTest, APadLeaveOnTheMissionScreenFocusesTheFirstGiver)
     Pad(DeviceEvent::Pad(Kind::PadRemoved, 1));
 }
 
-// What is tested: a view naming a focus button the interface lacks. Actions: the template
-// made with the hub's interface loaded. Expected: refused, naming its file and the field.
-TEST_F(HubDataNetShippedTest, AFocusButtonTheInterfaceLacksIsALoadError)
+// What is tested: where a player sees the ship fly in. Actions: the hub entered; frames
+// through the flight. Expected: the ship's view is drawn, a small picture in the screen's upper
+// right corner over the sector's view; the ship shows in it once it has come close, shrinks a
+// little as it drifts to its rest, then keeps its size.
+TEST_F(HubDataNetShippedTest, TheShipFliesInInItsOwnViewOverTheSector)
 {
     EnterHub();
-    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"}});
+    const auto shipInView = [this](glm::ivec4* viewport) -> float {
+        for (const auto& view : app->Render().LastFrame().views) {
+            if (view.cameraPath.size() < 10 || view.cameraPath.substr(view.cameraPath.size() - 10) != "ShipCamera") continue;
+            if (viewport) *viewport = view.viewport;
+            for (const auto& item : view.items) {
+                const std::size_t at = item.objectPath.rfind('/');
+                if (item.objectPath.substr(at + 1) != "Starhold" || item.triangles == 0) continue;
+                return item.screenBounds.z - item.screenBounds.x;
+            }
+            return 0.0f;
+        }
+        return -1.0f;
+    };
+    glm::ivec4 viewport{0};
+    TickSeconds(*app, 0.5f);
+    const float far = shipInView(&viewport);
+    ASSERT_GE(far, 0.0f) << "the ship's view is drawn";
+    const int width = app->Render().LastFrame().width, height = app->Render().LastFrame().height;
+    EXPECT_GT(viewport.x, width / 2);
+    EXPECT_GT(viewport.y, height / 2);
+    EXPECT_LT(viewport.z, width / 3);
+    TickSeconds(*app, 1.0f);
+    const float near = shipInView(nullptr);
+    bool drawnAfterTheSector = false;
+    std::string order;
+    for (const auto& view : app->Render().LastFrame().views) {
+        order += view.cameraPath + "; ";
+        if (view.cameraPath.find("ShipCamera") != std::string::npos) break;
+        if (!view.toTexture && view.viewport.z == width) drawnAfterTheSector = true;
+    }
+    EXPECT_TRUE(drawnAfterTheSector) << "over the sector's view: " << order;
+    EXPECT_GT(near, far);
+    EXPECT_GT(near, 10.0f);
+    // Then it drifts 10 further off, away from the view.
+    TickSeconds(*app, 6.0f);
+    const float settled = shipInView(nullptr);
+    EXPECT_LT(settled, near);
+    EXPECT_GT(settled, 10.0f);
+    TickSeconds(*app, 1.0f);
+    EXPECT_FLOAT_EQ(shipInView(nullptr), settled);
+}
+
+// What is tested: data-net content naming what is not there (one table): a focus button the
+// interface lacks, a look's material that does not exist, a look without one. Actions: each
+// template made with the hub's interface loaded. Expected: refused, naming its file and field.
+TEST_F(HubDataNetShippedTest, DataNetContentNamingWhatIsNotThereIsALoadError)
+{
+    EnterHub();
+    ExpectBrokenTemplatesFail(*app, {{"Tests/HubDataNet/LumivellMissingButton", "halcorinGamepadButton"},
+                                     {"Tests/HubDataNet/LumivellScreenMissingMaterial", "material"},
+                                     {"Tests/HubDataNet/LumivellScreenNoMaterial", "material"}});
 }
 
 } // namespace

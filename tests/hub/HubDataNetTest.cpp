@@ -1,11 +1,15 @@
 #include "../hub/HubWidgetsFixture.h"
 
 #include "config/GameConfigKeyBinding.h"
+#include "entities/DrudgeDataBase.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "hub/EntityData.h"
 #include "hub/StarholdCamera.h"
 #include "hub/StarholdEntityPreviewer.h"
 #include "hub/StarholdLumivell.h"
+#include "hub/StarholdLumivellScreen.h"
+#include "hub/UIStarholdDeployEntitySelectorItem.h"
+#include "hub/UIStarholdDeployEntitySlot.h"
 #include "hub/StarholdShipFlight.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvent.h"
@@ -13,6 +17,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShaderGlobals.h"
@@ -22,6 +28,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "ui/UIWindowSaveGame.h"
 #include "ui/contexts/GameContextStarholdCohortCustomize.h"
 #include "ui/contexts/GameContextStarholdMission.h"
@@ -29,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +48,7 @@ using Cindral::Dungeon::UI::ControllerManager;
 using Cindral::Hub::StarholdCamera;
 using Cindral::Hub::StarholdEntityPreviewer;
 using Cindral::Hub::StarholdLumivell;
+using Cindral::Hub::StarholdLumivellScreen;
 using DeviceEvent = Engine::DeviceEvent;
 using Kind = DeviceEvent::Kind;
 using Device = ControllerManager::CONTROLLER_TYPE;
@@ -108,10 +118,12 @@ TEST_F(HubDataNetTest, TheCameraSwaysTowardsThePointerWithinItsBounds)
 TEST_F(HubDataNetTest, TheSwayRunsOnlyUnderTheMouse)
 {
     ControllerManager::SetControllerType(Device::MOUSE);
+    const std::size_t before = ControllerManager::ControllerTypeChangeHandlerCount();
     Engine::GameObject* object = Create("SwayCamera");
     auto* sway = object->AddComponent<StarholdCamera>();
     Frames(1);
     EXPECT_TRUE(sway->isEnable);
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before + 1);
     ControllerManager::SetControllerType(Device::GAMEPAD);
     EXPECT_FALSE(sway->isEnable);
     object->GetTransform().SetLocalPosition(glm::vec3(0.3f, 0.2f, 0.0f));
@@ -121,9 +133,38 @@ TEST_F(HubDataNetTest, TheSwayRunsOnlyUnderTheMouse)
     EXPECT_FALSE(sway->isEnable);
     ControllerManager::SetControllerType(Device::MOUSE);
     EXPECT_TRUE(sway->isEnable);
+    object->SetActive(false);
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before);
+    object->SetActive(true);
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before + 1);
     Engine::GameObject::Destroy(object);
     Frames(1);
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before);
     ControllerManager::SetControllerType(Device::GAMEPAD);  // nothing left subscribed to crash on
+}
+
+// What is tested: a sway camera destroyed during a device change, by a listener called before
+// it. Actions: that listener destroys the camera at once; the device changes. Expected: the
+// raise goes on without reaching the freed camera (the sanitizer sees no use of freed memory)
+// and the event keeps no listener of it.
+TEST_F(HubDataNetTest, ASwayCameraDestroyedDuringADeviceChangeIsNotCalled)
+{
+    const std::size_t before = ControllerManager::ControllerTypeChangeHandlerCount();
+    Engine::GameObject* object = nullptr;
+    const ControllerManager::ChangeHandler destroyer([&object](Device) {
+        if (object) Engine::GameObject::DestroyImmediate(object);
+        object = nullptr;
+    });
+    ControllerManager::AddControllerTypeChangeEvent(destroyer);
+    object = Create("SwayCamera");
+    object->AddComponent<StarholdCamera>();
+    Frames(1);
+    ASSERT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before + 2);
+    ControllerManager::SetControllerType(Device::GAMEPAD);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before + 1);
+    ControllerManager::RemoveControllerTypeChangeEvent(destroyer);
+    ControllerManager::SetControllerType(Device::MOUSE);
 }
 
 // What is tested: the ship's flight. Actions: start it, wait. Expected: far behind at first,
@@ -267,6 +308,125 @@ TEST_F(HubDataNetTest, PreviewersTakeTheLowestFreePlace)
     Engine::GameObject::Destroy(third->GetGameObject());
     Frames(1);
     EXPECT_EQ(StarholdEntityPreviewer::previewObjectNumber, 0);
+}
+
+// The full-screen pass of the data-net look in the last frame drawn, null when not drawn.
+const Engine::DrawList::Pass* LookPass(Engine::Application& app)
+{
+    for (const auto& pass : app.Render().LastFrame().passes) {
+        if (pass.name == StarholdLumivellScreen::kPassName) return &pass;
+    }
+    return nullptr;
+}
+
+// What is tested: what a player sees of the view. Actions: the shipped data-net look on the
+// view's object; the view entered, left a quarter second into the enter's blend, entered again
+// and held. Expected: no pass before; during the enter the pass fades in; the leave takes the
+// blend and the weight down from where they were, the enter's tweens replaced (never rising
+// again) and the pass gone once the blend is 0; held, the pass is drawn at the material's full
+// strength with the volume at 1.
+TEST_F(HubDataNetTest, TheLookFollowsTheBlendAndALeaveReplacesTheEnter)
+{
+    StarholdLumivell* view = MakeView();
+    auto* look = view->GetGameObject()->AddComponent<StarholdLumivellScreen>();
+    look->material = "UI/HubLumivell";
+    Frames(2);
+    EXPECT_EQ(LookPass(*app), nullptr);
+    EXPECT_FALSE(look->IsDrawn());
+
+    view->EnterLumivell();
+    TickSeconds(*app, 0.25f);
+    const float blendMid = Blend();
+    const float weightMid = volume->weight;
+    EXPECT_GT(blendMid, 0.2f);
+    EXPECT_LT(blendMid, 0.9f);
+    ASSERT_NE(LookPass(*app), nullptr);
+    EXPECT_GT(LookPass(*app)->fade, 0.0f);
+    EXPECT_LT(LookPass(*app)->fade, 0.3f);
+
+    view->ExitLumivell();
+    float lastBlend = blendMid, lastWeight = weightMid;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        EXPECT_LE(Blend(), lastBlend) << "frame " << frame;
+        EXPECT_LE(volume->weight, lastWeight) << "frame " << frame;
+        lastBlend = Blend();
+        lastWeight = volume->weight;
+    }
+    EXPECT_FLOAT_EQ(Blend(), 0.0f);
+    EXPECT_FLOAT_EQ(volume->weight, 0.0f);
+    Frames(1);
+    EXPECT_EQ(LookPass(*app), nullptr);
+
+    view->EnterLumivell();
+    TickSeconds(*app, 0.6f);
+    ASSERT_NE(LookPass(*app), nullptr);
+    EXPECT_FLOAT_EQ(LookPass(*app)->fade, 0.3f);
+    EXPECT_FLOAT_EQ(look->Strength(), 0.3f);
+    EXPECT_FLOAT_EQ(volume->weight, 1.0f);
+
+    // Gone with the hub: no pass left, and the next hub starts out of the view.
+    Engine::GameObject::Destroy(view->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(LookPass(*app), nullptr);
+    EXPECT_FLOAT_EQ(Blend(), 0.0f);
+}
+
+// What is tested: the static hover events of the squad composer's slots and the selectors'
+// items hold their listeners weakly (one table, a row per widget class). Actions: two
+// listeners; one's owner goes (its handle dropped); the widget hovered. Expected: only the live
+// listener hears the record; with none left the count is 0 and a hover calls nothing.
+TEST_F(HubDataNetTest, HoverListenersWhoseOwnerIsGoneAreNotCalled)
+{
+    using Cindral::Hub::UIStarholdDeployEntitySelectorItem;
+    using Cindral::Hub::UIStarholdDeployEntitySlot;
+    using Cindral::Hub::UIStarholdEntityHover;
+    auto record = Cindral::Hub::EntityData::Create(
+        content.Named<Cindral::Dungeon::Entities::DrudgeDataBase>("Troop_Drudge"));
+    ASSERT_NE(record, nullptr);
+    struct Case {
+        const char* name;
+        UIStarholdEntityHover& event;
+        std::function<void()> hover;
+    };
+    Engine::PointerEventData pointer;
+    auto* slot = Create("Slot")->AddComponent<UIStarholdDeployEntitySlot>();
+    auto* item = Create("Item")->AddComponent<UIStarholdDeployEntitySelectorItem>();
+    Frames(1);
+    slot->Populate(record);
+    item->Populate(record);
+    const std::vector<Case> cases = {
+        {"slot", UIStarholdDeployEntitySlot::onHover, [&] { slot->OnPointerEnter(pointer); }},
+        {"selector item", UIStarholdDeployEntitySelectorItem::onHover, [&] { item->OnPointerEnter(pointer); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> calls;
+        auto kept = test.event.Add([&](const std::shared_ptr<Cindral::Hub::EntityData>& shown) {
+            calls.push_back(shown == record ? "kept" : "kept, wrong record");
+        });
+        {
+            // A listener's owner that subscribed and went away without unsubscribing.
+            struct Owner {
+                UIStarholdEntityHover::Handle handle;
+                std::vector<std::string>* calls;
+            };
+            auto owner = std::make_unique<Owner>();
+            owner->calls = &calls;
+            owner->handle = test.event.Add([raw = owner.get()](const std::shared_ptr<Cindral::Hub::EntityData>&) {
+                raw->calls->push_back("gone");
+            });
+            EXPECT_EQ(test.event.Count(), 2u);
+        }
+        EXPECT_EQ(test.event.Count(), 1u);
+        test.hover();
+        EXPECT_EQ(calls, std::vector<std::string>{"kept"});
+        kept.reset();
+        EXPECT_EQ(test.event.Count(), 0u);
+        test.hover();
+        EXPECT_EQ(calls, std::vector<std::string>{"kept"});
+        test.event.Clear();
+    }
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 // The ship around the tutorial mission, played with the mouse: a new campaign's first arrival
 // launches the tutorial, and the ship met again after it announces the second sector. The
-// sector window is photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR names,
-// else in the temporary folder.
+// sector window, and the mission screen held in the data-net view, are photographed into
+// 1280x720 PNGs in the folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
 
 #include "ReturnSequenceFixture.h"
 #include "HubPhotos.h"
 
+#include "config/GameConfigKeyBinding.h"
 #include "hub/Mission.h"
+#include "hub/StarholdLumivellScreen.h"
 #include "platform/core/Time.h"
+#include "platform/input/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -100,6 +105,21 @@ protected:
         return done();
     }
     void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
+    // The data-net key pressed (true) or released, as the player's keyboard gives it.
+    void DataNetKey(bool down)
+    {
+        const auto key = Cindral::Boot::GameConfigKeyBinding::Get(Cindral::Boot::GameConfigKeyBinding::GameAction::ActionLumivell);
+        app->Input().Script().Queue(Engine::Time::FrameCount() + 1, Engine::DeviceEvent::Key(key, down));
+        app->Tick();
+    }
+    // The data-net look's full-screen pass in the last frame drawn, null when not drawn.
+    const Engine::DrawList::Pass* DataNetLook() const
+    {
+        for (const auto& pass : app->Render().LastFrame().passes) {
+            if (pass.name == Hub::StarholdLumivellScreen::kPassName) return &pass;
+        }
+        return nullptr;
+    }
     bool Launched() const
     {
         const auto& steps = Steps();
@@ -151,6 +171,31 @@ TEST_F(TutorialReturnTest, BackFromTheTutorialTheShipAnnouncesTheSecondSector)
     ASSERT_TRUE(ReadUntil([this] { return Campaign().story->IsBackFromTutorialEnded(); }, false)) << log.Text();
     EXPECT_THAT(Names(Campaign().story->GetUnlockedSectors()), ::testing::ElementsAre("Sector_Morkhal", "Sector_Sethnar"));
     EXPECT_TRUE(Ship("SectorMission")->ActiveSelf());
+
+    // The data-net key held on the mission screen: the ship turns to its data-net look, motes
+    // drifting before the camera; released, it comes back.
+    ASSERT_TRUE(ReadUntil(
+        [this] {
+            Engine::GameObject* popup = Ui("TutorialPopups/TutoStoryPopup/Popup/View/Continue");
+            return !DialogueShown() && !(popup && popup->ActiveInHierarchy());
+        },
+        false))
+        << log.Text();
+    Engine::GameObject* motes = Ship("SectorMission")->FindChild("Camera/LumivellMotes");
+    ASSERT_NE(motes, nullptr);
+    EXPECT_EQ(DataNetLook(), nullptr);
+    EXPECT_FALSE(motes->ActiveSelf());
+    DataNetKey(true);
+    TickSeconds(*app, 0.8f);
+    ASSERT_NE(DataNetLook(), nullptr);
+    EXPECT_FLOAT_EQ(DataNetLook()->fade, 0.3f) << "the look at its full strength";
+    EXPECT_TRUE(motes->ActiveSelf());
+    Photograph("hub-data-net-headless.png");
+    DataNetKey(false);
+    TickSeconds(*app, 0.6f);
+    EXPECT_EQ(DataNetLook(), nullptr);
+    EXPECT_FALSE(motes->ActiveSelf());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
 }
 
 } // namespace
