@@ -9,10 +9,8 @@
 #include "platform/ui/Label.h"
 #include "ui/mission/UIExploEventPreview.h"
 #include "ui/mission/UIExploEventsPreview.h"
-#include "ui/mission/UIReward.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,20 +77,6 @@ protected:
         TickSeconds(0.5f);
         ClickOn(shown->GetGameObject());
         return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300) >= 0;
-    }
-    // The reward lines shown on the event panel.
-    static std::vector<Dungeon::UI::UIReward*> RewardLines()
-    {
-        std::vector<Dungeon::UI::UIReward*> found;
-        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
-        if (!screen) return found;
-        std::function<void(GameObject*)> walk = [&](GameObject* object) {
-            if (!object->ActiveInHierarchy()) return;
-            if (auto* line = object->GetComponent<Dungeon::UI::UIReward>()) found.push_back(line);
-            for (std::size_t i = 0; i < object->ChildCount(); ++i) walk(object->GetChild(i));
-        };
-        walk(screen->GetGameObject());
-        return found;
     }
 };
 

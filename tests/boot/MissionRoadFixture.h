@@ -35,6 +35,7 @@
 #include "tasks/exploration/RoomTileData.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIExploEventAction.h"
+#include "ui/mission/UIReward.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "ui/mission/UIBattleDeploy.h"
@@ -177,6 +178,20 @@ protected:
                 return;
             }
         }
+    }
+    // The reward lines shown on the event panel.
+    static std::vector<Dungeon::UI::UIReward*> RewardLines()
+    {
+        std::vector<Dungeon::UI::UIReward*> found;
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return found;
+        std::function<void(GameObject*)> walk = [&](GameObject* object) {
+            if (!object->ActiveInHierarchy()) return;
+            if (auto* line = object->GetComponent<Dungeon::UI::UIReward>()) found.push_back(line);
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) walk(object->GetChild(i));
+        };
+        walk(screen->GetGameObject());
+        return found;
     }
     static std::string RoomsSeen()
     {
