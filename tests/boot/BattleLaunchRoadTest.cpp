@@ -12,7 +12,6 @@
 #include "MissionRoadFixture.h"
 
 #include "platform/render/Material.h"
-#include "platform/ui/Label.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "ui/battle/UIPostFXBattle.h"
 
@@ -135,13 +134,9 @@ TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBac
     EXPECT_EQ(event->GetDungeonEvent()->name, "DungeonEvent_Fight");
     ASSERT_NE(event->GetEventDialog(), nullptr);
     EXPECT_EQ(event->GetEventDialog()->id, Dungeon::Exploration::DungeonEventDialog::ID::A) << "the victory page";
-    const auto lines = RewardLines();
-    ASSERT_EQ(lines.size(), 1u) << "a clean panel: the fight's currency line alone";
-    const auto* label = lines[0]->Part<Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
-    ASSERT_NE(label, nullptr);
-    const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - dataBefore;
-    EXPECT_GT(gained, 0);
-    EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount paid";
+    // A clean panel: the fight's currency line alone, paid.
+    ExpectTheCurrencyLineAlone(dataBefore);
+    if (HasFatalFailure()) return;
     Photograph("battle-victory-page-headless.png");
     GameObject* moveOn = Choice("Events/Fight_MoveOn");
     ASSERT_NE(moveOn, nullptr) << "the victory page offers the way on";

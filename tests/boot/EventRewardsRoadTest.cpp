@@ -6,7 +6,6 @@
 
 #include "MissionRoadFixture.h"
 
-#include "platform/ui/Label.h"
 #include "ui/mission/UIExploEventPreview.h"
 #include "ui/mission/UIExploEventsPreview.h"
 
@@ -100,13 +99,8 @@ TEST_F(EventRewardsRoadTest, TheNichesTakePaysItsCurrencyLine)
     ClickOn(take);
     ASSERT_GE(TickUntil([] { return !RewardLines().empty(); }, 600), 0) << "no reward line came";
     TickSeconds(2.0f);
-    const auto lines = RewardLines();
-    ASSERT_EQ(lines.size(), 1u);
-    const auto* label = lines[0]->Part<Brasswick::Engine::Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
-    ASSERT_NE(label, nullptr);
-    const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
-    EXPECT_GT(gained, 0);
-    EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
+    ExpectTheCurrencyLineAlone(before);
+    if (HasFatalFailure()) return;
     Photograph("exploration-event-rewards-headless.png");
     GameObject* leave = Choice("Events/NicheOffering_Leave");
     ASSERT_NE(leave, nullptr) << "the bare page offers the way out";

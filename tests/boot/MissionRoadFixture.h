@@ -193,6 +193,18 @@ protected:
         walk(screen->GetGameObject());
         return found;
     }
+    // The panel's one line is the currency's, showing what the side has gained since it held
+    // `before`.
+    static void ExpectTheCurrencyLineAlone(int before)
+    {
+        const auto lines = RewardLines();
+        ASSERT_EQ(lines.size(), 1u) << "the currency line alone";
+        const auto* label = lines[0]->Part<Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
+        ASSERT_NE(label, nullptr);
+        const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
+        EXPECT_GT(gained, 0);
+        EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
+    }
     static std::string RoomsSeen()
     {
         std::string text;
