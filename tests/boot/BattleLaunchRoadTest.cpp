@@ -12,6 +12,7 @@
 #include "MissionRoadFixture.h"
 
 #include "platform/render/Material.h"
+#include "tasks/events/DungeonEventDialog.h"
 #include "ui/battle/UIPostFXBattle.h"
 
 #include <cstdlib>
@@ -74,14 +75,15 @@ TEST_F(BattleLaunchRoadTest, TheMapBlendsIntoTheFightBehindTheTransition)
 }
 
 // What is tested: the fight launched from the map, deployed, won, and the way back.
+// Actions: the guards' "engage" taken on the way, the battle deployed and played by clicks, then
+// the victory page's "move on".
 // Expected: the room scene loads beside the exploration and the launched battle waits at its
 // deployment (enemies on the room's markers, the commander on a spawn cell, the turn order up,
-// the exploration music stopped); a troop placed and the battle started and won, the room scene
-// goes, the squad waits inactive in "Exploration" out of sight, the map is back at rest with one
-// autosave and the idle refresh run.
-// Off for now: since the events' rewards pay out for real, the fixture's plain attack-the-nearest
-// play loses this fight. The play has to learn to win it again.
-TEST_F(BattleLaunchRoadTest, DISABLED_AnEventsFightIsLaunchedDeployedWonAndTheMapComesBack)
+// the exploration music stopped); a troop placed and the battle started and won; back on the
+// map the event's victory page opens on a clean panel with the fight's currency line alone, paid
+// to the side; once moved on, the room scene is gone, the squad waits inactive in "Exploration"
+// out of sight, the map is back at rest with one autosave and the idle refresh run.
+TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBack)
 {
     ReadTheContentWithItsTrees();
     ArriveOnTheShip();
@@ -119,6 +121,27 @@ TEST_F(BattleLaunchRoadTest, DISABLED_AnEventsFightIsLaunchedDeployedWonAndTheMa
     PlayTheBattle();
     if (HasFatalFailure()) return;
     EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::VICTORY);
+    const int dataBefore = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData;
+
+    // The way back opens the guards' victory page, its reward paid.
+    ASSERT_GE(TickUntil([&] {
+        ReadWhatIsShown();
+        return Dungeon::UI::UIExploEvent::isDisplayed && !RewardLines().empty();
+    }, 2400), 0) << "the victory page never came; " << BlackboxManager::LogTasks();
+    TickSeconds(1.5f);
+    Dungeon::Entities::INodeDungeonEvent* event = DungeonManager::dungeonEvent;
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetDungeonEvent()->name, "DungeonEvent_Fight");
+    ASSERT_NE(event->GetEventDialog(), nullptr);
+    EXPECT_EQ(event->GetEventDialog()->id, Dungeon::Exploration::DungeonEventDialog::ID::A) << "the victory page";
+    // A clean panel: the fight's currency line alone, paid.
+    ExpectTheCurrencyLineAlone(dataBefore);
+    if (HasFatalFailure()) return;
+    Photograph("battle-victory-page-headless.png");
+    GameObject* moveOn = Choice("Events/Fight_MoveOn");
+    ASSERT_NE(moveOn, nullptr) << "the victory page offers the way on";
+    ClickOn(moveOn);
+
     // At rest again once the way back has played out.
     ASSERT_GE(TickUntil([] { return Resting() && BlackboxManager::GetTimeline()->IsEmpty(); }, 2400), 0)
         << "the map never came back";

@@ -6,13 +6,10 @@
 
 #include "MissionRoadFixture.h"
 
-#include "platform/ui/Label.h"
 #include "ui/mission/UIExploEventPreview.h"
 #include "ui/mission/UIExploEventsPreview.h"
-#include "ui/mission/UIReward.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,20 +77,6 @@ protected:
         ClickOn(shown->GetGameObject());
         return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300) >= 0;
     }
-    // The reward lines shown on the event panel.
-    static std::vector<Dungeon::UI::UIReward*> RewardLines()
-    {
-        std::vector<Dungeon::UI::UIReward*> found;
-        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
-        if (!screen) return found;
-        std::function<void(GameObject*)> walk = [&](GameObject* object) {
-            if (!object->ActiveInHierarchy()) return;
-            if (auto* line = object->GetComponent<Dungeon::UI::UIReward>()) found.push_back(line);
-            for (std::size_t i = 0; i < object->ChildCount(); ++i) walk(object->GetChild(i));
-        };
-        walk(screen->GetGameObject());
-        return found;
-    }
 };
 
 // What is tested: the niche's "Take", by clicks from the ship. Expected: a currency line of N
@@ -116,13 +99,8 @@ TEST_F(EventRewardsRoadTest, TheNichesTakePaysItsCurrencyLine)
     ClickOn(take);
     ASSERT_GE(TickUntil([] { return !RewardLines().empty(); }, 600), 0) << "no reward line came";
     TickSeconds(2.0f);
-    const auto lines = RewardLines();
-    ASSERT_EQ(lines.size(), 1u);
-    const auto* label = lines[0]->Part<Brasswick::Engine::Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
-    ASSERT_NE(label, nullptr);
-    const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
-    EXPECT_GT(gained, 0);
-    EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
+    ExpectTheCurrencyLineAlone(before);
+    if (HasFatalFailure()) return;
     Photograph("exploration-event-rewards-headless.png");
     GameObject* leave = Choice("Events/NicheOffering_Leave");
     ASSERT_NE(leave, nullptr) << "the bare page offers the way out";

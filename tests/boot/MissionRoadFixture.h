@@ -35,6 +35,7 @@
 #include "tasks/exploration/RoomTileData.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIExploEventAction.h"
+#include "ui/mission/UIReward.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "ui/mission/UIBattleDeploy.h"
@@ -177,6 +178,32 @@ protected:
                 return;
             }
         }
+    }
+    // The reward lines shown on the event panel.
+    static std::vector<Dungeon::UI::UIReward*> RewardLines()
+    {
+        std::vector<Dungeon::UI::UIReward*> found;
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return found;
+        std::function<void(GameObject*)> walk = [&](GameObject* object) {
+            if (!object->ActiveInHierarchy()) return;
+            if (auto* line = object->GetComponent<Dungeon::UI::UIReward>()) found.push_back(line);
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) walk(object->GetChild(i));
+        };
+        walk(screen->GetGameObject());
+        return found;
+    }
+    // The panel's one line is the currency's, showing what the side has gained since it held
+    // `before`.
+    static void ExpectTheCurrencyLineAlone(int before)
+    {
+        const auto lines = RewardLines();
+        ASSERT_EQ(lines.size(), 1u) << "the currency line alone";
+        const auto* label = lines[0]->Part<Label>(Dungeon::UI::UIReward::Field::rwdNoctrineLabel);
+        ASSERT_NE(label, nullptr);
+        const int gained = DungeonManager::GetCindral()->GetNodePlayerData()->resourceData - before;
+        EXPECT_GT(gained, 0);
+        EXPECT_EQ(label->Text().rfind(std::to_string(gained) + " ", 0), 0u) << label->Text() << ": the line shows the amount gained";
     }
     static std::string RoomsSeen()
     {

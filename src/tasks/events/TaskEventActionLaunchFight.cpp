@@ -83,7 +83,8 @@ Brasswick::Engine::Routine TaskEventActionLaunchFight::Execute()
     Entities::NodePlayer* side = DungeonManager::GetCindral();
     const auto record = side ? side->GetNodePlayerData() : nullptr;
     const auto start = record ? record->dlcSchismarStartPosition : Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1;
-    co_yield Task::Execute(std::make_shared<TaskExploLaunchBattle>(DungeonManager::mission, roomData, roomTemplate, start, nullptr));
+    auto launch = std::make_shared<TaskExploLaunchBattle>(DungeonManager::mission, roomData, roomTemplate, start, nullptr);
+    co_yield Task::Execute(launch);
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

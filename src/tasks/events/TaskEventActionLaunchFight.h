@@ -21,8 +21,13 @@ class TaskEventActionLaunchFight : public Blackbox::Tasks::Task {
 public:
     TaskEventActionLaunchFight();
 
-    // The battle is played on that layout of its room.
-    void OverrideTemplate(RoomTemplateData::TEMPLATE value) { roomTemplate = value; }
+    // The battle is played on that layout of its room; an imposed layout is not the campaign's
+    // draw, so the battle stays out of its record.
+    void OverrideTemplate(RoomTemplateData::TEMPLATE value)
+    {
+        roomTemplate = value;
+        fightOverrided = true;
+    }
 
     bool hasFight = false;
     bool fightOverrided = false;

@@ -9,6 +9,7 @@
 
 #include "entities/CindralLibrary.h"
 #include "helpers/SearchNodePlayerConstraints.h"
+#include "hub/Blueprint.h"
 #include "hub/Canticle.h"
 #include "platform/util/Guid.h"
 #include "saves/GameplayConfig.h"
@@ -443,6 +444,88 @@ TEST_F(EventRewardTest, ThePacksSettingsTheCanticleTheRevealAndTheBlueprint)
     EXPECT_TRUE(Lines().empty()) << "no blueprint, no line";
 }
 
+// What is tested: the blueprint a reward gives. Actions: an authored one given; then drawn among
+// backpacks of quality 0.25, 0.5 and 0.75 (the shipped window of 0.12 around the asked quality
+// holds one of them at a time) at three countdowns. Expected: the authored one unlocked with its
+// line; a draw asks for 0.15 + countdown × 0.01: 0.15 at 0, 0.5 at 35, 0.75 at 60.
+TEST_F(EventRewardTest, ABlueprintIsTheAuthoredOneOrDrawnForTheCountdown)
+{
+    auto* library = const_cast<Entities::CindralLibrary*>(Entities::CindralLibrary::Instance());
+    ASSERT_NE(library, nullptr);
+    const auto named = [this](const char* name) {
+        auto blueprint = content.Named<Cindral::Hub::Blueprint>(name);
+        EXPECT_NE(blueprint, nullptr) << name;
+        return blueprint;
+    };
+    const auto helm = named("Blueprint_PlateHelm");
+    const auto crest = named("Blueprint_QuillmondCrest");
+    const auto pack = named("Blueprint_WardenPack");
+    ASSERT_TRUE(helm && crest && pack);
+    ASSERT_FLOAT_EQ(config->rewardRandomInterval, 0.12f);
+    library->weaponBlueprints.clear();
+    library->backpackBlueprints = {helm, crest, pack};
+
+    DungeonEventDialogActionRewardBlueprint authored;
+    authored.overrideBlueprint = true;
+    authored.overridedBlueprint = named("Blueprint_QuillmondHelm");
+    ASSERT_TRUE(Give(authored));
+    EXPECT_TRUE(authored.overridedBlueprint->IsUnlocked());
+    EXPECT_EQ(Lines(), (Texts{"StepUIDungeonEventDialogAddRewardBlueprint"}));
+
+    DungeonEventDialogActionRewardBlueprint drawn;
+    drawn.isBackpack = true;
+    const struct {
+        int countdown;
+        std::shared_ptr<Cindral::Hub::Blueprint> blueprint;
+    } rows[] = {{0, helm}, {35, crest}, {60, pack}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.countdown);
+        story->OverallVexilCountdown(row.countdown);
+        const auto given = drawn.GetBlueprint({});
+        ASSERT_NE(given, nullptr);
+        EXPECT_EQ(given->name, row.blueprint->name);
+    }
+    story->OverallVexilCountdown(0);
+}
+
+// What is tested: whether each kind can be given, with the gauge full, nobody hurt and the
+// awakening gauge empty. Expected: a cognition gain only below a full gauge, a loss only with
+// points held; the blueprint, damage, currency, heal-all, rise, reset and pack kinds always.
+TEST_F(EventRewardTest, EachKindCanBeGivenAsItsStateAllows)
+{
+    const DungeonEventDialogActionRewardCognitionPoint gain(2, REWARD::ADD);
+    const DungeonEventDialogActionRewardCognitionPoint loss(2, REWARD::SUBSTRACT);
+    DungeonEventDialogActionRewardBlueprint blueprint;
+    DungeonEventDialogActionRewardDamage damage;
+    DungeonEventDialogActionRewardDamageGroup damageAll;
+    DungeonEventDialogActionRewardData data;
+    DungeonEventDialogActionRewardHealGroup healAll;
+    DungeonEventDialogActionRewardIncreaseAwakening raise;
+    DungeonEventDialogActionRewardResetAwakening reset;
+    DungeonEventDialogActionRewardDlcSchismarChangePosition position;
+    DungeonEventDialogActionRewardDlcSchismarChangeTemplate layout;
+    const struct {
+        const char* name;
+        const DungeonEventDialogActionReward* reward;
+        int held;
+        bool given;
+    } rows[] = {
+        {"gain, gauge full", &gain, 10, false}, {"gain, a point free", &gain, 9, true},
+        {"loss, none held", &loss, 0, false},   {"loss, one held", &loss, 1, true},
+        {"blueprint", &blueprint, 10, true},    {"damage", &damage, 10, true},
+        {"damage to all", &damageAll, 0, true}, {"currency", &data, 10, true},
+        {"heal all", &healAll, 10, true},       {"rise", &raise, 10, true},
+        {"reset", &reset, 0, true},             {"pack position", &position, 10, true},
+        {"pack layout", &layout, 10, true},
+    };
+    ASSERT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Points() = row.held;
+        EXPECT_EQ(row.reward->CanReward(), row.given);
+    }
+}
+
 // What is tested: rewards that cannot be given, through the action runner, in a narrative event
 // and in a glyph event. Actions: with the next battle's first strike already set, run a first
 // strike reward in the niche; with nobody hurt and no points held, run a heal and a cognition loss
@@ -565,8 +648,9 @@ TEST_F(EventRewardTest, TheRewardQuestionsReadKindsAndBundleFlags)
     }
 }
 
-// What is tested: the load checks of rewards. Expected: negative overrides, a negative
-// multiplier and an empty target GUID fail naming the file and the field; edge values load.
+// What is tested: the load checks of rewards. Expected: negative overrides, a negative, NaN or
+// infinite multiplier and an empty target GUID fail naming the file and the field; edge values
+// load.
 TEST(EventRewardLoadTest, NegativeAmountsBadMultipliersAndEmptyTargetsAreRefused)
 {
     DefinitionFolder folder;
@@ -588,6 +672,8 @@ TEST(EventRewardLoadTest, NegativeAmountsBadMultipliersAndEmptyTargetsAreRefused
         {"Ev_NegativeRise", R"({"$type": "DungeonEventDialogActionRewardIncreaseAwakening", "overridedAwakening": -1})", "overridedAwakening"},
         {"Ev_NegativeDrop", R"({"$type": "DungeonEventDialogActionRewardReduceAwakening", "overridedAwakening": -1})", "overridedAwakening"},
         {"Ev_NegativeMultiplier", R"({"$type": "DungeonEventDialogActionRewardData", "multiplier": -0.5})", "multiplier"},
+        {"Ev_NaNMultiplier", R"({"$type": "DungeonEventDialogActionRewardHeal", "multiplier": "NaN"})", "multiplier"},
+        {"Ev_InfiniteMultiplier", R"({"$type": "DungeonEventDialogActionRewardDamageGroup", "multiplier": "Infinity"})", "multiplier"},
         {"Ev_BundledNegative", R"({"$type": "DungeonEventDialogActionRewardFactory", "hasHeal": true, "heal": {"$type": "DungeonEventDialogActionRewardHeal", "overridedHeal": -4}})", "overridedHeal"},
         {"Ev_EmptyTarget", R"({"$type": "DungeonEventDialogActionRewardKillTarget", "targetGuids": ["00000000-0000-0000-0000-000000000000"]})", "targetGuids"},
         {"Ev_BadTarget", R"({"$type": "DungeonEventDialogActionRewardKillTarget", "targetGuids": ["not-a-guid"]})", "targetGuids"},

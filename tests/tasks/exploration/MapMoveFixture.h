@@ -42,6 +42,7 @@
 #include "tasks/exploration/TaskPlayerInit.h"
 #include "ui/StoryManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -168,14 +169,16 @@ protected:
     }
 
     // Runs the task to its end and plays its steps out, keeping every step with its lane; a story
-    // shown meanwhile is read through.
-    bool RunKept(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 3000)
+    // shown meanwhile is read through. With `stop`, the frames end as soon as it holds.
+    bool RunKept(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 3000,
+                 const std::function<bool()>& stop = {})
     {
         kept.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, LAYER layer) { kept.push_back({step, layer}); });
         auto done = std::make_shared<bool>(false);
         Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         for (int frame = 0; frame < frames && (!*done || !TimelineEmpty()); ++frame) {
+            if (stop && stop()) break;
             recorder.Tick(*app);
             StoryReader::Skip();
         }
