@@ -186,6 +186,8 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     auto* skillBar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
     ASSERT_NE(skillBar, nullptr);
     skillBar->Refresh(commander);
+    // Shown, as the turn's start shows it: the bar waits hidden until then.
+    skillBar->Show();
     ASSERT_TRUE(skillBar->GetBtnEquipment(8) && skillBar->GetBtnEquipment(9));
     Data::ISkill* atEight = skillBar->GetBtnEquipment(8)->GetSkill();
     Data::ISkill* atNine = skillBar->GetBtnEquipment(9)->GetSkill();
