@@ -326,6 +326,35 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
     }
 }
 
+// The entries, with Continue or without, lie on the screen clear of the title and of the version
+// label.
+TEST_F(MainMenuWindowsTest, TheEntriesStandClearOfTheTitleAndTheVersion)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "with a save" : "without a save");
+        fs::remove_all(Saves());
+        SaveManager::RefreshSaveStates();
+        if (save) WriteSave(0, STATE::STARHOLD, 10);
+        StartMenu();
+        Tick();
+        const UIRect screen{0.0f, 0.0f, 1280.0f, 720.0f};
+        const auto rectOf = [&](const char* path) {
+            return Find("MainMenuTablet", path)->GetComponent<RectTransform>()->ScreenRect();
+        };
+        for (const char* name : {"Continue", "NewGame", "Load", "Settings", "Credits", "Artbook", "Soundtrack",
+                                 "Achievements", "Quit"}) {
+            if (!Entry(name)->ActiveInHierarchy()) continue;
+            const UIRect rect = Entry(name)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_EQ(rect.Intersect(screen), rect) << name << " leaves the screen";
+            for (const char* other : {"MainMenuCanvas/Logo", "MainMenuCanvas/Version"}) {
+                const UIRect shared = rect.Intersect(rectOf(other));
+                EXPECT_EQ(shared.width * shared.height, 0.0f) << name << " covers " << other;
+            }
+        }
+        CloseGame();
+    }
+}
+
 // Inside each window of the menu, the title stands clear of every other part, and every part
 // lies inside the window.
 TEST_F(MainMenuWindowsTest, WindowTitlesAreClearOfTheRowsBelowThem)
