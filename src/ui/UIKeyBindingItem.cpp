@@ -2,6 +2,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCodeTable.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
@@ -128,6 +129,13 @@ void UIKeyBindingItem::LoadFields(const Brasswick::Engine::FieldReader& fields)
     if (!found) fields.Fail("gameAction", "\"" + name + "\" is no rebindable action");
     keyLabelPath = fields.GetString("keyLabel", "Key");
     dialogPath = fields.GetString("buttonDialog", "Dialog");
+}
+
+void UIKeyBindingItem::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    using Brasswick::Engine::ChildPath;
+    ChildPath::Check<Brasswick::Engine::Label>(fields, *GetGameObject(), "keyLabel", keyLabelPath, "label");
+    ChildPath::CheckObject(fields, *GetGameObject(), "buttonDialog", dialogPath);
 }
 
 } // namespace Cindral::Dungeon::UI

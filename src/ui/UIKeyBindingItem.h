@@ -24,7 +24,8 @@ class UIWindowManager;
 // its dialog and the notice; disabling it closes the dialog and stops any listening, so a row
 // hidden mid-listen never rebinds on a later key.
 // Scene fields: "gameAction" (the action's name), "keyLabel" (path of the key's label, "Key"),
-// "buttonDialog" (path of the press-a-key dialog, "Dialog"); both below the row.
+// "buttonDialog" (path of the press-a-key dialog, "Dialog"); both below the row, and a path
+// naming no such part fails the load.
 class UIKeyBindingItem : public Brasswick::Engine::Component, public Brasswick::Engine::IPointerClickHandler {
 public:
     using GameAction = Boot::GameConfigKeyBinding::GameAction;
@@ -43,6 +44,7 @@ public:
     void OnPointerClick(Brasswick::Engine::PointerEventData& eventData) override;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/routines/WaitWhile.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -146,6 +147,11 @@ void UIWindow::LoadFields(const Brasswick::Engine::FieldReader& fields)
     defaultPath = fields.GetString("defaultSelectable", "");
 }
 
+void UIWindow::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), "defaultSelectable", defaultPath);
+}
+
 GameObject* UIWindow::Part(std::string_view path) const
 {
     GameObject* found = GetGameObject()->FindChild(path);
@@ -160,7 +166,11 @@ void UIWindow::Bind(Brasswick::Engine::Button* button, Callback action)
 
 void UIWindow::ReportMissing(std::string_view path) const
 {
-    Brasswick::Engine::Log::Error("UI window " + GetGameObject()->Name() + ": no part \"" + std::string(path) + "\"");
+    for (const std::string& reported : reportedMissing) {
+        if (reported == path) return;
+    }
+    reportedMissing.emplace_back(path);
+    Brasswick::Engine::Log::Warning("UI window " + GetGameObject()->Name() + ": no part \"" + std::string(path) + "\"");
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Brasswick::Engine {
 class Button;
@@ -27,7 +28,8 @@ namespace Cindral::Dungeon::UI {
 // navigation input selects it, under touch too) and gives it the gamepad focus; closing gives
 // the first-selected object back, and the gamepad focus to the entry that had it.
 // Preparing a window that is not open hides it, whatever the content left shown.
-// Scene fields: "defaultSelectable" (path below the window of its default entry).
+// Scene fields: "defaultSelectable" (path below the window of its default entry; one that
+// names nothing fails the load).
 class UIWindow : public Brasswick::Engine::Component, public Brasswick::Triggers::IPreparable {
 public:
     using Callback = std::function<void()>;
@@ -50,6 +52,7 @@ public:
     Brasswick::Engine::GameObject* DefaultSelectable() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
     virtual void BeforeOpen() {}
@@ -62,7 +65,8 @@ protected:
     void PushContextLayer(Brasswick::GameSystems::Contexts::IGameContext* context);
     void PopContextLayer();
 
-    // The object at `path` below the window (null, logged, when missing).
+    // The object at `path` below the window (null when missing, with one warning per path for
+    // the window's life: windows look their parts up at each opening, some every frame).
     Brasswick::Engine::GameObject* Part(std::string_view path) const;
     // (G keeps the object's type open until use, so this header needs no GameObject.)
     template <class T, class G = Brasswick::Engine::GameObject>
@@ -91,6 +95,8 @@ private:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> previousSelected;
     Brasswick::GameSystems::Contexts::IGameContext* pushedContext = nullptr;
     bool closeInFlight = false;
+    // Paths already reported missing.
+    mutable std::vector<std::string> reportedMissing;
 };
 
 } // namespace Cindral::Dungeon::UI

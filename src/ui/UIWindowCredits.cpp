@@ -1,5 +1,6 @@
 #include "ui/UIWindowCredits.h"
 
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/routines/Routine.h"
@@ -19,6 +20,8 @@ void UIWindowCredits::Setup(Callback close)
     });
 }
 
+void UIWindowCredits::Awake() { scrollbar = Brasswick::Engine::ChildPath::Find<Brasswick::Engine::Scrollbar>(*GetGameObject(), scrollbarPath); }
+
 void UIWindowCredits::BeforeOpen() { PushContextLayer(Contexts::GameContextMainMenuCredits::Instance()); }
 
 Brasswick::Engine::Routine UIWindowCredits::BeforeClose()
@@ -30,11 +33,10 @@ Brasswick::Engine::Routine UIWindowCredits::BeforeClose()
 void UIWindowCredits::Update()
 {
     const Brasswick::Engine::InputMapping* player = ControllerManager::Player();
-    if (!player || scrollbarPath.empty()) return;
-    auto* scrollbar = Part<Brasswick::Engine::Scrollbar>(scrollbarPath);
-    if (!scrollbar) return;
+    Brasswick::Engine::Scrollbar* bar = scrollbar.Get();
+    if (!player || !bar) return;
     const float axis = player->GetAxis(ControllerManager::GetActionId(ControllerManager::CONTROLLER_MAPPING::LEFT_STICK_VERTICAL));
-    if (axis != 0.0f) scrollbar->SetValue(scrollbar->Value() + axis / kScrollDivisor);
+    if (axis != 0.0f) bar->SetValue(bar->Value() + axis / kScrollDivisor);
 }
 
 void UIWindowCredits::LoadFields(const Brasswick::Engine::FieldReader& fields)
@@ -42,6 +44,14 @@ void UIWindowCredits::LoadFields(const Brasswick::Engine::FieldReader& fields)
     UIWindow::LoadFields(fields);
     backPath = fields.GetString("back", "Back");
     scrollbarPath = fields.GetString("scrollbar", "");
+}
+
+void UIWindowCredits::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    UIWindow::CheckFieldPaths(fields);
+    using Brasswick::Engine::ChildPath;
+    ChildPath::Check<Brasswick::Engine::Button>(fields, *GetGameObject(), "back", backPath, "button");
+    ChildPath::Check<Brasswick::Engine::Scrollbar>(fields, *GetGameObject(), "scrollbar", scrollbarPath, "scrollbar");
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,6 +1,7 @@
 #include "ui/UIWindowSoundtrackMusic.h"
 
 #include "framework/sound/FmodEventInstance.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,11 @@ void UIWindowSoundtrackMusic::LoadFields(const Brasswick::Engine::FieldReader& f
     Component::LoadFields(fields);
     fmodEvent = fields.GetString("fmodEvent", "");
     iconPath = fields.GetString("icon", "Icon");
+}
+
+void UIWindowSoundtrackMusic::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    Brasswick::Engine::ChildPath::Check<Brasswick::Engine::Image>(fields, *GetGameObject(), "icon", iconPath, "image");
 }
 
 } // namespace Cindral::Dungeon::UI

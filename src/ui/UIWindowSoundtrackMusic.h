@@ -18,7 +18,8 @@ class UIWindowSoundtrack;
 // this one at once; a track that reaches its end shows play again within a frame. The event
 // is made once, in Setup, and only ever stopped.
 // Scene fields: "fmodEvent" (the track's sound event), "icon" (path of its icon image below the
-// track, "Icon"). A button on the track's object runs BtnPlayStop.
+// track, "Icon"; one naming no image fails the load). A button on the track's object runs
+// BtnPlayStop.
 class UIWindowSoundtrackMusic : public Brasswick::Engine::Component {
 public:
     static constexpr float kFadeOut = 0.5f;
@@ -39,6 +40,7 @@ public:
     Brasswick::Sound::FmodEventInstance* Event() const { return evtInstance.get(); }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
     void Update() override;

@@ -118,6 +118,14 @@ protected:
         }
         WriteContent("scenes/MainMenuTablet.json", scene.dump(2));
     }
+    // The menu started on no save, or on one save of the ship (which offers Continue).
+    void StartMenuWithASave(bool save)
+    {
+        fs::remove_all(Saves());
+        SaveManager::RefreshSaveStates();
+        if (save) WriteSave(0, STATE::STARHOLD, 10);
+        StartMenu();
+    }
     ScriptedInput& Script() { return app->Input().Script(); }
     // Headless, the event system reads its own scripted source, so what the devices do never
     // reaches the widgets; a windowed game wires the devices in when its event system starts.
@@ -235,10 +243,7 @@ TEST_F(MainMenuWindowsTest, TheHighlightStartsOnTheFocusedEntryAboveTheBackdrops
 {
     for (const bool save : {true, false}) {
         SCOPED_TRACE(save ? "with a save" : "without a save");
-        fs::remove_all(Saves());
-        SaveManager::RefreshSaveStates();
-        if (save) WriteSave(0, STATE::STARHOLD, 10);
-        StartMenu();
+        StartMenuWithASave(save);
         GameObject* focused = Entry(save ? "Continue" : "NewGame");
         GameObject* highlight = focused->GetComponent<MainMenuRollover>()->Highlight();
         ASSERT_NE(highlight, nullptr);
@@ -323,6 +328,32 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
         EXPECT_GT(sliders + toggles, 0);
         Manager().Close();
         Tick(10);
+    }
+}
+
+// The entries, with Continue or without, lie on the screen clear of the title and of the version
+// label.
+TEST_F(MainMenuWindowsTest, TheEntriesStandClearOfTheTitleAndTheVersion)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "with a save" : "without a save");
+        StartMenuWithASave(save);
+        Tick();
+        const UIRect screen{0.0f, 0.0f, 1280.0f, 720.0f};
+        const auto rectOf = [&](const char* path) {
+            return Find("MainMenuTablet", path)->GetComponent<RectTransform>()->ScreenRect();
+        };
+        for (const char* name : {"Continue", "NewGame", "Load", "Settings", "Credits", "Artbook", "Soundtrack",
+                                 "Achievements", "Quit"}) {
+            if (!Entry(name)->ActiveInHierarchy()) continue;
+            const UIRect rect = Entry(name)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_EQ(rect.Intersect(screen), rect) << name << " leaves the screen";
+            for (const char* other : {"MainMenuCanvas/Logo", "MainMenuCanvas/Version"}) {
+                const UIRect shared = rect.Intersect(rectOf(other));
+                EXPECT_EQ(shared.width * shared.height, 0.0f) << name << " covers " << other;
+            }
+        }
+        CloseGame();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "config/GameConfigKeyBinding.h"
 #include "config/GameConfigSettings.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadAxis.h"
 #include "platform/input/GamepadButton.h"
@@ -14,12 +15,15 @@
 #include "platform/ui/Toggle.h"
 #include "platform/window/QualitySettings.h"
 #include "ui/UIKeyBindingItem.h"
+#include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/contexts/GameContextMainMenuCredits.h"
 #include "ui/contexts/GameContextSettings.h"
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace MenuTests {
@@ -151,10 +155,14 @@ TEST_F(UIWindowSettingsTest, TurningAQualityOnChangesItOverThreeFramesThenTellsT
     Engine::GameObject* progress = Part("WindowSettingsConsole", "QualityProgress");
     EXPECT_FALSE(progress->ActiveSelf());
     Engine::QualitySettings::SetQualityLevel(1);
+    // Multisampling on: the change asks for a sample count of 1 at once, which the renderer
+    // (multisampling by 2, 4 or 8 samples) reads as none.
+    Engine::QualitySettings::SetAntiAliasing(8);
 
     QualityToggle(2)->SetIsOn(true);
     EXPECT_EQ(QualityShown(), 2) << "the others turned off";
     EXPECT_TRUE(progress->ActiveSelf()) << "shown at once";
+    EXPECT_EQ(Engine::QualitySettings::AntiAliasing(), 0) << "a sample count of 1, at once";
     EXPECT_EQ(Engine::QualitySettings::QualityLevel(), 1);
     Frames(1);
     EXPECT_EQ(Engine::QualitySettings::QualityLevel(), 2);
@@ -420,6 +428,42 @@ TEST_F(UIWindowSettingsTest, EscapeLeavesTheWindowOpenWhileARowListens)
     EXPECT_EQ(manager->Current(), nullptr) << "with no row listening Escape is Back";
 }
 
+// What is tested: mouse and pad buttons pressed while a row listens.
+// Actions: click a row, then press each mouse button and pad button of the table, then a key.
+// Expected: no button is taken (the row keeps listening, its binding and label stay as they
+// were); the key that follows is.
+TEST_F(UIWindowSettingsTest, AListeningRowSkipsMouseAndPadButtons)
+{
+    PlugPad();
+    OpenFull();
+    UIKeyBindingItem* row = RowItem(GameAction::ActionSkill2);
+    Click(Row(GameAction::ActionSkill2));
+    ASSERT_TRUE(row->isListening);
+    // Over the window's backdrop, clear of every row and button.
+    const glm::vec2 backdrop = Part("WindowSettings", "KeyBindingsHeader")->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    const glm::vec2 onRow = Row(GameAction::ActionSkill2)->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } buttons[] = {
+        {"left click", [&] { Script().Click(Next(), 0, backdrop); Frames(2); }},
+        {"right click on the row", [&] { Script().Click(Next(), 1, onRow); Frames(2); }},
+        {"middle click", [&] { Script().Click(Next(), 2, backdrop); Frames(2); }},
+        {"left stick press", [&] { Pad(Engine::GamepadButton::LeftStick); }},
+        {"right shoulder", [&] { Pad(Engine::GamepadButton::RightShoulder); }},
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        button.press();
+        EXPECT_TRUE(row->isListening);
+        EXPECT_EQ(GameConfigKeyBinding::Get(GameAction::ActionSkill2), KeyCode::Alpha0);
+        EXPECT_EQ(RowLabel(GameAction::ActionSkill2), "Alpha0");
+    }
+    Key(KeyCode::H);
+    EXPECT_FALSE(row->isListening);
+    EXPECT_EQ(GameConfigKeyBinding::Get(GameAction::ActionSkill2), KeyCode::H);
+}
+
 // What is tested: a row hidden while it listens.
 // Actions: click a row, hide it, show it again, press a free key.
 // Expected: hiding stopped the listening (the dialog closed too): the key rebinds nothing.
@@ -491,6 +535,156 @@ namespace {
 TEST_F(UIWindowSettingsTest, ARowNamingNoActionIsALoadErrorNamingFileAndField)
 {
     ExpectBrokenTemplatesFail(app, {{"Tests/Settings/KeyBindingUnknownAction", "gameAction"}});
+}
+
+} // namespace
+} // namespace MenuTests
+
+namespace MenuTests {
+namespace {
+
+// What is tested: the context layer of each menu window that has one.
+// Actions: open the window, then press its Back.
+// Expected: the window's layer is on while it is open and gone once it has closed.
+TEST_F(UIWindowSettingsTest, EachWindowHoldsItsContextLayerWhileOpen)
+{
+    using Brasswick::GameSystems::Contexts::IGameContext;
+    manager->GetWindow<Cindral::Dungeon::UI::UIWindowCredits>()->Setup([this] { manager->Close(); });
+    const struct {
+        const char* window;
+        void (*open)(UIWindowManager&);
+        IGameContext* (*context)();
+    } windows[] = {
+        {"WindowSettings", [](UIWindowManager& m) { m.Open<UIWindowSettings>(); },
+         []() -> IGameContext* { return Cindral::Contexts::GameContextSettings::Instance(); }},
+        {"WindowSettingsConsole", [](UIWindowManager& m) { m.Open<UIWindowSettingsConsole>(); },
+         []() -> IGameContext* { return Cindral::Contexts::GameContextSettings::Instance(); }},
+        {"WindowCredits", [](UIWindowManager& m) { m.Open<Cindral::Dungeon::UI::UIWindowCredits>(); },
+         []() -> IGameContext* { return Cindral::Contexts::GameContextMainMenuCredits::Instance(); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        ASSERT_NE(w.context(), nullptr);
+        EXPECT_FALSE(GameContextSystem::HasContext(w.context()));
+        w.open(*manager);
+        Frames(2);
+        EXPECT_TRUE(GameContextSystem::HasContext(w.context()));
+        Click(Part(w.window, "Back"));
+        Frames(2);
+        EXPECT_EQ(manager->Current(), nullptr);
+        EXPECT_FALSE(GameContextSystem::HasContext(w.context()));
+    }
+}
+
+// What is tested: the full window's set-up on values its controls differ from.
+// Actions: store values a control reads but never writes in that form (a switch stored as 5, a
+// volume or a quality out of range); turn every other control away from what it will show, the
+// rest to it; set the window up; store the odd forms again and set it up once more.
+// Expected: only a control that differed writes its shown value back (1 for a switch, the default
+// volume, the nearest quality); a set-up whose controls all match writes nothing.
+TEST_F(UIWindowSettingsTest, SetupWritesBackOnlyTheValuesItsControlsDifferedFrom)
+{
+    enum class Kind { Switch, Volume, Quality };
+    const struct {
+        const char* key;
+        const char* control;
+        Kind kind;
+    } rows[] = {
+        {"Settings_Quality", "QualityRow/Quality", Kind::Quality},
+        {"Settings_Volume_Master", "VolumeMasterRow/VolumeMaster", Kind::Volume},
+        {"Settings_Volume_Music", "VolumeMusicRow/VolumeMusic", Kind::Volume},
+        {"Settings_Volume_Sfx", "VolumeSfxRow/VolumeSfx", Kind::Volume},
+        {"Settings_Fullscreen", "Fullscreen/Toggle", Kind::Switch},
+        {"Settings_Vsync", "Vsync/Toggle", Kind::Switch},
+        {"Settings_RunInBackground", "RunInBackground/Toggle", Kind::Switch},
+        {"Settings_Antialiasing", "Antialiasing/Toggle", Kind::Switch},
+        {"Settings_Ambiant_Occlusion", "AmbiantOcclusion/Toggle", Kind::Switch},
+        {"Settings_Bloom", "Bloom/Toggle", Kind::Switch},
+        {"Settings_Motion_Blur", "MotionBlur/Toggle", Kind::Switch},
+        {"Settings_Reflections", "Reflections/Toggle", Kind::Switch},
+        {"Settings_DepthOfField", "DepthOfField/Toggle", Kind::Switch},
+        {"Settings_Analytics", "Analytics/Toggle", Kind::Switch},
+    };
+    auto& store = PlayerPrefs::Store();
+    const auto storeOddForms = [&](bool everyRow) {
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            if (!everyRow && i % 2 != 0) continue;
+            if (rows[i].kind == Kind::Volume) {
+                store.SetFloat(rows[i].key, 5.0f);
+            } else {
+                store.SetInt(rows[i].key, rows[i].kind == Kind::Quality ? 7 : 5);
+            }
+        }
+    };
+    // What a row holds: the odd form (a quality of 7, a volume of 5, a switch of 5) or the
+    // control's shown value written back (2, 1, 1).
+    const auto writtenBack = [&](std::size_t i) {
+        switch (rows[i].kind) {
+        case Kind::Volume: return store.GetFloat(rows[i].key) == 1.0f;
+        case Kind::Quality: return store.GetInt(rows[i].key) == 2;
+        case Kind::Switch: return store.GetInt(rows[i].key) == 1;
+        }
+        return false;
+    };
+    storeOddForms(true);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        Engine::GameObject* control = Part("WindowSettings", rows[i].control);
+        const bool differ = i % 2 == 0;
+        if (auto* toggle = control->GetComponent<Engine::Toggle>()) {
+            toggle->SetIsOnWithoutNotify(!differ);
+        } else {
+            const float shown = rows[i].kind == Kind::Quality ? 2.0f : 1.0f;
+            control->GetComponent<Engine::Slider>()->SetValueWithoutNotify(differ ? 0.0f : shown);
+        }
+    }
+    auto* window = manager->GetWindow<UIWindowSettings>();
+    window->Setup(manager, [this] { manager->Close(); });
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].key);
+        EXPECT_EQ(writtenBack(i), i % 2 == 0) << (i % 2 == 0 ? "differed: written back" : "matched: untouched");
+    }
+
+    storeOddForms(false);
+    window->Setup(manager, [this] { manager->Close(); });
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].key);
+        EXPECT_FALSE(writtenBack(i)) << "every control matched: nothing written";
+    }
+}
+
+// What is tested: a window one of whose parts is gone, opened again and again.
+// Actions: take the full window's vertical sync switch away; set the window up; open and close it
+// three times.
+// Expected: one warning naming the part, no error; the window still opens and closes.
+TEST_F(UIWindowSettingsTest, AMissingPartIsWarnedAboutOnce)
+{
+    Part("WindowSettings", "Vsync")->SetName("VsyncTakenAway");
+    log.entries.clear();
+    SetupWindows();
+    for (int i = 0; i < 3; ++i) {
+        OpenFull();
+        EXPECT_TRUE(manager->GetWindow<UIWindowSettings>()->IsOpen());
+        manager->Close();
+        Frames(2);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"WindowSettings", "\"Vsync/Toggle\""}), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+}
+
+// What is tested: window parts named by content that the content lacks.
+// Actions: make each template of the table.
+// Expected: no object, and a load error naming the file and the field.
+TEST_F(UIWindowSettingsTest, WindowPartsNamingNothingAreLoadErrorsNamingFileAndField)
+{
+    ExpectBrokenTemplatesFail(app, {
+                                       {"Tests/Settings/KeyBindingNoKeyLabel", "keyLabel"},
+                                       {"Tests/Settings/KeyBindingKeyWithoutLabel", "keyLabel"},
+                                       {"Tests/Settings/KeyBindingNoDialog", "buttonDialog"},
+                                       {"Tests/MenuWindows/CreditsNoScrollbar", "scrollbar"},
+                                       {"Tests/MenuWindows/CreditsBackWithoutButton", "back"},
+                                       {"Tests/MenuWindows/CreditsNoDefaultEntry", "defaultSelectable"},
+                                       {"Tests/MenuWindows/SoundtrackTrackNoIcon", "icon"},
+                                   });
 }
 
 } // namespace
