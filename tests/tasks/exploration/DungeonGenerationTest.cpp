@@ -215,6 +215,29 @@ TEST_F(DungeonGenerationTest, OneSeedGivesOneMap)
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// What: the shipped missions' own events are met in their tombs.
+// Actions: generate each shipped mission of the first sector from a few seeds.
+// End state: every event the mission names for itself stands in a room of its map.
+TEST_F(DungeonGenerationTest, EachShippedMissionPlacesItsOwnEvents)
+{
+    for (const char* name : {"Mission_Sethnar_01", "Mission_Sethnar_02"}) {
+        const auto mission = content.Named<Hub::Mission>(name);
+        ASSERT_NE(mission, nullptr) << name;
+        ASSERT_FALSE(mission->customEvents.empty()) << name;
+        for (const std::uint32_t seed : {kSeed, kSeed + 1, kSeed + 2}) {
+            SCOPED_TRACE(testing::Message() << name << " seed " << seed);
+            auto task = Generate(name, seed, true);
+            ASSERT_FALSE(task->HasFailed()) << task->GetError();
+            for (const auto& own : mission->customEvents) {
+                const auto events = DungeonManager::map->GetAllEvents();
+                const bool placed = std::any_of(events.begin(), events.end(),
+                                                [&](auto* node) { return node->GetDungeonEvent() == own; });
+                EXPECT_TRUE(placed) << own->name;
+            }
+        }
+    }
+}
+
 // What: where a windowed game's frame budget cuts the generation into frames never changes the
 //       map.
 // Actions: generate one seed headless, where it runs whole in one advance, then again with the
