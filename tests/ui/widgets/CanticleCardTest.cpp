@@ -50,7 +50,7 @@ TEST_F(CanticleCardTest, TheCardShowsTheCanticlesNameEffectLinesAndFluff)
         card->Initialize(canticle);
         EXPECT_TRUE(card->GetGameObject()->ActiveSelf());
         EXPECT_EQ(card->GetCanticle(), canticle);
-        EXPECT_EQ(card->ImgIcon()->SpriteName(), "Canticles/Yssalune");
+        EXPECT_EQ(card->ImgIcon()->SpriteName(), "pictures/ui/canticles/Canticle_Yssalune.png");
         EXPECT_EQ(card->CanticleName()->Text(), "Yssalune");
         EXPECT_EQ(card->CanticleEffect()->Text(),
                   "Allies recover armour at the start of their turn.\n+2 movement for commanders.\nLasts until the battle ends.\n");
