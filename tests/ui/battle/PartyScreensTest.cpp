@@ -123,7 +123,8 @@ TEST_F(PartyScreensTest, TheRowKeepsOnePortraitPerUnitAndItsMarks)
 //   the doubled one out.
 // Expected: each opening rebuilds the cards (no doubling), centred about the window; the column
 //   lists in order of adding, top to bottom; hidden it keeps its entries; taking a canticle out
-//   removes every entry of it and closes the gap.
+//   removes every entry of it and closes the gap; an entry shows its canticle's icon, none for
+//   a canticle without one.
 TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
 {
     choice->canticles = {yssalune, titanium};
@@ -156,7 +157,14 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
-    EXPECT_EQ(entries[0]->Icon()->GetGameObject()->ActiveSelf(), !titanium->icon.empty()) << "an icon only when it has one";
+    EXPECT_TRUE(entries[0]->Icon()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(entries[0]->Icon()->SpriteName(), titanium->icon);
+    auto iconless = std::make_shared<Canticle>(*titanium);
+    iconless->icon.clear();
+    column->AddCanticle(iconless);
+    entries = column->Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(entries[1]->Icon()->GetGameObject()->ActiveSelf()) << "no blank square for a canticle without icon";
 }
 
 // What is tested: the party row and the exploration party bar after a unit's object is gone

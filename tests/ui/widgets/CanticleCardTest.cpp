@@ -94,6 +94,21 @@ TEST_F(CanticleCardTest, AClickHandsTheCanticleToTheOwner)
     EXPECT_EQ(chosen[0], Yssalune());
 }
 
+// A canticle without icon hides the card's icon rather than drawing a blank square; the next
+// canticle with one shows it again.
+TEST_F(CanticleCardTest, AnIconlessCanticleHidesTheCardsIcon)
+{
+    UICanticleCard* card = Card("UI/TestCanticleCard");
+    ASSERT_NE(card, nullptr);
+    auto iconless = std::make_shared<Canticle>(*Yssalune());
+    iconless->icon.clear();
+    card->Initialize(iconless);
+    EXPECT_FALSE(card->ImgIcon()->GetGameObject()->ActiveSelf());
+    card->Initialize(Yssalune());
+    EXPECT_TRUE(card->ImgIcon()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(card->ImgIcon()->SpriteName(), Yssalune()->icon);
+}
+
 // A card given no canticle warns, naming the card, and keeps what it showed.
 TEST_F(CanticleCardTest, ACardWithoutCanticleIsWarned)
 {
