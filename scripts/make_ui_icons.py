@@ -7,27 +7,15 @@ Usage: make_ui_icons.py [output content folder]"""
 
 import math
 import pathlib
-import struct
 import sys
-import zlib
+
+from pngfile import write_png
 
 SIZE = 48
 CENTRE = (SIZE - 1) / 2
 CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
 CLEAR = (0, 0, 0, 0)
 BACK = (20, 18, 26, 230)
-
-
-def png(path, pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    rows = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
-                     + chunk(b"IEND", b""))
 
 
 def lighter(colour, amount=30):
@@ -178,6 +166,6 @@ def canticle(colour, glyph):
 if __name__ == "__main__":
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT
     for name, colour in MODIFIERS.items():
-        png(root / "pictures" / "ui" / "modifiers" / f"{name}.png", modifier(colour))
+        write_png(root / "pictures" / "ui" / "modifiers" / f"{name}.png", modifier(colour))
     for name, (colour, glyph) in CANTICLES.items():
-        png(root / "pictures" / "ui" / "canticles" / f"{name}.png", canticle(colour, glyph))
+        write_png(root / "pictures" / "ui" / "canticles" / f"{name}.png", canticle(colour, glyph))
