@@ -5,22 +5,11 @@ only needs running again when the drawings change."""
 
 import math
 import pathlib
-import struct
-import zlib
+
+from pngfile import write_png
 
 WIDTH, HEIGHT = 96, 128
 OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "pictures" / "artbook"
-
-
-def png(path, pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    rows = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
-                     + chunk(b"IEND", b""))
 
 
 def page(paper, ink, inside):
@@ -61,4 +50,4 @@ PAGES = [
 if __name__ == "__main__":
     OUT.mkdir(parents=True, exist_ok=True)
     for number, (paper, ink, inside) in enumerate(PAGES, start=1):
-        png(OUT / f"artbook{number}.png", page(paper, ink, inside))
+        write_png(OUT / f"artbook{number}.png", page(paper, ink, inside))

@@ -9,6 +9,7 @@
 #include "grid/TargetSearchConstraint.h"
 #include "tasks/buffs/TaskCanticleExecute.h"
 
+#include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
 
 #include <any>
@@ -73,6 +74,14 @@ void Canticle::Serialize(Brasswick::Engine::Archive& archive)
     }
     if (level < CANTICLE_LEVEL::LVL_1 || level > CANTICLE_LEVEL::LVL_3) {
         archive.Fail("canticle '" + name + "': unknown level " + std::to_string(static_cast<int>(level)));
+    }
+    // Its icon is a picture of the content. One listed in a battle's column of canticles in
+    // force needs one, or the column shows a blank square; the others may go without.
+    if (archive.ReadsContentFile()) {
+        if (!icon.empty() && Brasswick::Engine::ContentRegistry::LoadingFolderHas(icon) == false) {
+            archive.Fail("icon: \"" + icon + "\": no such picture in the content");
+        }
+        if (icon.empty() && ShowInUI) archive.Fail("icon: none, for a canticle shown in the battle's column (ShowInUI)");
     }
     if (targetConstraints) {
         for (const auto& constraint : *targetConstraints) {

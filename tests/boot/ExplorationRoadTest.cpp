@@ -211,6 +211,11 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
     Tick(3);
     ASSERT_NE(DungeonManager::dungeonAwakeGauge, nullptr);
     ASSERT_NE(Panel(), nullptr);
+    // The mission's title banner leaves about 4 s into the mission; a level of awakening takes
+    // at least two rooms' walks, so the player meets the panel without it.
+    auto* banner = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploMissionStart>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_GE(TickUntil([&] { return !banner->IsShown(); }, 300), 0) << "the title banner stays up";
 
     // Up to the next level; returns whether the raise ended, with the panel's text on the way.
     const auto raise = [&](std::string& shown, std::size_t& shownAt, bool expectTutorial, std::string& tutorialLine) {

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,7 +83,7 @@ public:
 };
 
 // The shipped canticles load whole: the set covers every goal kind, and buffs, constraints and
-// effect tasks come through from their files.
+// effect tasks come through from their files; each has a picture of its own.
 TEST_F(CanticleTest, ShippedCanticlesLoadTheirBuffsTargetsTasksAndEveryGoalKind)
 {
     for (const std::string& error : content.result.errors) {
@@ -90,8 +92,14 @@ TEST_F(CanticleTest, ShippedCanticlesLoadTheirBuffsTargetsTasksAndEveryGoalKind)
     const auto config = Config();
     ASSERT_TRUE(config);
     std::set<std::string> kinds;
+    std::set<std::string> pictures;
     for (const auto& canticle : config->GetAllCanticles()) {
         ASSERT_TRUE(canticle);
+        // Every shipped canticle has a picture of its own for its cards and the battle's column.
+        EXPECT_FALSE(canticle->icon.empty()) << canticle->name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR) / canticle->icon))
+            << canticle->name << ": " << canticle->icon;
+        EXPECT_TRUE(pictures.insert(canticle->icon).second) << canticle->name << " shares its picture";
         if (canticle->unlockObjective) {
             kinds.insert(content.types.NameOf(*canticle->unlockObjective) ? *content.types.NameOf(*canticle->unlockObjective)
                                                                           : "(unregistered)");
@@ -257,8 +265,9 @@ TEST_F(CanticleTest, GetDescriptionInitialisesEachItemWithTheCanticle)
 
 // A canticle file naming a kind that is not there, a damage type outside the enum, an effect
 // value of another type or an asset that is not loaded is a load error naming the file and the
-// field; a missing buff (or a missing canticle of the list) is left out and the rest is kept, and
-// a missing effect value reads 0.
+// field, as is an icon that is not a picture of the folder, or none on a canticle shown in the
+// battle's column; a missing buff (or a missing canticle of the list) is left out and the rest is
+// kept, and a missing effect value reads 0.
 TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
 {
     DefinitionFolder folder;
@@ -293,12 +302,18 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
          {"MissingPlayerBuff.json", "cindralBuffs", "000000009999"}},
         {"NotABuff", "\"cindralBuffs\": [" + notABuff + "]", {"NotABuff.json", "cindralBuffs", "does not fit"}},
         {"MissingEnemyBuff", "\"vexilBuffs\": [" + missing + "]", {"MissingEnemyBuff.json", "vexilBuffs", "000000009999"}},
+        {"IconNotThere", R"("icon": "pictures/nowhere.png")", {"IconNotThere.json", "icon", "pictures/nowhere.png"}},
+        {"ShownWithoutIcon", R"("ShowInUI": true)", {"ShownWithoutIcon.json", "icon", "ShowInUI"}},
     };
     for (const auto& c : cases) folder.Write("Canticle", c.name, R"("canticleType": 7, "level": 1, )" + c.fields);
     folder.Write("Canticle", "Whole", R"("canticleType": 7, "level": 1, "cindralBuffs": [)" + buff +
                                           R"(], "vexilBuffs": [)" + buff + R"(],
         "targetConstraints": [], "OnExecute": {"$type": "TaskCanticleExecuteHeal", "healPoints": 5},
         "unlockObjective": {"$type": "CanticleUnlockObjectiveAttackDone", "type": 30, "attacksDone": 4})");
+    // A canticle shown in battle with a picture of the folder loads; "Plain" goes without one.
+    std::filesystem::create_directories(folder.Root() / "pictures");
+    std::ofstream(folder.Root() / "pictures" / "icon.png") << "png";
+    folder.Write("Canticle", "Pictured", R"("canticleType": 7, "level": 1, "ShowInUI": true, "icon": "pictures/icon.png")");
     folder.Write("Canticle", "TaskWithoutValue",
                  R"("canticleType": 12, "level": 1, "OnExecute": {"$type": "TaskCanticleExecuteReduiceVessant"})");
     folder.Write("CanticleConfig", "ConfigWithAHole", "\"canticles\": [" + notABuff + ", " + missing + "]");
@@ -309,6 +324,7 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
         EXPECT_EQ(error.find("Whole.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("SideBuff.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("Plain.json"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Pictured.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("TaskWithoutValue.json"), std::string::npos) << error;
     }
 

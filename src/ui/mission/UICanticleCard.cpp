@@ -57,9 +57,11 @@ void UICanticleCard::Initialize(std::shared_ptr<Hub::Canticle> value)
     }
     canticle = std::move(value);
     GetGameObject()->SetActive(true);
+    // A canticle without icon leaves the card's back showing rather than a blank square.
     if (Image* icon = ImgIcon()) {
         if (canticle->icon.empty()) icon->SetSprite(nullptr);
         else icon->SetSpriteByName(canticle->icon);
+        icon->GetGameObject()->SetActive(!canticle->icon.empty());
     }
     if (Label* name = CanticleName()) name->SetText(LocalizationManager::Translate(canticle->canticleName));
     if (Label* effect = CanticleEffect()) {

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Exploration {
@@ -93,17 +96,41 @@ TEST_F(DungeonModifierTest, AnEmptyLevelListGivesNoModifierAndNamesTheList)
     EXPECT_EQ(log.Count(Engine::LogType::Error, {"Modifiers_Sparse", "modifierLevel3"}), 1);
 }
 
-// A modifier naming a buff that is not there is a load error naming the file and the field,
-// and the asset is dropped rather than put in force with part of its buffs.
-TEST_F(DungeonModifierTest, AModifierWithAMissingBuffIsDropped)
+// A modifier naming a buff or a picture that is not there is a load error naming the file and
+// the field, and the asset is dropped rather than put in force with part of its buffs or drawn
+// with a blank icon.
+TEST_F(DungeonModifierTest, AModifierWithAMissingBuffOrPictureIsDropped)
 {
     DefinitionFolder folder;
     folder.Write("DungeonModifier", "DungeonModifier_Broken",
                  R"("description": "Modifiers/Broken", "vexilsBuffs": ["00000000-0000-4000-8000-00000000dead"])");
+    folder.Write("DungeonModifier", "DungeonModifier_Unpictured",
+                 R"("description": "Modifiers/Unpictured", "icon": "pictures/nowhere.png", "vexilsBuffs": [])");
     folder.Load();
-    EXPECT_TRUE(AnyErrorNames(folder.result, {"DungeonModifier_Broken.json", "vexilsBuffs"}))
-        << ::testing::PrintToString(folder.result.errors);
-    EXPECT_EQ(folder.registry.FindByName<DungeonModifier>("DungeonModifier_Broken"), nullptr);
+    for (const auto& [name, field] : {std::pair{"DungeonModifier_Broken", "vexilsBuffs"},
+                                      std::pair{"DungeonModifier_Unpictured", "icon"}}) {
+        EXPECT_TRUE(AnyErrorNames(folder.result, {std::string(name) + ".json", field}))
+            << ::testing::PrintToString(folder.result.errors);
+        EXPECT_EQ(folder.registry.FindByName<DungeonModifier>(name), nullptr) << name;
+    }
+}
+
+// Every shipped modifier shows a picture of its own on the gauge's buttons and the awakening
+// panel.
+TEST_F(DungeonModifierTest, EveryShippedModifierHasAPictureOfItsOwn)
+{
+    GameContent content(CINDRAL_SOURCE_CONTENT_DIR);
+    const auto& modifiers = content.registry.AllOfType("DungeonModifier");
+    ASSERT_FALSE(modifiers.empty());
+    std::set<std::string> pictures;
+    for (const auto& asset : modifiers) {
+        const auto* modifier = dynamic_cast<const DungeonModifier*>(asset.get());
+        ASSERT_NE(modifier, nullptr);
+        EXPECT_FALSE(modifier->icon.empty()) << modifier->name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR) / modifier->icon))
+            << modifier->name << ": " << modifier->icon;
+        EXPECT_TRUE(pictures.insert(modifier->icon).second) << modifier->name << " shares its picture";
+    }
 }
 
 // The mission registry of the shipped configuration scene names the shipped modifiers.

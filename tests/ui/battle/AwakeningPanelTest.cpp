@@ -10,6 +10,7 @@
 #include "platform/tweens/Ease.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -21,6 +22,9 @@
 #include "ui/battle/UIAwakeLevelPopup.h"
 #include "ui/battle/UIBtnAwakeEffect.h"
 #include "ui/contexts/GameContextDungeonAwakening.h"
+#include "ui/input/ControllerHelper.h"
+#include "ui/input/ControllerHelperSkin.h"
+#include "ui/input/ControllerManager.h"
 #include "ui/input/InputEvents.h"
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIMouseInfo.h"
@@ -296,6 +300,62 @@ TEST_F(AwakeningPanelTest, ThePanelReplaysTheFillThenOffersToContinueThroughTheB
     Seconds(0.2f);
     EXPECT_EQ(level->Text(), "0");
     panel->Hide();
+}
+
+// What is tested: what the panel does with the pad's legend and focus, and with no mission.
+// Actions: under GAMEPAD with the legend open (skin 0) and an event system, no current mission
+//   and a banner picture set beforehand; the panel shown, read at 0.6 s and after the fill.
+// Expected: the legend hidden from Show until the fill ends, then open with its second skin
+//   (SKIN_2, 1) and the pad's focus on the continue button; the banner keeps its picture and
+//   one warning says why.
+TEST_F(AwakeningPanelTest, ThePanelHidesTheLegendThenOpensItsSecondSkinAndFocusesContinue)
+{
+    using Cindral::Dungeon::UI::ControllerHelper;
+    using Cindral::Dungeon::UI::ControllerHelperSkinId;
+    auto* events = scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    events->SetInputSource(&app->UIInput());
+    Engine::GameObject* legendObject = app->Scenes().Instantiate("UI/ControllerHelper", panel->GetGameObject()->Parent());
+    ASSERT_NE(legendObject, nullptr);
+    auto* legend = legendObject->GetComponent<ControllerHelper>();
+    ASSERT_NE(legend, nullptr);
+    ControllerManager::SetControllerHelper(legend);
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    ControllerManager::OpenControllerHelper(ControllerHelperSkinId::SKIN_1);
+    ASSERT_TRUE(legendObject->ActiveSelf());
+    const auto previousMission = DungeonManager::mission;
+    DungeonManager::mission = nullptr;
+    Engine::Image* banner = panel->Banner();
+    ASSERT_NE(banner, nullptr);
+    const std::string picture = "pictures/ui/modifiers/Modifier_WarHost.png";
+    banner->SetSpriteByName(picture);
+    gauge->SetAwakeValue(5);
+    app->Tick();
+
+    LogCapture log;
+    panel->Show(Modifier("DungeonModifier_RestlessDead"));
+    EXPECT_FALSE(legendObject->ActiveSelf()) << "the legend is hidden while the fill replays";
+    Seconds(0.6f);
+    EXPECT_FALSE(legendObject->ActiveSelf());
+    EXPECT_EQ(banner->SpriteName(), picture) << "no mission: the banner is left as it is";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"UIVexilAwakening", "banner"}), 1);
+    ASSERT_NE(panel->BuffImage(), nullptr);
+    EXPECT_TRUE(panel->BuffImage()->GetGameObject()->ActiveSelf()) << "the shipped level-1 modifier has its picture";
+    Seconds(1.2f);
+    ASSERT_TRUE(panel->ContinueButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(legendObject->ActiveSelf());
+    EXPECT_TRUE(ControllerManager::ControllerHelperIsOpened());
+    ASSERT_NE(legend->skin2(), nullptr);
+    EXPECT_TRUE(legend->skin2()->container.Get()->ActiveSelf());
+    EXPECT_FALSE(legend->skin1().container.Get()->ActiveSelf());
+    app->Tick();
+    ASSERT_NE(Engine::EventSystem::Current(), nullptr);
+    EXPECT_EQ(Engine::EventSystem::Current()->CurrentSelectedGameObject(), panel->ContinueButton()->GetGameObject());
+
+    panel->Hide();
+    ControllerManager::CloseControllerHelper();
+    ControllerManager::SetControllerHelper(nullptr);
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    DungeonManager::mission = previousMission;
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "hub/Canticle.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/battle/UIBtnCharacter.h"
 #include "ui/battle/UICanticleActive.h"
@@ -121,7 +123,8 @@ TEST_F(PartyScreensTest, TheRowKeepsOnePortraitPerUnitAndItsMarks)
 //   the doubled one out.
 // Expected: each opening rebuilds the cards (no doubling), centred about the window; the column
 //   lists in order of adding, top to bottom; hidden it keeps its entries; taking a canticle out
-//   removes every entry of it and closes the gap.
+//   removes every entry of it and closes the gap; an entry shows its canticle's icon, none for
+//   a canticle without one.
 TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
 {
     choice->canticles = {yssalune, titanium};
@@ -154,7 +157,14 @@ TEST_F(PartyScreensTest, TheChoiceRebuildsItsCardsAndTheColumnKeepsItsEntries)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->GetCanticle(), titanium);
     EXPECT_FLOAT_EQ(Y(entries[0]), 0.0f) << "the gap closed";
-    EXPECT_EQ(entries[0]->Icon()->GetGameObject()->ActiveSelf(), !titanium->icon.empty()) << "an icon only when it has one";
+    EXPECT_TRUE(entries[0]->Icon()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(entries[0]->Icon()->SpriteName(), titanium->icon);
+    auto iconless = std::make_shared<Canticle>(*titanium);
+    iconless->icon.clear();
+    column->AddCanticle(iconless);
+    entries = column->Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_FALSE(entries[1]->Icon()->GetGameObject()->ActiveSelf()) << "no blank square for a canticle without icon";
 }
 
 // What is tested: the party row and the exploration party bar after a unit's object is gone
@@ -195,6 +205,60 @@ TEST_F(PartyScreensTest, AUnitWhoseObjectIsGoneIsNotReadAgain)
     EXPECT_EQ(health(0), aldrenLife);
     EXPECT_EQ(health(1), drudgeLife);
     waiting = nullptr;
+}
+
+// What is tested: the exploration party bar's portraits, alive and dead.
+// Actions: show Aldren, the drudge and the waiting drudge (dead) on the bar; left-click each
+//   with a listener on its OnSelected; wound Aldren and redraw the bar's lives.
+// Expected: one portrait per unit with its life bars, none of them framed, not even after a
+//   click; only the dead one disabled, drawn with its disabled portrait, its click silent (no
+//   sound, nothing heard), the others' clicks play the selection sound and are heard; the
+//   redraw shows Aldren's new health.
+TEST_F(PartyScreensTest, TheExplorationBarSelectsNoPortraitAndLeavesTheDeadSilent)
+{
+    using UI::UIBattleDeployNodeButton;
+    auto* bar = UIManager::GetUI<UI::UIExploDeploy>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(UIManager::GetUI<UI::UIContainerExplo>(), nullptr);
+    UIManager::GetUI<UI::UIContainerExplo>()->Show();
+    auto* fallen = dynamic_cast<Entities::INodePlayable*>(waiting);
+    dynamic_cast<Entities::INodeDestroyable*>(Drudge())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 5);
+    dynamic_cast<Entities::INodeDestroyable*>(fallen)->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
+    const Units squad{Aldren(), Drudge(), fallen};
+    bar->Show(&squad);
+    const std::vector<UIBattleDeployNodeButton*> entries = bar->GetEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    Units heard;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i]->Unit(), squad[i]);
+        EXPECT_NE(entries[i]->EntityLife(), nullptr) << "life bars on every portrait";
+        EXPECT_FALSE(entries[i]->IsSelected());
+        EXPECT_EQ(entries[i]->disable, squad[i] == fallen);
+        entries[i]->OnSelected.Add(Brasswick::Delegates::Delegate<Entities::INodePlayable*>(
+            UIBattleDeployNodeButton::UnitHandler([&heard](Entities::INodePlayable* unit) { heard.push_back(unit); })));
+    }
+    Brasswick::Engine::Image* portrait = entries[2]->Portrait();
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(fallen->GetAvatarDisable(), nullptr);
+    ASSERT_NE(portrait->GetSprite(), nullptr);
+    EXPECT_EQ(portrait->GetSprite()->texture, fallen->GetAvatarDisable()->texture) << "its disabled portrait";
+    EXPECT_EQ(portrait->GetSprite()->rect, fallen->GetAvatarDisable()->rect);
+
+    TakeSounds();
+    for (UIBattleDeployNodeButton* entry : entries) {
+        Brasswick::Engine::PointerEventData click;
+        click.button = Brasswick::Engine::PointerEventData::InputButton::Left;
+        entry->OnPointerClick(click);
+    }
+    EXPECT_EQ(heard, (Units{Aldren(), Drudge()})) << "the dead one's click is silent";
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{UIBattleDeployNodeButton::kSoundSelect, UIBattleDeployNodeButton::kSoundSelect}));
+    for (UIBattleDeployNodeButton* entry : entries) EXPECT_FALSE(entry->IsSelected()) << "exploration frames nobody";
+
+    dynamic_cast<Entities::INodeDestroyable*>(Aldren())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 7);
+    bar->RefreshLifes();
+    ASSERT_NE(entries[0]->EntityLife()->HealthText(), nullptr);
+    EXPECT_EQ(std::string(entries[0]->EntityLife()->HealthText()->Text()), "7");
 }
 
 } // namespace

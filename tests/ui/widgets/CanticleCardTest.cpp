@@ -50,7 +50,7 @@ TEST_F(CanticleCardTest, TheCardShowsTheCanticlesNameEffectLinesAndFluff)
         card->Initialize(canticle);
         EXPECT_TRUE(card->GetGameObject()->ActiveSelf());
         EXPECT_EQ(card->GetCanticle(), canticle);
-        EXPECT_EQ(card->ImgIcon()->SpriteName(), "Canticles/Yssalune");
+        EXPECT_EQ(card->ImgIcon()->SpriteName(), "pictures/ui/canticles/Canticle_Yssalune.png");
         EXPECT_EQ(card->CanticleName()->Text(), "Yssalune");
         EXPECT_EQ(card->CanticleEffect()->Text(),
                   "Allies recover armour at the start of their turn.\n+2 movement for commanders.\nLasts until the battle ends.\n");
@@ -92,6 +92,21 @@ TEST_F(CanticleCardTest, AClickHandsTheCanticleToTheOwner)
     Frames(2);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], Yssalune());
+}
+
+// A canticle without icon hides the card's icon rather than drawing a blank square; the next
+// canticle with one shows it again.
+TEST_F(CanticleCardTest, AnIconlessCanticleHidesTheCardsIcon)
+{
+    UICanticleCard* card = Card("UI/TestCanticleCard");
+    ASSERT_NE(card, nullptr);
+    auto iconless = std::make_shared<Canticle>(*Yssalune());
+    iconless->icon.clear();
+    card->Initialize(iconless);
+    EXPECT_FALSE(card->ImgIcon()->GetGameObject()->ActiveSelf());
+    card->Initialize(Yssalune());
+    EXPECT_TRUE(card->ImgIcon()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(card->ImgIcon()->SpriteName(), Yssalune()->icon);
 }
 
 // A card given no canticle warns, naming the card, and keeps what it showed.
