@@ -23,6 +23,7 @@
 #include "entities/NodeControllableData.h"
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableSearch.h"
+#include "grid/TargetDestroyableInfo.h"
 #include "helpers/SearchBattleConstraints.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/SharedVariableKinds.h"
@@ -277,6 +278,9 @@ protected:
                 PutTheSkillDown(button);
                 continue;
             }
+            // The unit the click picked: where two stand one behind the other on screen, the one
+            // in front takes the click, and it is that one the blow lands on.
+            if (const auto& picked = aiming->GetTargetDestroyableInfo(); picked && picked->GetTarget()) target = picked->GetTarget();
             Strike strike{NameOf(attacker), skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("?"), NameOf(target),
                           Health(target), 0, DamageOf(*skill).value_or(Brasswick::Utils::ValueRangeInt{})};
             if (photographs) Photograph("battle-attack-headless.png");
