@@ -26,7 +26,6 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonModifier.h"
-#include "tasks/exploration/TaskDungeonAwakeIncrease.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/input/InputContextNone.h"
 #include "framework/input/InputManager.h"
@@ -61,6 +60,8 @@
 #include "ui/mission/UIExploEventAction.h"
 #include "tasks/events/DungeonEventDialogActionInfo.h"
 
+#include <functional>
+#include <map>
 #include <typeinfo>
 
 namespace Cindral::Boot::MenuTests {
@@ -192,6 +193,46 @@ protected:
     {
         return std::dynamic_pointer_cast<Dungeon::Exploration::Tasks::TaskExploIdle>(Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) !=
                nullptr;
+    }
+    // The next room on the shortest way from the squad's room, over the map's roads, to the
+    // nearest room `goal` names, crossing only rooms `crosses` lets through (every room when
+    // none is given); null when there is none or the squad stands in it.
+    static Dungeon::Exploration::RoomTile* NextRoomOnTheWay(const std::function<bool(const Dungeon::Exploration::RoomTile&)>& goal,
+                                                            const std::function<bool(const Dungeon::Exploration::RoomTile&)>& crosses = {})
+    {
+        using Dungeon::Exploration::RoomTile;
+        const Dungeon::Exploration::Map* map = DungeonManager::map.get();
+        RoomTile* from = map->GetRoom(DungeonManager::GetCindral()->GetNodePlayerData()->room.x,
+                                      DungeonManager::GetCindral()->GetNodePlayerData()->room.y);
+        if (!from) return nullptr;
+        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
+        std::vector<RoomTile*> queue{from};
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            RoomTile* room = queue[head];
+            if (room != from && goal(*room)) {
+                while (cameFrom[room] != from) room = cameFrom[room];
+                return room;
+            }
+            if (room != from && crosses && !crosses(*room)) continue;
+            for (Dungeon::Exploration::RoomConnection* road : map->GetRoomConnections()) {
+                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
+                if (other && !cameFrom.count(other)) {
+                    cameFrom[other] = room;
+                    queue.push_back(other);
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The choice of the open dialog whose caption is that term, or null.
+    static GameObject* Choice(const std::string& term)
+    {
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return nullptr;
+        for (auto* action : screen->GetActions()) {
+            if (action->GetInfo() && action->GetInfo()->name == term) return action->GetGameObject();
+        }
+        return nullptr;
     }
     // Where the middle of the room's cells is on the screen.
     static glm::vec2 ScreenOf(const Dungeon::Exploration::RoomTile& room)

@@ -197,10 +197,14 @@ TEST_F(ExplorationRoadTest, TheFirstMissionExplainsTheMapOnceHoldingTheInputUnti
     }
 }
 
+// What: the awakening gauge crossing its first level as the player raises it.
+// Actions: launch the first mission with one commander, walk room to room by clicks over rooms
+// without a fight, read what shows.
+// Expected: the level's panel with its modifier's line, waiting for the player, after the level
+// sound and the rising sound, then the awakening tutorial once. With CINDRAL_SCREENSHOT_DIR set,
+// the panel is photographed.
 TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndTheAwakeningTutorialOnce)
 {
-    using Dungeon::Exploration::DungeonAwakeGauge;
-    using Dungeon::Exploration::Tasks::TaskDungeonAwakeIncrease;
     ArriveOnTheShip();
     ForgetTheExplorationTutorials();
     ASSERT_NE(LaunchTheFirstMission(), nullptr);
@@ -217,15 +221,73 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
     ASSERT_NE(banner, nullptr);
     ASSERT_GE(TickUntil([&] { return !banner->IsShown(); }, 300), 0) << "the title banner stays up";
 
-    // Up to the next level; returns whether the raise ended, with the panel's text on the way.
+    // A walk by clicks into the nearest room not yet visited over rooms without a fight: the
+    // room clicked, its door gone through; false when no such room is left or nothing answers.
+    using Dungeon::Exploration::NodeDungeonPointer;
+    using Dungeon::Exploration::RoomTile;
+    auto& record = *DungeonManager::GetCindral()->GetNodePlayerData();
+    glm::vec2 goal = record.room;
+    const auto walk = [&] {
+        const auto fresh = [&](const RoomTile& room) { return !room.IsFight() && !record.HasVisited(room.GetPosition()); };
+        RoomTile* room = NextRoomOnTheWay(fresh, [](const RoomTile& room) { return !room.IsFight(); });
+        if (!room) {
+            ADD_FAILURE() << "no room left to walk into without a fight; gauge " << DungeonManager::dungeonAwakeGauge->GetAwakeValue();
+            return false;
+        }
+        // The rest's input comes with its steps.
+        TickUntil([] {
+            const auto slots = Brasswick::Input::InputManager::GetAllContexts();
+            return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
+        }, 120);
+        goal = room->GetPosition();
+        ClickAt(ExplorationRoadTest::ScreenOf(*room));
+        if (TickUntil([&] { return Dungeon::UI::UIExploEvent::isDisplayed || NodeDungeonPointer::isMoving || record.room == goal; }, 120) < 0) {
+            ADD_FAILURE() << "the click on the room did nothing";
+            return false;
+        }
+        if (Dungeon::UI::UIExploEvent::isDisplayed) {
+            TickSeconds(1.0f);
+            GameObject* through = Choice("Events/OpenedDoor_GoThrough");
+            if (!through) {
+                ADD_FAILURE() << "the door offers no way through";
+                return false;
+            }
+            ClickOn(through);
+        }
+        return true;
+    };
+    // The squad stands in the room walked to, at rest.
+    const auto arrived = [&] { return record.room == goal && !NodeDungeonPointer::isMoving && Resting(); };
+    // A dialog the room opens on its own is left, or moved on from, as a player passing by does.
+    const auto passBy = [&] {
+        if (!Dungeon::UI::UIExploEvent::isDisplayed) return;
+        TickSeconds(1.0f);
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        GameObject* away = nullptr;
+        for (auto* action : screen->GetActions()) {
+            const std::string name = action && action->GetInfo() ? action->GetInfo()->name : std::string();
+            const auto endsWith = [&](const std::string& tail) {
+                return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+            };
+            if (endsWith("_Leave") || endsWith("_MoveOn")) away = action->GetGameObject();
+        }
+        ASSERT_NE(away, nullptr) << "the room's dialog offers no way to pass by";
+        ClickOn(away);
+        ASSERT_GE(TickUntil([] { return !Dungeon::UI::UIExploEvent::isDisplayed && Resting(); }, 2400), 0);
+    };
+
+    // Room after room up to the next level; returns whether the walk that crossed it ended, with
+    // the panel's text on the way.
     const auto raise = [&](std::string& shown, std::size_t& shownAt, bool expectTutorial, std::string& tutorialLine) {
-        const int value = DungeonManager::dungeonAwakeGauge->GetAwakeValue();
-        const int next = DungeonAwakeGauge::GetAwakeValue(
-            static_cast<Dungeon::Exploration::AWAKE_LEVEL>(static_cast<int>(DungeonManager::dungeonAwakeGauge->GetCurrentAlarmLevel()) + 1));
-        auto done = std::make_shared<bool>(false);
-        Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
-            StandInNotes::RunToEnd(std::make_shared<TaskDungeonAwakeIncrease>(next - value), done));
-        if (TickUntil([&] { return Panel()->IsShown() || *done; }, 300) < 0 || *done) return false;
+        for (int rooms = 0; rooms < 12 && !Panel()->IsShown(); ++rooms) {
+            if (!walk()) return false;
+            if (TickUntil([&] { return Panel()->IsShown() || arrived(); }, 900) < 0) return false;
+            if (Panel()->IsShown()) break;
+            Tick(10);
+            passBy();
+            if (HasFatalFailure()) return false;
+        }
+        if (!Panel()->IsShown()) return false;
         shown = Panel()->GetShownText();
         shownAt = Mark();
         const auto* context = Brasswick::Input::InputManager::GetAllContexts().at(0);
@@ -236,7 +298,7 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
         EXPECT_GE(TickUntil([&] { return proceed->GetGameObject()->ActiveInHierarchy(); }, 120), 0);
         TickSeconds(1.0f);
         EXPECT_TRUE(Panel()->IsShown()) << "the panel waits for the player";
-        EXPECT_FALSE(*done);
+        EXPECT_FALSE(arrived()) << "the walk waits on the panel";
         if (expectTutorial) Photograph("exploration-awakening-headless.png");
         ClickOn(proceed->GetGameObject());
         if (expectTutorial) {
@@ -244,10 +306,13 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
             EXPECT_FALSE(Panel()->IsShown());
             tutorialLine = PopupText();
             EXPECT_TRUE(BothSlotsEmpty());
-            EXPECT_FALSE(*done);
+            EXPECT_FALSE(arrived());
             ReadThePopup();
         }
-        return TickUntil([&] { return *done; }, 300) >= 0;
+        if (TickUntil([&] { return arrived(); }, 300) < 0) return false;
+        Tick(10);
+        passBy();
+        return !HasFatalFailure();
     };
 
     const std::size_t mark = Mark();
@@ -280,12 +345,8 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
     EXPECT_GE(level, 0) << "no level sound with Awakening = 2";
     EXPECT_GT(rising, level) << "the rising sound follows the level sound";
 
-    // The next level: its own panel, and the tutorial is not shown again.
-    std::string unused;
-    ASSERT_TRUE(raise(shown, shownAt, false, unused));
-    const auto second = DungeonManager::GetDungeonModifier(Dungeon::Exploration::AWAKE_LEVEL::LEVEL_2);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(shown, Brasswick::Engine::LocalizationManager::Translate(second->description));
+    // The quiet rooms of the first mission end short of the next level (its rooms beyond are
+    // fights); the panel is gone and the tutorial stays read.
     TickSeconds(1.0f);
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(Panel()->IsShown());

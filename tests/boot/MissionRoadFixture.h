@@ -98,50 +98,10 @@ protected:
             return event && std::find(listed.begin(), listed.end(), event) != listed.end();
         });
     }
-    // The next room on the shortest way from the squad's room, over the map's roads, to the
-    // nearest room `goal` names, crossing only rooms `crosses` lets through (every room when
-    // none is given); null when there is none or the squad stands in it.
-    static Dungeon::Exploration::RoomTile* NextRoomOnTheWay(const std::function<bool(const Dungeon::Exploration::RoomTile&)>& goal,
-                                                            const std::function<bool(const Dungeon::Exploration::RoomTile&)>& crosses = {})
-    {
-        using Dungeon::Exploration::RoomTile;
-        const Dungeon::Exploration::Map* map = DungeonManager::map.get();
-        RoomTile* from = map->GetRoom(DungeonManager::GetCindral()->GetNodePlayerData()->room.x,
-                                      DungeonManager::GetCindral()->GetNodePlayerData()->room.y);
-        if (!from) return nullptr;
-        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
-        std::vector<RoomTile*> queue{from};
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            RoomTile* room = queue[head];
-            if (room != from && goal(*room)) {
-                while (cameFrom[room] != from) room = cameFrom[room];
-                return room;
-            }
-            if (room != from && crosses && !crosses(*room)) continue;
-            for (Dungeon::Exploration::RoomConnection* road : map->GetRoomConnections()) {
-                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
-                if (other && !cameFrom.count(other)) {
-                    cameFrom[other] = room;
-                    queue.push_back(other);
-                }
-            }
-        }
-        return nullptr;
-    }
     // The next room toward the nearest fight room (the objective's or another).
     Dungeon::Exploration::RoomTile* NextRoomTowardAFight(bool objective) const
     {
         return NextRoomOnTheWay([&](const Dungeon::Exploration::RoomTile& room) { return room.IsFight() && HoldsTheObjective(room) == objective; });
-    }
-    // The choice of the open dialog whose caption is that term, or null.
-    static GameObject* Choice(const std::string& term)
-    {
-        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
-        if (!screen) return nullptr;
-        for (auto* action : screen->GetActions()) {
-            if (action->GetInfo() && action->GetInfo()->name == term) return action->GetGameObject();
-        }
-        return nullptr;
     }
     // The tutorial popups, the story lines and the awakening panel read as they come, each
     // clicked on once it has been up for a second (the panel's continue once it is offered).
