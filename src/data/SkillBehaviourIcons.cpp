@@ -1,9 +1,9 @@
 #include "data/SkillBehaviourIcons.h"
 
+#include "data/ContentPicture.h"
 #include "data/EquipmentBehaviourIcon.h"
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
-#include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Data {
@@ -24,10 +24,7 @@ void SkillBehaviourIcons::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("icon", icon);
     // A content file's icon is a picture of the content: one that is not there refuses the
     // skill instead of drawing a blank on the bar.
-    if (archive.ReadsContentFile() && !icon.empty() &&
-        Brasswick::Engine::ContentRegistry::LoadingFolderHas(icon) == false) {
-        archive.Fail("icon: \"" + icon + "\": no such picture in the content");
-    }
+    CheckContentPicture(archive, "icon", icon);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -3,13 +3,13 @@
 #include "hub/CanticleUnlockObjective.h"
 
 #include "data/BuffPlayer.h"
+#include "data/ContentPicture.h"
 #include "data/LocalizableItems.h"
 #include "framework/Localization/ILocalizable.h"
 #include "framework/Utils/ListExtensions.h"
 #include "grid/TargetSearchConstraint.h"
 #include "tasks/buffs/TaskCanticleExecute.h"
 
-#include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
 
 #include <any>
@@ -77,11 +77,9 @@ void Canticle::Serialize(Brasswick::Engine::Archive& archive)
     }
     // Its icon is a picture of the content. One listed in a battle's column of canticles in
     // force needs one, or the column shows a blank square; the others may go without.
-    if (archive.ReadsContentFile()) {
-        if (!icon.empty() && Brasswick::Engine::ContentRegistry::LoadingFolderHas(icon) == false) {
-            archive.Fail("icon: \"" + icon + "\": no such picture in the content");
-        }
-        if (icon.empty() && ShowInUI) archive.Fail("icon: none, for a canticle shown in the battle's column (ShowInUI)");
+    Dungeon::Data::CheckContentPicture(archive, "icon", icon);
+    if (archive.ReadsContentFile() && icon.empty() && ShowInUI) {
+        archive.Fail("icon: none, for a canticle shown in the battle's column (ShowInUI)");
     }
     if (targetConstraints) {
         for (const auto& constraint : *targetConstraints) {

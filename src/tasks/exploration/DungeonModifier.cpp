@@ -1,7 +1,7 @@
 #include "tasks/exploration/DungeonModifier.h"
 
 #include "data/BuffPlayer.h"
-#include "platform/content/ContentRegistry.h"
+#include "data/ContentPicture.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -17,10 +17,7 @@ void DungeonModifier::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("vexilsBuffs", vexilsBuffs);
     // An icon is a picture of the content; one that is not there would draw a blank on the
     // gauge's button and the awakening panel. None at all keeps the button's back.
-    if (archive.ReadsContentFile() && !icon.empty() &&
-        Brasswick::Engine::ContentRegistry::LoadingFolderHas(icon) == false) {
-        archive.Fail("icon: \"" + icon + "\": no such picture in the content");
-    }
+    Data::CheckContentPicture(archive, "icon", icon);
 }
 
 } // namespace Cindral::Dungeon::Exploration
