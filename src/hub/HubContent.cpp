@@ -123,6 +123,13 @@
 #include "hub/UIStarholdCampaignSector.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeploymentPointer.h"
+#include "hub/UIStarholdEndMissionActivityGauge.h"
+#include "hub/UIStarholdEndMissionAwakeningGauge.h"
+#include "hub/UIStarholdEndMissionForgewrightItem.h"
+#include "hub/UIStarholdEndMissionStat.h"
+#include "hub/UIStarholdEndMissionStatsDispatcher.h"
+#include "hub/UIStarholdEndMissionTroopItem.h"
+#include "hub/UIStarholdEndMissionVexilItem.h"
 #include "hub/UIStarholdDeploymentPreview.h"
 // (mission select includes)
 #include "hub/UIStarholdMissionButton.h"
@@ -341,6 +348,13 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (host block)
     ok = components.Register<UIStarholdWindow>("UIStarholdWindow") && ok;
     ok = components.Register<UIStarholdRewardWindow>("UIStarholdRewardWindow") && ok;
+    ok = components.Register<UIStarholdEndMissionForgewrightItem>("UIStarholdEndMissionForgewrightItem") && ok;
+    ok = components.Register<UIStarholdEndMissionTroopItem>("UIStarholdEndMissionTroopItem") && ok;
+    ok = components.Register<UIStarholdEndMissionVexilItem>("UIStarholdEndMissionVexilItem") && ok;
+    ok = components.Register<UIStarholdEndMissionActivityGauge>("UIStarholdEndMissionActivityGauge") && ok;
+    ok = components.Register<UIStarholdEndMissionAwakeningGauge>("UIStarholdEndMissionAwakeningGauge") && ok;
+    ok = components.Register<UIStarholdEndMissionStat>("UIStarholdEndMissionStat") && ok;
+    ok = components.Register<UIStarholdEndMissionStatsDispatcher>("UIStarholdEndMissionStatsDispatcher") && ok;
     ok = components.Register<UIStarholdPermadeathEndWindow>("UIStarholdPermadeathEndWindow") && ok;
     ok = components.Register<UIWindowSector>("UIWindowSector") && ok;
     ok = components.Register<UIWindowCanticleUnlock>("UIWindowCanticleUnlock") && ok;

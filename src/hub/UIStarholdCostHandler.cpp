@@ -1,6 +1,7 @@
 #include "hub/UIStarholdCostHandler.h"
 
 #include "framework/sound/FmodExtensions.h"
+#include "hub/CostCounterSteps.h"
 #include "hub/StarholdConfig.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ChildPath.h"
@@ -57,15 +58,11 @@ void UIStarholdCostHandler::Update()
     if (currentCost == cost) {
         tween = false;
     } else {
-        // One step each time a step's time has run out, carrying the rest over to the next
-        // frame: the count keeps to its speed whatever the frame rate.
-        const float step = 1.0f / speed;
-        currentDelay -= Brasswick::Engine::Time::DeltaTime();
-        while (currentDelay <= 0.0f && currentCost != cost) {
+        const long long left = std::llabs(static_cast<long long>(cost) - currentCost);
+        for (long long due = CostCounterSteps::Due(currentDelay, speed, Brasswick::Engine::Time::DeltaTime(), left);
+             due > 0; --due) {
             UpdateNumber();
-            currentDelay += step;
         }
-        if (currentCost == cost) currentDelay = step;
     }
     ShowNumber(currentCost);
     Evaluate();
@@ -84,8 +81,7 @@ void UIStarholdCostHandler::Evaluate()
     if (!evaluate) return;
     Label* label = TxtCost();
     if (!label) return;
-    const bool unaffordable = cost < 0 || StarholdConfig::ResourceDataOwned() < cost;
-    label->SetColor(unaffordable ? kRed : color);
+    label->SetColor(CostCounterSteps::Unaffordable(cost, StarholdConfig::ResourceDataOwned()) ? kRed : color);
 }
 
 void UIStarholdCostHandler::ShowNumber(int value) const

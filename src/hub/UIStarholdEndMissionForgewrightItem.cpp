@@ -2,42 +2,75 @@
 
 #include "data/Attribute.h"
 #include "data/AttributeHPMax.h"
-#include "framework/sound/FmodExtensions.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
+#include "platform/scene/ChildPath.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Image.h"
 #include "saves/GameplayConfig.h"
+#include "ui/input/ControllerManager.h"
 
 #include <algorithm>
 
 namespace Cindral::Hub {
 
-namespace {
-constexpr Brasswick::Engine::Color kAlive{0.93f, 0.89f, 0.84f, 1.0f};
-constexpr Brasswick::Engine::Color kDead{0.5f, 0.48f, 0.5f, 1.0f};
-} // namespace
+using Brasswick::Engine::ChildPath;
+using Dungeon::UI::ControllerManager;
 
-void UIStarholdEndMissionForgewrightItem::Populate(ForgewrightData& forgewright,
-                                                   const Deployment::ForgewrightDataResult& result)
+Brasswick::Engine::Image* UIStarholdEndMissionForgewrightItem::Border() const
 {
-    lifeMax = std::max(0, Dungeon::Data::Attribute::ToInt(
-                              forgewright.attributes.GetValue<Dungeon::Data::AttributeHPMax>()));
-    life = std::clamp(result.currentLife, 0, lifeMax);
-    dead = result.dead;
-    malus = Boot::GameplayConfig::GetForgewrightLifeNoctrineMalus(lifeMax, life);
-    text = forgewright.GetName() + "   " + std::to_string(life) + "/" + std::to_string(lifeMax) + "   "
-           + std::to_string(malus);
-    if (auto* label = GetGameObject()->GetComponent<Brasswick::Engine::Label>()) {
-        label->SetText(text);
-        label->SetColor(dead ? kDead : kAlive);
-    }
-    GetGameObject()->SetActive(false);
+    return ChildPath::Find<Brasswick::Engine::Image>(*GetGameObject(), border);
 }
 
-void UIStarholdEndMissionForgewrightItem::Show()
+void UIStarholdEndMissionForgewrightItem::Initialize()
 {
-    GetGameObject()->SetActive(true);
-    Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kSoundShow);
+    const bool mouse = ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::MOUSE;
+    MakeLifeBar(mouse ? kLifeMouse : kLifeOther, mouse ? 1.0f : kLifeScaleOther);
+}
+
+void UIStarholdEndMissionForgewrightItem::Populate(ForgewrightData* forgewright,
+                                                   const Deployment::ForgewrightDataResult& result)
+{
+    if (!forgewright) return Invalidate("a commander result without its record");
+    const auto info = forgewright->GetInfo();
+    if (!info) return Invalidate("commander '" + forgewright->GetName() + "' has no identity (ForgewrightInfo)");
+    valid = true;
+    Initialize();
+    lifeMax = std::max(0, Dungeon::Data::Attribute::ToInt(
+                              forgewright->attributes.GetValue<Dungeon::Data::AttributeHPMax>()));
+    life = std::clamp(result.currentLife, 0, lifeMax);
+    dead = result.dead;
+    ShowLife(life, lifeMax);
+    if (dead) {
+        DeadEffect(*forgewright);
+    } else if (auto* image = Portrait()) {
+        image->SetSpriteByName(info->avatarEnabled);
+        image->SetMaterialName(info->matAvatar);
+    }
+    malus = Boot::GameplayConfig::GetForgewrightLifeNoctrineMalus(lifeMax, life);
+    Count(malus, true);
+    SetContainerShown(false);
+}
+
+void UIStarholdEndMissionForgewrightItem::DeadEffect(ForgewrightData& forgewright)
+{
+    const auto info = forgewright.GetInfo();
+    if (auto* image = Portrait(); image && info) image->SetSpriteByName(info->avatarDisabled);
+    if (auto* image = Border(); image && !disabledBorder.empty()) image->SetSpriteByName(disabledBorder);
+}
+
+void UIStarholdEndMissionForgewrightItem::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    UIStarholdEndMissionUnitItem::LoadFields(fields);
+    border = fields.GetString("border", border);
+    disabledBorder = fields.GetString("disabledBorder", disabledBorder);
+}
+
+void UIStarholdEndMissionForgewrightItem::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    UIStarholdEndMissionUnitItem::CheckFieldPaths(fields);
+    ChildPath::Check<Brasswick::Engine::Image>(fields, *GetGameObject(), "border", border, "Image");
 }
 
 } // namespace Cindral::Hub

@@ -2,41 +2,42 @@
 
 #include "entities/EntityControllableDataBase.h"
 #include "entities/EntityLife.h"
-#include "framework/sound/FmodExtensions.h"
 #include "hub/EntityData.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Image.h"
 #include "saves/GameplayConfig.h"
+#include "ui/input/ControllerManager.h"
+
+#include <algorithm>
 
 namespace Cindral::Hub {
 
-namespace {
-constexpr Brasswick::Engine::Color kAlive{0.93f, 0.89f, 0.84f, 1.0f};
-constexpr Brasswick::Engine::Color kLost{0.5f, 0.48f, 0.5f, 1.0f};
-} // namespace
+using Dungeon::UI::ControllerManager;
 
-void UIStarholdEndMissionTroopItem::Populate(const EntityData& troop, int lifeCurrent)
+void UIStarholdEndMissionTroopItem::Initialize()
 {
-    life = lifeCurrent;
-    int maximum = 0;
-    refund = 0;
-    if (const auto& definition = troop.baseData) {
-        maximum = definition->life.GetRawMax(Dungeon::Entities::EntityLife::TYPE::HEALTH);
-        refund = Boot::GameplayConfig::GetTroopLifeNoctrineBonus(life, maximum, definition->GetMissionDeploymentCost());
-    }
-    text = troop.GetName() + "   " + std::to_string(life) + "/" + std::to_string(maximum) + "   +"
-           + std::to_string(refund);
-    if (auto* label = GetGameObject()->GetComponent<Brasswick::Engine::Label>()) {
-        label->SetText(text);
-        label->SetColor(life > 0 ? kAlive : kLost);
-    }
-    GetGameObject()->SetActive(false);
+    const bool mouse = ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::MOUSE;
+    MakeLifeBar(kLifePosition, mouse ? 1.0f : kLifeScaleOther);
 }
 
-void UIStarholdEndMissionTroopItem::Show()
+void UIStarholdEndMissionTroopItem::Populate(const EntityData* troop, int lifeCurrent)
 {
-    GetGameObject()->SetActive(true);
-    Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kSoundShow);
+    refund = 0;
+    if (!troop) return Invalidate("a troop result without its record");
+    const auto& definition = troop->baseData;
+    if (!definition) return Invalidate("troop '" + troop->GetName() + "' has no definition");
+    valid = true;
+    Initialize();
+    const int maximum = definition->life.GetRawMax(Dungeon::Entities::EntityLife::TYPE::HEALTH);
+    life = std::max(0, lifeCurrent);
+    if (auto* image = Portrait()) {
+        image->SetSpriteByName(definition->sprAvatar);
+        image->SetMaterialName(definition->matAvatar);
+    }
+    ShowLife(life, maximum);
+    SetContainerShown(false);
+    refund = Boot::GameplayConfig::GetTroopLifeNoctrineBonus(life, maximum, definition->GetMissionDeploymentCost());
+    Count(refund, false);
 }
 
 } // namespace Cindral::Hub

@@ -1,31 +1,33 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
-#include <string>
+#include "hub/UIStarholdEndMissionUnitItem.h"
 
 namespace Cindral::Hub {
 
 class EntityData;
 
-// One troop unit of a finished run in the report: its kind, its life at the end out of its
-// maximum (greyed when lost) and the part of its cost it gives back. Writes into the label on
-// its own object; hidden until shown.
-class UIStarholdEndMissionTroopItem : public Brasswick::Engine::Component {
+// One troop unit of a finished run in the report: its portrait, its life bar at the end of the
+// run and the part of its cost it gives back. Hidden until shown.
+// Scene fields: those of UIStarholdEndMissionUnitItem.
+class UIStarholdEndMissionTroopItem : public UIStarholdEndMissionUnitItem {
 public:
-    static constexpr const char* kSoundShow = "event:/UI/UI_MissionRewards/M_UI_MissionR_Apparition_Portrait";
+    static constexpr glm::vec2 kLifePosition{0.0f, -100.0f};
+    static constexpr float kLifeScaleOther = 0.8f;
 
-    void Populate(const EntityData& troop, int lifeCurrent);
-    void Show();
+    // The life bar, scaled down off the mouse.
+    void Initialize();
+    // A troop without record or definition warns and stays hidden.
+    void Populate(const EntityData* troop, int lifeCurrent);
 
     int Life() const { return life; }
     int Refund() const { return refund; }
-    const std::string& Text() const { return text; }
+
+protected:
+    const char* LogName() const override { return "UIStarholdEndMissionTroopItem"; }
 
 private:
     int life = 0;
     int refund = 0;
-    std::string text;
 };
 
 } // namespace Cindral::Hub

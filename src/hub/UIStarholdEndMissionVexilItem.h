@@ -2,38 +2,72 @@
 
 #include "entities/EntityDataBase.h"
 #include "platform/scene/Component.h"
+#include "platform/util/Color.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
 class EntityControllableDataBase;
 }
+namespace Brasswick::Engine {
+class GameObject;
+class Image;
+class Label;
+}
 
 namespace Cindral::Hub {
 
-// One enemy kind killed in a finished run: its name, how many were killed and what they pay
-// (score times kills). Writes into the label on its own object; hidden until first shown.
+class UIStarholdCostHandler;
+
+// One enemy kind killed in a finished run: its portrait, how many were killed and what they pay
+// (score times kills). The first kill pops the item in, each later one pulses and flashes the
+// count. Hidden until first shown.
+// Scene fields: "container" (child path of the visible part, required), "costHandler" (child
+// path of the counter, required), "portrait" (image) and "nbKilled" (label), both optional.
 class UIStarholdEndMissionVexilItem : public Brasswick::Engine::Component {
 public:
     using TYPE = Dungeon::Entities::EntityDataBase::TYPE;
     static constexpr const char* kSoundShow = "event:/UI/UI_MissionRewards/M_UI_MissionR_Apparition_PortraitVexil";
+    static constexpr const char* kSoundMore = "event:/UI/UI_MissionRewards/M_UI_MissionR_Multiplication_Vexil";
+    static constexpr const char* kSoundCount = "event:/UI/UI_MissionRewards/M_UI_MissionR_Noctrine_Increment";
+    static constexpr const char* kTermKilled = "HUB/Mission_End_VexilKilled";
+    static constexpr float kPopScale = 1.25f;
+    static constexpr float kPulseScale = 1.5f;
+    static constexpr float kSeconds = 0.25f;
 
-    // One more kill of the kind.
-    void Populate(const Dungeon::Entities::EntityControllableDataBase& definition, TYPE kind);
-    // The first show makes the item appear with its sound; later ones only update its count.
-    void Show(const Dungeon::Entities::EntityControllableDataBase& definition);
+    TYPE type = TYPE::NONE;
+    // Kills of the kind counted so far in this report.
+    int nbKilledValue = 0;
 
-    TYPE Kind() const { return kind; }
-    int Kills() const { return kills; }
-    int Counter() const { return counter; }
-    const std::string& Text() const { return text; }
+    // One more kill of the kind; without a definition the item stays hidden and counts nothing.
+    void Populate(const Dungeon::Entities::EntityControllableDataBase* definition, TYPE kind);
+    void Show(const Dungeon::Entities::EntityControllableDataBase* definition);
+
+    TYPE Kind() const { return type; }
+    int Kills() const { return nbKilledValue; }
+    // What the kills pay.
+    int Counter() const;
+    Brasswick::Engine::GameObject* Container() const;
+    Brasswick::Engine::Image* Portrait() const;
+    Brasswick::Engine::Label* NbKilled() const;
+    UIStarholdCostHandler* CostHandler() const;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+protected:
+    void Awake() override;
 
 private:
-    TYPE kind = TYPE::NONE;
-    int kills = 0;
-    int counter = 0;
-    bool shown = false;
-    std::string text;
+    void Pop() const;
+    void Pulse() const;
+
+    std::string container;
+    std::string costHandler;
+    std::string portrait;
+    std::string nbKilled;
+    // The count's colour at rest, the one each pulse starts from and comes back to.
+    Brasswick::Engine::Color nbKilledColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 } // namespace Cindral::Hub

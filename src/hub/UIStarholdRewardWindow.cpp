@@ -76,7 +76,9 @@ constexpr Color kText{0.93f, 0.89f, 0.84f, 1.0f};
 constexpr Color kHeader{0.75f, 0.7f, 0.62f, 1.0f};
 constexpr Color kSuccess{0.45f, 0.9f, 0.5f, 1.0f};
 constexpr Color kFailure{0.95f, 0.35f, 0.3f, 1.0f};
-constexpr float kRow = 22.0f;
+// The grid cells of the commander and troop items, and of the enemy items.
+constexpr glm::vec2 kUnitCell{96.0f, 160.0f};
+constexpr glm::vec2 kVexilCell{80.0f, 96.0f};
 
 // The panel groups, by name, and the term of each one's heading.
 constexpr const char* kForgewrights = "Forgewrights";
@@ -135,14 +137,42 @@ Dungeon::UI::UIPrefabContainer* Items(GameObject* group, float top, float height
     return items->AddComponent<Dungeon::UI::UIPrefabContainer>();
 }
 
-// A new item of the container, with its label.
+// A new item of the container from its template; none (with a warning) when the template gives
+// no T.
 template <class T>
-T* MakeItem(Dungeon::UI::UIPrefabContainer* container, const char* name)
+T* MakeItem(Dungeon::UI::UIPrefabContainer* container, const std::string& prefab, const char* field)
 {
-    GameObject* object = container->GetGameObject()->CreateChild(name);
-    object->AddComponent<RectTransform>();
-    Text(object, 15, kText);
-    return object->AddComponent<T>();
+    auto* app = Brasswick::Engine::Application::Current();
+    GameObject* object = app && !prefab.empty() ? app->Scenes().Instantiate(prefab, container->GetGameObject()) : nullptr;
+    T* item = object ? object->GetComponent<T>() : nullptr;
+    if (!item) {
+        Log::Warning(std::string("[UIStarholdRewardWindow] '") + field + "' '" + prefab + "' gives no item; it is not shown");
+        if (object) GameObject::Destroy(object);
+    }
+    return item;
+}
+
+// A report part from its template under `parent`, placed at the top left of it.
+template <class T>
+T* MakePart(GameObject* parent, const std::string& prefab, const char* field, glm::vec2 position)
+{
+    auto* app = Brasswick::Engine::Application::Current();
+    GameObject* object = app && !prefab.empty() ? app->Scenes().Instantiate(prefab, parent) : nullptr;
+    T* part = object ? object->GetComponent<T>() : nullptr;
+    if (!part) {
+        Log::Warning(std::string("[UIStarholdRewardWindow] '") + field + "' '" + prefab + "' gives no part; it is not shown");
+        if (object) GameObject::Destroy(object);
+        return nullptr;
+    }
+    if (auto* rect = object->GetComponent<RectTransform>()) {
+        // A part stretched across its parent stays so.
+        const bool stretched = rect->AnchorMin().x != rect->AnchorMax().x;
+        rect->SetAnchorMin({0.0f, 1.0f});
+        rect->SetAnchorMax({stretched ? 1.0f : 0.0f, 1.0f});
+        rect->SetPivot({0.0f, 1.0f});
+        rect->SetAnchoredPosition(position);
+    }
+    return part;
 }
 
 // The container's items of type T that are not being destroyed, in order.
@@ -228,15 +258,15 @@ void UIStarholdRewardWindow::Build()
         rect->SetSizeDelta({-36.0f, -36.0f});
     }
 
-    GameObject* group = Box(windowArmy, kForgewrights, 0.0f, 170.0f);
+    GameObject* group = Box(windowArmy, kForgewrights, 0.0f, 186.0f);
     Heading(group, "HUB/EndMission_Forgewrights");
-    forgewrightContainer = Items(group, 26.0f, 6 * kRow, {400.0f, kRow - 2.0f});
-    group = Box(windowArmy, kTroops, 176.0f, 170.0f);
+    forgewrightContainer = Items(group, 26.0f, 160.0f, kUnitCell);
+    group = Box(windowArmy, kTroops, 192.0f, 186.0f);
     Heading(group, "HUB/EndMission_Troops");
-    troopContainer = Items(group, 26.0f, 6 * kRow, {400.0f, kRow - 2.0f});
-    group = Box(windowArmy, kVexils, 352.0f, 160.0f);
+    troopContainer = Items(group, 26.0f, 160.0f, kUnitCell);
+    group = Box(windowArmy, kVexils, 384.0f, 140.0f);
     Heading(group, "HUB/EndMission_Vexils");
-    vexilContainer = Items(group, 26.0f, 5 * kRow, {197.0f, kRow - 2.0f});
+    vexilContainer = Items(group, 26.0f, 110.0f, kVexilCell);
 
     group = Box(windowReward, kObjectives, 0.0f, 74.0f);
     GameObject* row = Box(group, "Objective", 0.0f, 26.0f);
@@ -273,21 +303,18 @@ void UIStarholdRewardWindow::Build()
     group = Box(windowReward, kAwakening, 266.0f, 96.0f);
     Heading(group, "HUB/EndMission_Awakening");
     awakeningContainer = group;
-    GameObject* overall = Box(group, "Overall", 26.0f, 26.0f, 0.0f, 240.0f);
-    Text(overall, 20, kText);
-    awakeGauge = overall->AddComponent<UIStarholdEndMissionAwakeningGauge>();
-    GameObject* activity = Box(group, "Activity", 26.0f, 26.0f, 200.0f, 0.0f);
-    Text(activity, 20, kFailure);
-    activityGauge = activity->AddComponent<UIStarholdEndMissionActivityGauge>();
-    GameObject* closer = Box(group, "Closer", 54.0f, 40.0f);
+    awakeGauge = MakePart<UIStarholdEndMissionAwakeningGauge>(group, prefabAwakeningGauge, "prefabAwakeningGauge",
+                                                              {0.0f, -28.0f});
+    activityGauge = MakePart<UIStarholdEndMissionActivityGauge>(group, prefabActivityGauge, "prefabActivityGauge",
+                                                                {254.0f, -28.0f});
+    GameObject* closer = Box(group, "Closer", 66.0f, 30.0f);
     Text(closer, 15, kHeader)->SetWrapping(true);
     labelAwakeningCloser = closer->AddComponent<Dungeon::UI::UIStarholdProgressiveTextMeshPro>();
 
-    group = Box(windowReward, kStatistics, 368.0f, 120.0f, 0.0f, 200.0f);
+    group = Box(windowReward, kStatistics, 368.0f, 112.0f);
     Heading(group, "HUB/EndMission_Statistics");
-    GameObject* lines = Box(group, "Lines", 26.0f, 92.0f);
-    Text(lines, 15, kText, TextAnchor::UpperLeft);
-    statsDispatcher = lines->AddComponent<UIStarholdEndMissionStatsDispatcher>();
+    statsDispatcher = MakePart<UIStarholdEndMissionStatsDispatcher>(group, prefabStatistics, "prefabStatistics",
+                                                                    {0.0f, -26.0f});
 }
 
 bool UIStarholdRewardWindow::AwakeningOn() const
@@ -378,23 +405,24 @@ void UIStarholdRewardWindow::Prepare()
     SetActive(costHandlerMission, false);
     Saves::SaveDataStarhold* hub = CurrentHub();
     if (awakeGauge) awakeGauge->Populate(hub && hub->story ? hub->story->OverallVexilCountdown() : 0);
-    if (activityGauge) {
-        activityGauge->Populate(deployment->awakeGauge ? static_cast<int>(deployment->awakeGauge->GetCurrentAlarmLevel()) : 0);
-    }
+    if (activityGauge) activityGauge->Populate(deployment->awakeGauge.get());
     SetActive(labelAwakeningCloser, false);
     SetActive(statsDispatcher, false);
 }
 
 Routine UIStarholdRewardWindow::SetupForgewrights()
 {
+    // Shown before the items are made: their life bars wake with them.
+    SetActive(Group(kForgewrights), true);
     if (forgewrightContainer) {
         for (const auto& [forgewright, result] : deployment->forgewrightResult) {
-            if (!forgewright) continue;
-            MakeItem<UIStarholdEndMissionForgewrightItem>(forgewrightContainer, "Forgewright")->Populate(*forgewright, result);
+            auto* item = MakeItem<UIStarholdEndMissionForgewrightItem>(forgewrightContainer, prefabForgewright,
+                                                                       "prefabForgewright");
+            if (item) item->Populate(forgewright.get(), result);
         }
     }
-    SetActive(Group(kForgewrights), true);
     for (auto* item : Live<UIStarholdEndMissionForgewrightItem>(forgewrightContainer)) {
+        if (!item->Valid()) continue;
         item->Show();
         co_yield Wait(waitShort);
     }
@@ -403,16 +431,17 @@ Routine UIStarholdRewardWindow::SetupForgewrights()
 
 Routine UIStarholdRewardWindow::SetupTroops()
 {
+    SetActive(Group(kTroops), true);
     if (troopContainer) {
         for (const auto& [troop, result] : deployment->troopResult) {
-            if (!troop) continue;
             for (const int life : result.lifeCurrents) {
-                MakeItem<UIStarholdEndMissionTroopItem>(troopContainer, "Troop")->Populate(*troop, life);
+                auto* item = MakeItem<UIStarholdEndMissionTroopItem>(troopContainer, prefabTroop, "prefabTroop");
+                if (item) item->Populate(troop.get(), life);
             }
         }
     }
-    SetActive(Group(kTroops), true);
     for (auto* item : Live<UIStarholdEndMissionTroopItem>(troopContainer)) {
+        if (!item->Valid()) continue;
         item->Show();
         co_yield Wait(waitShort);
     }
@@ -434,9 +463,10 @@ Routine UIStarholdRewardWindow::SetupVexils()
             for (auto* each : Live<UIStarholdEndMissionVexilItem>(vexilContainer)) {
                 if (each->Kills() > 0 && each->Kind() == kind) item = each;
             }
-            if (!item) item = MakeItem<UIStarholdEndMissionVexilItem>(vexilContainer, "Vexil");
-            item->Populate(*definition, kind);
-            item->Show(*definition);
+            if (!item) item = MakeItem<UIStarholdEndMissionVexilItem>(vexilContainer, prefabVexil, "prefabVexil");
+            if (!item) break;
+            item->Populate(definition.get(), kind);
+            item->Show(definition.get());
             co_yield Wait(wait);
         }
     }
@@ -551,7 +581,7 @@ Routine UIStarholdRewardWindow::SetupAwakening()
     SetActive(Group(kAwakening), true);
     const int levels = deployment->awakeGauge ? static_cast<int>(deployment->awakeGauge->GetCurrentAlarmLevel()) : 0;
     if (awakeGauge) awakeGauge->StartRoutine(awakeGauge->Fill(levels));
-    if (activityGauge) activityGauge->Unfill();
+    if (activityGauge) activityGauge->StartRoutine(activityGauge->Unfill(deployment->awakeGauge.get()));
     co_yield Wait(wait);
     Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kSoundAwakening);
     if (labelAwakeningCloser) {
@@ -660,8 +690,20 @@ void UIStarholdRewardWindow::LoadFields(const Brasswick::Engine::FieldReader& fi
     validatePath = fields.GetString("validate", validatePath);
     prefabReward = fields.GetString("prefabReward", prefabReward);
     prefabCounter = fields.GetString("prefabCounter", prefabCounter);
+    prefabForgewright = fields.GetString("prefabForgewright", prefabForgewright);
+    prefabTroop = fields.GetString("prefabTroop", prefabTroop);
+    prefabVexil = fields.GetString("prefabVexil", prefabVexil);
+    prefabAwakeningGauge = fields.GetString("prefabAwakeningGauge", prefabAwakeningGauge);
+    prefabActivityGauge = fields.GetString("prefabActivityGauge", prefabActivityGauge);
+    prefabStatistics = fields.GetString("prefabStatistics", prefabStatistics);
     for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"prefabReward", &prefabReward},
-                                      {"prefabCounter", &prefabCounter}}) {
+                                      {"prefabCounter", &prefabCounter},
+                                      {"prefabForgewright", &prefabForgewright},
+                                      {"prefabTroop", &prefabTroop},
+                                      {"prefabVexil", &prefabVexil},
+                                      {"prefabAwakeningGauge", &prefabAwakeningGauge},
+                                      {"prefabActivityGauge", &prefabActivityGauge},
+                                      {"prefabStatistics", &prefabStatistics}}) {
         if (!value->empty()) fields.RequireTemplate(name, *value);
     }
 }

@@ -41,9 +41,12 @@ class UIStarholdEndMissionStatsDispatcher;
 // With the mouse a confirm closes it; with a gamepad or touch the first confirm drops every
 // pause and mutes the one-shot sounds until the report ends, the second closes it.
 // The panels are built under the window when it is first set up; the reward lines come from
-// the "prefabReward" template and the currency counter from "prefabCounter".
+// the "prefabReward" template, the currency counter from "prefabCounter", the commander, troop
+// and enemy items from "prefabForgewright", "prefabTroop" and "prefabVexil", the two awakening
+// gauges from "prefabAwakeningGauge" and "prefabActivityGauge" and the statistics from
+// "prefabStatistics". An item that cannot be filled is warned about and left hidden.
 // Scene fields: "wait" and "waitShort" (the pauses, in seconds), "validate" (child path of the
-// confirm button), "prefabReward", "prefabCounter".
+// confirm button), and the templates above.
 class UIStarholdRewardWindow : public Dungeon::UI::UIWindow {
 public:
     static constexpr const char* kSoundPanel = "event:/UI/M_UI_panneau_MISSION_REWARD";
@@ -134,6 +137,12 @@ private:
     std::string validatePath;
     std::string prefabReward = "UI/Reward";
     std::string prefabCounter = "UI/Hub/CostCounter";
+    std::string prefabForgewright = "UI/Hub/ReportForgewright";
+    std::string prefabTroop = "UI/Hub/ReportTroop";
+    std::string prefabVexil = "UI/Hub/ReportVexil";
+    std::string prefabAwakeningGauge = "UI/Hub/ReportAwakeningGauge";
+    std::string prefabActivityGauge = "UI/Hub/ReportActivityGauge";
+    std::string prefabStatistics = "UI/Hub/ReportStatistics";
     // The rewards the lines of this opening show (the lines keep no hold on them).
     std::vector<std::shared_ptr<MissionReward>> rewardLines;
 

@@ -16,6 +16,7 @@
 #include "framework/Delegates/Delegate.h"
 #include "framework/sound/FmodExtensions.h"
 #include "hub/Blueprint.h"
+#include "hub/ForgewrightInfo.h"
 #include "hub/Mission.h"
 #include "hub/MissionData.h"
 #include "hub/MissionObjective.h"
@@ -45,7 +46,15 @@ protected:
         Hub::StarholdConfig::OnResourceDataValueChanged.Add(onCurrency);
         Hub().Settings().NoctrineModifier(0);
         RegisterAllOf<Hub::Blueprint>();
+        RegisterAllOf<Hub::ForgewrightInfo>();
         RegisterAllOf<Cindral::Dungeon::Entities::DrudgeDataBase>();
+        // The UI library's life bar templates, as the shipped configuration names them.
+        EXPECT_NE(Load("TestUILibraryDevices"), nullptr);
+        // The commanders' identities (portraits), as the shipped library hands them out.
+        for (const char* name : {"ForgewrightInfo_Ember", "ForgewrightInfo_Frost", "ForgewrightInfo_Moss"}) {
+            cindral->forgewrightInfos.push_back(content.Named<Hub::ForgewrightInfo>(name));
+            EXPECT_NE(cindral->forgewrightInfos.back(), nullptr) << name;
+        }
         Hub().team->forgewrightsData = {Commander(), Commander(), Commander()};
         for (const char* name : {"Blueprint_SurgeAxe", "Blueprint_ArcRifle"}) {
             promised.push_back(content.Named<Hub::Blueprint>(name));

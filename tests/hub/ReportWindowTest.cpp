@@ -15,6 +15,8 @@
 #include "saves/SaveDataStarholdSettings.h"
 #include "ui/UIPrefabContainer.h"
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "platform/ui/Label.h"
 #include "ui/battle/UIObjective.h"
 
 #include <gmock/gmock.h>
@@ -153,8 +155,10 @@ TEST_F(ReportWindowTest, ThePanelsFillWithEveryItemWhetherPausedOrSkipped)
         const auto commanders = ItemsOf<Hub::UIStarholdEndMissionForgewrightItem>(report->ForgewrightContainer());
         ASSERT_EQ(commanders.size(), 3u);
         for (auto* item : commanders) {
-            EXPECT_TRUE(Shown(item->GetGameObject()));
+            EXPECT_TRUE(Shown(item->GetGameObject()) && Shown(item->Container()));
             EXPECT_EQ(item->Malus(), -100);
+            ASSERT_NE(item->LifeBar(), nullptr);
+            EXPECT_EQ(item->LifeBar()->HealthText()->Text(), std::to_string(item->LifeMax() - 10)) << "the bar shows the life left";
         }
         const auto troops = ItemsOf<Hub::UIStarholdEndMissionTroopItem>(report->TroopContainer());
         ASSERT_EQ(troops.size(), 3u);
