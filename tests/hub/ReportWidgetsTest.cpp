@@ -5,6 +5,8 @@
 
 #include "ReportWindowFixture.h"
 
+#include "support/BrokenTemplates.h"
+
 #include "entities/EntityControllableDataBase.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/StatsContainer.h"
@@ -512,6 +514,32 @@ TEST_F(ReportWidgetsTest, ItemsThatCannotBeFilledAreHiddenAndTheReportGoesOn)
     });
     EXPECT_THAT(troops, ::testing::ElementsAre(true, true, true, false, false));
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();
+}
+
+// What is tested: a report template without a part it needs (a commander's visible part, an
+// enemy's counter, a statistic's label) or naming a part it does not have fails to load, naming
+// the file and the field; one without an optional part (a troop's portrait) loads, and its
+// item fills and counts without it.
+TEST_F(ReportWidgetsTest, ARequiredPartMissingFailsTheLoadAndAnOptionalOneIsSkipped)
+{
+    EnterTheHub();
+    ExpectBrokenTemplatesFail(*app, {{"Tests/Report/CommanderWithoutContainer", "container"},
+                                     {"Tests/Report/CommanderPortraitNamingNothing", "portrait"},
+                                     {"Tests/Report/EnemyWithoutCounter", "costHandler"},
+                                     {"Tests/Report/StatWithoutLabel", "txtCost"}});
+
+    const int errors = log.Count(LogType::Error);
+    auto* item = Make<Hub::UIStarholdEndMissionTroopItem>("Tests/Report/TroopWithoutPortrait");
+    ASSERT_NE(item, nullptr);
+    auto warden = content.Named<Cindral::Dungeon::Entities::DrudgeDataBase>("Troop_DrudgeWarden");
+    const auto record = Hub::EntityData::Create(warden);
+    item->Populate(record.get(), warden->life.GetRawMax(Cindral::Dungeon::Entities::EntityLife::TYPE::HEALTH));
+    EXPECT_TRUE(item->Valid());
+    EXPECT_EQ(item->Portrait(), nullptr);
+    item->Show();
+    TickSeconds(*app, 1.0f);
+    EXPECT_EQ(Counted(item->CostHandler()), "12");
+    EXPECT_EQ(log.Count(LogType::Error), errors) << log.Text();
 }
 
 } // namespace

@@ -334,7 +334,18 @@ TEST_F(ReportWindowTest, TheReportOfAWonRunIsPhotographedAsShown)
     std::filesystem::create_directories(into);
     Hub().Settings().Awakening(true);
     Hub().story->OverallVexilCountdown(20);
-    Hub::UIStarholdRewardWindow* report = EnterOnReport(PaidRun(MISSION_STATE::SUCCESS, 50));
+    auto run = PaidRun(MISSION_STATE::SUCCESS, 50);
+    // A run with its statistics, for the counters to show something.
+    run->stats->clicks = 184;
+    run->stats->steps = 42.4f;
+    run->stats->attacks = 9;
+    run->stats->damages = 63;
+    run->stats->deaths = 1;
+    run->stats->pvLost = 27;
+    run->stats->playedTurns = 7;
+    run->stats->discoveredRooms = 4;
+    run->stats->battleTime = 754.25f;
+    Hub::UIStarholdRewardWindow* report = EnterOnReport(run);
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(Until([report] { return report->Filled(); }, 40.0f));
     TickSeconds(*app, 2.0f);
