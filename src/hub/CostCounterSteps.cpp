@@ -1,5 +1,8 @@
 #include "hub/CostCounterSteps.h"
 
+#include "hub/StarholdConfig.h"
+#include "platform/ui/Label.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +24,12 @@ long long CostCounterSteps::Due(float& delay, float speed, float deltaTime, long
     carried += static_cast<double>(due) * step;
     delay = due == left ? static_cast<float>(step) : static_cast<float>(carried);
     return due;
+}
+
+void CostCounterSteps::Evaluate(Brasswick::Engine::Label* label, int cost, const Brasswick::Engine::Color& normal)
+{
+    static constexpr Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    if (label) label->SetColor(Unaffordable(cost, StarholdConfig::ResourceDataOwned()) ? kRed : normal);
 }
 
 } // namespace Cindral::Hub

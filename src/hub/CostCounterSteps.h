@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Brasswick::Engine {
+class Label;
+struct Color;
+}
+
 namespace Cindral::Hub {
 
 // The pace the hub's animated counters share (prices, report lines, report statistics): one unit
@@ -13,6 +18,8 @@ public:
     static long long Due(float& delay, float speed, float deltaTime, long long left);
     // A price shows red when it is negative or more than the currency owned.
     static bool Unaffordable(int cost, int owned) { return cost < 0 || owned < cost; }
+    // The label in red when the currency owned cannot pay `cost`, else in its normal colour.
+    static void Evaluate(Brasswick::Engine::Label* label, int cost, const Brasswick::Engine::Color& normal);
 };
 
 } // namespace Cindral::Hub

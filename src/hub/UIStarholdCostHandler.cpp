@@ -2,7 +2,6 @@
 
 #include "framework/sound/FmodExtensions.h"
 #include "hub/CostCounterSteps.h"
-#include "hub/StarholdConfig.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -17,8 +16,6 @@ namespace {
 
 using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::Label;
-
-constexpr Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 } // namespace
 
@@ -78,10 +75,7 @@ void UIStarholdCostHandler::UpdateNumber()
 
 void UIStarholdCostHandler::Evaluate()
 {
-    if (!evaluate) return;
-    Label* label = TxtCost();
-    if (!label) return;
-    label->SetColor(CostCounterSteps::Unaffordable(cost, StarholdConfig::ResourceDataOwned()) ? kRed : color);
+    if (evaluate) CostCounterSteps::Evaluate(TxtCost(), cost, color);
 }
 
 void UIStarholdCostHandler::ShowNumber(int value) const

@@ -1,7 +1,6 @@
 #include "hub/UIStarholdEndMissionStat.h"
 
 #include "hub/CostCounterSteps.h"
-#include "hub/StarholdConfig.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -11,10 +10,6 @@
 #include <cstdlib>
 
 namespace Cindral::Hub {
-
-namespace {
-constexpr Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-}
 
 Brasswick::Engine::Label* UIStarholdEndMissionStat::TxtCost() const
 {
@@ -55,10 +50,7 @@ void UIStarholdEndMissionStat::Update()
 
 void UIStarholdEndMissionStat::Evaluate()
 {
-    if (!evaluate) return;
-    auto* label = TxtCost();
-    if (!label) return;
-    label->SetColor(CostCounterSteps::Unaffordable(cost, StarholdConfig::ResourceDataOwned()) ? kRed : color);
+    if (evaluate) CostCounterSteps::Evaluate(TxtCost(), cost, color);
 }
 
 void UIStarholdEndMissionStat::ShowNumber(int value) const
