@@ -252,6 +252,11 @@ TEST_F(DeploymentPreviewTest, TheRewardsAreThoseOfTheMissionsSuccessfulRecordsBo
     commander->forgewrightDataBase = content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
     ASSERT_NE(commander->forgewrightDataBase, nullptr);
     mission->primaryObjective->rewards.push_back(commander);
+    // Taken back at the end: the content registry releases only what its own files made.
+    struct TakeBack {
+        std::vector<std::shared_ptr<Cindral::Hub::MissionReward>>& rewards;
+        ~TakeBack() { rewards.pop_back(); }
+    } takeBack{mission->primaryObjective->rewards};
 
     auto won = Done("Mission_Tirzhel_Vigil");
     won->blueprintRewards = {content.Named<Cindral::Hub::Blueprint>("Blueprint_ShardMortar")};
