@@ -131,6 +131,7 @@
 #include "hub/UIStarholdEndMissionTroopItem.h"
 #include "hub/UIStarholdEndMissionVexilItem.h"
 #include "hub/UIStarholdDeploymentPreview.h"
+#include "hub/UIStarholdEndMissionActivityGauge.h"
 // (mission select includes)
 #include "hub/UIStarholdMissionButton.h"
 #include "hub/UIStarholdMissionDeployButton.h"
@@ -338,6 +339,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
                                                     &UIStarholdWindowMission::CloseDeploymentWindow);
     Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "OpenCampaign",
                                                     &UIStarholdWindowMission::OpenCampaign);
+    Cindral::UI::Clickable<UIStarholdCampaign>("UIStarholdCampaign", "Close",
+                                               static_cast<void (UIStarholdCampaign::*)(bool)>(&UIStarholdCampaign::Close));
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
     ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;
@@ -367,6 +370,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdCostHandler>("UIStarholdCostHandler") && ok;
     ok = components.Register<UIStarholdDeploymentPointer>("UIStarholdDeploymentPointer") && ok;
     ok = components.Register<UIStarholdDeploymentPreview>("UIStarholdDeploymentPreview") && ok;
+    // The run's awakening in the past run's preview.
+    ok = components.Register<UIStarholdEndMissionActivityGauge>("UIStarholdEndMissionActivityGauge") && ok;
     // The mission selection widgets.
     // (mission select block)
     ok = components.Register<UIStarholdMissionButton>("UIStarholdMissionButton") && ok;

@@ -19,6 +19,8 @@
 #include "hub/UIStarholdDeployTroopSlot.h"
 #include "hub/UIStarholdRewardWindow.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
+#include "hub/UIStarholdCampaign.h"
+#include "ui/contexts/GameContextStarholdCampaign.h"
 #include "hub/UIWindowCanticleUnlock.h"
 #include "saves/GameConfig.h"
 #include "saves/SaveDataStarholdCanticles.h"
@@ -185,6 +187,43 @@ TEST_F(HubRoadTest, NewGameWithTheTutorialSkippedArrivesOnTheShipAndOpensAMissio
 // From the archivist's detail into the deployment panel of a new campaign, a squad chosen by
 // clicks, and Deploy: the hub hands over to the mission. A new campaign's two commanders come
 // armed by their definitions, so neither is greyed.
+// The campaign view from the ship's bar.
+// Played: arrive on the ship, click Campaign, click the view's back arrow; then on the team
+// screen click Campaign again.
+// Expected: the view opens over the mission table with its layer and closes with it; away from
+// the missions the button opens nothing.
+TEST_F(HubRoadTest, TheBarsCampaignButtonOpensTheCampaignViewAndItsBackArrowClosesIt)
+{
+    using Brasswick::GameSystems::Contexts::GameContextSystem;
+    ArriveOnTheShip();
+    auto* campaign = Hub("MissionScreen/Campaign")->GetComponent<Hub::UIStarholdCampaign>();
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_NE(Hub("Nav/Campaign"), nullptr);
+    EXPECT_TRUE(Hub("Nav/Campaign")->ActiveInHierarchy());
+    EXPECT_EQ(Text("Nav/Campaign/Label"), "Campaign");
+    EXPECT_EQ(campaign->GetState(), UIPanel::STATE::CLOSE);
+
+    ClickOn(Hub("Nav/Campaign"));
+    TickSeconds(0.5f);
+    EXPECT_EQ(campaign->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_TRUE(Hub("MissionScreen/Campaign/Content")->ActiveInHierarchy());
+    EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCampaign::Instance()));
+
+    ClickOn(Hub("MissionScreen/Campaign/Content/BackButton"));
+    TickSeconds(0.5f);
+    EXPECT_EQ(campaign->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(Hub("MissionScreen/Campaign/Content")->ActiveInHierarchy());
+    EXPECT_FALSE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCampaign::Instance()));
+
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.0f);
+    ASSERT_FALSE(Hub("MissionScreen")->ActiveInHierarchy());
+    ClickOn(Hub("Nav/Campaign"));
+    TickSeconds(0.5f);
+    EXPECT_EQ(campaign->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCampaign::Instance()));
+}
+
 TEST_F(HubRoadTest, DeployFromTheDetail)
 {
     ArriveOnTheShip();

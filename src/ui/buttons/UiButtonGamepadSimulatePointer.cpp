@@ -15,6 +15,7 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/mission/UIExploEventActionGlyph.h"
 #include "ui/mission/UIExploEventActionText.h"
 #include "ui/mission/UIExploEventActionTextEnd.h"
@@ -74,10 +75,16 @@ bool UiButtonGamepadSimulatePointer::CustomSelect(GameObject& target, PointerEve
         return true;
     }
     if (target.GetComponent<Hub::UIStarholdDeploymentPointer>()) {
-        const Brasswick::Engine::Camera* camera = Hub::UIStarholdCamera::GetCamera();
-        if (!camera) return false;
-        const glm::vec3 screen = camera->WorldToScreenPoint(target.GetTransform().Position());
-        data.position = {screen.x, screen.y};
+        // A marker on a canvas is where its rectangle is on the screen (a screen-space canvas's
+        // world units are already pixels); anything else goes through the hub's UI camera.
+        if (const auto* rect = target.GetComponent<Brasswick::Engine::RectTransform>()) {
+            data.position = rect->ScreenRect().Center();
+        } else {
+            const Brasswick::Engine::Camera* camera = Hub::UIStarholdCamera::GetCamera();
+            if (!camera) return false;
+            const glm::vec3 screen = camera->WorldToScreenPoint(target.GetTransform().Position());
+            data.position = {screen.x, screen.y};
+        }
         ExecuteEvents::Execute(&target, data, &Brasswick::Engine::IPointerEnterHandler::OnPointerEnter);
         return true;
     }
