@@ -131,7 +131,6 @@
 #include "hub/UIStarholdEndMissionTroopItem.h"
 #include "hub/UIStarholdEndMissionVexilItem.h"
 #include "hub/UIStarholdDeploymentPreview.h"
-#include "hub/UIStarholdEndMissionActivityGauge.h"
 // (mission select includes)
 #include "hub/UIStarholdMissionButton.h"
 #include "hub/UIStarholdMissionDeployButton.h"
@@ -370,8 +369,6 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdCostHandler>("UIStarholdCostHandler") && ok;
     ok = components.Register<UIStarholdDeploymentPointer>("UIStarholdDeploymentPointer") && ok;
     ok = components.Register<UIStarholdDeploymentPreview>("UIStarholdDeploymentPreview") && ok;
-    // The run's awakening in the past run's preview.
-    ok = components.Register<UIStarholdEndMissionActivityGauge>("UIStarholdEndMissionActivityGauge") && ok;
     // The mission selection widgets.
     // (mission select block)
     ok = components.Register<UIStarholdMissionButton>("UIStarholdMissionButton") && ok;

@@ -90,7 +90,7 @@ void UIStarholdDeploymentPreview::Populate(std::shared_ptr<Deployment> run, glm:
         portrait->SetMaterialName(giver ? giver->matPortrait : std::string());
     }
     if (auto* gauge = Part<UIStarholdEndMissionActivityGauge>(Field::activityGauge)) {
-        gauge->Populate(shown.awakeGauge ? static_cast<int>(shown.awakeGauge->GetCurrentAlarmLevel()) : 0);
+        gauge->Populate(shown.awakeGauge.get());
     }
     if (auto* status = Part<Label>(Field::missionStatus)) {
         status->SetText(Boot::I2LocalizationManager::TranslateAndFormat(
