@@ -285,7 +285,10 @@
 #include "ui/mission/UIExploTeamIndicator.h"
 
 // The skill tooltip (skill tooltip block).
+#include "ui/UISkillInfoBase.h"
 #include "ui/UISkillInfoContainer.h"
+#include "ui/UISkillInfoStat.h"
+#include "ui/UISkillInfoStatUse.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -613,6 +616,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIExploMissionStart>("UIExploMissionStart") && ok;
     // (skill tooltip)
     ok = components.Register<UISkillInfoContainer>("UISkillInfoContainer") && ok;
+    ok = components.Register<UISkillInfoBase>("UISkillInfoBase") && ok;
+    ok = components.Register<UISkillInfoStat>("UISkillInfoStat") && ok;
+    ok = components.Register<UISkillInfoStatUse>("UISkillInfoStatUse") && ok;
+    Clickable<UISkillInfoStatUse>("UISkillInfoStatUse", "OnClick", &UISkillInfoStatUse::OnClick);
     // (small widgets: containers, popups, drag and drop, shortcuts, relays)
     ok = components.Register<UIPrefabItemContainer>("UIPrefabItemContainer") && ok;
     ok = components.Register<UIDropdown>("UIDropdown") && ok;

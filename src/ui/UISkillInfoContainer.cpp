@@ -4,19 +4,26 @@
 #include "data/SkillBehaviourDescription.h"
 #include "data/SkillBehaviourInfoDisplay.h"
 #include "framework/Localization/ILocalizableExtensions.h"
+#include "hub/UILibrary.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "saves/GameStateConfig.h"
-#include "ui/mission/UIBtnTouch.h"
-#include "ui/mission/UIManager.h"
+#include "ui/IUISkillInfo.h"
+#include "ui/UISkillInfoBase.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::ChildPath;
+using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Label;
+using Brasswick::Engine::Log;
 
 namespace {
 
@@ -28,28 +35,31 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// The panel part of a made tooltip: the component that is an IUISkillInfo.
+IUISkillInfo* PanelOf(const GameObject* tooltip)
+{
+    return tooltip ? tooltip->GetComponent<IUISkillInfo>() : nullptr;
+}
+
 } // namespace
 
 void UISkillInfoContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    labelSkillName = fields.GetString("labelSkillName", labelSkillName);
-    labelDescription = fields.GetString("labelDescription", labelDescription);
+    prefabSkillInfo = fields.GetString("prefabSkillInfo", prefabSkillInfo);
+    if (prefabSkillInfo.empty()) fields.Fail("prefabSkillInfo", "the tooltip container needs its default tooltip");
+    fields.RequireTemplate("prefabSkillInfo", prefabSkillInfo);
+    skillInfoContainer = fields.GetString("skillInfoContainer", skillInfoContainer);
 }
 
 void UISkillInfoContainer::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    ChildPath::Check<Label>(fields, *GetGameObject(), "labelSkillName", labelSkillName, "label");
-    ChildPath::Check<Label>(fields, *GetGameObject(), "labelDescription", labelDescription, "label");
+    ChildPath::CheckObject(fields, *GetGameObject(), "skillInfoContainer", skillInfoContainer);
 }
 
-Label* UISkillInfoContainer::SkillName() const
+GameObject* UISkillInfoContainer::Parent() const
 {
-    return labelSkillName.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), labelSkillName);
-}
-
-Label* UISkillInfoContainer::Description() const
-{
-    return labelDescription.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), labelDescription);
+    GameObject* parent = ChildPath::FindObject(*GetGameObject(), skillInfoContainer);
+    return parent ? parent : GetGameObject();
 }
 
 const Data::ISkill* UISkillInfoContainer::CurrentSkill() const
@@ -60,48 +70,99 @@ const Data::ISkill* UISkillInfoContainer::CurrentSkill() const
 
 bool UISkillInfoContainer::IsShown() const
 {
-    return GetGameObject()->ActiveSelf() && CurrentSkill();
+    return GetGameObject()->ActiveSelf() && CurrentSkill() && currentSkillInfoBase.Get();
+}
+
+IUISkillInfo* UISkillInfoContainer::CurrentSkillInfo() const
+{
+    return PanelOf(currentSkillInfoBase.Get());
+}
+
+Label* UISkillInfoContainer::SkillName() const
+{
+    const auto* panel = dynamic_cast<const UISkillInfoBase*>(CurrentSkillInfo());
+    return panel ? panel->LabelSkillName() : nullptr;
+}
+
+Label* UISkillInfoContainer::Description() const
+{
+    const auto* panel = dynamic_cast<const UISkillInfoBase*>(CurrentSkillInfo());
+    return panel ? panel->LabelDescription() : nullptr;
 }
 
 void UISkillInfoContainer::Hide()
 {
+    if (GameObject* tooltip = currentSkillInfoBase.Get()) {
+        // Out of sight at once; the object itself goes at the frame's destroy point.
+        tooltip->SetActive(false);
+        GameObject::Destroy(tooltip);
+    }
+    currentSkillInfoBase.Reset();
     currentSkill.reset();
     rollover = false;
     GetGameObject()->SetActive(false);
 }
 
-void UISkillInfoContainer::ShowFull(const Data::ISkill* skill, bool /*overrideMobileSkilltree*/, bool battle, bool isRollover)
+void UISkillInfoContainer::ShowFull(Data::ISkill* skill, bool overrideMobileSkilltree, bool battle, bool isRollover)
 {
     if (!skill) return;
-    if (skill != CurrentSkill()) {
+    Show(skill, overrideMobileSkilltree, battle);
+    rollover = isRollover;
+    if (IUISkillInfo* panel = CurrentSkillInfo()) panel->Show(isRollover);
+}
+
+void UISkillInfoContainer::Show(Data::ISkill* skill, bool overrideMobileSkilltree, bool battle)
+{
+    if (!skill) return;
+    inBattle = battle;
+    if (skill != CurrentSkill() || !currentSkillInfoBase.Get()) {
         Hide();
         currentSkill = skill->GetHandle();
         GetGameObject()->SetActive(true);
+        const std::string path = TemplateFor(*skill, overrideMobileSkilltree, battle);
+        Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+        std::string error;
+        GameObject* made = app && !path.empty() ? app->Scenes().Instantiate(path, Parent(), &error) : nullptr;
+        if (!made) {
+            Log::Warning("[UISkillInfoContainer] no tooltip made from '" + path + "': " + error);
+            return;
+        }
+        if (!PanelOf(made)) {
+            Log::Warning("[UISkillInfoContainer] the tooltip '" + path + "' has no skill info panel");
+            GameObject::Destroy(made);
+            return;
+        }
+        currentSkillInfoBase = made;
+        if (auto* rect = made->GetComponent<Brasswick::Engine::RectTransform>()) {
+            rect->SetAnchoredPosition3D(glm::vec3(0.0f));
+        } else {
+            made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        }
     }
-    inBattle = battle;
-    rollover = isRollover;
-    Refresh();
+    if (IUISkillInfo* panel = CurrentSkillInfo()) panel->Initialize(skill);
+}
+
+std::string UISkillInfoContainer::TemplateFor(const Data::ISkill& skill, bool overrideMobileSkilltree, bool battle) const
+{
+    const auto display = skill.Get<Data::SkillBehaviourInfoDisplay>();
+    if (!display || display->GetCustomSkillInfo().empty()) return prefabSkillInfo;
+    const Hub::UILibrary* library = Hub::UILibrary::Instance();
+    if (!library) {
+        Log::Warning("[UISkillInfoContainer] no interface library to choose the custom tooltip of a skill: the default one");
+        return prefabSkillInfo;
+    }
+    const std::string& chosen = library->GetPrBtnSkillInfo(display->GetCustomSkillInfo(), overrideMobileSkilltree, battle);
+    if (chosen.empty()) {
+        Log::Warning("[UISkillInfoContainer] the interface library has no tooltip for '" + display->GetCustomSkillInfo() +
+                     "' here: the default one");
+        return prefabSkillInfo;
+    }
+    return chosen;
 }
 
 void UISkillInfoContainer::Refresh()
 {
-    const Data::ISkill* skill = CurrentSkill();
-    if (!skill) return;
-    if (Label* name = SkillName()) name->SetText(NameOf(*skill));
-    if (Label* description = Description()) description->SetText(DescriptionOf(*skill));
-    RefreshUse();
-}
-
-void UISkillInfoContainer::RefreshUse() const
-{
-    // The touch use button belongs to the mission screen: the hub has none.
-    if (Boot::GameStateConfig::InMeta()) return;
-    UIBtnTouch* touch = UIManager::GetUI<UIBtnTouch>();
-    if (!touch) return;
-    touch->HideBtnUse();
-    const Data::ISkill* skill = CurrentSkill();
-    const auto display = skill ? skill->Get<Data::SkillBehaviourInfoDisplay>() : nullptr;
-    if (display && display->displayUse && !rollover) touch->ShowBtnUse(const_cast<Data::ISkill*>(skill), true);
+    if (IUISkillInfo* panel = CurrentSkillInfo()) panel->Refresh();
 }
 
 std::string UISkillInfoContainer::NameOf(const Data::ISkill& skill)

@@ -63,7 +63,12 @@ public:
 };
 
 // A skill info panel.
-class PanelStandIn : public Engine::Component, public Cindral::Dungeon::UI::IUISkillInfo {};
+class PanelStandIn : public Engine::Component, public Cindral::Dungeon::UI::IUISkillInfo {
+public:
+    void Initialize(Data::ISkill*) override {}
+    void Refresh() override {}
+    void Show(bool) override {}
+};
 
 std::vector<std::string> Terms(const Items& lines)
 {
