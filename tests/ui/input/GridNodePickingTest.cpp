@@ -21,6 +21,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,16 +92,16 @@ protected:
         Frame({DeviceEvent::MouseMoveTo(to)});
         return heard;
     }
-    // A finger tapping `p` while a second finger rests on `other`.
-    Names TapWithASecondFinger(glm::vec2 p, glm::vec2 other)
+    // A finger tapping `p`, with a second finger resting on `other` when one is given.
+    Names Tap(glm::vec2 p, std::optional<glm::vec2> other = std::nullopt)
     {
         ControllerManager::SetOverrideControllerType(Type::TOUCH);
         heard.clear();
         Frame({DeviceEvent::Touch(Kind::TouchDown, 1, p)});
-        Frame({DeviceEvent::Touch(Kind::TouchDown, 2, other)});
+        if (other) Frame({DeviceEvent::Touch(Kind::TouchDown, 2, *other)});
         Frame({DeviceEvent::Touch(Kind::TouchUp, 1, p)});
         const Names got = heard;
-        Frame({DeviceEvent::Touch(Kind::TouchUp, 2, other)});
+        if (other) Frame({DeviceEvent::Touch(Kind::TouchUp, 2, *other)});
         Frames(2);
         ControllerManager::SetOverrideControllerType(Type::MOUSE);
         return got;
@@ -115,8 +116,8 @@ protected:
 
 // What is tested: which pointer gestures pick a cell.
 // Actions: a click on a cell and on another; a click on the ground beyond the grid; a move over
-// cells without a press; a drag from one cell to another; a tap while a second finger is down;
-// then a single-finger tap.
+// cells without a press; a drag from one cell to another; a tap, then one while a second finger
+// is down.
 // Expected: a click hovers then selects the cell under it; off the grid, a move, a drag and a
 // two-finger tap pick nothing; the picking never writes HoveredGridNode.
 TEST_F(GridNodePickingTest, AClickOnACellHoversThenSelectsItAndOtherGesturesPickNothing)
@@ -139,8 +140,8 @@ TEST_F(GridNodePickingTest, AClickOnACellHoversThenSelectsItAndOtherGesturesPick
         {"a click beyond the grid", Click(beyond), {}},
         {"a move over cells", MoveOver(corner, middle), {}},
         {"a drag between cells", Drag(corner, middle), {}},
-        {"a tap with a second finger down", TapWithASecondFinger(middle, corner), {}},
-        {"a single-finger tap", TapWithASecondFinger(middle, beyond), {}},
+        {"a tap", Tap(middle), {"hover (3,2)", "select (3,2)"}},
+        {"a tap with a second finger down", Tap(middle, corner), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
