@@ -159,6 +159,12 @@ protected:
     {
         return Interpreted<Cindral::Dungeon::UI::InputInterpreterGridNode>();
     }
+    // What the grid interpreter reports of a click on the cell: its hover, then its pick.
+    static void ClickCell(Grids::GridNode* cell)
+    {
+        Grid()->OnHovered.Invoke(cell);
+        Grid()->OnSelected.Invoke(cell);
+    }
     static Cindral::Dungeon::UI::InputInterpreterUIBtnTouch* Buttons()
     {
         return Interpreted<Cindral::Dungeon::UI::InputInterpreterUIBtnTouch>();

@@ -237,7 +237,7 @@ TEST_F(MoveAimTest, TheAimingListensWhileActiveAndKeepsItsSelectionWhenSuspended
     EXPECT_EQ(Buttons()->OnValidate.Count(), 1u);
     EXPECT_EQ(Scans()->OnScan.Count(), 1u);
 
-    Grid()->Select(Cell(12, 6));
+    ClickCell(Cell(12, 6));
     EXPECT_TRUE(aim->hasMoveSelected);
     EXPECT_EQ(aim->selectedNode, Cell(12, 6));
     EXPECT_EQ(aim->hoveredNode, Cell(12, 6));
@@ -312,7 +312,7 @@ TEST_F(MoveAimTest, ValidationRefusesWhatTheSideCannotPayAndElseRunsTheMove)
 {
     Metering(4.0f, 0.0f, 0);
     auto aim = Aim();
-    Grid()->Select(Cell(7, 1));
+    ClickCell(Cell(7, 1));
     ASSERT_EQ(aim->selectedNode, Cell(7, 1));
     ASSERT_EQ(aim->tacticalPointCastSelected, 1);
     side->GetNodePlayerData()->tacticalPoint = 0;
@@ -331,7 +331,7 @@ TEST_F(MoveAimTest, ValidationRefusesWhatTheSideCannotPayAndElseRunsTheMove)
 
     side->GetNodePlayerData()->tacticalPoint = 1;
     aim = Aim();
-    Grid()->Select(Cell(7, 1));
+    ClickCell(Cell(7, 1));
     StandInCalls::Clear();
     Recorder().Clear();
     Buttons()->PressValidate();

@@ -87,13 +87,13 @@ TEST_F(MovePreviewCollectTest, TheCommanderSeesTheCognitionItsWalkWouldCollect)
     aim->OnHovered(Cell(12, 5));
     EXPECT_THAT(Labels(), ElementsAre("Hide Far", "Show Near Cognition full (+2)"));
     Forget();
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     EXPECT_THAT(Labels(), ElementsAre("Hide Near", "Show Near +2 cognition"));
 
     aim->DoCancelDestination();
     Forget();
-    Grid()->Select(Cell(10, 3));
+    ClickCell(Cell(10, 3));
     ASSERT_EQ(aim->selectedNode, Cell(10, 3));
     EXPECT_THAT(Labels(), ElementsAre("Show Body Cognition full (+4)", "Hide Body", "Show Body line 2: +4 cognition"));
 }

@@ -61,7 +61,7 @@ TEST_F(MovePreviewFovScanTest, DistancesAreFlooredToATenthFromTheHoveredCell)
     EXPECT_NEAR(distances.at("Target"), 2.8f, 1e-4f);
 
     Forget();
-    Grid()->Select(Cell(13, 5));
+    ClickCell(Cell(13, 5));
     distances = Distances();
     ASSERT_TRUE(distances.contains("Target"));
     EXPECT_NEAR(distances.at("Target"), 2.2f, 1e-4f);

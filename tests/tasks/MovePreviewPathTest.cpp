@@ -155,7 +155,7 @@ TEST_F(MovePreviewPathTest, WhileSelectedOnlyTheHoverCursorAndLabelFollowThePoin
 {
     auto aim = Aim();
     aim->turretsTarget = {{warrior, {Cell(12, 6)}}};
-    Grid()->Select(Cell(13, 5));
+    ClickCell(Cell(13, 5));
     ASSERT_EQ(aim->selectedNode, Cell(13, 5));
     std::vector<int> indices;
     for (const auto& cursor : Queued<StepHUDCursorShow>()) indices.push_back(cursor->GetIndex());

@@ -56,7 +56,7 @@ protected:
 TEST_F(MovePreviewSelectionTest, TheSelectionHidesTheOldViewThenShowsItsButtonsPriceAndPath)
 {
     auto aim = Aim();
-    Grid()->Select(Cell(13, 5));
+    ClickCell(Cell(13, 5));
     ASSERT_EQ(aim->selectedNode, Cell(13, 5));
     EXPECT_TRUE(aim->hasMoveSelected);
     const std::vector<std::string> view = {"StepHUDMoveValidateHide", "StepHUDTacticalPointCost", "StepHUDCursor", "StepHUDLine",
@@ -73,7 +73,7 @@ TEST_F(MovePreviewSelectionTest, TheSelectionHidesTheOldViewThenShowsItsButtonsP
     EXPECT_EQ(Kinds(view), expected);
 
     Forget();
-    Grid()->Select(Cell(10, 8));
+    ClickCell(Cell(10, 8));
     ASSERT_EQ(aim->selectedNode, Cell(10, 8));
     const auto kinds = Kinds(view);
     ASSERT_GE(kinds.size(), selection.size());
@@ -102,7 +102,7 @@ TEST_F(MovePreviewSelectionTest, ValidationNeedsTheRightControllerAndCancelUndoe
     }
     aim->tacticalPointCastSelected = 0;
 
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     using Controllers = Cindral::Dungeon::UI::ControllerManager;
     Controllers::SetControllerType(Controllers::CONTROLLER_TYPE::GAMEPAD);
@@ -124,7 +124,7 @@ TEST_F(MovePreviewSelectionTest, ValidationNeedsTheRightControllerAndCancelUndoe
                             "StepHUDCursorHide"));
     EXPECT_FALSE(aim->moveStarted);
 
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     aim->ValidateDestination();
     EXPECT_TRUE(aim->moveStarted) << "the mouse validates";
@@ -165,7 +165,7 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
         InputManager::SetContext<Cindral::Dungeon::UI::InputContextControlUnit>(0);
         const std::vector<std::string> before = Slots();
         ASSERT_EQ(before.front(), "ControlUnit");
-        for (int selection = 0; selection < c.selections; ++selection) Grid()->Select(Cell(c.x, c.z));
+        for (int selection = 0; selection < c.selections; ++selection) ClickCell(Cell(c.x, c.z));
         ASSERT_EQ(aim->selectedNode, Cell(c.x, c.z));
         if (c.endStateFirst) MoveCognitionState()->isEnded = true;
         const auto popups = Queued<Popup>();
@@ -209,10 +209,10 @@ TEST_F(MovePreviewSelectionTest, TheSkillBarWarnsWhenTheDestinationWouldBeEngage
     guard->Record().isActive = true;
     guard->RefreshSearch();
     auto aim = Aim();
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     aim->DoCancelDestination();
-    Grid()->Select(Cell(9, 7));
+    ClickCell(Cell(9, 7));
     ASSERT_EQ(aim->selectedNode, Cell(9, 7));
     EXPECT_THAT(Kinds({"StepUISkillsAggro"}),
                 ElementsAre("StepUISkillsAggroMeleeWillDisableShow", "StepUISkillsAggroMeleeHide", "StepUISkillsAggroMeleeHide"));

@@ -122,7 +122,7 @@ TEST_F(MovePreviewThreatTest, AHoverChangesOnlyTheThreatsThatDiffer)
     EXPECT_EQ(scene->GetRootGameObjects().size(), objects) << "no effect made";
 
     Forget();
-    Grid()->Select(Cell(10, 8));
+    ClickCell(Cell(10, 8));
     ASSERT_EQ(aim->selectedNode, Cell(10, 8));
     EXPECT_THAT(Labels(), ElementsAre("Hide Start", "Hide Up", "Show Start Opportunity attack", "Show Up Opportunity attack"));
     EXPECT_EQ(Markers(*aim), markers) << "the shared markers serve the selection";
@@ -174,7 +174,7 @@ namespace {
 TEST_F(MovePreviewThreatTest, ASelectionAfterACancelShowsEveryThreatAgain)
 {
     auto aim = Aim();
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     Forget();
     aim->DoCancelDestination();
@@ -182,7 +182,7 @@ TEST_F(MovePreviewThreatTest, ASelectionAfterACancelShowsEveryThreatAgain)
         << "the hover's labels, then the selection's";
     EXPECT_THAT(aim->opportunityGridNodesWithAttackersSelected, IsEmpty());
     Forget();
-    Grid()->Select(Cell(12, 5));
+    ClickCell(Cell(12, 5));
     ASSERT_EQ(aim->selectedNode, Cell(12, 5));
     EXPECT_THAT(Labels(), ::testing::IsSupersetOf({"Show Start Opportunity attack", "Show Right Opportunity attack"}));
     const auto labels = Labels();

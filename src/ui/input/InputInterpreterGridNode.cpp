@@ -4,15 +4,30 @@
 #include "framework/camera/CameraContainer.h"
 #include "framework/input/InputContext.h"
 #include "grid/GridManager.h"
+#include "grid/GridNode.h"
 #include "grid/GridRoom.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/pathfinding/GridGraph.h"
 #include "tasks/battle/BattleManager.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputInterpreterGamepadCamera.h"
 #include "ui/input/InputInterpreterMouse.h"
 
+#include <cmath>
+
 namespace Cindral::Dungeon::UI {
+
+namespace {
+
+// The grid answers a point with its nearest cell: a point beyond the grid's edge lies in none.
+bool Covers(const Grids::Grid& grid, const Grids::GridNode& cell, glm::vec3 point)
+{
+    const float half = (grid.Graph() ? grid.Graph()->NodeSize() : 1.0f) * 0.5f;
+    return std::abs(point.x - cell.Position().x) <= half && std::abs(point.z - cell.Position().z) <= half;
+}
+
+} // namespace
 
 Grids::GridNode* InputInterpreterGridNode::GetGridNode() const
 {
@@ -23,7 +38,9 @@ Grids::GridNode* InputInterpreterGridNode::GetGridNode() const
     Grids::GridManager* grids = Battle::BattleManager::gridManager;
     Grids::GridRoom* grid = grids ? grids->GetGrid(Grids::GridManager::GRID::Grid_1x1) : nullptr;
     if (!rig || !grid) return nullptr;
-    return grid->GetNode(rig->ScreenToWorldPointFloor(cursorScreenPos, true));
+    const glm::vec3 point = rig->ScreenToWorldPointFloor(cursorScreenPos, true);
+    Grids::GridNode* cell = grid->GetNode(point);
+    return cell && Covers(*grid, *cell, point) ? cell : nullptr;
 }
 
 void InputInterpreterGridNode::Clicked(glm::vec2 position)
@@ -34,8 +51,8 @@ void InputInterpreterGridNode::Clicked(glm::vec2 position)
     if (input && input->GetTouchscreen().TouchCount() > 1) return;
     Grids::GridNode* cell = GetGridNode();
     if (!cell) return;
-    Hover(cell);
-    Select(cell);
+    OnHovered.Invoke(cell);
+    OnSelected.Invoke(cell);
 }
 
 std::vector<Brasswick::Input::InputClass> InputInterpreterGridNode::GetDependencies()

@@ -21,28 +21,19 @@ class InputInterpreterMouse;
 // projecting the pointer onto the ground through the battle's camera rig (with the gamepad, the
 // cell under its virtual cursor), and raises OnHovered then OnSelected with it. Moving the
 // pointer raises nothing; a click off the grid, or while a second finger is down, picks nothing.
-// Hover and Select raise the events for a cell already known (the gamepad's and the tasks'
-// own picks).
 class InputInterpreterGridNode : public Brasswick::Input::InputInterpreter, public IInputInterpreterHoverable {
 public:
+    // Raised with the picked cell just before OnSelected.
     Brasswick::Delegates::Event<Grids::GridNode*> OnHovered;
     Brasswick::Delegates::Event<Grids::GridNode*> OnSelected;
 
-    // Read and written by its users; nothing here changes it but Hover and Select.
-    Grids::GridNode* pointerGridNode = nullptr;
     // The last pointer position received, in screen pixels.
     glm::vec2 cursorScreenPos{0.0f};
 
-    void Hover(Grids::GridNode* cell)
-    {
-        pointerGridNode = cell;
-        OnHovered.Invoke(cell);
-    }
-    void Select(Grids::GridNode* cell)
-    {
-        pointerGridNode = cell;
-        OnSelected.Invoke(cell);
-    }
+    // Kept for its users to read and write; the picking itself never changes it.
+    Grids::GridNode* HoveredGridNode() const { return hoveredGridNode; }
+    void SetHoveredGridNode(Grids::GridNode* cell) { hoveredGridNode = cell; }
+
     // The cell under the cursor (or the gamepad's cursor); none off the grid or without one.
     Grids::GridNode* GetGridNode() const;
     void TriggerOnHover(std::optional<glm::vec2> /*screenPosition*/) override {}
@@ -62,6 +53,7 @@ private:
     void CursorMoving(glm::vec2 position) { cursorScreenPos = position; }
     void Clicked(glm::vec2 position);
 
+    Grids::GridNode* hoveredGridNode = nullptr;
     InputInterpreterMouse* mouse = nullptr;
 };
 

@@ -51,7 +51,7 @@ void InputInterpreterINodePlayable::SetupBindings()
     AddActionCallback(RAW::LEFT_SHOULDER_1, [this] { OnPrev.Invoke(); });
     AddActionCallback(RAW::RIGHT_SHOULDER_1, [this] { OnNext.Invoke(); });
     AddActionCallback(RAW::KEY_TAB_DOWN, [this] { OnNext.Invoke(); });
-    AddActionCallback(RAW::ACTION_TOP_ROW_1, [this] { OnUndeploy.Invoke(); });
+    AddActionCallback(RAW::CANCEL, [this] { OnUndeploy.Invoke(); });
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::UI {
 
 // The pick of a player unit under the pointer or the gamepad cursor, for the deployment: the
 // unit hovered (null when the pointer leaves every unit), the unit picked, and the previous
-// (left shoulder), next (right shoulder, Tab) and undeploy (first top-row button) controls. The
+// (left shoulder), next (right shoulder, Tab) and undeploy (the cancel button) controls. The
 // pointer is read through the context's mouse interpreter, as for every world pick; the pick
 // can be kept to a set of units and to scene layers.
 class InputInterpreterINodePlayable : public InputInterpreterComponent<Entities::INodePlayable> {

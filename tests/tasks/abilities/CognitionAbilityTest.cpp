@@ -173,7 +173,7 @@ TEST_F(CognitionAbilityTest, TheStrikesAimSwapsTheBarsAndPreviewsWhatTheGaugeTak
     for (const auto& row : rows) {
         SCOPED_TRACE(row.points);
         Points() = row.points;
-        const auto picked = After([&] { Units()->Select(struck); });
+        const auto picked = After([&] { Units()->OnSelected.Invoke(struck); });
         EXPECT_THAT(Shown(picked), Contains(row.text));
         EXPECT_EQ(Offered(picked), row.points < 10);
         EXPECT_EQ(Refused(picked), row.points == 10);
@@ -188,7 +188,7 @@ TEST_F(CognitionAbilityTest, TheStrikeGivesTheDrawnSumThroughTheGauge)
 {
     auto aim = Start<TaskSkillTendrachCognitionPrepare>("Tendrach Cognition");
     ASSERT_NE(aim, nullptr);
-    EXPECT_TRUE(Offered(After([&] { Units()->Select(struck); })));
+    EXPECT_TRUE(Offered(After([&] { Units()->OnSelected.Invoke(struck); })));
     Script({ScriptedRandom::Roll(1, 3, 2), ScriptedRandom::Roll(2, 2, 2)});
     const auto played = Shown(PressValidate());
     EXPECT_EQ(Points(), 10);
@@ -233,7 +233,7 @@ TEST_F(CognitionAbilityTest, AStrikeWithoutValuesIsAContentErrorAndGivesNothing)
 {
     auto aim = Start<TaskSkillTendrachCognitionPrepare>("Test Ability Tendrach Cognition Valueless");
     ASSERT_NE(aim, nullptr);
-    After([&] { Units()->Select(struck); });
+    After([&] { Units()->OnSelected.Invoke(struck); });
     PressValidate();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Tendrach Cognition Valueless", "no value"}), 1);
     EXPECT_EQ(Points(), 7);

@@ -6,6 +6,7 @@
 #include "helpers/NodeName.h"
 #include "framework/Libraries/ShapeLibrary.h"
 #include "framework/Libraries/VFXLibrary.h"
+#include "framework/camera/CameraContainer.h"
 #include "framework/input/InputManager.h"
 #include "framework/rendering/decals/UnlitConeObject.h"
 #include "grid/GridNode.h"
@@ -27,11 +28,13 @@
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterGridNode.h"
+#include "ui/input/InputInterpreterMouse.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <set>
 #include <string>
@@ -76,7 +79,13 @@ protected:
     {
         Grids::GridNode* cell = walking->GetNode(x, z);
         EXPECT_NE(cell, nullptr);
-        return After([&] { Cells()->Select(cell); });
+        // A tap on the cell's centre as the battle's rig shows it, read by the skill context's mouse.
+        const glm::vec2 at(rig->mainCamera.Get()->WorldToScreenPoint(cell->Position()));
+        auto* mouse = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlSkill,
+                                                          Cindral::Dungeon::UI::InputInterpreterMouse>();
+        EXPECT_NE(mouse, nullptr);
+        if (!mouse) return {};
+        return After([&] { mouse->OnLeftClickUpAsButton.Invoke(at); });
     }
     static std::set<std::string> Found(const TaskSkillNoiseReductorPrepare& aim)
     {

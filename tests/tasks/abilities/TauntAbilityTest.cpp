@@ -239,17 +239,17 @@ TEST_F(TauntAbilityTest, TheMarkIsGivenByAClickOnTheHoveredEnemy)
     EXPECT_THAT(UnitsOf<void>(kept, "StepHUDINodeSelect"), UnorderedElementsAre("Near", "Warrior"));
     ASSERT_EQ(Of<Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow>(kept).size(), 1u);
 
-    After([&] { Units()->Hover(near); });
+    After([&] { Units()->OnHovered.Invoke(near); });
     EXPECT_EQ(aim->GetTarget(), near);
-    const auto off = After([&] { Units()->Hover(nullptr); });
+    const auto off = After([&] { Units()->OnHovered.Invoke(nullptr); });
     EXPECT_THAT(UnitsOf<void>(off, "StepHUDINodeUnHover"), ElementsAre("Near"));
     EXPECT_EQ(aim->GetTarget(), nullptr);
-    After([&] { Units()->Select(near); });
+    After([&] { Units()->OnSelected.Invoke(near); });
     EXPECT_EQ(Uses(), 0) << "a click without the hover does nothing";
 
-    After([&] { Units()->Hover(near); });
+    After([&] { Units()->OnHovered.Invoke(near); });
     Recorder().Clear();
-    const auto played = Shown(After([&] { Units()->Select(near); }));
+    const auto played = Shown(After([&] { Units()->OnSelected.Invoke(near); }));
     const int paid = IndexOf(played, "Paid");
     ASSERT_GE(paid, 0) << ::testing::PrintToString(played);
     EXPECT_LT(paid, IndexOf(played, "LookAt Aldren"));

@@ -199,7 +199,7 @@ TEST_F(ChainAimTest, SelectionCancelAndValidationRunTheChainWithItsSearch)
 {
     const auto aim = ChainAim("Test Sight Chain Rifle");
     ASSERT_NE(aim, nullptr);
-    auto steps = After([&] { Units()->Select(warrior); });
+    auto steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, {"StepUIBtnTouchValidate", "StepUIPostFXShow"}), ElementsAre("StepUIBtnTouchValidateShow"));
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre("one-shot-attached event:/UI/M_UI_EnemySelection"));
     const auto chosen = aim->GetTargetDestroyableInfo();
@@ -219,7 +219,7 @@ TEST_F(ChainAimTest, SelectionCancelAndValidationRunTheChainWithItsSearch)
     EXPECT_EQ(built->GetTargetInfos()[1]->GetTarget(), behind);
     EXPECT_EQ(built->GetSearch(), aim->GetTargetSearchChain(chosen));
 
-    After([&] { Units()->Select(warrior); });
+    After([&] { Units()->OnSelected.Invoke(warrior); });
     Recorder().Clear();
     StandInCalls::Clear();
     auto* cone = aim->GetConeShape();
@@ -245,7 +245,7 @@ TEST_F(ChainAimTest, WithTheGamepadHoverShowsNothingAndTheChainHasNoCells)
     ASSERT_NE(chain, nullptr);
     EXPECT_TRUE(chain->GetNodes().empty());
     EXPECT_EQ(chain->GetTargets().size(), 1u) << "the chain still finds Behind";
-    const auto steps = After([&] { Units()->Select(warrior); });
+    const auto steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, {"StepHUD"}), IsEmpty());
     EXPECT_THAT(Described(steps, {"StepUIBtnTouchValidate"}), ElementsAre("StepUIBtnTouchValidateShow"));
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre("one-shot-attached event:/UI/M_UI_EnemySelection"));

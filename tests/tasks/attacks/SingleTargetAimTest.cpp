@@ -225,7 +225,7 @@ TEST_P(SingleTargetAimPreviewTest, TheHoverPreviewShowsTheDamageFlagsAndArmourLi
     const auto aim = Aim(c.skill);
     ASSERT_NE(aim, nullptr);
     ASSERT_NE(aim->GetTargetInfo(target), nullptr);
-    const auto steps = After([&] { Units()->Select(target); });
+    const auto steps = After([&] { Units()->OnSelected.Invoke(target); });
     const auto aims = Of<Cindral::Dungeon::Timelines::StepHUDINodeAimTarget>(steps);
     ASSERT_EQ(aims.size(), 1u);
     EXPECT_EQ(aims.front()->GetNode(), target);
@@ -261,7 +261,7 @@ TEST_F(SingleTargetAimTest, AUnitOutOfRangeSaysSoWithoutHover)
     auto* far = Enemy("Far", 17, 5);
     auto aim = Aim("Test Sight Rifle");
     ASSERT_NE(aim, nullptr);
-    auto steps = After([&] { Units()->Select(far); });
+    auto steps = After([&] { Units()->OnSelected.Invoke(far); });
     EXPECT_THAT(Described(steps), ElementsAre("StepHUDINodeTextInfoShow Far", kForbidden));
     auto texts = Of<TextInfo>(steps);
     ASSERT_EQ(texts.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(SingleTargetAimTest, AUnitBehindAWallShowsItsBlockedLineUntilTheNextSelec
     const auto* line = dynamic_cast<const NoLineOfSight*>(blocked);
     ASSERT_NE(line, nullptr) << "the wall hides it";
     const std::string id = std::to_string(std::hash<const void*>{}(blocked));
-    auto steps = After([&] { Units()->Select(hidden); });
+    auto steps = After([&] { Units()->OnSelected.Invoke(hidden); });
     EXPECT_THAT(Described(steps), ElementsAre("StepHUDLineDraw " + id + "StartBlocked", "StepHUDObjectShow " + id + "Blocked",
                                               "StepHUDLineDraw " + id + "EndBlocked", kForbidden));
     const auto lines = Of<Cindral::Dungeon::Timelines::StepHUDLineDraw>(steps);
@@ -313,7 +313,7 @@ TEST_F(SingleTargetAimTest, AUnitBehindAWallShowsItsBlockedLineUntilTheNextSelec
     EXPECT_EQ(marker.front()->GetLookAt(), line->hit.point);
     EXPECT_EQ(marker.front()->GetScale(), glm::vec3(1.0f));
 
-    steps = After([&] { Units()->Select(warrior); });
+    steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, {"StepHUDINodeUnHover", "StepHUDLine", "StepHUDObject", "StepHUDINodeHover", "StepUIBtnTouchValidate"}),
                 ElementsAre("StepHUDINodeUnHover Hidden", "StepUIBtnTouchValidateHide", "StepHUDLineHide " + id + "StartBlocked",
                             "StepHUDObjectHide " + id + "Blocked", "StepHUDLineHide " + id + "EndBlocked", "StepHUDINodeHover Warrior",
@@ -333,10 +333,10 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     ASSERT_NE(aim, nullptr);
     const Names hover = {"StepHUDINodeHover", "StepHUDINodeAimTarget", "StepHUDINodeTextInfoShow", "StepUIBtnTouchValidate",
                          "StepHUDINodeUnHover"};
-    auto steps = After([&] { Units()->Select(warrior); });
+    auto steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, hover), ElementsAre("StepHUDINodeHover Warrior", "StepHUDINodeAimTarget Warrior",
                                                      "StepHUDINodeTextInfoShow Warrior", "StepUIBtnTouchValidateShow"));
-    steps = After([&] { Units()->Select(warrior); });
+    steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, hover),
                 ElementsAre("StepHUDINodeUnHover Warrior", "StepUIBtnTouchValidateHide", "StepHUDINodeHover Warrior",
                             "StepHUDINodeAimTarget Warrior", "StepHUDINodeTextInfoShow Warrior", "StepUIBtnTouchValidateShow"));
@@ -378,7 +378,7 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     EXPECT_NE(Layer(), layer) << "the skill end started the next control pass";
 
     StandInCalls::Clear();
-    Units()->Select(warrior);
+    Units()->OnSelected.Invoke(warrior);
     Buttons()->PressValidate();
     PlayOut();
     EXPECT_THAT(Notes({"Strike"}), IsEmpty()) << "the deactivated aim hears no more input";
@@ -392,7 +392,7 @@ TEST_F(SingleTargetAimTest, ASkillWithoutTargetingShowsNoTargetAndNamesItself)
     ASSERT_NE(aim, nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Sight Bare"}), 1);
     EXPECT_THAT(Described(kept, {"StepHUDINodeSelect", "StepHUDGridRadiusNode"}), IsEmpty());
-    EXPECT_THAT(Described(After([&] { Units()->Select(warrior); })), ElementsAre(kForbidden));
+    EXPECT_THAT(Described(After([&] { Units()->OnSelected.Invoke(warrior); })), ElementsAre(kForbidden));
 }
 
 // What is tested: a validation after a refused selection. Actions: aim the rifle, select a
@@ -402,7 +402,7 @@ TEST_F(SingleTargetAimTest, AValidationWithoutAResultIsRefused)
     auto* far = Enemy("Far", 17, 5);
     const auto aim = Aim("Test Sight Rifle");
     ASSERT_NE(aim, nullptr);
-    Units()->Select(far);
+    Units()->OnSelected.Invoke(far);
     Recorder().Clear();
     StandInCalls::Clear();
     const auto layer = Layer();
@@ -520,7 +520,7 @@ TEST_P(SingleTargetAimHookTest, EachHookChangesItsPartOfTheAim)
                               : Cindral::Dungeon::Entities::ColorConstant::gridNodeEnemyColor);
     StandInCalls::Clear();
     Recorder().Clear();
-    auto selected = Described(After([&] { Units()->Select(warrior); }), marks);
+    auto selected = Described(After([&] { Units()->OnSelected.Invoke(warrior); }), marks);
     // The hook notes when it is called, which is when the preview would be queued.
     for (const auto& note : Notes({"TextInfoDisplay"})) selected.insert(selected.begin() + 1, note);
     EXPECT_THAT(selected, ::testing::ElementsAreArray(c.selected));
@@ -540,7 +540,7 @@ TEST_F(SingleTargetAimTest, WithoutAnAttackTemplateValidationRunsTheUse)
     auto aim = std::make_shared<HookedAim>(commander, skill);
     After([&] { BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(aim)); });
     const auto layer = Layer();
-    Units()->Select(warrior);
+    Units()->OnSelected.Invoke(warrior);
     PlayOut();
     Recorder().Clear();
     StandInCalls::Clear();

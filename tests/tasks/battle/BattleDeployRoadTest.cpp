@@ -30,7 +30,6 @@
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/input/InputContextDeployCindralEntities.h"
-#include "ui/input/InputInterpreterGridNode.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "platform/ui/PointerEventData.h"
@@ -249,7 +248,7 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     bar->EntryOf(troopA)->OnPointerClick(leftClick);
     Tick(60);
     EXPECT_EQ(deploy->GetSelectedPlayable(), troopA);
-    Input<Cindral::Dungeon::UI::InputInterpreterGridNode>()->Select(At({5, 9}));
+    ClickCell({5, 9});
     Tick(200);
     EXPECT_EQ(troopA->GetGridNode(), At({5, 9})) << "the troop stands where it was placed";
     std::vector<std::string> previews;

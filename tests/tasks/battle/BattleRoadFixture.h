@@ -68,6 +68,7 @@
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/battle/UIBtnEndTurn.h"
 #include "framework/rendering/EngineConfig.h"
+#include "framework/camera/CameraContainer.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
@@ -487,6 +488,15 @@ protected:
         if (!click) return;
         app->Input().Script().Click(Brasswick::Engine::Time::FrameCount() + 1, 0, at);
         Tick(2);
+    }
+    // A real mouse click on the centre of the walking cell, as the battle's rig shows it.
+    void ClickCell(Cell cell)
+    {
+        Cindral::Dungeon::Grids::GridNode* node = At(cell);
+        Brasswick::Camera::CameraContainer* rig = BattleManager::ContainerCamera();
+        const Brasswick::Engine::Camera* camera = rig ? rig->mainCamera.Get() : nullptr;
+        ASSERT_TRUE(node && camera) << "the battle's rig and the cell";
+        PointAt(glm::vec2(camera->WorldToScreenPoint(node->Position())), true);
     }
     // A real mouse click at the centre of the interface object.
     void ClickOn(const Brasswick::Engine::GameObject& object)

@@ -166,7 +166,7 @@ protected:
     }
     void Click(Cell cell)
     {
-        Input<Cindral::Dungeon::UI::InputInterpreterGridNode>()->Select(At(cell));
+        ClickCell(cell);
         Tick(kFrames);
     }
     void Pick(E::INodePlayable* unit)

@@ -168,9 +168,9 @@ TEST_F(DeployInputTest, HandRaisedHoverAndPickKeepToTheConstraints)
 }
 
 // What is tested: the browsing and undeploy controls, from keys and the gamepad.
-// Actions: Tab, then with the gamepad the left and right shoulders and the first top-row button;
-// then the same after CleanEvents.
-// Expected: next, prev, next, undeploy; nothing once cleaned.
+// Actions: Tab, then with the gamepad the left and right shoulders, the first top-row button and
+// the cancel button; then the same after CleanEvents.
+// Expected: next, prev, next, undeploy on cancel only; nothing once cleaned.
 TEST_F(DeployInputTest, BrowseAndUndeployComeFromTheirKeysAndButtons)
 {
     ASSERT_TRUE(picker);
@@ -184,7 +184,8 @@ TEST_F(DeployInputTest, BrowseAndUndeployComeFromTheirKeysAndButtons)
         Frame({DeviceEvent::Key(KeyCode::Tab, false)});
         ControllerManager::SetOverrideControllerType(Type::GAMEPAD);
         Frame({DeviceEvent::Pad(Kind::PadAdded, 1)});
-        for (GamepadButton button : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::West}) {
+        for (GamepadButton button : {GamepadButton::LeftShoulder, GamepadButton::RightShoulder, GamepadButton::West,
+                                     GamepadButton::East}) {
             Frame({DeviceEvent::Pad(Kind::PadButtonDown, 1, static_cast<int>(button))});
             Frame({DeviceEvent::Pad(Kind::PadButtonUp, 1, static_cast<int>(button))});
         }
