@@ -26,7 +26,7 @@ public:
 
     Brasswick::Engine::MeshFilter* GetMerged() const { return merged.Get(); }
 
-protected:
+    // The frame's check: merge what was drawn, or drop the pieces of the last merge.
     void Update() override;
 
 private:
