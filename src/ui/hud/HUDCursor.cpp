@@ -48,6 +48,19 @@ void Draw(LineRenderer& line, const std::vector<glm::vec3>& points, float width)
     line.GetGameObject()->SetActive(true);
 }
 
+// Every material of the live renderers.
+template <class Visit>
+void ForEachMaterial(const HUDPreviewModel::Renderers& renderers, Visit visit)
+{
+    for (const auto& held : renderers) {
+        const Renderer* part = held.Get();
+        if (!part) continue;
+        for (const auto& material : part->SharedMaterials()) {
+            if (material) visit(*material);
+        }
+    }
+}
+
 void Tint(LineRenderer& line, Color color)
 {
     line.startColor = line.endColor = color;
@@ -154,15 +167,10 @@ void HUDCursor::UpdateColor(Color color)
     if (!nodeRenderer) return;
     previewColor = color;
     const Color shown = GetPreviewColor();
-    for (const auto& held : previewRenderers) {
-        Renderer* part = held.Get();
-        if (!part) continue;
-        for (const auto& material : part->SharedMaterials()) {
-            if (!material) continue;
-            material->SetColor("_Color", shown);
-            material->SetColor("_Color2", color);
-        }
-    }
+    ForEachMaterial(previewRenderers, [&](Material& material) {
+        material.SetColor("_Color", shown);
+        material.SetColor("_Color2", color);
+    });
     if (LineRenderer* line = tile.Get()) {
         HUDPreviewModel::ToHudLayer(*line->GetGameObject());
         for (const auto& material : line->SharedMaterials()) {
@@ -186,15 +194,10 @@ void HUDCursor::FadePreviewTo(float value)
     if (GameObject* holder = Holder()) holder->SetActive(true);
     fade = value;
     const Color shown = GetPreviewColor();
-    for (const auto& held : previewRenderers) {
-        Renderer* part = held.Get();
-        if (!part) continue;
-        for (const auto& material : part->SharedMaterials()) {
-            if (!material) continue;
-            material->SetFloat("_Fade", value);
-            material->SetColor("_Color", shown);
-        }
-    }
+    ForEachMaterial(previewRenderers, [&](Material& material) {
+        material.SetFloat("_Fade", value);
+        material.SetColor("_Color", shown);
+    });
 }
 
 void HUDCursor::Show(Brasswick::Rendering::NodeRenderer3D* renderer, bool showTile, bool forcePreviewOnConsole, glm::vec3 position,
