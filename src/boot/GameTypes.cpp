@@ -20,6 +20,7 @@
 #include "boot/GoToMainMenu.h"
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "scene/SceneContent.h"
+#include "tools/ToolsContent.h"
 #include "boot/GoToStarhold.h"
 #include "ui/localization/I2LocalizationConfig.h"
 #include "ui/localization/I2LocalizationControllerReLocalize.h"
@@ -91,6 +92,8 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Dungeon::Effects::VFXContent::RegisterComponents(registry) && ok;
     // Shared scene pieces: one-shot and looping sounds on scene objects.
     ok = Scene::SceneContent::RegisterComponents(registry) && ok;
+    // Makers' aids: the preview marker on model parts.
+    ok = Tools::ToolsContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;

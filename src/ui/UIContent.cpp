@@ -19,7 +19,9 @@
 #include "ui/hud/HUDGridRadiusNode.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDObject.h"
+#include "ui/battle/HUDGamepadCursor.h"
 #include "ui/hud/HUDCursor.h"
+#include "ui/hud/HUDLinesTest.h"
 #include "ui/hud/HUDAimTarget.h"
 #include "ui/hud/HUDCover.h"
 #include "ui/hud/HUDFOVDistance.h"
@@ -414,6 +416,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDShape>("HUDShape") && ok;
     ok = components.Register<HUDLine>("HUDLine") && ok;
     ok = components.Register<HUDCursor>("HUDCursor") && ok;
+    ok = components.Register<HUDGamepadCursor>("HUDGamepadCursor") && ok;
+    ok = components.Register<HUDLinesTest>("HUDLinesTest") && ok;
     // The aim line, cover icons, line-of-sight and distance, revive countdown and point gain.
     ok = components.Register<HUDAimTarget>("HUDAimTarget") && ok;
     ok = components.Register<HUDCover>("HUDCover") && ok;

@@ -237,7 +237,7 @@ TEST_F(HudMarkStepsTest, EachOneCallStepActsOnItsMarkInItsFirstFrame)
          }},
         {"distance hide", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeDestroyableFOVDistanceHide>(unit); },
          [&] { EXPECT_FALSE(Shown(Mark<UI::HUDFOVDistance>())); }},
-        {"aim line, one point per unit of distance, raised", nullptr,
+        {"aim line from the target back, one point per whole unit of distance, raised", nullptr,
          [&] { return std::make_shared<Steps::StepHUDINodeAimTarget>(node, source, destination, 0.5f, std::string()); },
          [&] {
              auto* aim = Mark<UI::HUDAimTarget>();
@@ -245,12 +245,13 @@ TEST_F(HudMarkStepsTest, EachOneCallStepActsOnItsMarkInItsFirstFrame)
              const Brasswick::Engine::LineRenderer& line = *aim->GetLine();
              EXPECT_EQ(line.GetGameObject()->Name(), "AimLine");
              EXPECT_TRUE(line.GetGameObject()->ActiveSelf());
-             ASSERT_EQ(line.Positions().size(), 5u) << "3.5 units: four segments";
+             ASSERT_EQ(line.Positions().size(), 6u) << "3.5 units round to 4: the target, four points, the start again";
              EXPECT_FLOAT_EQ(line.Positions().front().y, 1.5f);
-             EXPECT_FLOAT_EQ(line.Positions().back().z, 6.5f);
+             EXPECT_FLOAT_EQ(line.Positions().front().z, 6.5f);
+             EXPECT_FLOAT_EQ(line.Positions().back().z, 3.0f);
          }},
         {"un-aim", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeUnAimTarget>(node); },
-         [&] { EXPECT_FALSE(Mark<UI::HUDAimTarget>()->GetLine()->GetGameObject()->ActiveSelf()); }},
+         [&] { EXPECT_EQ(Mark<UI::HUDAimTarget>()->GetLine(), nullptr) << "the line is destroyed"; }},
         {"revive countdown 2", nullptr, [&] { return std::make_shared<Steps::StepHUDINodeDestroyableReanimateShow>(unit, 2); },
          [&] {
              auto* countdown = Mark<UI::HUDReanimate>();

@@ -20,6 +20,21 @@ namespace Cindral::Dungeon::UI {
 
 using namespace Brasswick::Engine;
 
+std::vector<glm::vec3> HUDAimTarget::Points(glm::vec3 start, glm::vec3 destination, float yOffset)
+{
+    const glm::vec3 raise(0.0f, yOffset, 0.0f);
+    const int b = static_cast<int>(std::lround(glm::distance(start, destination)));
+    std::vector<glm::vec3> points;
+    points.reserve(static_cast<std::size_t>(std::max(b, 0)) + 2);
+    points.push_back(destination + raise);
+    for (int i = b - 1; i >= 0; --i) {
+        const float t = static_cast<float>(i) / static_cast<float>(b);
+        points.push_back(start + (destination - start) * t + raise);
+    }
+    points.push_back(start + raise);
+    return points;
+}
+
 void HUDAimTarget::Show(glm::vec3 start, glm::vec3 destination, float yOffset, const std::string& wanted)
 {
     std::string chosen = wanted;
@@ -30,42 +45,33 @@ void HUDAimTarget::Show(glm::vec3 start, glm::vec3 destination, float yOffset, c
     }
     LineRenderer* drawn = line.Get();
     if (!drawn) {
-        drawn = HUDLine::MakeLine(nullptr, chosen);
+        drawn = HUDLine::MakeLine(nullptr, std::string());
         if (!drawn) return;
         drawn->GetGameObject()->SetName("AimLine");
         // Drawn where the points say.
         drawn->GetGameObject()->GetTransform().SetPosition(glm::vec3(0.0f));
         line = drawn;
-        material = chosen;
-    } else if (chosen != material) {
-        material = chosen;
-        if (Application* app = Application::Current(); app && !material.empty()) {
-            drawn->SetSharedMaterial(app->Render().Content().LoadMaterial(material));
-        }
+        material.clear();
     }
-    const float distance = glm::distance(start, destination);
-    // One point per unit of distance, and always both ends.
-    const int points = std::max(2, static_cast<int>(std::ceil(distance)) + 1);
-    const glm::vec3 raise(0.0f, yOffset, 0.0f);
-    std::vector<glm::vec3> positions;
-    positions.reserve(static_cast<std::size_t>(points));
-    for (int i = 0; i < points; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(points - 1);
-        positions.push_back(start + (destination - start) * t + raise);
+    if (chosen != material) {
+        material = chosen;
+        Application* app = Application::Current();
+        drawn->SetSharedMaterial(app && !material.empty() ? app->Render().Content().LoadMaterial(material) : nullptr);
     }
     drawn->startWidth = drawn->endWidth = HUDLine::WorldWidth(WIDTH);
-    drawn->SetPositions(positions);
+    std::vector<glm::vec3> points = Points(start, destination, yOffset);
+    drawn->pointColors.assign(points.size(), drawn->startColor);
+    drawn->SetPositions(std::move(points));
     drawn->GetGameObject()->SetActive(true);
 }
 
 void HUDAimTarget::Hide()
 {
-    if (LineRenderer* drawn = line.Get()) drawn->GetGameObject()->SetActive(false);
+    if (LineRenderer* drawn = line.Get()) GameObject::Destroy(drawn->GetGameObject());
+    line.Reset();
+    material.clear();
 }
 
-void HUDAimTarget::OnDestroy()
-{
-    if (LineRenderer* drawn = line.Get()) GameObject::Destroy(drawn->GetGameObject());
-}
+void HUDAimTarget::OnDestroy() { Hide(); }
 
 } // namespace Cindral::Dungeon::UI

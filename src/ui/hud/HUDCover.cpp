@@ -54,6 +54,12 @@ void HUDCover::Show(glm::vec3 position, const std::vector<const Grids::IGridNode
     GetGameObject()->SetActive(true);
 }
 
-void HUDCover::Hide() { GetGameObject()->SetActive(false); }
+void HUDCover::Hide()
+{
+    GetGameObject()->SetActive(false);
+    for (const auto& icon : icons) {
+        if (GameObject* held = icon.Get()) held->SetActive(false);
+    }
+}
 
 } // namespace Cindral::Dungeon::UI

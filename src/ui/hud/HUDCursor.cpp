@@ -1,37 +1,33 @@
 #include "ui/hud/HUDCursor.h"
 
 #include "entities/NodeHUD.h"
-#include "entities/renderers/NodeRendererAnimatorHologram.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tweens/Tween.h"
-#include "platform/tweens/Tweens.h"
-#include "platform/tweens/ValueTween.h"
+#include "platform/system/SystemInfo.h"
 #include "ui/HUDLibrary.h"
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDManager.h"
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::UI {
+
+using namespace Brasswick::Engine;
+
+bool HUDCursor::previewOnlyWhenForced = SystemInfo::IsConsole();
 
 namespace {
 
@@ -43,122 +39,37 @@ constexpr int kRingPoints = 12;
 constexpr float kTileWidth = 3.0f;
 constexpr float kMarkWidth = 4.0f;
 
-void Draw(Brasswick::Engine::LineRenderer& line, const std::vector<glm::vec3>& points, Brasswick::Engine::Color color, float width)
+// The line through the points in its own colour, switched on.
+void Draw(LineRenderer& line, const std::vector<glm::vec3>& points, float width)
 {
     line.startWidth = line.endWidth = HUDLine::WorldWidth(width);
-    line.startColor = line.endColor = color;
-    line.pointColors.assign(points.size(), color);
+    line.pointColors.assign(points.size(), line.startColor);
     line.SetPositions(points);
     line.GetGameObject()->SetActive(true);
 }
 
+// Every material of the live renderers.
+template <class Visit>
+void ForEachMaterial(const HUDPreviewModel::Renderers& renderers, Visit visit)
+{
+    for (const auto& held : renderers) {
+        const Renderer* part = held.Get();
+        if (!part) continue;
+        for (const auto& material : part->SharedMaterials()) {
+            if (material) visit(*material);
+        }
+    }
+}
+
+void Tint(LineRenderer& line, Color color)
+{
+    line.startColor = line.endColor = color;
+    line.pointColors.assign(line.Positions().size(), color);
+}
+
 } // namespace
 
-namespace {
-
-// Lossy scale divided through, never by zero.
-glm::vec3 Ratio(const glm::vec3& value, const glm::vec3& by)
-{
-    const auto part = [](float a, float b) { return std::abs(b) > 1e-6f ? a / b : a; };
-    return {part(value.x, by.x), part(value.y, by.y), part(value.z, by.z)};
-}
-
-// The mesh a renderer draws: its own for a model renderer, else its object's filter's.
-std::shared_ptr<Brasswick::Engine::Mesh> DrawnMesh(const Brasswick::Engine::MeshRenderer& renderer)
-{
-    if (const auto* skinned = dynamic_cast<const Brasswick::Engine::SkinnedMeshRenderer*>(&renderer)) return skinned->sharedMesh;
-    const auto* filter = renderer.GetGameObject()->GetComponent<Brasswick::Engine::MeshFilter>();
-    return filter ? filter->SharedMesh() : nullptr;
-}
-
-} // namespace
-
-Brasswick::Engine::GameObject* HUDCursor::PreviewOf(Brasswick::Rendering::NodeRenderer3D* renderer)
-{
-    using namespace Brasswick::Engine;
-    if (renderer == previewSource.Get() && preview) return preview.Get();
-    DropPreview();
-    Application* app = Application::Current();
-    const Brasswick::Libraries::HUDLibrary* library = Brasswick::Libraries::HUDLibrary::Instance();
-    const std::string name = library ? library->matHUDCursorPreview : std::string();
-    std::shared_ptr<Material> loaded = app && !name.empty() ? app->Render().Content().LoadMaterial(name) : nullptr;
-    if (!loaded || loaded->IsFallback()) {
-        if (!materialWarned) {
-            materialWarned = true;
-            Log::Warning("HUDCursor \"" + GetGameObject()->Name() + "\": HUDLibrary field 'matHUDCursorPreview' " +
-                         (name.empty() ? std::string("is not set") : "names no material ('" + name + "')") +
-                         "; the cursor shows no unit preview");
-        }
-        return nullptr;
-    }
-    previewSource = renderer;
-    previewMaterial = loaded->Copy();
-    GameObject* root = GetGameObject()->CreateChild(PREVIEW_NAME);
-    preview = root;
-    const Transform& unit = renderer->GetGameObject()->GetTransform();
-    // Every model part once, even when one lies inside another.
-    std::vector<const MeshRenderer*> copied;
-    for (Brasswick::Rendering::NodeRenderer3DModel* model : renderer->GetModels()) {
-        GameObject* modelObject = model->GetGameObject();
-        if (!modelObject->ActiveInHierarchy()) continue;
-        // The part copied unturned: the unit's own facing is the preview's to choose.
-        GameObject* part = root->CreateChild(modelObject->Name());
-        const Transform& from = modelObject->GetTransform();
-        part->GetTransform().SetLocalScale(Ratio(from.LossyScale(), unit.LossyScale()));
-        const glm::mat4 toModel = from.WorldToLocalMatrix();
-        const glm::quat modelTurn = glm::inverse(from.Rotation());
-        for (const MeshRenderer* source : modelObject->GetComponentsInChildren<MeshRenderer>()) {
-            if (!source->Enabled() || std::find(copied.begin(), copied.end(), source) != copied.end()) continue;
-            copied.push_back(source);
-            std::shared_ptr<Mesh> mesh = DrawnMesh(*source);
-            if (!mesh) continue;
-            const Transform& shape = source->GetGameObject()->GetTransform();
-            GameObject* copy = part->CreateChild(source->GetGameObject()->Name());
-            copy->GetTransform().SetLocalPosition(glm::vec3(toModel * glm::vec4(shape.Position(), 1.0f)));
-            copy->GetTransform().SetLocalRotation(modelTurn * shape.Rotation());
-            copy->GetTransform().SetLocalScale(Ratio(shape.LossyScale(), from.LossyScale()));
-            copy->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-            auto* drawn = copy->AddComponent<MeshRenderer>();
-            drawn->twoSided = source->twoSided;
-            drawn->SetSharedMaterial(previewMaterial);
-        }
-        // The preview plays the model's hologram controller when it names one.
-        const auto* hologram = modelObject->GetComponentInChildren<Entities::NodeRendererAnimatorHologram>(true);
-        if (!hologram) hologram = renderer->GetGameObject()->GetComponentInChildren<Entities::NodeRendererAnimatorHologram>(true);
-        if (hologram && hologram->GetRuntimeAnimator()) part->AddComponent<Animator>()->SetController(hologram->GetRuntimeAnimator());
-    }
-    return root;
-}
-
-void HUDCursor::DropPreview()
-{
-    Brasswick::Engine::Tweens::KillByTarget(this);
-    if (Brasswick::Engine::GameObject* root = preview.Get()) Brasswick::Engine::GameObject::Destroy(root);
-    preview = nullptr;
-    previewSource = nullptr;
-    previewMaterial.reset();
-}
-
-void HUDCursor::HidePreview()
-{
-    Brasswick::Engine::Tweens::KillByTarget(this);
-    if (Brasswick::Engine::GameObject* root = preview.Get()) root->SetActive(false);
-}
-
-Brasswick::Engine::Color HUDCursor::GetPreviewColor() const
-{
-    Brasswick::Engine::Color shown = previewColor;
-    shown.a = previewColor.a * PREVIEW_ALPHA * fade;
-    return shown;
-}
-
-void HUDCursor::SetFade(float value)
-{
-    fade = value;
-    if (previewMaterial) previewMaterial->SetColor("_Color", GetPreviewColor());
-}
-
-Brasswick::Engine::LineRenderer* HUDCursor::Line(LineRef& held)
+LineRenderer* HUDCursor::Line(LineRef& held)
 {
     if (!held) {
         held = HUDLine::MakeLine(nullptr, std::string());
@@ -168,28 +79,168 @@ Brasswick::Engine::LineRenderer* HUDCursor::Line(LineRef& held)
     return held.Get();
 }
 
-void HUDCursor::Show(Brasswick::Rendering::NodeRenderer3D* renderer, bool showTile, bool, glm::vec3 position, glm::vec3 offset,
-                     glm::vec3 lookAt, float scale, Brasswick::Engine::Color color)
+GameObject* HUDCursor::Holder()
 {
-    ShowPreview(renderer, position + offset, lookAt, color);
+    if (!previewHolder) {
+        GameObject* holder = GetGameObject()->FindChild(PREVIEW_NAME);
+        previewHolder = holder ? holder : GetGameObject()->CreateChild(PREVIEW_NAME);
+    }
+    return previewHolder.Get();
+}
+
+std::shared_ptr<Material> HUDCursor::PreviewMaterial()
+{
+    Application* app = Application::Current();
+    const Brasswick::Libraries::HUDLibrary* library = Brasswick::Libraries::HUDLibrary::Instance();
+    const std::string name = library ? library->matHUDCursorPreview : std::string();
+    std::shared_ptr<Material> loaded = app && !name.empty() ? app->Render().Content().LoadMaterial(name) : nullptr;
+    if (loaded && !loaded->IsFallback()) return loaded;
+    if (!materialWarned) {
+        materialWarned = true;
+        Log::Warning("HUDCursor \"" + GetGameObject()->Name() + "\": HUDLibrary field 'matHUDCursorPreview' " +
+                     (name.empty() ? std::string("is not set") : "names no material ('" + name + "')") +
+                     "; the cursor shows no unit preview");
+    }
+    return nullptr;
+}
+
+void HUDCursor::FreePreview()
+{
+    // The copy dies at the frame's end; its renderers let go of the material copies now.
+    for (const auto& held : previewRenderers) {
+        if (Renderer* renderer = held.Get()) renderer->SetSharedMaterials({});
+    }
+    previewRenderers.clear();
+    if (GameObject* holder = previewHolder.Get()) HUDPreviewModel::DestroyChildren(*holder);
+    previewCopy.Reset();
+}
+
+void HUDCursor::FreeMaterials()
+{
+    currentMaterials.clear();
+}
+
+void HUDCursor::Init(Brasswick::Rendering::NodeRenderer3D* renderer, Color color, bool forcePreviewOnConsole)
+{
+    if (nodeRenderer == renderer) {
+        UpdateColor(color);
+        return;
+    }
+    nodeRenderer = renderer;
+    FreePreview();
+    if (previewOnlyWhenForced && !forcePreviewOnConsole) return;
+    FreeMaterials();
+
+    // The tile's own material copies, so that tinting it never changes a shared material.
+    if (LineRenderer* line = Line(tile)) {
+        for (Renderer* part : line->GetGameObject()->GetComponentsInChildren<Renderer>()) {
+            HUDPreviewModel::ToHudLayer(*part->GetGameObject());
+            Renderer::MaterialList copies;
+            for (const auto& shared : part->SharedMaterials()) {
+                copies.push_back(shared ? shared->Copy() : nullptr);
+                if (copies.back()) currentMaterials.push_back(copies.back());
+            }
+            part->SetSharedMaterials(std::move(copies));
+        }
+    }
+
+    auto* model = renderer ? renderer->Get<Brasswick::Rendering::NodeRenderer3DModel>() : nullptr;
+    const std::shared_ptr<Material> material = model ? PreviewMaterial() : nullptr;
+    if (material) {
+        previewCopy = HUDPreviewModel::Copy(model, *Holder(), previewRenderers);
+        for (const auto& held : previewRenderers) {
+            Renderer* part = held.Get();
+            HUDPreviewModel::ToHudLayer(*part->GetGameObject());
+            Renderer::MaterialList copies;
+            for (std::size_t slot = 0; slot < part->SharedMaterials().size(); ++slot) {
+                copies.push_back(material->Copy());
+                currentMaterials.push_back(copies.back());
+            }
+            part->SetSharedMaterials(std::move(copies));
+        }
+    }
+    UpdateColor(color);
+}
+
+void HUDCursor::UpdateColor(Color color)
+{
+    if (!nodeRenderer) return;
+    previewColor = color;
+    const Color shown = GetPreviewColor();
+    ForEachMaterial(previewRenderers, [&](Material& material) {
+        material.SetColor("_Color", shown);
+        material.SetColor("_Color2", color);
+    });
+    if (LineRenderer* line = tile.Get()) {
+        HUDPreviewModel::ToHudLayer(*line->GetGameObject());
+        for (const auto& material : line->SharedMaterials()) {
+            if (material) material->SetColor("_Color", color);
+        }
+        Tint(*line, color);
+    }
+    // The mark stands where the particles of a richer cursor would: it takes the colour too.
+    if (LineRenderer* line = mark.Get()) Tint(*line, color);
+}
+
+Color HUDCursor::GetPreviewColor() const
+{
+    Color shown = previewColor;
+    shown.a = previewColor.a * PREVIEW_ALPHA * fade;
+    return shown;
+}
+
+void HUDCursor::FadePreviewTo(float value)
+{
+    if (GameObject* holder = Holder()) holder->SetActive(true);
+    fade = value;
+    const Color shown = GetPreviewColor();
+    ForEachMaterial(previewRenderers, [&](Material& material) {
+        material.SetFloat("_Fade", value);
+        material.SetColor("_Color", shown);
+    });
+}
+
+void HUDCursor::Show(Brasswick::Rendering::NodeRenderer3D* renderer, bool showTile, bool forcePreviewOnConsole, glm::vec3 position,
+                     glm::vec3 offset, glm::vec3 lookAt, float scale, Color color)
+{
+    // Both lines exist before the tint reaches them.
+    Line(tile);
+    Line(mark);
+    Init(renderer, color, forcePreviewOnConsole);
+    GetGameObject()->SetActive(true);
+
     if (showTile) {
-        if (Brasswick::Engine::LineRenderer* line = Line(tile)) {
+        if (LineRenderer* line = Line(tile)) {
             const float half = 0.5f * scale;
             const glm::vec3 at = position + glm::vec3(0.0f, 0.05f, 0.0f);
             Draw(*line,
                  {at + glm::vec3(-half, 0.0f, -half), at + glm::vec3(half, 0.0f, -half), at + glm::vec3(half, 0.0f, half),
                   at + glm::vec3(-half, 0.0f, half), at + glm::vec3(-half, 0.0f, -half)},
-                 color, kTileWidth);
+                 kTileWidth);
         }
-    } else if (Brasswick::Engine::LineRenderer* line = tile.Get()) {
+    } else if (LineRenderer* line = tile.Get()) {
         line->GetGameObject()->SetActive(false);
     }
 
-    Brasswick::Engine::LineRenderer* line = Line(mark);
-    if (!line) return;
     const glm::vec3 centre = position + offset;
-    // Turned only about the vertical: the ring starts and ends at its rim point towards the
-    // look-at point, and the pointer leaves it there.
+    GetGameObject()->GetTransform().SetPosition(centre);
+    DrawMark(centre, lookAt);
+
+    // Turned only about the vertical: the look-at point is taken at the preview's own height.
+    GameObject* holder = Holder();
+    Transform& turned = holder->GetTransform();
+    const glm::vec3 at = turned.Position();
+    const glm::vec3 towards(lookAt.x - at.x, 0.0f, lookAt.z - at.z);
+    if (glm::length(towards) > 1e-4f) turned.LookAt(at + towards);
+    FadePreviewTo(1.0f);
+}
+
+void HUDCursor::DrawMark(glm::vec3 centre, glm::vec3 lookAt)
+{
+    LineRenderer* line = Line(mark);
+    if (!line) return;
+    // The ring starts and ends at its rim point towards the look-at point, and the pointer
+    // leaves it there.
     glm::vec3 towards(lookAt.x - centre.x, 0.0f, lookAt.z - centre.z);
     const bool pointing = glm::length(towards) > 1e-4f;
     towards = pointing ? glm::normalize(towards) : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -200,7 +251,7 @@ void HUDCursor::Show(Brasswick::Rendering::NodeRenderer3D* renderer, bool showTi
         points.push_back(centre + kMarkRadius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
     }
     if (pointing) points.push_back(centre + (kMarkRadius + kPointerLength) * towards);
-    Draw(*line, points, color, kMarkWidth);
+    Draw(*line, points, kMarkWidth);
 }
 
 HUDCursor* HUDCursor::OfWorld(int index)
@@ -210,40 +261,23 @@ HUDCursor* HUDCursor::OfWorld(int index)
     return index >= 0 && static_cast<std::size_t>(index) < cursors.size() ? cursors[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void HUDCursor::ShowPreview(Brasswick::Rendering::NodeRenderer3D* renderer, glm::vec3 at, glm::vec3 lookAt,
-                            Brasswick::Engine::Color color)
-{
-    Brasswick::Engine::GameObject* root = renderer ? PreviewOf(renderer) : nullptr;
-    if (!root) {
-        HidePreview();
-        return;
-    }
-    Brasswick::Engine::Transform& placed = root->GetTransform();
-    placed.SetPosition(at);
-    // Only the yaw follows the look-at point: the preview keeps its own height.
-    const glm::vec3 towards(lookAt.x - at.x, 0.0f, lookAt.z - at.z);
-    if (glm::length(towards) > 1e-4f) placed.LookAt(at + towards);
-    previewColor = color;
-    Brasswick::Engine::Tweens::KillByTarget(this);
-    SetFade(0.0f);
-    root->SetActive(true);
-    const Brasswick::Engine::ObjectRef<HUDCursor> held(this);
-    auto tween = Brasswick::Engine::Tweens::To<float>(
-        [held] { return held.Get() ? held.Get()->fade : 1.0f; },
-        [held](const float& value) {
-            if (HUDCursor* live = held.Get()) live->SetFade(value);
-        },
-        1.0f, FADE_SECONDS);
-    tween->SetTarget(this);
-}
-
-void HUDCursor::OnDestroy() { DropPreview(); }
-
 void HUDCursor::Hide()
 {
-    HidePreview();
+    Transform& placed = GetGameObject()->GetTransform();
+    placed.SetPosition(placed.Position() + glm::vec3(0.0f, HIDE_LIFT, 0.0f));
+    if (GameObject* holder = previewHolder.Get()) holder->SetActive(false);
     for (LineRef* held : {&tile, &mark}) {
-        if (Brasswick::Engine::LineRenderer* line = held->Get()) line->GetGameObject()->SetActive(false);
+        if (LineRenderer* line = held->Get()) line->GetGameObject()->SetActive(false);
+    }
+}
+
+void HUDCursor::OnDestroy()
+{
+    FreePreview();
+    FreeMaterials();
+    nodeRenderer.Reset();
+    for (LineRef* held : {&tile, &mark}) {
+        if (LineRenderer* line = held->Get()) GameObject::Destroy(line->GetGameObject());
     }
 }
 

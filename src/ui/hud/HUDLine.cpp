@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "ui/hud/HUDPreviewModel.h"
 #include "ui/hud/HUDWorldObjects.h"
 
 #include <glm/geometric.hpp>
@@ -49,6 +50,7 @@ Brasswick::Engine::LineRenderer* HUDLine::MakeLine(Brasswick::Engine::GameObject
         object = scene ? scene->CreateGameObject("Line") : nullptr;
     }
     if (!object) return nullptr;
+    HUDPreviewModel::ToHudLayer(*object);
     auto* line = object->AddComponent<Brasswick::Engine::LineRenderer>();
     line->useWorldSpace = false;
     line->startWidth = line->endWidth = WorldWidth(2.0f);
@@ -65,29 +67,52 @@ Brasswick::Engine::LineRenderer* HUDLine::MakeLine(Brasswick::Engine::GameObject
     return line;
 }
 
+std::vector<Brasswick::Engine::Color> HUDLine::PointColors(const std::vector<Brasswick::Engine::Color>& segments,
+                                                           std::size_t points, Brasswick::Engine::Color fallback)
+{
+    std::vector<Brasswick::Engine::Color> colors(points, segments.empty() ? fallback : segments.back());
+    for (std::size_t i = 0; i < points && i < segments.size(); ++i) colors[i] = segments[i];
+    return colors;
+}
+
 void HUDLine::ShowLine(const std::string& id, const std::vector<glm::vec3>& points, Brasswick::Engine::Color color, float width,
                        const std::string& material, glm::vec3 offset, Brasswick::Engine::GameObject* parent)
+{
+    std::vector<Brasswick::Engine::Color> colors(points.size(), color);
+    if (!colors.empty()) colors.erase(colors.begin());
+    ShowLine(id, points, colors, width, material, offset, parent);
+}
+
+void HUDLine::ShowLine(const std::string& id, const std::vector<glm::vec3>& points,
+                       const std::vector<Brasswick::Engine::Color>& colors, float width, const std::string& material,
+                       glm::vec3 offset, Brasswick::Engine::GameObject* parent)
 {
     Brasswick::Engine::LineRenderer* line = GetLine(id);
     if (!line) {
         line = MakeLine(nullptr, material);
         if (!line) return;
         lines[id] = line;
+        // A line made without a material keeps the line renderer's default.
+        if (!material.empty()) lineMaterials[id] = line->SharedMaterial();
+        else lineMaterials.erase(id);
     }
     Brasswick::Engine::GameObject* object = line->GetGameObject();
     object->GetTransform().SetPosition(offset);
-    line->startWidth = line->endWidth = WorldWidth(width);
-    line->startColor = line->endColor = color;
-    line->pointColors.assign(points.size(), color);
-    line->SetPositions(points);
     object->SetActive(true);
+    line->startWidth = line->endWidth = WorldWidth(width);
+    line->SetPositions(points);
+    if (const auto found = lineMaterials.find(id); found != lineMaterials.end()) line->SetSharedMaterial(found->second);
+    segmentColors[id] = colors;
+    if (!colors.empty()) line->startColor = colors.front();
+    line->endColor = colors.empty() ? line->startColor : colors.back();
+    line->pointColors = PointColors(colors, points.size(), line->startColor);
     Brasswick::Engine::GameObject* under = parent ? parent : HUDWorldObjects::DynamicObjects();
     if (under && object->Parent() != under) object->GetTransform().SetParent(&under->GetTransform(), true);
 }
 
 void HUDLine::TrackLine(const std::string& id, Entities::INode* node)
 {
-    trackedLine = GetLine(id);
+    trackedVectorLine = GetLine(id);
     trackedNode = node;
     Entities::Node* unit = node ? node->Get() : nullptr;
     trackedObject = unit ? unit->GetGameObject() : nullptr;
@@ -97,12 +122,8 @@ void HUDLine::HideLine(const std::string& id)
 {
     Brasswick::Engine::LineRenderer* line = GetLine(id);
     if (!line) return;
-    // Only the hidden line stops following: another key's hide leaves the walk's line tracked.
-    if (trackedLine.Get() == line) {
-        trackedLine.Reset();
-        trackedNode = nullptr;
-        trackedObject = nullptr;
-    }
+    trackedNode = nullptr;
+    trackedObject = nullptr;
     line->GetGameObject()->SetActive(false);
 }
 
@@ -119,9 +140,16 @@ Brasswick::Engine::LineRenderer* HUDLine::GetLine(const std::string& id)
     return found == lines.end() ? nullptr : found->second.Get();
 }
 
+const std::vector<Brasswick::Engine::Color>& HUDLine::GetSegmentColors(const std::string& id)
+{
+    static const std::vector<Brasswick::Engine::Color> none;
+    const auto found = segmentColors.find(id);
+    return found == segmentColors.end() ? none : found->second;
+}
+
 void HUDLine::Update()
 {
-    Brasswick::Engine::LineRenderer* line = trackedLine.Get();
+    Brasswick::Engine::LineRenderer* line = trackedVectorLine.Get();
     if (!trackedNode || !trackedObject || !line || !line->GetGameObject()->ActiveInHierarchy()) return;
     std::vector<glm::vec3> points = line->Positions();
     if (points.size() < 2) {
@@ -138,6 +166,7 @@ void HUDLine::Update()
             return;
         }
         points.erase(points.begin());
+        if (!line->pointColors.empty()) line->pointColors.erase(line->pointColors.begin());
     }
     Redraw(*line, points);
 }
@@ -145,6 +174,8 @@ void HUDLine::Update()
 void HUDLine::OnDestroy()
 {
     lines.clear();
+    lineMaterials.clear();
+    segmentColors.clear();
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "framework/Triggers/IPreparable.h"
 #include "ui/hud/HUDElement.h"
 
 namespace Cindral::Dungeon::UI {
 
 // The selection mark under a unit: the unit the player acts with, or the targets of an aim. Shown and hidden by switching its object on and off.
-class HUDSelectable : public HUDElement {
+class HUDSelectable : public HUDElement, public Brasswick::Triggers::IPreparable {
 public:
+    // Nothing to prepare: the mark is made whole by its template.
+    void Prepare() override {}
     void Show();
     void Hide() override;
 };

@@ -86,6 +86,7 @@
 #include "platform/render/LineRenderer.h"
 #include "helpers/NodeName.h"
 #include "ui/hud/HUDLines.h"
+#include "ui/hud/HUDLinesTest.h"
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDCursor.h"
 
@@ -540,7 +541,9 @@ TEST_F(OrbdroneSkillFixture, TheAttachAimOpenedFromTheSkillBarIsPhotographed)
         Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone::MarkId(farther));
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->ActiveInHierarchy());
-    EXPECT_GT(marker->ChildCount(), 0u);
+    const auto* merged = Cindral::Dungeon::UI::HUDLines::GetLineMerger(
+        Cindral::Dungeon::Timelines::StepHUDINodeSelectOrbdrone::MarkId(farther));
+    EXPECT_TRUE(marker->ChildCount() > 0u || (merged && merged->GetMerged())) << "its pieces, or the mesh they became";
     const auto* flight = Cindral::Dungeon::UI::HUDLine::GetLine(Cindral::Config::NodeName::Of(drone));
     ASSERT_NE(flight, nullptr);
     EXPECT_TRUE(flight->GetGameObject()->ActiveInHierarchy());

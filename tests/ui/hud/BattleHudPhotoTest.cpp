@@ -11,7 +11,18 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/Step.h"
 #include "grid/GridConfigSquare.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
+#include "grid/GridBorderLine3.h"
 #include "timelines/StepHUDCoverShow.h"
+#include "ui/HUDLibrary.h"
+#include "ui/hud/HUDAimTarget.h"
+#include "ui/hud/HUDCursor.h"
+#include "ui/hud/HUDLine.h"
+#include "ui/hud/HUDLines.h"
+#include "ui/hud/HUDLinesTest.h"
 #include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDGainTacticalPoint.h"
 #include "timelines/StepHUDINodeAimTarget.h"
@@ -226,6 +237,84 @@ TEST_F(BattleHudPhotoTest, TheAimMarksArePhotographedAsTheirStepsShowThem)
     app->Render().CaptureScreenshotTo(file);
     app->Tick();
     const auto picture = Engine::RenderContent::ReadPng(file, "battle-aim-marks-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
+}
+
+// The move and aim marks of a commander's turn on a room's floor: the outline of the cells he
+// walks to freely, his path to the hovered cell, the cursor there with a tinted copy of his
+// model turned along the path, and the aim line from there to a vexil warrior, photographed a few frames after they are
+// drawn (the outline merged) into "battle-cursor-headless.png" (CINDRAL_SCREENSHOT_DIR, else
+// the test's own folder).
+TEST_F(BattleHudPhotoTest, TheCursorPreviewPathOutlineAndAimAreaPhotographedAsShown)
+{
+    namespace fs = std::filesystem;
+    using Cindral::Dungeon::Grids::GridBorderLine3;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+
+    Engine::GameObject* layers = app->Scenes().Instantiate("Tests/NodeHud/HudLayers");
+    ASSERT_NE(layers, nullptr);
+    UI::UIManager::containerHudBattle = layers->FindChild("HudBattle")->GetComponent<UI::UIHudContainer>();
+    ActivateHud();
+    view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 5)->Position());
+
+    // The commander: the shipped commander model under a unit's renderer.
+    Engine::GameObject* commander = scene->CreateGameObject("Commander");
+    commander->GetTransform().SetPosition(Cell(3, 4)->Position());
+    Engine::GameObject* model = app->Scenes().Instantiate("Units/ForgewrightModel", commander);
+    ASSERT_NE(model, nullptr);
+    auto* renderer = commander->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+    renderer->RefreshData(false);
+    // The room's floor under the walking grid, and a vexil warrior to aim at.
+    Engine::GameObject* floor = scene->CreateGameObject("Floor");
+    floor->GetTransform().SetPosition(glm::vec3(20.0f, -0.01f, 30.0f));
+    floor->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::MeshPrimitives::Plane(glm::vec2(10.0f, 10.0f)));
+    floor->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(app->Render().Content().LoadMaterial("Rooms/Floor"));
+    Engine::GameObject* target = app->Scenes().Instantiate("Units/Renderers/Warrior");
+    ASSERT_NE(target, nullptr);
+    target->GetTransform().SetPosition(Cell(7, 8)->Position());
+    target->GetTransform().SetEulerAngles(glm::vec3(0.0f, 210.0f, 0.0f));
+    app->Tick();
+
+    const auto* library = Brasswick::Libraries::HUDLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    // The free area: the cells within three steps of his, outlined where they meet the others.
+    const auto inArea = [](int x, int z) { return std::abs(x - 3) + std::abs(z - 4) <= 3; };
+    std::vector<GridBorderLine3> outline;
+    for (int x = 0; x < 10; ++x) {
+        for (int z = 0; z < 10; ++z) {
+            if (!inArea(x, z) || !Cell(x, z)) continue;
+            if (!inArea(x - 1, z)) outline.emplace_back(Cell(x, z), GridBorderLine3::POSITION::LEFT, 0.02f);
+            if (!inArea(x + 1, z)) outline.emplace_back(Cell(x, z), GridBorderLine3::POSITION::RIGHT, 0.02f);
+            if (!inArea(x, z + 1)) outline.emplace_back(Cell(x, z), GridBorderLine3::POSITION::TOP, 0.02f);
+            if (!inArea(x, z - 1)) outline.emplace_back(Cell(x, z), GridBorderLine3::POSITION::BOTTOM, 0.02f);
+        }
+    }
+    node->GetHud<UI::HUDLines>()->ShowLine(UI::HUDLines::BASE_MOVE_LINE, outline, Engine::Color{0.35f, 0.85f, 1.0f, 1.0f}, 4.0f,
+                                          library->matAreaLine, glm::vec3(0.0f));
+    const std::vector<glm::vec3> path = {Cell(3, 4)->Position(), Cell(4, 4)->Position(), Cell(5, 4)->Position(),
+                                         Cell(5, 5)->Position(), Cell(5, 6)->Position()};
+    node->GetHud<UI::HUDLine>()->ShowLine("Commander", path, Cindral::Dungeon::Entities::ColorConstant::defaultWorldColor, 4.0f,
+                                         library->matPathLine, glm::vec3(0.0f, 0.05f, 0.0f));
+    UI::HUDCursor* cursor = UI::HUDCursor::OfWorld(0);
+    ASSERT_NE(cursor, nullptr);
+    const glm::vec3 at = Cell(5, 6)->Position();
+    cursor->Show(renderer, true, false, at, glm::vec3(0.0f), at + glm::vec3(0.0f, 0.0f, 1.0f), 1.0f,
+                 Cindral::Dungeon::Entities::ColorConstant::defaultWorldColor);
+    auto* aim = scene->CreateGameObject("Aim")->AddComponent<UI::HUDAimTarget>();
+    aim->Show(at, Cell(7, 8)->Position(), 1.0f, std::string());
+    TickFrames(*app, 15);
+    ASSERT_NE(cursor->GetPreview(), nullptr) << "the commander's preview";
+    EXPECT_FALSE(cursor->GetPreviewRenderers().empty());
+    EXPECT_NE(UI::HUDLines::GetLineMerger(UI::HUDLines::BASE_MOVE_LINE)->GetMerged(), nullptr) << "the outline merged";
+
+    const fs::path file = into / "battle-cursor-headless.png";
+    fs::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    app->Tick();
+    const auto picture = Engine::RenderContent::ReadPng(file, "battle-cursor-headless.png");
     ASSERT_NE(picture, nullptr) << file;
     EXPECT_EQ(picture->Width(), 1280);
 }

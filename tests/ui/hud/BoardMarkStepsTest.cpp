@@ -342,11 +342,11 @@ TEST_F(BoardMarkStepsTest, TheValidatePairGrowsInAndShrinksAway)
 }
 
 // What is tested: keyed lines. Actions: draw "Path" twice with other points, once following the
-// warrior; draw and hide another key while the warrior steps on; hide "Path"; hide a key never
-// drawn; draw a still line. Expected: one line for the key, with the second points; the other
-// key's hide leaves it following; its own hide switches it off and the warrior no longer moves
-// it; the unknown key hides nothing and is no error; a line drawn without a node is never
-// tracked.
+// warrior; the warrior steps on; draw and hide another key while the warrior steps on again;
+// hide "Path"; hide a key never drawn; draw a still line. Expected: one line for the key, with
+// the second points, its start walking with the warrior; any key's hide ends the following (one
+// line follows at a time, and a hide gives it up); its own hide switches it off; the unknown key
+// hides nothing and is no error; a line drawn without a node is never tracked.
 TEST_F(BoardMarkStepsTest, TwoDrawsWithOneKeyRedrawOneLineAndItsHideStopsTracking)
 {
     Steps::StepHUDLineDraw first("Path", {{16, 0, 26}, {18, 0, 26}}, {1, 1, 1, 1}, 3.0f, {0, 0.1f, 0}, "", nullptr);
@@ -362,15 +362,20 @@ TEST_F(BoardMarkStepsTest, TwoDrawsWithOneKeyRedrawOneLineAndItsHideStopsTrackin
     EXPECT_EQ(line->Positions().size(), walk.size());
     EXPECT_TRUE(line->GetGameObject()->ActiveSelf());
 
+    warrior->GetGameObject()->GetTransform().SetPosition({21.5f, 0, 30.5f});
+    warrior->SetPosition({21.5f, 0, 30.5f});
+    app->Tick();
+    const auto startX = [line] { return line->Positions().front().x + line->GetGameObject()->GetTransform().Position().x; };
+    EXPECT_NEAR(startX(), 21.5f, 1e-3f) << "the start walks with the warrior";
+
     Steps::StepHUDLineDraw other("Other", {{16, 0, 30}, {18, 0, 30}}, {1, 1, 1, 1}, 3.0f, {0, 0.1f, 0}, "", nullptr);
     ASSERT_TRUE(FirstFrame(other));
     Steps::StepHUDLineHide hideOther("Other");
     ASSERT_TRUE(FirstFrame(hideOther));
-    warrior->GetGameObject()->GetTransform().SetPosition({21.5f, 0, 30.5f});
-    warrior->SetPosition({21.5f, 0, 30.5f});
+    warrior->GetGameObject()->GetTransform().SetPosition({22.0f, 0, 30.5f});
+    warrior->SetPosition({22.0f, 0, 30.5f});
     app->Tick();
-    EXPECT_NEAR(line->Positions().front().x + line->GetGameObject()->GetTransform().Position().x, 21.5f, 1e-3f)
-        << "another key's hide leaves the walk's line tracked";
+    EXPECT_NEAR(startX(), 21.5f, 1e-3f) << "another key's hide ends the following too";
 
     Steps::StepHUDLineHide hide("Path");
     ASSERT_TRUE(FirstFrame(hide));
