@@ -2,6 +2,8 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/QuickMetal.h"
+#include "gameeffects/GameEffectGridNodeAStarScan.h"
+#include "gameeffects/GameEffectGridNodeWalkable.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
 #include "grid/GridRoom.h"
@@ -10,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "tasks/battle/BattleManager.h"
+#include "timelines/StepHUDGridRefreshPosition.h"
 #include "timelines/StepQuickMetalRaiseTo.h"
 
 #include <memory>
@@ -35,8 +38,8 @@ void ActionQuickMetalRaiseTo::RefreshCells(const Entities::QuickMetal& block, fl
         for (const glm::vec3& position : block.CellPositions()) {
             Grids::GridNode* cell = Config::QuickMetalCells::CellAt(*grid, position);
             if (!cell) continue;
-            cell->Scan();
-            cell->SetWalkable(walkable, false);
+            Blackbox::GameEffects::GameEffectGridNodeAStarScan(cell).Apply();
+            Blackbox::GameEffects::GameEffectGridNodeWalkable(cell, walkable, true).Apply();
         }
     }
     if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
@@ -62,6 +65,17 @@ void ActionQuickMetalRaiseTo::ManageSteps()
         if (report) report();
     };
     AppendStep(std::make_shared<Timelines::StepQuickMetalRaiseTo>(item, height, duration, std::move(ended)));
+    // The grid overlays follow their cells to the block's new height once the movement is over.
+    if (Grids::GridManager* grids = Battle::BattleManager::gridManager) {
+        for (Grids::GridRoom* grid : grids->GetGrids()) {
+            if (!grid) continue;
+            for (const glm::vec3& position : item->CellPositions()) {
+                if (Grids::GridNode* cell = Config::QuickMetalCells::CellAt(*grid, position)) {
+                    AppendStep(std::make_shared<Timelines::StepHUDGridRefreshPosition>(cell));
+                }
+            }
+        }
+    }
 }
 
 } // namespace Cindral::Dungeon::Actions

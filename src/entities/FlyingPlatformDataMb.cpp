@@ -2,9 +2,13 @@
 
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformData.h"
+#include "entities/FlyingPlatformPath.h"
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -58,7 +62,19 @@ void FlyingPlatformDataMb::Setup()
     }
     platform->pathContainer = pathContainer;
     platform->activateEveryFullTurn = activateEveryFullTurn;
-    platform->GetFlyingPlatformData()->SetupPaths(pathContainer, activateEveryFullTurn);
+    const auto& record = platform->GetFlyingPlatformData();
+    record->SetupPaths(pathContainer, activateEveryFullTurn);
+    // A platform with nowhere to fly never activates; the room's author is told which one.
+    const std::string name = "[FlyingPlatform] '" + GetGameObject()->Name() + "', field 'pathContainer'";
+    if (record->paths.empty()) {
+        Brasswick::Engine::Log::Error(name + ": no paths");
+        return;
+    }
+    for (std::size_t i = 0; i < record->paths.size(); ++i) {
+        if (!record->paths[i]->points.empty()) continue;
+        const std::string path = pathContainer ? pathContainer->GetGameObject()->GetChild(i)->Name() : std::to_string(i);
+        Brasswick::Engine::Log::Error(name + ", path '" + path + "': no points");
+    }
 }
 
 } // namespace Cindral::Dungeon::Entities

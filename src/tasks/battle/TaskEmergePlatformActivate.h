@@ -13,7 +13,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // then act together. Once risen it does nothing more.
 class TaskEmergePlatformActivate : public Interactive::Tasks::TaskINodeInteractive<Entities::EmergePlatform> {
 public:
-    static constexpr float RISE_DURATION = 3.0f;
     static constexpr float CAMERA_TOLERANCE = 1.0f;
 
     explicit TaskEmergePlatformActivate(Entities::EmergePlatform* platform) : TaskINodeInteractive(platform) {}

@@ -1,23 +1,16 @@
 #include "tasks/battle/TaskFlyingPlatformActivate.h"
 
+#include "actions/ActionFlyingPlatformActivate.h"
 #include "blackbox/StepCameraCenter.h"
-#include "blackbox/StepGameObjectTranslate.h"
+#include "entities/Node.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/FlyingPlatformData.h"
 #include "entities/FlyingPlatformPath.h"
-#include "entities/Node.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
-#include "gameeffects/GameEffectFlyingPlatformMove.h"
 #include "gameeffects/GameEffectFlyingPlatformSetPath.h"
-#include "gameeffects/GameEffectINodeChangePosition.h"
-#include "gameeffects/GameEffectIPlatformRefreshGridNode.h"
-#include "platform/scene/GameObject.h"
-#include "platform/tweens/Ease.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/PlatformCellsRescan.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
-#include "timelines/StepFlyingPlatformMoveStart.h"
-#include "timelines/StepFlyingPlatformMoveStop.h"
 #include "timelines/StepFlyingPlatformUpdatePath.h"
 
 #include <memory>
@@ -42,20 +35,8 @@ Brasswick::Engine::Routine TaskFlyingPlatformActivate::Execute()
     std::vector<glm::vec3> cellsLeft;
     for (const glm::vec3& cell : platform->GetCoordinates()) cellsLeft.push_back(cell + before - first->GetFirstPoint());
 
-    Apply(std::make_shared<GameEffectFlyingPlatformSetPath>(platform, route));
+    AddAction(std::make_shared<Dungeon::Actions::ActionFlyingPlatformActivate>(platform, route));
     const glm::vec3 after = route->GetLastPoint();
-    Apply(std::make_shared<GameEffectFlyingPlatformMove>(platform, after));
-    Apply(std::make_shared<GameEffectIPlatformRefreshGridNode>(platform, after - first->GetFirstPoint()));
-    const glm::vec3 displacement = after - before;
-    const std::vector<Entities::Node*> carried = platform->GetNodes();
-    for (Entities::Node* node : carried) {
-        Apply(std::make_shared<GameEffectINodeChangePosition>(node, node->GetPosition() + displacement));
-    }
-
-    AppendStep(std::make_shared<Timelines::StepFlyingPlatformMoveStart>(platform));
-    AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectTranslate>(platform->GetGameObject(), route->points, SPEED, true,
-                                                                          Brasswick::Engine::Ease::Linear));
-    AppendStep(std::make_shared<Timelines::StepFlyingPlatformMoveStop>(platform));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (!nodeInteractive) co_return;
 

@@ -13,7 +13,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // (after the last, the first) becomes current and is drawn. Without a route it does nothing.
 class TaskFlyingPlatformActivate : public Interactive::Tasks::TaskINodeInteractive<Entities::FlyingPlatform> {
 public:
-    static constexpr float SPEED = 8.0f;
     static constexpr float CAMERA_TOLERANCE = 2.0f;
 
     explicit TaskFlyingPlatformActivate(Entities::FlyingPlatform* platform) : TaskINodeInteractive(platform) {}

@@ -1,12 +1,8 @@
 #include "tasks/battle/TaskFlyingPlatformInit.h"
 
+#include "actions/ActionFlyingPlatformInit.h"
 #include "entities/FlyingPlatform.h"
-#include "entities/Node.h"
-#include "gameeffects/GameEffectINodeContainerAdd.h"
-#include "gameeffects/GameEffectIPlatformRefreshGridNode.h"
-#include "tasks/battle/PlatformCarried.h"
-#include "tasks/battle/PlatformCellsRescan.h"
-#include "timelines/StepFlyingPlatformUpdatePath.h"
+#include "platform/pathfinding/Pathfinder.h"
 
 #include <memory>
 
@@ -15,12 +11,9 @@ namespace Cindral::Dungeon::Battle::Tasks {
 Brasswick::Engine::Routine TaskFlyingPlatformInit::Execute()
 {
     if (!item) co_return;
-    Apply(std::make_shared<Blackbox::GameEffects::GameEffectIPlatformRefreshGridNode>(item, glm::vec3(0.0f)));
-    PlatformCellsRescan(*this, item->GetCoordinates());
-    for (Entities::Node* node : PlatformNodesBelow(*item)) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeContainerAdd>(item, node));
-    }
-    AppendStep(std::make_shared<Timelines::StepFlyingPlatformUpdatePath>(item));
+    AddAction(std::make_shared<Dungeon::Actions::ActionFlyingPlatformInit>(item));
+    if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
+    co_return;
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -74,6 +74,8 @@ protected:
         for (E::IPlatform* platform : Cindral::Config::SearchIPlatformFactory::GetAll().ToList()) {
             ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::UnitTurn::Tasks::TaskIPlatformInit>(platform)));
         }
+        // The sinking is shown on the timeline, at once: a frame plays it.
+        Tick(2);
     }
 
 

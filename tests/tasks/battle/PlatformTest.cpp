@@ -299,7 +299,9 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     ASSERT_TRUE(Run(emerge->Initialize(), 30));
     EXPECT_FLOAT_EQ(emerge->GetGameObject()->GetTransform().Position().y, EmergePlatform::SUNK_HEIGHT);
     EXPECT_FALSE(collider->Enabled());
-    EXPECT_EQ(emerge->GetNodes(), std::vector<Entities::Node*>{rider});
+    const std::vector<Entities::Node*> carried = emerge->GetNodes();
+    EXPECT_EQ(carried.size(), 4u) << "the warrior, the sentry, the landing zone and the archive on its deck";
+    EXPECT_NE(std::find(carried.begin(), carried.end(), rider), carried.end());
     EXPECT_FALSE(climber->IsActive());
     EXPECT_TRUE(emerge->CanBeActivated());
 

@@ -1,4 +1,6 @@
 #include "tasks/interactive/MapObjectSkillFixture.h"
+#include "support/LaneReader.h"
+#include "support/OneActionTask.h"
 
 #include "actions/ActionQuickMetalRaiseTo.h"
 #include "blackbox/BlackboxText.h"
@@ -9,7 +11,9 @@
 #include "framework/Libraries/RoomLibrary.h"
 #include "framework/rendering/EngineConfig.h"
 #include "framework/rendering/Engine3DLayer.h"
+#include "grid/GridManager.h"
 #include "grid/GridNode.h"
+#include "grid/GridRoom.h"
 #include "helpers/QuickMetalCells.h"
 #include "helpers/Search.h"
 #include "platform/core/Random.h"
@@ -30,6 +34,7 @@
 #include "tasks/interactive/TaskQuickMetalWall.h"
 #include "tasks/unitturn/SkillTaskTypes.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
+#include "timelines/StepHUDGridRefreshPosition.h"
 #include "timelines/StepQuickMetalRaiseTo.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +210,49 @@ TEST_F(QuickMetalTest, ARaiseBlocksEveryCellUnderTheBlockUntilItSinksAndKeepsIts
                 EXPECT_EQ(holder, nullptr);
             }
         }
+    }
+}
+
+// What is tested: the cells a raise changes, on both grids. Rows: the 2x2 block sunk to 0, raised
+// to 0.5, sunk below 0; the block past the grid's edge. Expected: the four cells under the 2x2 on
+// the walking and the flying grid are walkable exactly when the height is 0 or less, every update
+// is flushed before the end is reported once, and each of the eight cells has its overlay moved;
+// the block off the grid changes no cell and still reports its end.
+TEST_F(QuickMetalTest, ARaiseRefreshesTheCellsUnderTheBlockOnBothGridsThenReportsOnce)
+{
+    using GRID = Grids::GridManager::GRID;
+    Brasswick::Engine::Pathfinder* pathfinder = Brasswick::Engine::Pathfinder::Active();
+    ASSERT_NE(pathfinder, nullptr);
+    const struct {
+        const char* block;
+        float height;
+        std::size_t cells;
+    } rows[] = {{"Wide", 0.0f, 8}, {"Wide", 0.5f, 8}, {"Wide", -1.0f, 8}, {"Outside", 0.5f, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.block) + " to " + std::to_string(row.height));
+        QuickMetal* block = Block(row.block);
+        ASSERT_NE(block, nullptr);
+        std::vector<Grids::GridNode*> cells;
+        for (GRID kind : {GRID::Grid_1x1, GRID::Grid_Flying}) {
+            const Grids::GridRoom* onGrid = manager->GetGrid(kind);
+            ASSERT_NE(onGrid, nullptr);
+            for (const glm::vec3& at : block->CellPositions()) {
+                if (Grids::GridNode* cell = Cindral::Config::QuickMetalCells::CellAt(*onGrid, at)) cells.push_back(cell);
+            }
+        }
+        ASSERT_EQ(cells.size(), row.cells);
+        int reports = 0;
+        std::size_t pendingAtReport = 1;
+        auto raise = std::make_shared<Actions::ActionQuickMetalRaiseTo>(block, row.height, 0.0f, [&] {
+            ++reports;
+            pendingAtReport = pathfinder->PendingUpdateCount();
+        });
+        LaneReader read;
+        ASSERT_TRUE(read.Run(*app, std::make_shared<OneActionTask>(raise), 60));
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(pendingAtReport, 0u) << "flushed before the report";
+        for (const Grids::GridNode* cell : cells) EXPECT_EQ(cell->Walkable(), row.height <= 0.0f) << cell->ToString();
+        EXPECT_EQ(read.Of<Timelines::StepHUDGridRefreshPosition>().size(), row.cells);
     }
 }
 
