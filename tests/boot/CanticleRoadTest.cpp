@@ -19,6 +19,7 @@
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICanticlesBtnChoose.h"
 #include "ui/mission/UICanticleOpen.h"
+#include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
 
@@ -43,6 +44,15 @@ protected:
         const auto* button = Button();
         const auto* label = button ? button->Label() : nullptr;
         return label ? label->Text() : std::string("(no label)");
+    }
+    // Whether a prayer effect plays in the room.
+    static bool PrayerShown()
+    {
+        for (const auto* effect : Brasswick::Engine::GameObject::FindObjectsOfType<Dungeon::Effects::VFX>()) {
+            const auto* object = effect->GetGameObject();
+            if (object->ActiveInHierarchy() && object->Name().find("prayerUsed") != std::string::npos) return true;
+        }
+        return false;
     }
     // Whether every buff of the side's list is on the side.
     static bool SideHolds(Dungeon::Entities::NodePlayer* side, const Hub::Canticle& canticle, Dungeon::Entities::Faction::TYPE faction)
@@ -90,8 +100,9 @@ TEST_F(CanticleRoadTest, TheCanticleButtonOpensTheWindowAndAClickedCardIsPrayed)
     EXPECT_TRUE(SideHolds(enemy, *hushmere, Dungeon::Entities::Faction::TYPE::VEXIL)) << "the enemy's buffs";
     ASSERT_NE(BattleManager::battleData, nullptr);
     EXPECT_THAT(BattleManager::battleData->canticles, ::testing::Contains(hushmere));
-    EXPECT_FALSE(Window()->IsShown());
-    Tick(45);
+    // The squad kneels and the prayer's motes rise over each unit after 1.1 s.
+    ASSERT_GE(TickUntil([&] { return PrayerShown(); }, 300), 0) << "the prayer's effect";
+    Tick(8);
     Photograph("battle-canticle-prayer-headless.png");
 
     ASSERT_GE(TickUntil([&] { return PlayerControl() != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 900), 0)
@@ -99,6 +110,7 @@ TEST_F(CanticleRoadTest, TheCanticleButtonOpensTheWindowAndAClickedCardIsPrayed)
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
     EXPECT_THAT(*DungeonManager::canticlesUsed, ::testing::ElementsAre(hushmere));
     EXPECT_EQ(Count(), "1");
+    EXPECT_FALSE(Window()->IsShown());
     EXPECT_EQ(TurnUnit(), dynamic_cast<Dungeon::Entities::INodeControllable*>(commander));
 }
 
