@@ -45,6 +45,7 @@
 #include "ui/battle/UITurn.h"
 #include "ui/mission/UIBattleDefeat.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBattleVictory.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIManager.h"
@@ -106,6 +107,36 @@ protected:
     std::shared_ptr<T> Named(std::string_view name) const
     {
         return registry ? registry->FindByName<T>(name) : content.Named<T>(name);
+    }
+
+    // Deployment by clicks (the commander to a marked cell), Start battle and the start
+    // tutorials read: the commander holds the control of its first turn.
+    Dungeon::Entities::INodePlayable* PlayToTheCommandersTurn(const std::string& room = "Sethnar_Fight_01")
+    {
+        OpenTheRoom(room);
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
+        ReadPopupsFor(4.0f);
+        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+        if (!bar || bar->GetEntries().empty()) {
+            ADD_FAILURE() << "no deployment bar";
+            return nullptr;
+        }
+        Dungeon::UI::UIBattleDeployNodeButton* entry = bar->GetEntries().front();
+        Dungeon::Entities::INodePlayable* commander = entry->Unit();
+        ClickOn(entry->GetGameObject());
+        Tick(30);
+        ClickOn(bar->StartButton()->GetGameObject());
+        EXPECT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            return PlayerControl() != nullptr && !PopupShown() && BlackboxManager::GetTimeline()->IsEmpty();
+        }, 1800), 0) << "the commander never got the control";
+        ReadPopupsFor(5.0f);
+        if (PlayerControl() == nullptr) {
+            ADD_FAILURE() << "no player control";
+            return nullptr;
+        }
+        return commander;
     }
 
     static std::shared_ptr<Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe> PlayerControl()

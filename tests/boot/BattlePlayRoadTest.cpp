@@ -41,36 +41,6 @@ protected:
         std::sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a) != distance(b) ? distance(a) > distance(b) : BoardOrder(a, b); });
         return cells;
     }
-
-    // Deployment by clicks (the commander to a marked cell), Start battle and the start
-    // tutorials read: the commander holds the control of its first turn.
-    Dungeon::Entities::INodePlayable* PlayToTheCommandersTurn()
-    {
-        OpenTheRoom("Sethnar_Fight_01");
-        if (HasFatalFailure()) return nullptr;
-        EXPECT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
-        ReadPopupsFor(4.0f);
-        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
-        if (!bar || bar->GetEntries().empty()) {
-            ADD_FAILURE() << "no deployment bar";
-            return nullptr;
-        }
-        Dungeon::UI::UIBattleDeployNodeButton* entry = bar->GetEntries().front();
-        Dungeon::Entities::INodePlayable* commander = entry->Unit();
-        ClickOn(entry->GetGameObject());
-        Tick(30);
-        ClickOn(bar->StartButton()->GetGameObject());
-        EXPECT_GE(TickUntil([&] {
-            ReadAnyPopup();
-            return PlayerControl() != nullptr && !PopupShown() && BlackboxManager::GetTimeline()->IsEmpty();
-        }, 1800), 0) << "the commander never got the control";
-        ReadPopupsFor(5.0f);
-        if (PlayerControl() == nullptr) {
-            ADD_FAILURE() << "no player control";
-            return nullptr;
-        }
-        return commander;
-    }
 };
 
 // Deployment and the first turn by input: the deployment's tutorial popup waits for its

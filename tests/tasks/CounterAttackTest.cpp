@@ -1,5 +1,7 @@
 #include "tasks/OutOfTurnAttackFixture.h"
 
+#include "support/CanticleWindowPlayer.h"
+
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -51,6 +53,8 @@ protected:
         ASSERT_TRUE(riposte && warding);
         Stand({14, 1});
         SupportTests::StrikeListener::Attack::OnAttack.Add({this, &CounterAttackTest::Witness});
+        // The warding prayer's window is closed: its canticle needs a commander this side lacks.
+        CanticleWindowPlayer::In(*scene)->answer = CanticleWindowPlayer::ANSWER::CLOSE;
         StandInCalls::Clear();
     }
     void TearDown() override
@@ -104,13 +108,13 @@ protected:
         if (!guard->GetBuffs().Has<Data::BuffCounterAttack>()) StandInCalls::Note("Witness riposte gone");
     }
 
-    // The three answers, by what each leaves noted: the prayer's choice, the walk's start, the
+    // The three answers, by what each leaves noted: the prayer's window, the walk's start, the
     // strike and what it found.
     static Strings Answers()
     {
-        return Notes({"TaskCanticleChoose activate", "ActionINodeSkillableMoveBeganFactory", "Strike", "Witness"});
+        return Notes({"TaskCanticleChoose Canticle", "ActionINodeSkillableMoveBeganFactory", "Strike", "Witness"});
     }
-    static constexpr const char* kPrayer = "TaskCanticleChoose activate Canticle_Yssalune";
+    static constexpr const char* kPrayer = "TaskCanticleChoose Canticle_Yssalune use=false base=false commander=none";
     static constexpr const char* kWalk = "ActionINodeSkillableMoveBeganFactory Guard";
     static constexpr const char* kStrike = "Strike Guard Sample Riposte 3 Drudge";
     static constexpr const char* kAnnounced = "Witness announced";
@@ -165,7 +169,8 @@ TEST_F(CounterAttackTest, AnswersInOrderByTheBuffsHeldWhileBothLive)
 // What is tested: the counter skill is found by the buff's tag and skipped when it cannot run.
 // Actions: the guard answers with the warding buff: ready, in cooldown, and with the buff
 // naming a tag none of its skills has.
-// Expected: the prayer's execution once (it pays and ends as a skill does), then nothing twice.
+// Expected: the prayer's execution once (its window opens, is closed, and the skill ends as a
+// skill does), then nothing twice.
 TEST_F(CounterAttackTest, TheCounterSkillRunsOnlyWhenFoundAndAllowed)
 {
     struct Row {
@@ -175,7 +180,7 @@ TEST_F(CounterAttackTest, TheCounterSkillRunsOnlyWhenFoundAndAllowed)
         Strings ran;
     };
     const std::vector<Row> rows{
-        {"ready", 0, false, {"TaskCanticleChoose Canticle_Yssalune use=false base=false commander=none", kPrayer}},
+        {"ready", 0, false, {kPrayer, "TaskCanticleChoose closed"}},
         {"in cooldown", 1, false, {}},
         {"a tag the unit has no skill for", 0, true, {}},
     };

@@ -1,5 +1,7 @@
 #include "tasks/SkillBarFixture.h"
 
+#include "support/CanticleWindowPlayer.h"
+
 #include "../support/BareSkill.h"
 #include "support/TextInfoShown.h"
 
@@ -301,6 +303,7 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
     Data::ISkill* rally = Give("Test Bar Rally");
     const auto& canticles = rally->GetBehaviourTask()->GetAllCanticles();
     ASSERT_EQ(canticles.size(), 2u);
+    CanticleWindowPlayer::In(*scene);
     for (const bool hasPrepare : {false, true}) {
         SCOPED_TRACE(hasPrepare ? "confirmation" : "click");
         TaskINodeControllableUiSkillCore::lastPreparedSound.reset();
@@ -318,9 +321,11 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
         EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                     ::testing::Contains("TaskCanticleChoose " + canticles[0]->name + "," + canticles[1]->name +
                                         " use=false base=false commander=Aldren"));
+        // Paid once the power picked in the window has played.
+        const int paid = hasPrepare ? 2 : 1;
+        for (int frame = 0; frame < 300 && rally->GetData()->nbUseInFight < paid; ++frame) Frame();
         PlayOut();
-        // Paid once the power has played.
-        EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
+        EXPECT_EQ(rally->GetData()->nbUseInFight, paid);
         EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillInfoHide"}), ::testing::Contains("StepUISkillInfoHide"));
         EXPECT_NE(Layer(), layer) << "the execution replaced the control layer";
     }

@@ -1,5 +1,6 @@
 #include "tasks/SkillBarFixture.h"
 
+#include "support/CanticleWindowPlayer.h"
 #include "support/LogCapture.h"
 
 #include "blackbox/BlackboxText.h"
@@ -289,9 +290,9 @@ TEST_F(TurnUiTest, ThePrayerPowerButtonIsSkippedInTheTutorialMission)
 // What is tested: opening the prayer powers offers the unused ones and restarts the turn.
 // Actions: the mission holds three powers, the first used; run a pass, press the button, play;
 // then with every power used, run a pass and press again.
-// Expected: the choice gets the other two in order with use and base set, the first is played
-// and counted used, the control layer is gone, the current entry runs again; with none left
-// the choice gets nothing, closes, and the entry still runs again.
+// Expected: the choice gets the other two in order with use and base set, the first card picked
+// is played and counted used, the control layer is gone, the current entry runs again; with
+// none left no window opens, and the entry still runs again.
 TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
 {
     const auto harvest = Power("Canticle_CiphrantHarvest");
@@ -300,11 +301,13 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
     DungeonManager::canticles = {harvest, hushmere, yssalune};
     DungeonManager::canticlesUsed = DungeonManager::CanticleList{harvest};
 
+    CanticleWindowPlayer::In(*scene);
     ASSERT_NE(Control(), nullptr);
     StandInCalls::Clear();
     LogCapture log;
+    const auto restarted = [&] { return log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteCurrent]", "the turn loop stops"}) > 0; };
     CanticleButton()->OnCanticleOpenTriggered.Invoke();
-    Frame(3);
+    for (int frame = 0; frame < 300 && !restarted(); ++frame) Frame();
     EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                 ElementsAre("TaskCanticleChoose Canticle_Hushmere,Canticle_Yssalune use=true base=true commander=none",
                             "TaskCanticleChoose activate Canticle_Hushmere"));
@@ -321,8 +324,7 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
     log.entries.clear();
     CanticleButton()->OnCanticleOpenTriggered.Invoke();
     Frame(3);
-    EXPECT_THAT(Notes({"TaskCanticleChoose"}),
-                ElementsAre("TaskCanticleChoose  use=true base=true commander=none", "TaskCanticleChoose closed"));
+    EXPECT_THAT(Notes({"TaskCanticleChoose"}), ElementsAre());
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteCurrent]", "the turn loop stops"}), 1);
 }
 

@@ -5,8 +5,9 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The set-up of the prayer powers for the battle. In its least form: it notes the call
-// ("TaskCanticleInitialize") and changes nothing.
+// The canticles at a battle's start or load: the mission's list is taken anew, in its order, and
+// the battle's canticle button shows how many are left to play. Instant: it runs inside the
+// launch or the load without taking their place.
 class TaskCanticleInitialize : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

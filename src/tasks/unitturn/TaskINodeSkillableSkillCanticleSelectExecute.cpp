@@ -21,13 +21,14 @@ TaskINodeSkillableSkillCanticleSelectExecute::~TaskINodeSkillableSkillCanticleSe
 
 Brasswick::Engine::Routine TaskINodeSkillableSkillCanticleSelectExecute::Execute()
 {
-    bool closed = false;
+    // An empty list opens no window: that counts as closed, and the skill is not paid.
+    bool closed = true;
     auto choose = std::make_shared<Battle::Tasks::TaskCanticleChoose>(canticles, false);
-    choose->SetEndCallback([&closed](bool value) { closed = value; });
+    choose->OnEnd([&closed](bool value) { closed = value; });
     // The owner prays only when it is exactly a commander; any other owner plays it with none.
     auto* commander = dynamic_cast<Entities::NodeForgewright*>(item);
     if (commander && typeid(*commander) != typeid(Entities::NodeForgewright)) commander = nullptr;
-    choose->SetPrayingCommander(commander);
+    choose->SetForgewright(commander);
     co_yield Task::Execute(choose);
 
     if (!closed) co_yield TaskINodeSkillableSkillExecute::Execute();

@@ -4,6 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
+#include "ui/input/InputEvents.h"
 
 #include <string>
 
@@ -31,6 +32,12 @@ void UICanticleOpen::Refresh(int nbCanticles)
     count = nbCanticles;
     disabled = nbCanticles == 0;
     if (Brasswick::Engine::Label* text = Label()) text->SetText(std::to_string(nbCanticles));
+}
+
+void UICanticleOpen::OnPointerClick(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (disabled) return;
+    InputEvents::OnCanticleOpenTriggered.Dispatch();
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,5 +1,7 @@
 #include "tasks/abilities/AbilityFixture.h"
 
+#include "support/CanticleWindowPlayer.h"
+
 #include "blackbox/BlackboxText.h"
 #include "blackbox/StepCameraCenter.h"
 #include "data/EquipmentData.h"
@@ -244,8 +246,9 @@ TEST_F(InstantAbilityTest, TheProtocolResetReadiesARobotsProtocolsOnly)
 }
 
 // What is tested: the overzealous prayer offers every mission prayer power, used ones too, with
-// the use flag off and Aldren praying; the played power stays unused in the mission's list and
-// the skill is paid; a closed choice costs nothing. Table: two powers (one used), then none.
+// the use flag off and Aldren praying; the played power (the first card, picked in the window)
+// stays unused in the mission's list and the skill is paid; with no power to offer no window
+// opens and nothing is paid. Table: two powers (one used), then none.
 TEST_F(InstantAbilityTest, TheOverzealousPrayerOffersUsedPowersAndPlaysWithoutUsing)
 {
     const auto used = content.Named<Cindral::Hub::Canticle>("Canticle_Yssalune");
@@ -262,15 +265,24 @@ TEST_F(InstantAbilityTest, TheOverzealousPrayerOffersUsedPowersAndPlaysWithoutUs
          {"TaskCanticleChoose Canticle_Yssalune,Canticle_PrayerOfTitanium use=false base=false commander=Aldren",
           "TaskCanticleChoose activate Canticle_Yssalune"},
          1},
-        {"none", {}, {"TaskCanticleChoose  use=false base=false commander=Aldren", "TaskCanticleChoose closed"}, 0},
+        {"none", {}, {}, 0},
     };
+    CanticleWindowPlayer::In(*scene);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         DungeonManager::canticles = row.canticles;
         DungeonManager::canticlesUsed = DungeonManager::CanticleList{used};
         ASSERT_NE(Start<TaskSkillOverzealousPrepare>("Overzealous"), nullptr);
         StandInCalls::Clear();
-        const auto played = Shown(ExecuteFromBar());
+        ExecuteFromBar();
+        // The pause between the pick and the prayer leaves the timeline empty a moment: what
+        // follows it (the prayer, the payment) is read on to its end.
+        for (int frame = 0; frame < kFrameBudget && (Uses() < row.uses || !NothingQueued()); ++frame) {
+            Keep();
+            Frame();
+        }
+        Keep();
+        const auto played = Shown(kept);
         EXPECT_THAT(Notes({"TaskCanticleChoose"}), ElementsAreArray(row.notes));
         ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
         EXPECT_THAT(*DungeonManager::canticlesUsed, ElementsAre(used)) << "the power played again is not counted as used";

@@ -5,6 +5,7 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/StepCameraCenter.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourTask.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"

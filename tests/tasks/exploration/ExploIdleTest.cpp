@@ -331,9 +331,9 @@ TEST_F(ExploIdleTest, EvacuationReportsTheCanticlesUsedFirstAndTheTestModesForbi
     }
 }
 
-// What: the canticle view is offered the canticles not used yet, in the mission's order, and
-// the squad rests again afterwards; with all used the view does not open and the rest is back
-// at once.
+// What: the canticle view is offered the canticles not used yet, in the mission's order, stays
+// until the player closes it, and the squad rests again afterwards; with all used the view does
+// not open and the rest is back at once.
 TEST_F(ExploIdleTest, TheCanticleViewListsTheUnusedOnesAndTheSquadRestsAgain)
 {
     DungeonManager::canticles = {content.Named<Cindral::Hub::Canticle>("Canticle_Yssalune"),
@@ -357,6 +357,12 @@ TEST_F(ExploIdleTest, TheCanticleViewListsTheUnusedOnesAndTheSquadRestsAgain)
         idle->OnOpenCanticle();
         Frames(10);
         EXPECT_EQ(Notes({"TaskExploCanticleView"}), c.expected);
+        if (!c.expected.empty()) {
+            EXPECT_FALSE(Resting()) << "the view waits for its close";
+            // The window's close button.
+            Cindral::Dungeon::UI::InputEvents::OnCanticleCloseTriggered.Dispatch();
+            Frames(10);
+        }
         EXPECT_TRUE(Resting()) << BlackboxManager::LogTasks();
         EXPECT_NE(BlackboxManager::GetCurrentTask(), idle) << "a new rest, not the old one";
     }
