@@ -9,6 +9,7 @@
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillData.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeControllableData.h"
