@@ -116,8 +116,9 @@ public:
 
     // Side of the square footprint in cells.
     int size = 1;
-    // The effect shown while the entity is a destroy objective; not saved.
-    Brasswick::Engine::GameObject* vfxDestroyObjective = nullptr;
+    // The highlight shown while the entity is a target of the current objective; not saved. Weak:
+    // the effect is destroyed by the action that takes the marks down.
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> vfxDestroyObjective;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "blackbox/ActionEmpty.h"
 #include "hub/ObjectiveBattleData.h"
+#include "hub/ObjectiveBattleMarks.h"
 #include "localization/I2LocalizationManager.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/ITaskTriggerable.h"
@@ -25,6 +26,12 @@ void ObjectiveBattle::Data(std::shared_ptr<ObjectiveBattleData> value) { data = 
 Dungeon::Exploration::Objective::STATE ObjectiveBattle::GetState()
 {
     return Data()->isCompleted ? STATE::SUCCESS : STATE::IN_PROGRESS;
+}
+
+ObjectiveBattleMarks& ObjectiveBattle::Marks()
+{
+    if (!marks) marks = std::make_shared<ObjectiveBattleMarks>();
+    return *marks;
 }
 
 bool ObjectiveBattle::IsStarted() { return Data()->isStarted; }

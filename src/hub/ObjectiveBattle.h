@@ -20,6 +20,7 @@ class ITaskTriggerable;
 namespace Cindral::Hub {
 
 class ObjectiveBattleData;
+class ObjectiveBattleMarks;
 
 // One objective of a battle room, played in the room's order and found by its GUID (battle saves
 // keep its record). It hands the battle flow its tasks, its marker actions and its victory
@@ -49,6 +50,9 @@ public:
     // The markers shown while the player acts; none here.
     virtual std::shared_ptr<Action> GetActiveAction() { return nullptr; }
     virtual std::shared_ptr<Action> GetDeactiveAction() { return nullptr; }
+    // The marks this objective's marker actions have up, shared by its active and deactive
+    // actions; created on first read.
+    ObjectiveBattleMarks& Marks();
     // The steps of the battle's objective check; none means the step is skipped. New objects at
     // each call.
     virtual std::shared_ptr<ITask> GetTaskShowTitle() { return nullptr; }
@@ -73,6 +77,7 @@ protected:
 
 private:
     std::shared_ptr<ObjectiveBattleData> data;
+    std::shared_ptr<ObjectiveBattleMarks> marks;
 };
 
 } // namespace Cindral::Hub

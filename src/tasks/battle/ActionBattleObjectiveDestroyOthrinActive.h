@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the targets to destroy of the objective. Here: it notes its run
-// ("ActionBattleObjectiveDestroyOthrinActive") and shows no marker.
-class ActionBattleObjectiveDestroyOthrinActive : public Blackbox::Actions::Action {
+// Highlights the targets to destroy still standing: one effect at the centre of each, scaled by its
+// footprint, kept by the target until the marks come down.
+class ActionBattleObjectiveDestroyOthrinActive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective);
 
     const std::shared_ptr<Hub::ObjectiveDestroyOthrin>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the targets to destroy of the objective. Here: it notes its run
-// ("ActionBattleObjectiveDestroyOthrinDeactive") and hides no marker.
-class ActionBattleObjectiveDestroyOthrinDeactive : public Blackbox::Actions::Action {
+// Takes down the highlights the objective's active action put up, and hides the text over
+// each of the targets to destroy still standing.
+class ActionBattleObjectiveDestroyOthrinDeactive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveDestroyOthrinDeactive(std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective);
 
     const std::shared_ptr<Hub::ObjectiveDestroyOthrin>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the zones to reach of the objective. Here: it notes its run
-// ("ActionBattleObjectiveGoToPositionActive") and shows no marker.
-class ActionBattleObjectiveGoToPositionActive : public Blackbox::Actions::Action {
+// Outlines each of the zones still to reach (blocked cells included, even a zone not shown) and floats the
+// zone label at the centre of its cells.
+class ActionBattleObjectiveGoToPositionActive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveGoToPositionActive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);
 
     const std::shared_ptr<Hub::ObjectiveGoToPosition>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveGoToPosition> objective;

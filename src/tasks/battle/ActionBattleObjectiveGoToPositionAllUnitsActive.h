@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the exit area of the objective. Here: it notes its run
-// ("ActionBattleObjectiveGoToPositionAllUnitsActive") and shows no marker.
-class ActionBattleObjectiveGoToPositionAllUnitsActive : public Blackbox::Actions::Action {
+// Outlines every zone of the exit area, reached or not, with its label at the centre of its cells: the
+// objective's area name when it has one, else the zone label.
+class ActionBattleObjectiveGoToPositionAllUnitsActive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveGoToPositionAllUnitsActive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);
 
     const std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective;

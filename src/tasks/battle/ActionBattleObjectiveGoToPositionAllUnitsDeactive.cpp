@@ -1,12 +1,19 @@
 #include "tasks/battle/ActionBattleObjectiveGoToPositionAllUnitsDeactive.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveGoToPositionAllUnits.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-ActionBattleObjectiveGoToPositionAllUnitsDeactive::ActionBattleObjectiveGoToPositionAllUnitsDeactive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective) : objective(std::move(objective)) {}
+ActionBattleObjectiveGoToPositionAllUnitsDeactive::ActionBattleObjectiveGoToPositionAllUnitsDeactive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective)
+    : ActionBattleObjectiveMarks(objective.get()), objective(std::move(objective))
+{
+}
 
-void ActionBattleObjectiveGoToPositionAllUnitsDeactive::ManageGameEffects() { Blackbox::StandInCalls::Note("ActionBattleObjectiveGoToPositionAllUnitsDeactive"); }
+void ActionBattleObjectiveGoToPositionAllUnitsDeactive::ManageSteps()
+{
+    if (objective) Unoutline(objective->GetAreaTriggers());
+}
 
 } // namespace Cindral::Dungeon::Battle::Actions

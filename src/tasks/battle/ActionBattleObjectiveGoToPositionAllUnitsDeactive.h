@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the exit area of the objective. Here: it notes its run
-// ("ActionBattleObjectiveGoToPositionAllUnitsDeactive") and hides no marker.
-class ActionBattleObjectiveGoToPositionAllUnitsDeactive : public Blackbox::Actions::Action {
+// Takes down the outlines and labels the objective's active action put up, and those of
+// every zone of the exit area.
+class ActionBattleObjectiveGoToPositionAllUnitsDeactive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveGoToPositionAllUnitsDeactive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);
 
     const std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective;

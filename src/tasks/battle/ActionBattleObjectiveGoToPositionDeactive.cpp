@@ -1,12 +1,19 @@
 #include "tasks/battle/ActionBattleObjectiveGoToPositionDeactive.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveGoToPosition.h"
+
+#include <utility>
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-ActionBattleObjectiveGoToPositionDeactive::ActionBattleObjectiveGoToPositionDeactive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective) : objective(std::move(objective)) {}
+ActionBattleObjectiveGoToPositionDeactive::ActionBattleObjectiveGoToPositionDeactive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective)
+    : ActionBattleObjectiveMarks(objective.get()), objective(std::move(objective))
+{
+}
 
-void ActionBattleObjectiveGoToPositionDeactive::ManageGameEffects() { Blackbox::StandInCalls::Note("ActionBattleObjectiveGoToPositionDeactive"); }
+void ActionBattleObjectiveGoToPositionDeactive::ManageSteps()
+{
+    if (objective) Unoutline(objective->GetRemainingAreaTriggers());
+}
 
 } // namespace Cindral::Dungeon::Battle::Actions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the zones to reach of the objective. Here: it notes its run
-// ("ActionBattleObjectiveGoToPositionDeactive") and hides no marker.
-class ActionBattleObjectiveGoToPositionDeactive : public Blackbox::Actions::Action {
+// Takes down the outlines and labels the objective's active action put up, and those of
+// the zones still to reach.
+class ActionBattleObjectiveGoToPositionDeactive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveGoToPositionDeactive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);
 
     const std::shared_ptr<Hub::ObjectiveGoToPosition>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveGoToPosition> objective;

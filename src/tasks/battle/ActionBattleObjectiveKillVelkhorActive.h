@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveKillVelkhor;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the overlord of the objective. Here: it notes its run
-// ("ActionBattleObjectiveKillVelkhorActive") and shows no marker.
-class ActionBattleObjectiveKillVelkhorActive : public Blackbox::Actions::Action {
+// Highlights the overlord still standing: one effect at the centre of each, scaled by its
+// footprint, kept by the target until the marks come down.
+class ActionBattleObjectiveKillVelkhorActive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveKillVelkhorActive(std::shared_ptr<Hub::ObjectiveKillVelkhor> objective);
 
     const std::shared_ptr<Hub::ObjectiveKillVelkhor>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveKillVelkhor> objective;

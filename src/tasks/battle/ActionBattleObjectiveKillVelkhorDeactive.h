@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveKillVelkhor;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the overlord of the objective. Here: it notes its run
-// ("ActionBattleObjectiveKillVelkhorDeactive") and hides no marker.
-class ActionBattleObjectiveKillVelkhorDeactive : public Blackbox::Actions::Action {
+// Takes down the highlights the objective's active action put up, and hides the text over
+// each of the overlord still standing.
+class ActionBattleObjectiveKillVelkhorDeactive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveKillVelkhorDeactive(std::shared_ptr<Hub::ObjectiveKillVelkhor> objective);
 
     const std::shared_ptr<Hub::ObjectiveKillVelkhor>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveKillVelkhor> objective;

@@ -1,12 +1,32 @@
 #include "tasks/battle/ActionBattleObjectiveScanDestroyOthrinActive.h"
 
-#include "blackbox/StandInCalls.h"
+#include "entities/INode.h"
+#include "entities/NodeVexilProps.h"
 #include "hub/ObjectiveScanDestroyOthrin.h"
+#include "localization/I2LocalizationManager.h"
+
+#include <utility>
+#include <vector>
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-ActionBattleObjectiveScanDestroyOthrinActive::ActionBattleObjectiveScanDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective) : objective(std::move(objective)) {}
+namespace {
 
-void ActionBattleObjectiveScanDestroyOthrinActive::ManageGameEffects() { Blackbox::StandInCalls::Note("ActionBattleObjectiveScanDestroyOthrinActive"); }
+constexpr const char* SCAN_TERM = "Missions/Battle_Objective_Scan_Destroy";
+
+} // namespace
+
+ActionBattleObjectiveScanDestroyOthrinActive::ActionBattleObjectiveScanDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective)
+    : ActionBattleObjectiveMarks(objective.get()), objective(std::move(objective))
+{
+}
+
+void ActionBattleObjectiveScanDestroyOthrinActive::ManageSteps()
+{
+    if (!objective) return;
+    std::vector<Entities::INode*> props;
+    for (Entities::NodeVexilProps* prop : objective->GetRemainingProps()) props.push_back(prop);
+    Label(props, Boot::I2LocalizationManager::TranslateAndFormat(SCAN_TERM, {static_cast<int>(props.size())}));
+}
 
 } // namespace Cindral::Dungeon::Battle::Actions

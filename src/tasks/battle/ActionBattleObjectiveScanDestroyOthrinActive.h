@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,14 @@ class ObjectiveScanDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the props to scan or destroy of the objective. Here: it notes its run
-// ("ActionBattleObjectiveScanDestroyOthrinActive") and shows no marker.
-class ActionBattleObjectiveScanDestroyOthrinActive : public Blackbox::Actions::Action {
+// Floats the label "scan or destroy" over each of the relics to scan neither scanned nor destroyed.
+class ActionBattleObjectiveScanDestroyOthrinActive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveScanDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective);
 
     const std::shared_ptr<Hub::ObjectiveScanDestroyOthrin>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "tasks/battle/ActionBattleObjectiveMarks.h"
 
 #include <memory>
 
@@ -10,16 +10,15 @@ class ObjectiveScanDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the props to scan or destroy of the objective. Here: it notes its run
-// ("ActionBattleObjectiveScanDestroyOthrinDeactive") and hides no marker.
-class ActionBattleObjectiveScanDestroyOthrinDeactive : public Blackbox::Actions::Action {
+// Removes the labels the objective's active action put up, and those of the relics to scan still
+// unscanned.
+class ActionBattleObjectiveScanDestroyOthrinDeactive : public ActionBattleObjectiveMarks {
 public:
     explicit ActionBattleObjectiveScanDestroyOthrinDeactive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective);
 
     const std::shared_ptr<Hub::ObjectiveScanDestroyOthrin>& GetObjective() const { return objective; }
 
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective;

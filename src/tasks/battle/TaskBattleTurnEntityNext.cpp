@@ -16,6 +16,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 void TaskBattleTurnEntityNext::Restart()
 {
+    if (holds > 0) return;
     auto next = std::make_shared<TaskBattleTurnEntityNext>();
     next->CreateBy("TaskBattleTurnEntityNext::Restart");
     Blackbox::BlackboxManager::StartCleanTask(std::move(next));

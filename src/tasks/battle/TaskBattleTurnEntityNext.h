@@ -23,6 +23,15 @@ public:
     // The caller's own stack is gone by then: it yields a plain frame right after (never ending,
     // which would take the new stack's top with it) and touches nothing of its task again.
     static void Restart();
+    // While one is alive, Restart does nothing: a sequence that runs several entries' end
+    // tasks in a row keeps its stack and restarts the loop itself once, at its end.
+    class RestartHold {
+    public:
+        RestartHold() { ++holds; }
+        ~RestartHold() { --holds; }
+        RestartHold(const RestartHold&) = delete;
+        RestartHold& operator=(const RestartHold&) = delete;
+    };
     // Whether the loop can run (a turn manager and a battle room with its layout); logs an error
     // naming `task` and what is missing when not.
     static bool CanRun(const char* task);
@@ -32,6 +41,8 @@ public:
 
 private:
     Brasswick::Engine::Routine OnCheckEnded(bool isEnd);
+
+    static inline int holds = 0;
 
     std::shared_ptr<ITurnEntity> overrideEntity;
 };

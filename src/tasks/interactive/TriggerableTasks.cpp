@@ -4,6 +4,10 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/ITaskTriggerable.h"
+#include "tasks/battle/TaskOrrivaxAfterLoading.h"
+#include "tasks/battle/TaskOrrivaxInitialize.h"
+#include "tasks/battle/TaskOrrivaxInitializeBattle.h"
+#include "tasks/battle/TaskOrrivaxInitializeOnlyOnStart.h"
 #include "tasks/enemy/TaskSkillOrrivaxActivation.h"
 #include "tasks/interactive/TaskTriggerableINodeInteractive.h"
 
@@ -16,7 +20,11 @@ std::shared_ptr<Battle::Tasks::ITaskTriggerable> TriggerableTasks::Create(std::s
 {
     static const auto table =
         Blackbox::ClassTable<Battle::Tasks::ITaskTriggerable>::Of<TaskTriggerableINodeInteractive,
-                                                                 Enemy::Tasks::TaskSkillOrrivaxActivation>(
+                                                                 Enemy::Tasks::TaskSkillOrrivaxActivation,
+                                                                 Battle::Tasks::TaskOrrivaxInitialize,
+                                                                 Battle::Tasks::TaskOrrivaxInitializeOnlyOnStart,
+                                                                 Battle::Tasks::TaskOrrivaxAfterLoading,
+                                                                 Battle::Tasks::TaskOrrivaxInitializeBattle>(
             "triggerable task");
     return table.Create(name);
 }

@@ -44,6 +44,8 @@
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIManager.h"
+#include "entities/AreaTriggerAll.h"
+#include "hub/ObjectiveBattleMarks.h"
 
 #include <gmock/gmock.h>
 
@@ -93,10 +95,16 @@ protected:
     }
 
     // The room's objectives replaced by one go-to-position objective, restored after the test.
-    void GoToPositionObjective()
+    // A go-to objective with one zone on a free cell; the objective is returned.
+    std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionObjective()
     {
         previousObjectives = room->roomTemplate->data.objectives;
-        room->roomTemplate->data.objectives = {std::make_shared<Cindral::Hub::ObjectiveGoToPosition>()};
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTriggerAll>();
+        zone->GetGridNodes() = {At({1, 1})};
+        objective->areaTriggers = {zone};
+        room->roomTemplate->data.objectives = {objective};
+        return objective;
     }
 
     E::NodeDrudge* Reserve(const char* name, Cell cell)
@@ -464,7 +472,7 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     mouse->OnCursorMoving.Add(Brasswick::Delegates::Delegate<glm::vec2>{[&moves](glm::vec2) { ++moves; }});
     const std::size_t before[] = {cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
                                   playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
-    GoToPositionObjective();
+    const auto goTo = GoToPositionObjective();
     auto counts = [&] {
         return std::vector<std::size_t>{cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
                                         playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
@@ -483,8 +491,8 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     EXPECT_EQ(playables->GetLayerMask(),
               Brasswick::Rendering::Engine3DLayer::GetLayerMask(Brasswick::Rendering::EngineConfig::ENGINE_LAYERS::GameObj));
     EXPECT_EQ(moves, 1) << "one cursor-moving report for the hover state";
-    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionActive"));
-    EXPECT_THAT(StandInCalls::Notes(), Not(Contains("ActionBattleObjectiveGoToPositionDeactive")));
+    // The objective's zone marked while the player places units.
+    EXPECT_EQ(goTo->Marks().outlines.size(), 1u);
 
     lanes.Clear();
     // The range hide read with the number of cells it was given.
@@ -495,7 +503,7 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before))) << "every handler unbound";
     EXPECT_EQ(playables->GetLayerMask(), -1);
     EXPECT_TRUE(playables->GetConstraints().empty());
-    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionDeactive"));
+    EXPECT_TRUE(goTo->Marks().Empty()) << "the zone's marks taken down";
     EXPECT_EQ(lanes.TextsOf(Texts{"StepCameraSetState", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect",
                              "StepHUDINodeUnHover", "StepUICognitionPointsPreview", "StepHUDGridRadiusNodeHide"}),
               (Texts{"StepCameraSetState RESTRICTED", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect Aldren",

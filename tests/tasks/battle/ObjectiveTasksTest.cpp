@@ -277,6 +277,7 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
     const std::string w = Name(warrior);
     const std::string warriorName = dynamic_cast<Cindral::Dungeon::Entities::INodeDestroyable*>(warrior)->GetName();
     const std::string title = "title 4";
+    const std::string zone = "Reach this zone";
     struct Case {
         const char* name;
         std::shared_ptr<ObjectiveBattle> objective;
@@ -310,14 +311,19 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
          },
          {}, {pylon->GetCenterPosition(), ward->GetCenterPosition()}, "Destroy the targets (2 left)"},
         {"go to, one zone of two cells", goTo, nullptr,
-         [&] { return Strings{"frame 2 at 10", title, "wait 4", "frame end"}; },
-         {"ActionBattleObjectiveGoToPositionActive", "ActionBattleObjectiveGoToPositionDeactive"},
+         [&] {
+             return Strings{"label [" + zone + "] [] white", "frame 2 at 10", title, "wait 4", "frame end", "label remove"};
+         },
+         {},
          {grid->GetNode(10, 4)->Position(), grid->GetNode(11, 4)->Position()}, "Reach the marked zones (1 left)"},
         {"go to, the gate reached: banner only", goTo, [&] { gate->SetIsTriggered(true); },
          [&] { return Strings{title, "wait 4"}; }, {}, {}, "Reach the marked zones (0 left)"},
         {"all units, every zone even when reached", allUnits, nullptr,
-         [&] { return Strings{"frame 3 at 10", title, "wait 4", "frame end"}; },
-         {"ActionBattleObjectiveGoToPositionAllUnitsActive", "ActionBattleObjectiveGoToPositionAllUnitsDeactive"},
+         [&] {
+             return Strings{"label [Exit] [] white", "label [Exit] [] white", "frame 3 at 10", title,
+                            "wait 4", "frame end", "label remove", "label remove"};
+         },
+         {},
          {grid->GetNode(20, 6)->Position(), grid->GetNode(10, 4)->Position(), grid->GetNode(11, 4)->Position()},
          "Bring every commander to the exit (0 left)"},
         {"kill all, one warrior", killAll, nullptr,
@@ -424,8 +430,8 @@ TEST_F(ObjectiveTasksTest, ACheckStartsTheCurrentObjectiveAndCompletesEveryMetOn
     EXPECT_EQ(BattleManager::GetObjective(), survive);
     // The title comes before the start task: it frames the zones' cells as they stood (one stale
     // cell each).
-    EXPECT_EQ(lines, (Strings{"panel", "frame 2 at 10", "title 4", "wait 4", "frame end", "panel", "panel",
-                              "title 4", "wait 4", "panel"}));
+    EXPECT_EQ(lines, (Strings{"panel", "label [Exit] [] white", "label [Exit] [] white", "frame 2 at 10", "title 4", "wait 4",
+                              "frame end", "label remove", "label remove", "panel", "panel", "title 4", "wait 4", "panel"}));
     // The banner reads the name as it plays: the survive objective counts from its start.
     EXPECT_EQ(Titles(),
               (Strings{"StepUIObjectiveTitleShow Bring every commander to the exit (0 left) 4", "StepUIObjectiveTitleShow Hold out (3 turns left) 4"}));
