@@ -19,6 +19,7 @@
 #include "timelines/StepHUDGridRadiusNodeShow.h"
 #include "timelines/StepHUDINodeAimTarget.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "ui/hud/HUDHoverable.h"
 #include "ui/contexts/GameContextBattleSkillAttackSingleTargetChainConeArea.h"
 #include "ui/hud/HUDObject.h"
 #include "ui/hud/HUDRadiusNode.h"
@@ -201,7 +202,10 @@ TEST_F(ChainAimTest, SelectionCancelAndValidationRunTheChainWithItsSearch)
     ASSERT_NE(aim, nullptr);
     auto steps = After([&] { Units()->OnSelected.Invoke(warrior); });
     EXPECT_THAT(Described(steps, {"StepUIBtnTouchValidate", "StepUIPostFXShow"}), ElementsAre("StepUIBtnTouchValidateShow"));
-    EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre("one-shot-attached event:/UI/M_UI_EnemySelection"));
+    EXPECT_THAT(Sounds({Kind::OneShotAttached}),
+                ElementsAre("one-shot-attached event:/UI/M_UI_EnemySelection",
+                            std::string("one-shot-attached ") + Cindral::Dungeon::UI::HUDHoverable::SOUND_ROLLOVER))
+        << "the selection sound, and the hover mark's rollover";
     const auto chosen = aim->GetTargetDestroyableInfo();
     ASSERT_NE(chosen, nullptr);
 

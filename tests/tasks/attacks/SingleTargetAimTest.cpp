@@ -29,6 +29,7 @@
 #include "support/MarkStepText.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "platform/render/Decal.h"
+#include "ui/hud/HUDHoverable.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/StoryDialog.h"
 
@@ -340,8 +341,11 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     EXPECT_THAT(Described(steps, hover),
                 ElementsAre("StepHUDINodeUnHover Warrior", "StepUIBtnTouchValidateHide", "StepHUDINodeHover Warrior",
                             "StepHUDINodeAimTarget Warrior", "StepHUDINodeTextInfoShow Warrior", "StepUIBtnTouchValidateShow"));
+    // Each selection sounds, and the hover mark's rollover plays on the same flat-sound object.
+    const std::string rollover = std::string("one-shot-attached ") + Cindral::Dungeon::UI::HUDHoverable::SOUND_ROLLOVER;
     EXPECT_THAT(Sounds({Kind::OneShotAttached}),
-                ElementsAre(std::string("one-shot-attached ") + kSelectionSound, std::string("one-shot-attached ") + kSelectionSound));
+                ElementsAre(std::string("one-shot-attached ") + kSelectionSound, rollover,
+                            std::string("one-shot-attached ") + kSelectionSound, rollover));
     for (const AudioCall& call : Recorder().Calls()) {
         if (call.kind == Kind::OneShotAttached) {
             EXPECT_EQ(call.attachedObject, "MainCamera");
@@ -524,8 +528,10 @@ TEST_P(SingleTargetAimHookTest, EachHookChangesItsPartOfTheAim)
     // The hook notes when it is called, which is when the preview would be queued.
     for (const auto& note : Notes({"TextInfoDisplay"})) selected.insert(selected.begin() + 1, note);
     EXPECT_THAT(selected, ::testing::ElementsAreArray(c.selected));
-    EXPECT_THAT(WithoutRefusal(Sounds({Kind::OneShotAttached})), ElementsAre(std::string("one-shot-attached ") + kSelectionSound))
-        << "every valid selection sounds";
+    EXPECT_THAT(WithoutRefusal(Sounds({Kind::OneShotAttached})),
+                ElementsAre(std::string("one-shot-attached ") + kSelectionSound,
+                            std::string("one-shot-attached ") + Cindral::Dungeon::UI::HUDHoverable::SOUND_ROLLOVER))
+        << "every valid selection sounds, with the hover mark's rollover";
 }
 INSTANTIATE_TEST_SUITE_P(Rows, SingleTargetAimHookTest, ::testing::ValuesIn(kHookCases));
 
