@@ -58,7 +58,8 @@ TEST_F(AreaTriggerFireTest, AZoneFiresItsEffectForTheUnitUnderItsBanner)
 
         EXPECT_EQ(Notes({"Snare"}), row.notes);
         EXPECT_EQ(zone.triggered, row.triggered);
-        EXPECT_EQ(zone.Drawn(), !row.hidden) << "the outline hidden when the zone fires";
+        EXPECT_EQ(!Kinds("StepHUDShapeHide").empty(), row.hidden) << "the outline hidden when the zone fires";
+        EXPECT_TRUE(zone.Drawn()) << "the outline itself is kept";
         const auto shown = Of<Timelines::StepUITurnVexilShow>();
         const std::vector<std::string> banner{"StepUITurnVexilShow", "StepUITurnVexilHide"};
         EXPECT_EQ(Kinds("StepUITurnVexil"), row.banner ? banner : std::vector<std::string>{});

@@ -25,6 +25,7 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepHUDShapeHide.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
@@ -231,6 +232,7 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
     ASSERT_NE(empty->GetInfo()->outline, nullptr);
     ASSERT_FALSE(empty->HasSomethingToTrigger());
     steps.clear();
+    lanes.clear();
     auto task = PushBack(drudge, warrior, 1.5f, Hit(drudge, warrior, 1), Callback);
     task->SetDisableDialog(true).SetDisableDialogDamage(true);
     const int health = warrior->GetLife()->Get(TYPE::HEALTH);
@@ -247,10 +249,11 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "Snare landing too caught Warrior",
     };
     EXPECT_EQ(Notes(kPushPrefixes), expected);
-    EXPECT_FALSE(landing.Drawn() || landingToo.Drawn()) << "a fired zone is hidden";
+    EXPECT_FALSE(Of<Timelines::StepHUDShapeHide>().empty()) << "a fired zone is hidden";
+    EXPECT_TRUE(landing.Drawn() && landingToo.Drawn()) << "its outline itself is kept";
     EXPECT_TRUE(crossed.Drawn() && player.Drawn());
     EXPECT_TRUE(empty->GetIsTriggered()) << "spent with nothing to trigger";
-    EXPECT_EQ(empty->GetInfo()->outline, nullptr);
+    EXPECT_NE(empty->GetInfo()->outline, nullptr) << "kept once spent";
     // The slide's refresh, the damage, then the full refresh: the holder's bar, then the warrior's.
     EXPECT_EQ(Refreshes(), (std::vector<std::string>{"normal Warrior", "turn list", "normal Aldren", "normal Warrior"}));
     for (const auto* text : Of<Timelines::StepHUDINodeTextInfoShow>()) {

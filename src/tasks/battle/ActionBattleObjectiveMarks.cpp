@@ -130,9 +130,10 @@ void ActionBattleObjectiveMarks::Outline(const std::vector<Entities::IAreaTrigge
     if (!marks) return;
     for (Entities::IAreaTrigger* trigger : triggers) {
         if (!trigger) continue;
-        // The zone's own outline steps, drawn whatever the zone's own display says; its state
-        // is left alone.
+        // The zone's own outline steps, blocked cells included, drawn whatever the zone's own
+        // display says; its state is left alone.
         Dungeon::Actions::ActionIAreaTriggerActive outline(trigger);
+        outline.SetShowUnwalkable(true).SetForceShow(true);
         outline.ManageSteps();
 
         std::vector<glm::vec3> points;

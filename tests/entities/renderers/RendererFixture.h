@@ -2,6 +2,7 @@
 
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
+#include "tools/ToolsContent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
@@ -38,6 +39,7 @@ protected:
         ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::RegisterComponents(app->Components()));
         ASSERT_TRUE(Brasswick::FrameworkTypes::RegisterComponents(app->Components()));
         ASSERT_TRUE(Cindral::Dungeon::Effects::VFXContent::RegisterComponents(app->Components()));
+        ASSERT_TRUE(Cindral::Tools::ToolsContent::RegisterComponents(app->Components()));
         scene = app->Scenes().CreateScene("Renderers");
         app->Scenes().SetActiveScene(scene);
         Brasswick::Engine::Time::SetTimeScale(kQuarterSecondScale);

@@ -48,6 +48,9 @@
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepHUDINodeUnSelect.h"
+#include "timelines/StepHUDLineDraw.h"
+#include "timelines/StepHUDLineHide.h"
+#include "timelines/StepHUDShapeHide.h"
 #include "timelines/StepHUDTextInfoAdd.h"
 #include "timelines/StepHUDTextInfoRemove.h"
 #include "timelines/StepUIObjectiveTitleShow.h"
@@ -214,6 +217,15 @@ protected:
             return "label remove";
         }
         if (dynamic_cast<StepUIObjectivesRefreshBattle*>(raw)) return "panel";
+        // A zone's outline pieces and their hiding are counted apart, not listed.
+        if (dynamic_cast<StepHUDLineDraw*>(raw)) {
+            ++outlinePieces;
+            return {};
+        }
+        if (dynamic_cast<StepHUDLineHide*>(raw) || dynamic_cast<StepHUDShapeHide*>(raw)) {
+            ++outlineHides;
+            return {};
+        }
         return "other";
     }
 
@@ -224,7 +236,9 @@ protected:
         for (int frame = 0; frame < 2000 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
         Strings lines;
         TimelineRecorder recorder([&](const TimelineRecorder::Step& step, TimelineRecorder::LAYER layer) {
-            if (layer == TimelineRecorder::LAYER::DEFAULT) lines.push_back(Describe(step));
+            if (layer != TimelineRecorder::LAYER::DEFAULT) return;
+            std::string line = Describe(step);
+            if (!line.empty()) lines.push_back(std::move(line));
         });
         EXPECT_TRUE(recorder.Run(*app, std::move(task), frames)) << "the task ends";
         for (int frame = 0; frame < 2000 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
@@ -259,6 +273,8 @@ protected:
     std::vector<Brasswick::Engine::Color> textColours;
     std::vector<const void*> labelIds;
     std::vector<const void*> removedIds;
+    std::size_t outlinePieces = 0;
+    std::size_t outlineHides = 0;
     std::vector<TimelineRecorder::Step> titleSteps;
 };
 
@@ -378,8 +394,16 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
         framed.clear();
         labelIds.clear();
         removedIds.clear();
+        outlinePieces = outlineHides = 0;
         const Strings expected = row.expected();
         EXPECT_EQ(Play(row.objective->GetTaskShowTitle()), expected);
+        const std::string name(row.name);
+        if ((name.rfind("go to", 0) == 0 && name.find("reached") == std::string::npos) || name.rfind("all units", 0) == 0) {
+            EXPECT_GT(outlinePieces, 0u) << "the zones to reach are outlined";
+            EXPECT_GT(outlineHides, outlinePieces) << "and their outlines hidden again, piece by piece and the shape";
+        } else {
+            EXPECT_EQ(outlinePieces, 0u);
+        }
         EXPECT_EQ(Notes({"ActionBattleObjective"}), row.notes);
         EXPECT_EQ(Titles(), Strings{"StepUIObjectiveTitleShow " + row.banner + " 4"});
         if (!row.framing.empty()) EXPECT_EQ(framed, row.framing);

@@ -347,7 +347,7 @@ TEST_F(AreaTriggerZoneTest, ATriggerAllZoneFiresItsObjectsAndTaskOnce)
     EXPECT_EQ(content->GetAreaTrigger(), zone);
     EXPECT_EQ(content->GetNodeSkillable(), drudge);
     EXPECT_TRUE(zone->GetIsTriggered());
-    EXPECT_EQ(zone->GetInfo()->outline, nullptr) << "hidden once fired";
+    EXPECT_NE(zone->GetInfo()->outline, nullptr) << "once fired its lines are hidden, the outline itself is kept";
     EXPECT_EQ(centresOnTheUnit(), 1);
     EXPECT_EQ(Walking(), "BEBE") << "paused at the zone";
     EXPECT_FALSE(record.isExecuted);

@@ -339,7 +339,7 @@ TEST_F(SavedNodeDataTest, AnEmergingPlatformTakesBackWhatStandsOnItUntilItRises)
     EXPECT_TRUE(Run(platform->GetLoadTask()));
     EXPECT_EQ(Notes({"TaskEmergePlatform"}), order);
     EXPECT_EQ(warrior->GetGameObject()->GetTransform().Parent(), &platform->GetGameObject()->GetTransform());
-    EXPECT_EQ(warrior->GetGameObject()->GetTransform().Position(), standing);
+    EXPECT_EQ(warrior->GetGameObject()->GetTransform().Position(), standing + glm::vec3(0.0f, -20.0f, 0.0f)) << "sunk with the platform";
 }
 
 // What: a flying platform restored on a route, including routes a broken save names. Actions: a
