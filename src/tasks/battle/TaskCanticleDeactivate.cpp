@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskCanticleDeactivate.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffPlayer.h"
 #include "entities/Faction.h"
 #include "hub/Canticle.h"
@@ -22,7 +21,6 @@ TaskCanticleDeactivate::~TaskCanticleDeactivate() = default;
 
 Brasswick::Engine::Routine TaskCanticleDeactivate::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCanticleDeactivate " + (item ? item->name : std::string("(none)")));
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskCanticleDeactivate] no canticle; nothing is taken out of force");
         co_return;

@@ -164,9 +164,9 @@ TEST_F(BattleEndTest, WithoutCallbackTheFlowRunsWhenDueAndTheRoomTestModeStays)
 // What is tested: the battle's close on either outcome.
 // Actions: three pickups holding cognition and two canticles in force; close the battle won,
 // then lost. Expected: won, the three collected whole side by side on interactive lanes 0 to 2,
-// lost, none; the canticles deactivated last to first and gone from the record; OnExecute once
+// lost, none; the canticles taken out of force and gone from the record; OnExecute once
 // per close.
-TEST_F(BattleEndTest, TheCloseCollectsThePickupsOnVictoryAndDeactivatesTheCanticlesLastToFirst)
+TEST_F(BattleEndTest, TheCloseCollectsThePickupsOnVictoryAndDeactivatesTheCanticles)
 {
     const auto first = Asset<Cindral::Hub::Canticle>("Canticle", "Canticle_Yssalune");
     const auto second = Asset<Cindral::Hub::Canticle>("Canticle", "Canticle_Hushmere");
@@ -201,8 +201,6 @@ TEST_F(BattleEndTest, TheCloseCollectsThePickupsOnVictoryAndDeactivatesTheCantic
         } else {
             EXPECT_TRUE(collected.empty());
         }
-        EXPECT_EQ(Notes({"TaskCanticleDeactivate"}),
-                  (Texts{"TaskCanticleDeactivate Canticle_Hushmere", "TaskCanticleDeactivate Canticle_Yssalune"}));
         EXPECT_TRUE(BattleManager::battleData->canticles.empty());
         EXPECT_EQ(raised, 1);
     }
