@@ -1,13 +1,31 @@
 #include "tools/ToolsContent.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "tools/BulkSceneFunctionHolder.h"
+#include "tools/CsvReadWrite.h"
+#include "tools/InGameDebugMenu.h"
+#include "tools/OdinInspectorGuidError.h"
 #include "tools/PreviewDisable.h"
+#include "tools/PropsViewer.h"
+#include "tools/ScreenshotRenderer.h"
+#include "tools/TestProp.h"
+#include "tools/TestSave.h"
 
 namespace Cindral::Tools {
 
 bool ToolsContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& registry)
 {
-    return registry.Register<PreviewDisable>("PreviewDisable");
+    bool ok = registry.Register<PreviewDisable>("PreviewDisable");
+    ok = registry.Register<PropsViewer>("PropsViewer") && ok;
+    ok = registry.Register<ScreenshotRenderer>("ScreenshotRenderer") && ok;
+    ok = registry.Register<TestSave>("TestSave") && ok;
+    ok = registry.Register<TestProp>("TestProp") && ok;
+    ok = registry.Register<CsvReadWrite>("CsvReadWrite") && ok;
+    ok = registry.Register<BulkSceneFunctionHolder>("BulkSceneFunctionHolder") && ok;
+    ok = registry.Register<InGameDebugMenu>("InGameDebugMenu") && ok;
+    ok = registry.Register<OdinInspectorGuidError>("OdinInspectorGuidError") && ok;
+    PropsViewer::RegisterSceneCalls();
+    return ok;
 }
 
 } // namespace Cindral::Tools
