@@ -1,12 +1,16 @@
 #include "tools/ToolsContent.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "tools/AimIKTest.h"
 #include "tools/BulkSceneFunctionHolder.h"
 #include "tools/CsvReadWrite.h"
+#include "tools/ForgewrightLineUp.h"
+#include "tools/ForgewrightLineUpModelScreenshot.h"
 #include "tools/InGameDebugMenu.h"
 #include "tools/OdinInspectorGuidError.h"
 #include "tools/PreviewDisable.h"
 #include "tools/PropsViewer.h"
+#include "tools/RagdollTest.h"
 #include "tools/ScreenshotRenderer.h"
 #include "tools/TestProp.h"
 #include "tools/TestSave.h"
@@ -24,6 +28,10 @@ bool ToolsContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<BulkSceneFunctionHolder>("BulkSceneFunctionHolder") && ok;
     ok = registry.Register<InGameDebugMenu>("InGameDebugMenu") && ok;
     ok = registry.Register<OdinInspectorGuidError>("OdinInspectorGuidError") && ok;
+    ok = registry.Register<ForgewrightLineUp>("ForgewrightLineUp") && ok;
+    ok = registry.Register<ForgewrightLineUpModelScreenshot>("ForgewrightLineUpModelScreenshot") && ok;
+    ok = registry.Register<AimIKTest>("AimIKTest") && ok;
+    ok = registry.Register<RagdollTest>("RagdollTest") && ok;
     PropsViewer::RegisterSceneCalls();
     return ok;
 }
