@@ -14,6 +14,7 @@
 #include "tools/ScreenshotRenderer.h"
 #include "tools/TestProp.h"
 #include "tools/TestSave.h"
+#include "tools/testGzipWebGL.h"
 
 namespace Cindral::Tools {
 
@@ -32,6 +33,7 @@ bool ToolsContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<ForgewrightLineUpModelScreenshot>("ForgewrightLineUpModelScreenshot") && ok;
     ok = registry.Register<AimIKTest>("AimIKTest") && ok;
     ok = registry.Register<RagdollTest>("RagdollTest") && ok;
+    ok = registry.Register<testGzipWebGL>("testGzipWebGL") && ok;
     PropsViewer::RegisterSceneCalls();
     return ok;
 }

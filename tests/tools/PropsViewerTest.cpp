@@ -245,6 +245,17 @@ TEST_F(PropsViewerTest, SpaceTakesADoubleSizeScreenshot)
     EXPECT_EQ(picture->Height(), 1440);
 }
 
+// What is tested: a viewer list naming a template that does not exist.
+// Expected: the scene does not load, and the error names the file and the field.
+TEST_F(ToolSceneFixture, AViewerListNamingAMissingTemplateFailsItsLoad)
+{
+    std::string error;
+    EXPECT_EQ(app.Scenes().LoadScene("TestPropsViewerMissingTemplate", Engine::LoadSceneMode::Additive, &error), nullptr);
+    EXPECT_NE(error.find("TestPropsViewerMissingTemplate"), std::string::npos) << error;
+    EXPECT_NE(error.find("cindralPrefabs"), std::string::npos) << error;
+    EXPECT_NE(error.find("Tests/Props/NoSuchProp"), std::string::npos) << error;
+}
+
 // What is tested: names from content made into file names, and list fields without quoting.
 TEST(ToolFileNameTest, NamesFromContentStayInTheirFolder)
 {
