@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "tools/AimIKTest.h"
 #include "tools/BulkSceneFunctionHolder.h"
+#include "tools/CharacterAssembler.h"
 #include "tools/CsvReadWrite.h"
 #include "tools/ForgewrightLineUp.h"
 #include "tools/ForgewrightLineUpModelScreenshot.h"
@@ -12,6 +13,7 @@
 #include "tools/PropsViewer.h"
 #include "tools/RagdollTest.h"
 #include "tools/ScreenshotRenderer.h"
+#include "tools/SkinnedCharacterCombiner.h"
 #include "tools/TestProp.h"
 #include "tools/TestSave.h"
 #include "tools/testGzipWebGL.h"
@@ -34,6 +36,8 @@ bool ToolsContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<AimIKTest>("AimIKTest") && ok;
     ok = registry.Register<RagdollTest>("RagdollTest") && ok;
     ok = registry.Register<testGzipWebGL>("testGzipWebGL") && ok;
+    ok = registry.Register<SkinnedCharacterCombiner>("SkinnedCharacterCombiner") && ok;
+    ok = registry.Register<CharacterAssembler>("CharacterAssembler") && ok;
     PropsViewer::RegisterSceneCalls();
     return ok;
 }
