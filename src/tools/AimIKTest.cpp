@@ -93,7 +93,11 @@ void AimIKTest::Update()
     GameObject* target = Target();
     RagdollTest* ragdoll = target ? target->GetComponentInParent<RagdollTest>(true) : nullptr;
     if (ragdoll) ragdoll->Kill();
-    else Brasswick::Engine::Log::Warning("AimIKTest: no ragdoll model above the target; shot without a kill");
+    else if (!warnedNoRagdoll) {
+        warnedNoRagdoll = true;
+        Brasswick::Engine::Log::Warning("AimIKTest on '" + GetGameObject()->Name() +
+                                        "': no ragdoll model above the target; shots go without a kill");
+    }
     StartRoutine(Shot());
     StartRoutine(Impact());
 }

@@ -49,6 +49,7 @@ private:
 
     std::string paths[5];
     std::vector<std::string> targetPaths;
+    bool warnedNoRagdoll = false;
 };
 
 } // namespace Cindral::Tools
