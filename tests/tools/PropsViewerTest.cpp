@@ -230,11 +230,21 @@ TEST_F(PropsViewerTest, AFailedShotIsLoggedAndTheExportGoesOn)
               "Cindral,CindralCrate,\nCindral,CindralPillar,\nCindral,CindralBeacon,\n\n");
 }
 
-// What is tested: Space on the viewer. Expected: "Screenshot.png" in the data folder at twice
-// the screen size.
-TEST_F(PropsViewerTest, SpaceTakesADoubleSizeScreenshot)
+// What is tested: the shot keys. Expected: F held writes the shown prop's picture at screen size
+// into its category's folder; Space writes "Screenshot.png" in the data folder at twice the
+// screen size.
+TEST_F(PropsViewerTest, TheShotKeysWriteThePropAndTheDoubleSizeScreen)
 {
     ASSERT_NE(viewer, nullptr);
+    Key(Engine::KeyCode::F, true);
+    Frames(3);
+    Key(Engine::KeyCode::F, false);
+    Frames(3);
+    const auto prop = Engine::RenderContent::ReadPng(DataDir() / "PropsApproval" / "Generic" / "GenericBarrel.png", "prop");
+    ASSERT_NE(prop, nullptr) << log.Text();
+    EXPECT_EQ(prop->Width(), 1280);
+    EXPECT_EQ(prop->Height(), 720);
+
     Key(Engine::KeyCode::Space, true);
     Frames(1);
     Key(Engine::KeyCode::Space, false);
