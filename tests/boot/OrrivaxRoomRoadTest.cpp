@@ -105,7 +105,8 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
             return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
         }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
         if (Deployment() != nullptr) {
-            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            AnswerTheReinforcementsCall();
+            if (HasFatalFailure()) return;
             continue;
         }
         if (fireWave->GetData()->nbUseTotal > 0 || BattleOver()) break;
@@ -157,7 +158,8 @@ TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
             return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
         }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
         if (Deployment() != nullptr) {
-            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            AnswerTheReinforcementsCall();
+            if (HasFatalFailure()) return;
             continue;
         }
         if (bothKinds() || BattleOver()) break;
