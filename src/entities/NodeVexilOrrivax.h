@@ -80,6 +80,8 @@ public:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> vfxContainer;
     // The room's wiring, resolved from the scene fields at initialisation.
     Brasswick::Engine::ObjectRef<AreaTriggerAll> areaOutsideMap;
+    // The battlefield's update has said once that the room gives no area outside the map.
+    bool outsideAreaMissingWarned = false;
     std::vector<Brasswick::Engine::ObjectRef<NodeVexilOrrivaxFireballSpawn>> fireballStaticSpawns;
     std::vector<Brasswick::Engine::ObjectRef<NodeVexilOrrivaxFireballSpawn>> fireballMoveableSpawns;
     // The markers of the only cells the boss may move to.

@@ -414,6 +414,20 @@ protected:
         ASSERT_GE(TickUntil([&] { return !PlayerReady() || TurnUnit() != unit; }, 60), 0)
             << "the click on " << shown->Name() << " did not end " << NameOf(unit) << "'s turn";
     }
+    // A new full turn's call for reinforcements answered with Start battle, as a player does:
+    // its tutorial read and its bar up first (a press before the bar shows reaches nothing); the
+    // call is over once the battle goes on.
+    void AnswerTheReinforcementsCall()
+    {
+        ReadPopupsFor(2.0f);
+        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+        ASSERT_NE(bar, nullptr) << "the reinforcements' bar";
+        ClickOn(bar->StartButton()->GetGameObject());
+        ASSERT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            return Deployment() == nullptr || BattleOver();
+        }, 600), 0) << "Start battle did not answer the reinforcements' call; " << BlackboxManager::LogTasks();
+    }
     // The battle played from the first player's turn to its end: each turn attacks an enemy in
     // reach, or walks toward the nearest and then attacks if it can, and ends the turn (without
     // `fight`, every turn is only ended); a new full turn's call for reinforcements is answered
@@ -422,7 +436,8 @@ protected:
     {
         for (int turn = 0; turn < 80 && !BattleOver(); ++turn) {
             if (Deployment() != nullptr) {
-                ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+                AnswerTheReinforcementsCall();
+                if (HasFatalFailure()) return;
                 ASSERT_TRUE(PlayUntilThePlayersChoice()) << "after the reinforcements' call";
                 continue;
             }

@@ -17,6 +17,8 @@
 #include "helpers/Search.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
+#include "helpers/SearchINodeTacticalPointCollectableFactory.h"
+#include "entities/INodeTacticalPointCollectable.h"
 #include "ui/StoryManager.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
@@ -55,13 +57,14 @@ protected:
     }
 };
 
-// What is tested: the woken boss's first turns as the player meets them.
+// What is tested: the boss's waking and its first turns as the player meets them.
 // Actions: open the room, read its popups, deploy the first unit by clicks, start the battle; read the boss's dialog on; end every
 //   turn of the squad until the boss has used its fire wave.
-// Expected: the room wakes the boss before the deployment; its first entry speaks the first taunt
-//   line in the mission dialog (pictured); its attack entry sends the fire wave down its lanes
-//   (pictured as the walls travel) and the use is counted; the battle goes on to the player's
-//   choice.
+// Expected: the boss sleeps through the deployment, the room's cognition pylons emptied and out;
+//   once the first full turn is held, the boss wakes, its intro lift falls and the pylons come
+//   back full; its first entry speaks the first taunt line in the mission dialog (pictured); its
+//   attack entry sends the fire wave down its lanes (pictured as the walls travel) and the use is
+//   counted; the battle goes on to the player's choice.
 TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
 {
     OpenTheRoom("Orrivax_Boss");
@@ -72,7 +75,15 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
     }, 1800), 0) << log.Text();
     NodeVexilOrrivax* boss = Config::SearchINodeDestroyableFactory::GetNodeOrrivax();
     ASSERT_NE(boss, nullptr);
-    EXPECT_TRUE(boss->OrrivaxRecord().isActivated) << "woken by its room";
+    EXPECT_FALSE(boss->OrrivaxRecord().isActivated) << "asleep until the first full turn is held";
+    // Every pylon, switched off or not.
+    auto pylons = Config::SearchINodeTacticalPointCollectableFactory::GetAll();
+    std::erase_if(pylons, [](Dungeon::Entities::INodeTacticalPointCollectable* pickup) { return !pickup->IsProps(); });
+    ASSERT_EQ(pylons.size(), 2u) << "the room's two cognition pylons";
+    for (auto* pylon : pylons) {
+        EXPECT_FALSE(pylon->GetActive()) << "switched off at the start";
+        EXPECT_EQ(pylon->GetTacticalPoint(), 0) << "emptied at the start";
+    }
     const std::shared_ptr<Dungeon::Data::ISkill> fireWave = boss->GetSkills().Get(TAG::ORRIVAX_FIRE_WAVE);
     ASSERT_NE(fireWave, nullptr);
 
@@ -105,17 +116,31 @@ TEST_F(OrrivaxRoomRoadTest, TheWokenStarGodSpeaksThenSweepsItsRoomWithFire)
             return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
         }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
         if (Deployment() != nullptr) {
-            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            AnswerTheReinforcementsCall();
+            if (HasFatalFailure()) return;
             continue;
         }
         if (fireWave->GetData()->nbUseTotal > 0 || BattleOver()) break;
         EndTheTurn();
         if (HasFatalFailure()) return;
     }
+    EXPECT_TRUE(boss->OrrivaxRecord().isActivated) << "woken";
+    EXPECT_GE(boss->OrrivaxRecord().liftStep, 1) << "the intro lift fell";
+    for (auto* pylon : pylons) {
+        EXPECT_TRUE(pylon->GetActive()) << "back on at the wake";
+        EXPECT_GT(pylon->GetTacticalPoint(), 0) << "refilled at the wake";
+    }
     EXPECT_TRUE(tauntPictured) << "the boss spoke in the mission dialog";
     EXPECT_GE(boss->OrrivaxRecord().tauntIndex, 1);
     EXPECT_TRUE(wavePictured) << "the waves were seen on their lane";
     EXPECT_EQ(fireWave->GetData()->nbUseTotal, 1) << "the boss's attack entry used its fire wave";
+    // With the boss the objective now, it carries its mark while the player acts.
+    ASSERT_GE(TickUntil([&] {
+        ReadAnyPopup();
+        if (DialogShown()) ReadOnInTheDialog();
+        return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady());
+    }, 3600), 0) << BlackboxManager::LogTasks();
+    Photograph("orrivax-destroy-mark-headless.png");
 }
 
 // What is tested: the boss's summons as the player meets them.
@@ -157,7 +182,8 @@ TEST_F(OrrivaxRoomRoadTest, TheStarGodFillsItsRoomWithFireballs)
             return BattleOver() || (!PopupShown() && !DialogShown() && PlayerReady()) || Deployment() != nullptr;
         }, 3600), 0) << "turn " << turn << ": " << BlackboxManager::LogTasks();
         if (Deployment() != nullptr) {
-            ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
+            AnswerTheReinforcementsCall();
+            if (HasFatalFailure()) return;
             continue;
         }
         if (bothKinds() || BattleOver()) break;

@@ -1,5 +1,6 @@
 #include "tasks/battle/TaskBattleLaunch.h"
 
+#include "actions/ActionGridManagerScan.h"
 #include "actions/ActionINodeWalkable.h"
 #include "actions/ActionNodeDespawn.h"
 #include "actions/ActionNodeOrbdroneSetOwner.h"
@@ -28,7 +29,6 @@
 #include "entities/StoryLibrary.h"
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
-#include "gameeffects/GameEffectGridNodeAStarScan.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
@@ -208,14 +208,7 @@ Brasswick::Engine::Routine TaskBattleLaunch::Execute()
     co_yield Task::Execute(std::make_shared<TaskCanticleInitialize>());
 
     // Every cell of both grids is scanned before anything reads the paths.
-    if (Grids::GridManager* grids = BattleManager::gridManager) {
-        for (Grids::GridRoom* grid : grids->GetGrids()) {
-            if (!grid) continue;
-            for (Grids::GridNode* node : grid->GetNodes()) {
-                Apply(std::make_shared<Blackbox::GameEffects::GameEffectGridNodeAStarScan>(node));
-            }
-        }
-    }
+    if (Grids::GridManager* grids = BattleManager::gridManager) AddAction(std::make_shared<Actions::ActionGridManagerScan>(grids));
     if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
     for (Entities::INodeInteractive* object : Config::SearchINodeInteractiveFactory::GetAll()) {
         co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveLaunchPostAScan>(object));

@@ -94,8 +94,17 @@ void TaskOrrivaxUpdateBattlefield::RestoreLifts(Entities::NodeVexilOrrivax& boss
 
 void TaskOrrivaxUpdateBattlefield::CloseOutsideArea(Entities::NodeVexilOrrivax& boss)
 {
+    if (boss.OrrivaxRecord().liftStep <= 0) return;
     Entities::AreaTriggerAll* area = boss.areaOutsideMap.Get();
-    if (boss.OrrivaxRecord().liftStep <= 0 || !area) return;
+    if (!area) {
+        // Run after every action: said once, the rest of the battle is played without it.
+        if (!boss.outsideAreaMissingWarned) {
+            boss.outsideAreaMissingWarned = true;
+            Brasswick::Engine::Log::Warning("[TaskOrrivaxUpdateBattlefield] scene " + boss.SceneName() +
+                                            ": areaOutsideMap is not set; the cells outside the map stay walkable");
+        }
+        return;
+    }
     for (Grids::GridNode* cell : area->GetGridNodes()) {
         if (cell) Apply(std::make_shared<Blackbox::GameEffects::GameEffectGridNodeWalkable>(cell, false, false));
     }

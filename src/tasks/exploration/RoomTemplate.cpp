@@ -11,6 +11,8 @@
 #include "hub/ObjectiveKillVelkhor.h"
 #include "hub/ObjectiveScanDestroyOthrin.h"
 #include "hub/ObjectiveSurvive.h"
+#include "tasks/battle/ITaskTriggerable.h"
+#include "tasks/interactive/TriggerableTasks.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,6 +25,23 @@ namespace {
 using Brasswick::Engine::FieldReader;
 
 std::string Where(std::size_t index) { return "objective " + std::to_string(index + 1) + ": "; }
+
+// "tasks": [{"class": "<triggerable task>"}, ...], run in order once the objective is complete.
+void ReadTasks(const FieldReader& fields, const nlohmann::json& entry, std::size_t index, Hub::ObjectiveBattle& objective)
+{
+    const auto found = entry.find("tasks");
+    if (found == entry.end()) return;
+    if (!found->is_array()) fields.Fail("objectives", Where(index) + "\"tasks\" must be a list of triggerable tasks");
+    std::vector<std::shared_ptr<Battle::Tasks::ITaskTriggerable>> tasks;
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const nlohmann::json holder = nlohmann::json::object({{"task", (*found)[i]}});
+        const FieldReader reader(holder, fields.Context() + ": field 'objectives': " + Where(index) + "\"tasks\" " +
+                                             std::to_string(i + 1));
+        if (!(*found)[i].is_object()) reader.Fail("task", "expected {\"class\": <task>}");
+        tasks.push_back(Interactive::Tasks::TriggerableTasks::Load(reader, "task"));
+    }
+    objective.tasks = std::move(tasks);
+}
 
 std::string ReadText(const FieldReader& fields, const nlohmann::json& entry, std::size_t index, const char* name)
 {
@@ -113,6 +132,7 @@ void RoomTemplate::LoadFields(const FieldReader& fields)
             }
             objective->guid = guid;
             objective->objectiveName = ReadText(fields, entry, index, "objectiveName");
+            ReadTasks(fields, entry, index, *objective);
             read.objectives.push_back(std::move(objective));
         }
     }
@@ -124,6 +144,20 @@ void RoomTemplate::LoadFields(const FieldReader& fields)
 void RoomTemplate::CheckFieldPaths(const FieldReader& fields) const
 {
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
+    // The objectives' tasks that name parts of the room find them below the layout's object.
+    const nlohmann::json* list = fields.Has("objectives") ? &fields.Json().at("objectives") : nullptr;
+    for (std::size_t index = 0; list && index < data.objectives.size() && index < list->size(); ++index) {
+        const auto& tasks = data.objectives[index]->tasks;
+        const auto found = (*list)[index].find("tasks");
+        if (!tasks || found == (*list)[index].end()) continue;
+        for (std::size_t i = 0; i < tasks->size() && i < found->size(); ++i) {
+            const nlohmann::json holder = nlohmann::json::object({{"task", (*found)[i]}});
+            const FieldReader reader(holder, fields.Context() + ": field 'objectives': " + Where(index) + "\"tasks\" " +
+                                                 std::to_string(i + 1));
+            Interactive::Tasks::TriggerableTasks::CheckFieldPaths((*tasks)[i].get(), reader, "task", owner);
+            Interactive::Tasks::TriggerableTasks::ResolvePaths((*tasks)[i].get(), owner);
+        }
+    }
     for (const PartPaths& part : partPaths) {
         if (part.index >= data.objectives.size()) continue;
         const std::shared_ptr<Hub::ObjectiveBattle>& objective = data.objectives[part.index];

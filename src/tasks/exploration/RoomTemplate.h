@@ -26,6 +26,7 @@ namespace Cindral::Dungeon::Exploration {
 //   ObjectiveScanDestroyOthrin   "props": ["Relics/Urn", ...] (enemy props)
 //   ObjectiveSurvive             "nbFullTurn": <turns>
 //   ObjectiveKillAllEnemies, ObjectiveKillVelkhor: nothing more.
+// Any kind may add "tasks": [{"class": "<triggerable task>"}, ...], run once it is complete.
 // An entry without "$type" is a plain objective that completes only when the battle says so.
 class RoomTemplate : public Brasswick::Engine::Component {
 public:

@@ -1,3 +1,7 @@
+#include "entities/AreaTriggerAll.h"
+#include "hub/ObjectiveBattleMarks.h"
+#include "hub/ObjectiveGoToPosition.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "BattleRoadFixture.h"
 
 #include "blackbox/StepCameraCenter.h"
@@ -104,6 +108,7 @@ protected:
     }
     void TearDown() override
     {
+        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
         TaskCanticleActivate::OnExecute.Remove({this, &CanticleBattleTest::Played});
         DungeonManager::canticles.clear();
         DungeonManager::canticlesUsed.reset();
@@ -168,10 +173,24 @@ protected:
     // The lanes of the prayer effects, each with the unit centre it plays at.
     std::vector<LaneReader::Entry> Effects() const { return lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepVFXPlay<Cindral::Dungeon::Effects::VFX>>(); }
 
+    // The room's objective made a zone to reach, whose marks show what the objective's marker
+    // actions have up.
+    std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionObjective()
+    {
+        previousObjectives = room->roomTemplate->data.objectives;
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTriggerAll>();
+        zone->GetGridNodes() = {At({1, 1})};
+        objective->areaTriggers = {zone};
+        room->roomTemplate->data.objectives = {objective};
+        return objective;
+    }
+
     struct End {
         bool closed;
         int frame;
     };
+    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
     E::NodeDrudge* second = nullptr;
     std::vector<std::string> played;
     std::vector<End> ends;
@@ -232,16 +251,18 @@ TEST_F(CanticleBattleTest, ACardIsRefusedWithItsMessageAndTheWindowStaysOpen)
 // What is tested: closing and choosing, and the window's hold on the battle while it is open.
 // Actions: open the window on a canticle, close it; open it again, choose the canticle.
 // Expected: while open the camera control is off, the picker context and the window's input are
-// on, and the window shows the list; closing calls the end with true, plays nothing and gives the
-// camera and contexts back; choosing calls it with false only after the 1.5 s pause, before the
-// canticle plays.
+// on, the objective's zone is marked and the window shows the list; closing calls the end with
+// true, plays nothing and gives the camera and contexts back, the zone's marks taken down with the
+// window; choosing calls it with false only after the 1.5 s pause, before the canticle plays.
 TEST_F(CanticleBattleTest, ClosingPlaysNothingAndChoosingPlaysAfterThePause)
 {
     const auto task = std::make_shared<FixedAnswerTask>(ERROR::NONE);
     const auto canticle = Made("Fixed", task);
     DungeonManager::canticles = {canticle};
+    const auto goTo = GoToPositionObjective();
 
     const auto window = Open({canticle});
+    EXPECT_EQ(goTo->Marks().outlines.size(), 1u) << "the objective marked while the window is open";
     EXPECT_FALSE(BlackboxManager::GetCameraTask()->IsActive());
     EXPECT_TRUE(PickerShown());
     EXPECT_TRUE(Brasswick::Input::InputManager::HasContext<Cindral::Dungeon::UI::InputContextUICanticle>());
@@ -263,6 +284,7 @@ TEST_F(CanticleBattleTest, ClosingPlaysNothingAndChoosingPlaysAfterThePause)
     EXPECT_TRUE(BlackboxManager::GetCameraTask()->IsActive());
     EXPECT_FALSE(PickerShown());
     EXPECT_FALSE(lanes.Of<Cindral::Dungeon::Timelines::StepUICanticleClose>().empty());
+    EXPECT_TRUE(goTo->Marks().Empty()) << "the window's marks went with it";
 
     ends.clear();
     Open({canticle});

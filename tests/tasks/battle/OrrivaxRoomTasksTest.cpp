@@ -1,5 +1,6 @@
 #include "../unitturn/SkillTaskBaseFixture.h"
 
+#include "support/LogCapture.h"
 #include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -24,6 +25,7 @@
 #include "tasks/battle/TaskOrrivaxAfterLoading.h"
 #include "tasks/battle/TaskOrrivaxInitialize.h"
 #include "tasks/battle/TaskOrrivaxInitializeBattle.h"
+#include "tasks/battle/TaskOrrivaxUpdateBattlefield.h"
 #include "tasks/battle/TurnEntity.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnManager.h"
@@ -239,6 +241,23 @@ TEST_F(OrrivaxRoomTasksTest, TheWakeEndsTheTurnOfEveryEntryNotPlayedOnce)
               (Strings{"expiring end after 0", "second end after 0", "third end after 0"}));
     EXPECT_EQ(played->GetNbExecution(), 1) << "not played twice";
     for (const auto& entry : {expiring, second, third}) EXPECT_EQ(entry->GetNbExecution(), 1);
+}
+
+// What is tested: a room whose boss names no area outside the map, once the lifts have moved.
+// Actions: a woken boss at step 1 without its outside area; the battlefield updated twice, as
+//   the reaction pass does after two actions.
+// Expected: one warning naming the scene and the field; the cells around stay walkable.
+TEST_F(OrrivaxRoomTasksTest, AMissingOutsideAreaIsSaidOnceAndSkipped)
+{
+    LogCapture log;
+    boss->OrrivaxRecord().isActivated = true;
+    boss->OrrivaxRecord().liftStep = 1;
+    boss->areaOutsideMap = nullptr;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Run(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskOrrivaxUpdateBattlefield>(false)));
+    }
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"TestOrrivaxBoss", "areaOutsideMap"}), 1);
+    EXPECT_TRUE(grid->GetNode(25, 1)->Walkable());
 }
 
 } // namespace

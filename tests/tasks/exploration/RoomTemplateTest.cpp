@@ -1,6 +1,8 @@
 #include "hub/ObjectiveBattle.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
+#include "tasks/battle/TaskOrrivaxInitializeBattle.h"
+#include "tasks/enemy/TaskSkillOrrivaxActivation.h"
 #include "tasks/exploration/RoomTemplate.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,24 @@ TEST(RoomTemplateTest, ReadsTheTemplateRecordWithItsObjectivesInOrder)
     EXPECT_EQ(layout.data.GetObjective(layout.data.objectives[1]->guid), layout.data.objectives[1]);
 }
 
+// What it proves: an objective names the tasks run once it is complete, in their order.
+TEST(RoomTemplateTest, AnObjectivesTasksAreReadInOrder)
+{
+    RoomTemplate layout;
+    const auto fields = nlohmann::json::parse(R"({"objectives": [
+        {"$type": "ObjectiveSurvive", "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "nbFullTurn": 1,
+         "tasks": [{"class": "TaskSkillOrrivaxActivation"}, {"class": "TaskOrrivaxInitializeBattle"}]},
+        {"guid": "c55c7d29-34a2-4e3c-8c31-079f1a75914c"}]})");
+    layout.LoadFields(FieldReader(fields, "Room/Template_1"));
+    ASSERT_EQ(layout.data.objectives.size(), 2u);
+    const auto& tasks = layout.data.objectives[0]->tasks;
+    ASSERT_TRUE(tasks.has_value());
+    ASSERT_EQ(tasks->size(), 2u);
+    EXPECT_NE(dynamic_cast<Cindral::Dungeon::Enemy::Tasks::TaskSkillOrrivaxActivation*>((*tasks)[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<Cindral::Dungeon::Battle::Tasks::TaskOrrivaxInitializeBattle*>((*tasks)[1].get()), nullptr);
+    EXPECT_FALSE(layout.data.objectives[1]->tasks.has_value()) << "no list: nothing is run";
+}
+
 TEST(RoomTemplateTest, ABrokenFieldIsALoadErrorNamingIt)
 {
     struct Case {
@@ -46,7 +66,10 @@ TEST(RoomTemplateTest, ABrokenFieldIsALoadErrorNamingIt)
                                Case{R"({"objectives": [{}]})", "objectives"},
                                Case{R"({"objectives": [{"guid": "not a guid"}]})", "objectives"},
                                Case{R"({"objectives": [{"guid": "00000000-0000-0000-0000-000000000000"}]})", "objectives"},
-                               Case{R"({"awakeningConstraintValue": -5})", "awakeningConstraintValue"}}) {
+                               Case{R"({"awakeningConstraintValue": -5})", "awakeningConstraintValue"},
+                               Case{R"({"objectives": [{"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "tasks": {"class": "TaskOrrivaxInitialize"}}]})", "tasks"},
+                               Case{R"({"objectives": [{"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "tasks": ["TaskOrrivaxInitialize"]}]})", "tasks"},
+                               Case{R"({"objectives": [{"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "tasks": [{"class": "TaskNobodyWrote"}]}]})", "TaskNobodyWrote"}}) {
         RoomTemplate layout;
         const auto fields = nlohmann::json::parse(broken.fields);
         try {
