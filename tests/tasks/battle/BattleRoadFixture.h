@@ -109,6 +109,8 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomDefaultEntityContainer.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "entities/AreaTriggerAll.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
@@ -327,8 +329,23 @@ protected:
         log.entries.clear();
     }
 
+    // The room's objectives replaced by one go-to-position objective, restored after the test:
+    // a zone on one cell, whose marks show what the objective's marker actions have up.
+    std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionObjective()
+    {
+        previousObjectives = room->roomTemplate->data.objectives;
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        auto* zone = scene->CreateGameObject("Gate")->AddComponent<Cindral::Dungeon::Entities::AreaTriggerAll>();
+        zone->GetGridNodes() = {At({1, 1})};
+        objective->areaTriggers = {zone};
+        room->roomTemplate->data.objectives = {objective};
+        return objective;
+    }
+    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
+
     void TearDown() override
     {
+        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
         Cindral::Dungeon::UI::UIManager::containerHudBattle.Reset();
         BlackboxManager::ClearBlackboxRoutine();
         Brasswick::Input::InputManager::Destroy();

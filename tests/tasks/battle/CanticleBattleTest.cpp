@@ -1,7 +1,4 @@
-#include "entities/AreaTriggerAll.h"
 #include "hub/ObjectiveBattleMarks.h"
-#include "hub/ObjectiveGoToPosition.h"
-#include "tasks/exploration/RoomTemplate.h"
 #include "BattleRoadFixture.h"
 
 #include "blackbox/StepCameraCenter.h"
@@ -108,7 +105,6 @@ protected:
     }
     void TearDown() override
     {
-        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
         TaskCanticleActivate::OnExecute.Remove({this, &CanticleBattleTest::Played});
         DungeonManager::canticles.clear();
         DungeonManager::canticlesUsed.reset();
@@ -173,24 +169,10 @@ protected:
     // The lanes of the prayer effects, each with the unit centre it plays at.
     std::vector<LaneReader::Entry> Effects() const { return lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepVFXPlay<Cindral::Dungeon::Effects::VFX>>(); }
 
-    // The room's objective made a zone to reach, whose marks show what the objective's marker
-    // actions have up.
-    std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionObjective()
-    {
-        previousObjectives = room->roomTemplate->data.objectives;
-        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
-        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTriggerAll>();
-        zone->GetGridNodes() = {At({1, 1})};
-        objective->areaTriggers = {zone};
-        room->roomTemplate->data.objectives = {objective};
-        return objective;
-    }
-
     struct End {
         bool closed;
         int frame;
     };
-    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
     E::NodeDrudge* second = nullptr;
     std::vector<std::string> played;
     std::vector<End> ends;

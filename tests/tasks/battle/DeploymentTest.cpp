@@ -90,21 +90,7 @@ protected:
     void TearDown() override
     {
         DungeonManager::cindralPlayables.clear();
-        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
         BattleRoadFixture::TearDown();
-    }
-
-    // The room's objectives replaced by one go-to-position objective, restored after the test.
-    // A go-to objective with one zone on a free cell; the objective is returned.
-    std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> GoToPositionObjective()
-    {
-        previousObjectives = room->roomTemplate->data.objectives;
-        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
-        auto* zone = scene->CreateGameObject("Gate")->AddComponent<E::AreaTriggerAll>();
-        zone->GetGridNodes() = {At({1, 1})};
-        objective->areaTriggers = {zone};
-        room->roomTemplate->data.objectives = {objective};
-        return objective;
     }
 
     E::NodeDrudge* Reserve(const char* name, Cell cell)
@@ -198,7 +184,6 @@ protected:
     E::NodeDrudge* troopA = nullptr;
     E::NodeDrudge* troopB = nullptr;
     std::shared_ptr<Deploy> deploy;
-    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
 };
 
 // What is tested: whether the deployment runs at all.
