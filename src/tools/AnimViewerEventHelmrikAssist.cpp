@@ -1,0 +1,31 @@
+#include "tools/AnimViewerEventHelmrikAssist.h"
+
+#include "entities/Node.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/WaitForSeconds.h"
+
+#include <utility>
+
+namespace Cindral::Tools {
+
+AnimViewerEventHelmrikAssist::AnimViewerEventHelmrikAssist(std::string showName) : AnimViewerEvent(std::move(showName)) {}
+
+std::vector<std::string> AnimViewerEventHelmrikAssist::GetNames() const
+{
+    return {"Assist"};
+}
+
+Brasswick::Engine::Routine AnimViewerEventHelmrikAssist::PlayEvent(Dungeon::Entities::Node* node, Brasswick::Engine::Animator*)
+{
+    const Brasswick::Engine::ObjectRef<Dungeon::Entities::Node> model(node);
+    BlinkShift(model.Get(), 0.4f, 0.0f);
+    Brasswick::Engine::WaitForSeconds out(0.4f);
+    co_yield out;
+    BlinkShift(model.Get(), 0.4f, 1.0f);
+    Brasswick::Engine::WaitForSeconds back(0.2f);
+    co_yield back;
+    Brasswick::Engine::WaitForSeconds rest(0.4f);
+    co_yield rest;
+}
+
+} // namespace Cindral::Tools
