@@ -182,6 +182,7 @@ void AnimViewer::ResetPlaceHolders()
 
 Engine::Routine AnimViewer::PlayCaster(CASTER caster, float delay)
 {
+    if (!instance) co_return;
     Engine::Routine chosen;
     switch (caster) {
     case CASTER::NONE: co_return;
