@@ -1,6 +1,7 @@
 #include "tools/AnimViewerEntity.h"
 
 #include "entities/Node.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "framework/Animation/StateMachineRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Application.h"
@@ -100,9 +101,22 @@ void AnimViewerEntity::ResolveParts()
 void AnimViewerEntity::Awake()
 {
     ResolveParts();
-    // The clips' named events reach the node's listeners through its model parts.
-    if (Dungeon::Entities::Node* model = node.Get()) model->RefreshNodeRenderer();
     Setup();
+}
+
+void AnimViewerEntity::Start()
+{
+    BindNode();
+}
+
+void AnimViewerEntity::BindNode()
+{
+    if (nodeBound) return;
+    Dungeon::Entities::Node* model = node.Get();
+    // Once the model's own parts are awake: the renderer knows its model parts by then.
+    if (!model || !model->GetNodeRenderer() || !model->GetNodeRenderer()->GetGameObject()->ActiveInHierarchy()) return;
+    nodeBound = true;
+    model->RefreshNodeRenderer();
 }
 
 void AnimViewerEntity::Setup()
@@ -152,6 +166,7 @@ void AnimViewerEntity::SetParameters()
 void AnimViewerEntity::Launch()
 {
     ResolveParts();
+    BindNode();
     AnimViewer::SetEntityName(entityName);
     SetParameters();
     StartRoutine(AnimationCoroutine());
@@ -225,6 +240,7 @@ Engine::Routine AnimViewerEntity::PlayEvent(std::string name)
     }
     if (!found) co_return;
     ResolveParts();
+    BindNode();
     found->Parent(this);
     Engine::Routine play = found->PlayEvent(node.Get(), animator.Get());
     play.SetOwner(found);

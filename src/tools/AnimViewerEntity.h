@@ -85,13 +85,18 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
     std::string nodePath;
     std::string animatorPath;
+    // The node's listeners hear its model parts' clip events.
+    void BindNode();
+
     bool setUp = false;
+    bool nodeBound = false;
 };
 
 } // namespace Cindral::Tools
