@@ -7,6 +7,7 @@
 #include "entities/renderers/NodeRendererMaterialVexilRavager.h"
 #include "entities/renderers/NodeRendererVexilRevivable.h"
 #include "framework/Libraries/VFXLibrary.h"
+#include "framework/Utils/TimeManager.h"
 #include "platform/render/Material.h"
 #include "platform/scene/FieldReader.h"
 #include "tools/AnimViewerEventDouble.h"
@@ -44,9 +45,11 @@ using Cindral::Dungeon::Entities::NodeRendererMaterialVexil;
 
 class AnimViewerEventsTest : public AnimViewerFixture {
 protected:
-    // The effects the jump and the downed state make, as the game's library names them.
+    // The effects the jump and the downed state make, as the game's library names them, and the
+    // timer service that ends them.
     AnimViewerEventsTest()
     {
+        scene->CreateGameObject("TimeManager")->AddComponent<Brasswick::Utils::TimeManager>();
         auto* library = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
         library->jetpackTrail = "Effects/VFX/jetpackTrail";
         library->jetpackJumpStart = "Effects/VFX/jetpackJumpStart";
