@@ -439,6 +439,54 @@ TEST_F(AnimViewerEventsTest, EffectKindWaitsForTheKeyFrameOrItsTime)
     }
 }
 
+// What is tested: every kind, as a model's stored settings name it, on the viewer's test unit.
+// Actions: each of the nineteen kinds is read from its settings and played on a unit that
+//   cannot be revived and has no commander model, no robot arm and no sorveth.
+// Expected: each plays for its own time and ends; the commander kinds warn once that the model
+//   is missing; nothing else is logged as a warning or an error.
+TEST_F(AnimViewerEventsTest, EveryKindPlaysForItsTimeOnTheTestUnit)
+{
+    AnimViewerEntity* unit = Unit();
+    unit->canRevive = false;
+    struct Row {
+        const char* settings;
+        float seconds;
+    };
+    const Row rows[] = {
+        {R"({"type": "AnimViewerEventSimple", "showName": "Idle", "name": "Idle"})", 1.0f + 1.0f / 30},
+        {R"({"type": "AnimViewerEventDouble", "nameBegin": "Walk", "duration": 1, "nameEnd": "Walk_End", "durationAfter": 0.5, "durationEnd": 0.5})", 2.0f},
+        {R"({"type": "AnimViewerEventLoop", "name": "Walk", "duration": 1.5})", 1.5f},
+        {R"({"type": "AnimViewerEventWait", "duration": 0.7})", 0.7f},
+        {R"({"type": "AnimViewerEventReset"})", 0.1f},
+        {R"({"type": "AnimViewerEventSetFloatParameter", "parameterName": "Bulk", "value": 1})", 0.1f},
+        {R"({"type": "AnimViewerEventSimpleDeath", "name": "Hurt_Melee_Death"})", 1.0f + 1.0f / 30},
+        {R"({"type": "AnimViewerEventSimpleReanimate", "name": "Reanimate"})", 1.0f + 3.0f + 2.0f / 30},
+        {R"({"type": "AnimViewerEventSimpleWithFX", "name": "Attack_Melee", "durationBefore": 0.5, "durationAfter": 0.3, "fx": "Effects/Tests/AnimViewerFlash"})", 0.8f},
+        {R"({"type": "AnimViewerEventRangeAttack", "nameBegin": "Attack_Range", "duration": 0.5, "nameEnd": "Attack_End"})", 0.27f + 0.5f},
+        {R"({"type": "AnimViewerEventUlmarothBrazimor", "nameBegin": "Attack_Range", "duration": 0.5, "nameEnd": "Attack_End"})", 1.0f + 0.27f + 0.5f},
+        {R"({"type": "AnimViewerEventJetpack", "duration": 0.5, "pointName": "POINT_FX_Jetpack"})", 0.3f + 0.5f + 3.0f},
+        {R"({"type": "AnimViewerEventJetpackIdle", "pointName": "POINT_FX_Jetpack"})", 1.0f + 1.0f / 30},
+        {R"({"type": "AnimViewerEventRavagerLoadUnload", "load": true})", 0.0f},
+        {R"({"type": "AnimViewerEventSorvethBlinkShift"})", 1.0f},
+        {R"({"type": "AnimViewerEventHelmrikAssist"})", 1.0f},
+        {R"({"type": "AnimViewerEventForgewrightInitialize"})", 0.0f},
+        {R"({"type": "AnimViewerEventForgewrightRefreshPoints"})", 0.1f},
+        {R"({"type": "AnimViewerForgewrightEquip", "slot": 1, "slotItem": 2})", 0.0f},
+    };
+    for (const Row& row : rows) {
+        const nlohmann::json fields = {{"events", nlohmann::json::array({nlohmann::json::parse(row.settings)})}};
+        const auto events = Tools::AnimViewerEventReader::ReadList(Engine::FieldReader(fields, "bench"), "events");
+        ASSERT_EQ(events.size(), 1u) << row.settings;
+        AnimViewerEvent::Rebind(unit->animator.Get());
+        Frames(2);
+        EXPECT_NEAR(Play(unit, events.front()), row.seconds * kFramesPerSecond, 2.5) << row.settings;
+        Seconds(1.0f);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Forgewright Model Not Found"}), 2) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 2) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
 // What is tested: reading stored event lists.
 // Actions: a list with a good entry, one of an unknown kind, one with a wrongly typed field and
 //   another good one is read.
