@@ -58,7 +58,7 @@ protected:
     }
 
     // The test unit, woken, with no list of its own.
-    AnimViewerEntity* Unit(const std::string& unit = "Units/Tests/AnimViewerUnit")
+    AnimViewerEntity* Unit(const std::string& unit = "Units/Tools/AnimViewerUnit")
     {
         Engine::GameObject* root = Root("Bench");
         AnimViewerEntity* entity = Model(root, "Unit", unit);
@@ -269,7 +269,7 @@ TEST_F(AnimViewerEventsTest, RangeAttackWaitsForWhatItIsToldTo)
         auto shot = std::make_shared<Tools::AnimViewerEventRangeAttack>("Shoot", c.begin, 0.5f, "Attack_End");
         shot->point_name = "POINT_FX_Muzzle";
         shot->fxDestination = glm::vec3(0.0f, 1.0f, 6.0f);
-        shot->FXprefab = c.withTemplate ? "Effects/Tests/AnimViewerShot" : "";
+        shot->FXprefab = c.withTemplate ? "Effects/Tools/AnimViewerShot" : "";
         shot->waitForEvent = c.waitForEvent;
         shot->eventToWait = c.wait;
         Start(unit, shot);
@@ -389,7 +389,7 @@ TEST_F(AnimViewerEventsTest, KindsActingOnTheModelsParts)
         EXPECT_NEAR(Blinkshifting(unit), 1.0f, 1e-4f) << dissolve->showName;
     }
 
-    AnimViewerEntity* ravager = Unit("Units/Tests/AnimViewerRavager");
+    AnimViewerEntity* ravager = Unit("Units/Tools/AnimViewerRavager");
     auto* gun = ravager->GetGameObject()->GetComponentInChildren<Cindral::Dungeon::Entities::NodeRendererMaterialVexilRavager>(true);
     ASSERT_NE(gun, nullptr);
     const auto glow = gun->GetMaterials(gun->gunMaterial);
@@ -422,7 +422,7 @@ TEST_F(AnimViewerEventsTest, EffectKindWaitsForTheKeyFrameOrItsTime)
             Engine::GameObject::DestroyImmediate(left->GetGameObject());
         }
         auto strike = std::make_shared<Tools::AnimViewerEventSimpleWithFX>("Strike", "Attack_Melee", 0.5f, 0.3f);
-        strike->fx = "Effects/Tests/AnimViewerFlash";
+        strike->fx = "Effects/Tools/AnimViewerFlash";
         strike->offset = glm::vec3(0.0f, 0.0f, 0.8f);
         strike->OnEvent = onEvent;
         Start(unit, strike);
@@ -461,7 +461,7 @@ TEST_F(AnimViewerEventsTest, EveryKindPlaysForItsTimeOnTheTestUnit)
         {R"({"type": "AnimViewerEventSetFloatParameter", "parameterName": "Bulk", "value": 1})", 0.1f},
         {R"({"type": "AnimViewerEventSimpleDeath", "name": "Hurt_Melee_Death"})", 1.0f + 1.0f / 30},
         {R"({"type": "AnimViewerEventSimpleReanimate", "name": "Reanimate"})", 1.0f + 3.0f + 2.0f / 30},
-        {R"({"type": "AnimViewerEventSimpleWithFX", "name": "Attack_Melee", "durationBefore": 0.5, "durationAfter": 0.3, "fx": "Effects/Tests/AnimViewerFlash"})", 0.8f},
+        {R"({"type": "AnimViewerEventSimpleWithFX", "name": "Attack_Melee", "durationBefore": 0.5, "durationAfter": 0.3, "fx": "Effects/Tools/AnimViewerFlash"})", 0.8f},
         {R"({"type": "AnimViewerEventRangeAttack", "nameBegin": "Attack_Range", "duration": 0.5, "nameEnd": "Attack_End"})", 0.27f + 0.5f},
         {R"({"type": "AnimViewerEventUlmarothBrazimor", "nameBegin": "Attack_Range", "duration": 0.5, "nameEnd": "Attack_End"})", 1.0f + 0.27f + 0.5f},
         {R"({"type": "AnimViewerEventJetpack", "duration": 0.5, "pointName": "POINT_FX_Jetpack"})", 0.3f + 0.5f + 3.0f},

@@ -82,7 +82,7 @@ protected:
     // A model of the viewer's test unit under `parent`, with its entity bound to the model's node
     // and animator.
     AnimViewerEntity* Model(Engine::GameObject* parent, const std::string& name,
-                            const std::string& unit = "Units/Tests/AnimViewerUnit")
+                            const std::string& unit = "Units/Tools/AnimViewerUnit")
     {
         Engine::GameObject* holder = parent->CreateChild(name);
         std::string error;
@@ -110,8 +110,8 @@ protected:
         viewer->entityNameUI = Caption(container, "EntityName");
         viewer->animationNameUI = Caption(root, "AnimationName");
         viewer->marker = root->CreateChild("Marker");
-        viewer->placeHolderMelee = Model(root, "Melee", "Units/Tests/AnimViewerCaster");
-        viewer->placeHolderRange = Model(root, "Range", "Units/Tests/AnimViewerCaster");
+        viewer->placeHolderMelee = Model(root, "Melee", "Units/Tools/AnimViewerCaster");
+        viewer->placeHolderRange = Model(root, "Range", "Units/Tools/AnimViewerCaster");
         for (AnimViewerEntity* caster : {viewer->placeHolderMelee.Get(), viewer->placeHolderRange.Get()}) {
             caster->skipBase = true;
             caster->blink = false;

@@ -28,7 +28,7 @@ TEST_F(AnimatorInitializerTest, SetsItsParametersAtStartAndRefusesUnknownTypes)
     const nlohmann::json good = nlohmann::json::parse(R"({"parameters": [
         {"name": "Bulk", "type": "FLOAT", "floatValue": 2.5},
         {"name": "Walk", "type": 1, "boolValue": true}]})");
-    initializer->LoadFields(Engine::FieldReader(good, "templates/Units/Tests/AnimViewerUnit.json"));
+    initializer->LoadFields(Engine::FieldReader(good, "templates/Units/Tools/AnimViewerUnit.json"));
     root->SetActive(true);
     Frames(2);
     EXPECT_FLOAT_EQ(model->animator->GetFloat("Bulk"), 2.5f);
@@ -36,7 +36,7 @@ TEST_F(AnimatorInitializerTest, SetsItsParametersAtStartAndRefusesUnknownTypes)
 
     const nlohmann::json bad = nlohmann::json::parse(R"({"parameters": [{"name": "Bulk", "type": "INT"}]})");
     try {
-        initializer->LoadFields(Engine::FieldReader(bad, "templates/Units/Tests/AnimViewerUnit.json"));
+        initializer->LoadFields(Engine::FieldReader(bad, "templates/Units/Tools/AnimViewerUnit.json"));
         ADD_FAILURE() << "an unknown type loads";
     } catch (const Engine::ContentError& error) {
         EXPECT_NE(std::string(error.what()).find("AnimViewerUnit.json"), std::string::npos) << error.what();
