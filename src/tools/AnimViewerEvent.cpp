@@ -2,6 +2,8 @@
 
 #include "entities/Node.h"
 #include "entities/renderers/NodeRendererMaterialVexil.h"
+#include "framework/Libraries/VFXLibrary.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Application.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "tools/AnimViewerEntity.h"
+#include "vfx/VFX.h"
 
 #include <nlohmann/json.hpp>
 
@@ -158,6 +161,44 @@ Brasswick::Engine::GameObject* AnimViewerEvent::Spawn(const std::string& templat
     }
     made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     return made;
+}
+
+Brasswick::Engine::GameObject* AnimViewerEvent::MakeEffect(const std::string& templatePath, Dungeon::Entities::Node* node,
+                                                           glm::vec3 offset) const
+{
+    Brasswick::Engine::GameObject* made = Spawn(templatePath, nullptr);
+    auto* effect = made ? made->GetComponent<Dungeon::Effects::VFX>() : nullptr;
+    if (!effect) return made;
+    const glm::vec3 at = node && node->GetGameObject() ? node->GetGameObject()->GetTransform().Position() : glm::vec3(0.0f);
+    effect->SetPosition(at + offset, glm::vec3(0.0f), true);
+    effect->Play();
+    return made;
+}
+
+Brasswick::Engine::GameObject* AnimViewerEvent::MakeTrail(Dungeon::Entities::Node* node, const std::string& pointName) const
+{
+    Brasswick::Rendering::NodeRenderer3D* renderer = node ? node->GetNodeRenderer() : nullptr;
+    Brasswick::Engine::Transform* point = renderer ? renderer->GetPoint(pointName) : nullptr;
+    // Without the point the renderer hands its own transform: the trail needs the point itself.
+    if (!point || point == &renderer->GetGameObject()->GetTransform()) {
+        Brasswick::Engine::Log::Warning("[AnimViewer] '" + showName + "': the model has no point '" + pointName +
+                                        "'; no trail");
+        return nullptr;
+    }
+    point->GetGameObject()->SetActive(true);
+    const auto* library = Brasswick::Libraries::VFXLibrary::Instance();
+    return library ? Spawn(library->jetpackTrail, point->GetGameObject()) : nullptr;
+}
+
+Brasswick::Engine::Routine AnimViewerEvent::Dissolve(Dungeon::Entities::Node* node)
+{
+    const Brasswick::Engine::ObjectRef<Dungeon::Entities::Node> model(node);
+    BlinkShift(model.Get(), 0.4f, 0.0f);
+    Brasswick::Engine::WaitForSeconds out(0.4f);
+    co_yield out;
+    BlinkShift(model.Get(), 0.4f, 1.0f);
+    Brasswick::Engine::WaitForSeconds back(0.2f);
+    co_yield back;
 }
 
 void AnimViewerEvent::LogPlayed(double startTime) const

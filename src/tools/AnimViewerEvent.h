@@ -84,6 +84,15 @@ protected:
     // The template as a new object under `parent` (a root when null), at local position zero;
     // null, with a warning naming this event, when it cannot be made.
     Brasswick::Engine::GameObject* Spawn(const std::string& templatePath, Brasswick::Engine::GameObject* parent) const;
+    // The effect template made at the node's position plus `offset` and played; null (with a
+    // warning) when it cannot be made.
+    Brasswick::Engine::GameObject* MakeEffect(const std::string& templatePath, Dungeon::Entities::Node* node,
+                                              glm::vec3 offset = glm::vec3(0.0f)) const;
+    // The model's point switched on with the effect library's jetpack trail under it; null when
+    // the model has no such point or there is no library.
+    Brasswick::Engine::GameObject* MakeTrail(Dungeon::Entities::Node* node, const std::string& pointName) const;
+    // The dissolve: out over 0.4 s, back over 0.4 s, ending 0.2 s into the way back.
+    static Brasswick::Engine::Routine Dissolve(Dungeon::Entities::Node* node);
     // Writes the caption and the seconds since `startTime` to the log.
     void LogPlayed(double startTime) const;
 

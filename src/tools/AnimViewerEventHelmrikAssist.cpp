@@ -18,12 +18,8 @@ std::vector<std::string> AnimViewerEventHelmrikAssist::GetNames() const
 Brasswick::Engine::Routine AnimViewerEventHelmrikAssist::PlayEvent(Dungeon::Entities::Node* node, Brasswick::Engine::Animator*)
 {
     const Brasswick::Engine::ObjectRef<Dungeon::Entities::Node> model(node);
-    BlinkShift(model.Get(), 0.4f, 0.0f);
-    Brasswick::Engine::WaitForSeconds out(0.4f);
-    co_yield out;
-    BlinkShift(model.Get(), 0.4f, 1.0f);
-    Brasswick::Engine::WaitForSeconds back(0.2f);
-    co_yield back;
+    Brasswick::Engine::Routine dissolve = Dissolve(model.Get());
+    co_yield std::move(dissolve);
     Brasswick::Engine::WaitForSeconds rest(0.4f);
     co_yield rest;
 }

@@ -2,7 +2,6 @@
 
 #include "entities/Node.h"
 #include "framework/Libraries/VFXLibrary.h"
-#include "framework/rendering/NodeRenderer3D.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
@@ -12,24 +11,11 @@
 #include "platform/scene/Transform.h"
 #include "tools/AnimViewerEventListener.h"
 #include "tools/AnimViewerSubscription.h"
-#include "vfx/VFX.h"
 
 #include <memory>
 #include <utility>
 
 namespace Cindral::Tools {
-
-namespace {
-
-void Play(Brasswick::Engine::GameObject* made, glm::vec3 at)
-{
-    auto* effect = made ? made->GetComponent<Dungeon::Effects::VFX>() : nullptr;
-    if (!effect) return;
-    effect->Play();
-    effect->SetPosition(at, glm::vec3(0.0f), true);
-}
-
-} // namespace
 
 AnimViewerEventJetpack::AnimViewerEventJetpack(std::string showName) : AnimViewerEvent(std::move(showName)) {}
 
@@ -68,14 +54,9 @@ Brasswick::Engine::Routine AnimViewerEventJetpack::PlayEvent(Dungeon::Entities::
 
     // 2. Trail on the point, the jump-start effect at the node.
     const auto* library = Brasswick::Libraries::VFXLibrary::Instance();
-    Brasswick::Rendering::NodeRenderer3D* renderer = model ? model->GetNodeRenderer() : nullptr;
-    Brasswick::Engine::Transform* point = renderer ? renderer->GetPoint(pointName) : nullptr;
-    if (point) point->GetGameObject()->SetActive(true);
-    const glm::vec3 at = model ? model->GetGameObject()->GetTransform().Position() : glm::vec3(0.0f);
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> trail(
-        library && point ? Spawn(library->jetpackTrail, point->GetGameObject()) : nullptr);
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> jumpStart(library ? Spawn(library->jetpackJumpStart, nullptr) : nullptr);
-    Play(jumpStart.Get(), at);
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> trail(MakeTrail(model.Get(), pointName));
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> jumpStart(
+        library ? MakeEffect(library->jetpackJumpStart, model.Get()) : nullptr);
     SetBool(live.Get(), "Jetpack", false);
     Brasswick::Engine::WaitForSeconds flight(duration);
     co_yield flight;
@@ -87,8 +68,7 @@ Brasswick::Engine::Routine AnimViewerEventJetpack::PlayEvent(Dungeon::Entities::
     co_yield landing;
 
     // 4. The landing's blast; the trail goes.
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> blast(library ? Spawn(library->jetpackAOE, nullptr) : nullptr);
-    Play(blast.Get(), at);
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> blast(library ? MakeEffect(library->jetpackAOE, model.Get()) : nullptr);
     if (trail) Brasswick::Engine::GameObject::Destroy(trail.Get());
     Brasswick::Engine::WaitForSeconds settle(1.0f);
     co_yield settle;

@@ -3,16 +3,13 @@
 #include "entities/Node.h"
 #include "framework/Animation/StateMachineRandom.h"
 #include "framework/Libraries/VFXLibrary.h"
-#include "framework/rendering/NodeRenderer3D.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "tools/AnimViewerEntity.h"
-#include "vfx/VFX.h"
 
 #include <utility>
 
@@ -53,25 +50,13 @@ Brasswick::Engine::Routine AnimViewerEventJetpackIdle::PlayFX(Dungeon::Entities:
 {
     const Brasswick::Engine::ObjectRef<Dungeon::Entities::Node> model(node);
     const auto* library = Brasswick::Libraries::VFXLibrary::Instance();
-    Brasswick::Rendering::NodeRenderer3D* renderer = model ? model->GetNodeRenderer() : nullptr;
-    Brasswick::Engine::Transform* point = renderer ? renderer->GetPoint(pointName) : nullptr;
-    if (point) point->GetGameObject()->SetActive(true);
-    const glm::vec3 at = model ? model->GetGameObject()->GetTransform().Position() : glm::vec3(0.0f);
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> trail(
-        library && point ? Spawn(library->jetpackTrail, point->GetGameObject()) : nullptr);
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> jumpStart(library ? Spawn(library->jetpackJumpStart, nullptr) : nullptr);
-    if (auto* effect = jumpStart ? jumpStart->GetComponent<Dungeon::Effects::VFX>() : nullptr) {
-        effect->Play();
-        effect->SetPosition(at, glm::vec3(0.0f), true);
-    }
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> trail(MakeTrail(model.Get(), pointName));
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> jumpStart(
+        library ? MakeEffect(library->jetpackJumpStart, model.Get()) : nullptr);
     Brasswick::Engine::WaitForSeconds flight(3.0f);
     co_yield flight;
     if (jumpStart) Brasswick::Engine::GameObject::Destroy(jumpStart.Get());
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> blast(library ? Spawn(library->jetpackAOE, nullptr) : nullptr);
-    if (auto* effect = blast ? blast->GetComponent<Dungeon::Effects::VFX>() : nullptr) {
-        effect->Play();
-        effect->SetPosition(at, glm::vec3(0.0f), true);
-    }
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> blast(library ? MakeEffect(library->jetpackAOE, model.Get()) : nullptr);
     Brasswick::Engine::WaitForSeconds settle(2.0f);
     co_yield settle;
     if (trail) Brasswick::Engine::GameObject::Destroy(trail.Get());

@@ -7,10 +7,8 @@
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "tools/AnimViewerEventListener.h"
 #include "tools/AnimViewerSubscription.h"
-#include "vfx/VFX.h"
 
 #include <memory>
 #include <utility>
@@ -61,13 +59,7 @@ Brasswick::Engine::Routine AnimViewerEventSimpleWithFX::PlayEvent(Dungeon::Entit
         Brasswick::Engine::WaitForSeconds before(durationBefore);
         co_yield before;
     }
-    if (Brasswick::Engine::GameObject* made = Spawn(fx, nullptr)) {
-        if (auto* effect = made->GetComponent<Dungeon::Effects::VFX>()) {
-            const glm::vec3 at = (model ? model->GetGameObject()->GetTransform().Position() : glm::vec3(0.0f)) + offset;
-            effect->SetPosition(at, glm::vec3(0.0f), true);
-            effect->Play();
-        }
-    }
+    MakeEffect(fx, model.Get(), offset);
     Brasswick::Engine::WaitForSeconds after(durationAfter);
     co_yield after;
     SetBool(live.Get(), name, false);

@@ -50,12 +50,8 @@ Brasswick::Engine::Routine AnimViewerEventSorvethBlinkShift::PlayEvent(Dungeon::
         Brasswick::Engine::Routine heard = WaitForEvent();
         co_yield std::move(heard);
     }
-    BlinkShift(model.Get(), 0.4f, 0.0f);
-    Brasswick::Engine::WaitForSeconds out(0.4f);
-    co_yield out;
-    BlinkShift(model.Get(), 0.4f, 1.0f);
-    Brasswick::Engine::WaitForSeconds back(0.2f);
-    co_yield back;
+    Brasswick::Engine::Routine dissolve = Dissolve(model.Get());
+    co_yield std::move(dissolve);
     if (sorveth && live) {
         live->SetTrigger("BlinkShift_End");
         Brasswick::Engine::Routine heard = WaitForEvent();

@@ -300,11 +300,19 @@ TEST_F(AnimViewerEventsTest, RangeAttackWaitsForWhatItIsToldTo)
             EXPECT_LE(ended, 2);
             EXPECT_FALSE(destroyed);
         }
-        if (what == "no wait") EXPECT_LE(ended, 1);
-        if (what == "no named event") EXPECT_NEAR(fired, 31, 2) << "goes on after about 1 s";
-        if (what == "no template") EXPECT_NEAR(fired, 8, 2);
+        if (what == "no wait") {
+            EXPECT_LE(ended, 1);
+        }
+        if (what == "no named event") {
+            EXPECT_NEAR(fired, 31, 2) << "goes on after about 1 s";
+        }
+        if (what == "no template") {
+            EXPECT_NEAR(fired, 8, 2);
+        }
         EXPECT_NEAR(FramesUntil([&] { return !shot->isPlaying; }, 60), 15, 1.5) << c.what;
-        if (what == "no wait") EXPECT_TRUE(effect) << "the effect is the effect's own to end";
+        if (what == "no wait") {
+            EXPECT_TRUE(effect) << "the effect is the effect's own to end";
+        }
         Seconds(2.0f);
     }
 }

@@ -286,7 +286,9 @@ TEST_F(AnimViewerTest, CastersShowTheirStandInForTheirTime)
         AnimViewerEntity* other = c.melee ? viewer->placeHolderRange.Get() : viewer->placeHolderMelee.Get();
         EXPECT_TRUE(Shown(standIn)) << static_cast<int>(c.caster);
         EXPECT_FALSE(Shown(other)) << static_cast<int>(c.caster);
-        if (c.parameter) EXPECT_TRUE(standIn->animator->GetBool(c.parameter)) << static_cast<int>(c.caster);
+        if (c.parameter) {
+            EXPECT_TRUE(standIn->animator->GetBool(c.parameter)) << static_cast<int>(c.caster);
+        }
         const int frames = done ? 0 : FramesUntil([&] { return done; }, 120);
         EXPECT_NEAR(frames, c.seconds * kFramesPerSecond, 1.5) << static_cast<int>(c.caster);
     }
