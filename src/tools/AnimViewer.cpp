@@ -1,6 +1,7 @@
 #include "tools/AnimViewer.h"
 
 #include "framework/Animation/StateMachineRandom.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/routines/Routine.h"
@@ -192,19 +193,31 @@ Engine::Routine AnimViewer::PlayCaster(CASTER caster, float delay)
     case CASTER::HURT_RANGE: chosen = PlayHurtRange(delay); break;
     case CASTER::ATTACK_MELEE_DODGE: chosen = PlayAttackMeleeDodge(); break;
     case CASTER::SHOW_RANGE:
-        if (instance) Show(instance->placeHolderRange, true);
+        Show(PlaceHolder(true), true);
         co_return;
     case CASTER::SHOW_MELEE:
-        if (instance) Show(instance->placeHolderMelee, true);
+        Show(PlaceHolder(false), true);
         co_return;
     }
     co_yield std::move(chosen);
 }
 
+AnimViewerEntity* AnimViewer::PlaceHolder(bool range)
+{
+    if (!instance) return nullptr;
+    AnimViewerEntity* found = (range ? instance->placeHolderRange : instance->placeHolderMelee).Get();
+    if (!found && !instance->warnedPlaceHolder) {
+        instance->warnedPlaceHolder = true;
+        Engine::Log::Warning("[AnimViewer] '" + instance->GetGameObject()->Name() + "': no " + (range ? "range" : "melee") +
+                             " stand-in; the attacks around the hurts are not shown");
+    }
+    return found;
+}
+
 Engine::Routine AnimViewer::Attack(bool range, float seconds)
 {
     if (!instance) co_return;
-    const Engine::ObjectRef<AnimViewerEntity> caster = range ? instance->placeHolderRange : instance->placeHolderMelee;
+    const Engine::ObjectRef<AnimViewerEntity> caster(PlaceHolder(range));
     if (caster) {
         Show(caster, true);
         caster->StartRoutine(caster->PlayEvent(range ? "Attack_Range" : "Attack_Melee"));
@@ -231,7 +244,7 @@ Engine::Routine AnimViewer::PlayAttackRange()
 Engine::Routine AnimViewer::PlayHurtMelee(float delay)
 {
     if (!instance) co_return;
-    const Engine::ObjectRef<AnimViewerEntity> caster = instance->placeHolderMelee;
+    const Engine::ObjectRef<AnimViewerEntity> caster(PlaceHolder(false));
     Show(caster, true);
     if (delay < 0.0f) {
         co_yield nullptr;
@@ -247,7 +260,7 @@ Engine::Routine AnimViewer::PlayHurtMelee(float delay)
 Engine::Routine AnimViewer::PlayHurtRange(float)
 {
     if (!instance) co_return;
-    Show(instance->placeHolderRange, true);
+    Show(PlaceHolder(true), true);
     co_yield nullptr;
 }
 

@@ -69,6 +69,8 @@ protected:
 private:
     static void Caption(Brasswick::Engine::Label* label, Brasswick::Engine::GameObject* scaled, const std::string& name);
     static Brasswick::Engine::Routine Attack(bool range, float seconds);
+    // The viewer's range or melee stand-in; null, with one warning per viewer, when it has none.
+    static AnimViewerEntity* PlaceHolder(bool range);
 
     std::string animationNamePath;
     std::string entityNamePath;
@@ -80,6 +82,7 @@ private:
     bool savedIsRandom = true;
     int savedForceIndex = 0;
     bool started = false;
+    bool warnedPlaceHolder = false;
 };
 
 } // namespace Cindral::Tools

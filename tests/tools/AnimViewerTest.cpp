@@ -371,6 +371,32 @@ TEST_F(AnimViewerTest, CaptionsFoldTakeTheTextAndUnfold)
     EXPECT_EQ(viewer->entities.front().Get(), hidden);
 }
 
+// What is tested: a viewer without stand-ins.
+// Actions: a model whose hurt comes after a melee attack plays on a viewer with no stand-ins.
+// Expected: one warning, the attack's time still waited, and the model goes on to its end.
+TEST_F(AnimViewerTest, WithoutStandInsTheModelStillPlays)
+{
+    Engine::GameObject* root = Root("Viewer");
+    AnimViewer* viewer = Viewer(root);
+    Engine::GameObject::DestroyImmediate(viewer->placeHolderMelee->GetGameObject());
+    Engine::GameObject::DestroyImmediate(viewer->placeHolderRange->GetGameObject());
+    AnimViewerEntity* model = Model(root, "Alone");
+    model->skipBase = true;
+    auto hurt = std::make_shared<AnimViewerEventSimple>("Hurt Melee", "Hurt_Melee");
+    hurt->SetCasterBefore(CASTER::ATTACK_MELEE);
+    auto again = std::make_shared<AnimViewerEventSimple>("Hurt Range", "Hurt_Melee");
+    again->SetCasterBefore(CASTER::ATTACK_RANGE);
+    model->specialEvents = {hurt, again};
+    viewer->entities = {model};
+    root->SetActive(true);
+    int ends = 0;
+    model->OnEnd.Add([&ends] { ++ends; });
+    const int frames = FramesUntil([&] { return ends > 0; }, 300);
+    EXPECT_NEAR(frames, 30 + 15 + 20 + 52 + 20, 6) << "the first second, both attacks' times and both hurts";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"stand-in"}), 1) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+}
+
 // What is tested: the caption calls without a viewer.
 // Actions: captions, marker and casters are asked for with no viewer in the scene.
 // Expected: nothing happens and nothing is logged.
