@@ -496,10 +496,10 @@ TEST_F(AnimViewerEventsTest, EveryKindPlaysForItsTimeOnTheTestUnit)
 }
 
 // What is tested: reading stored event lists.
-// Actions: a list with a good entry, one of an unknown kind, one with a wrongly typed field and
-//   another good one is read.
-// Expected: the two bad entries are load errors naming the file and the field; the good ones load
-//   with their settings.
+// Actions: a list with a good entry, one of an unknown kind, one with a wrongly typed field,
+//   another good one and one naming an effect template that does not exist is read.
+// Expected: the three bad entries are load errors naming the file and the field; the good ones
+//   load with their settings.
 TEST_F(AnimViewerEventsTest, StoredListsReportBadEntriesAndKeepTheRest)
 {
     const nlohmann::json fields = nlohmann::json::parse(R"({
@@ -508,7 +508,8 @@ TEST_F(AnimViewerEventsTest, StoredListsReportBadEntriesAndKeepTheRest)
             { "type": "AnimViewerEventTeleport", "showName": "Gone" },
             { "type": "AnimViewerEventDouble", "showName": "Broken", "duration": "long" },
             { "type": "AnimViewerEventRangeAttack", "nameBegin": "Attack_Range", "eventToWait": "COMPLETED", "waitForEvent": false,
-              "variants": 2, "delayCaster": 0.5, "casterAfter": 3 }
+              "variants": 2, "delayCaster": 0.5, "casterAfter": 3 },
+            { "type": "AnimViewerEventSimpleWithFX", "name": "Attack_Melee", "fx": "Effects/Tools/NoSuchFlash" }
         ]})");
     const Engine::FieldReader reader(fields, "scenes/Tool_AnimViewer.json, object 'Warden', component 'AnimViewerEntity'");
     const AnimViewerEntity::EventList events = Tools::AnimViewerEventReader::ReadList(reader, "specialEvents");
@@ -526,7 +527,9 @@ TEST_F(AnimViewerEventsTest, StoredListsReportBadEntriesAndKeepTheRest)
     EXPECT_EQ(shot->casterAfter, Tools::CASTER::HURT_MELEE);
     EXPECT_FLOAT_EQ(shot->delayCaster, 0.5f);
 
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 2) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 3) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"scenes/Tool_AnimViewer.json", "specialEvents[4]", "'fx'", "NoSuchFlash"}), 1)
+        << log.Text();
     EXPECT_EQ(log.Count(Engine::LogType::Error, {"scenes/Tool_AnimViewer.json", "specialEvents[1]", "'type'",
                                                  "AnimViewerEventTeleport"}),
               1)
