@@ -2,6 +2,10 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "tools/AimIKTest.h"
+#include "tools/AnimViewer.h"
+#include "tools/AnimViewerEntity.h"
+#include "tools/AnimViewerEventListener.h"
+#include "tools/AnimatorInitializer.h"
 #include "tools/BulkSceneFunctionHolder.h"
 #include "tools/CharacterAssembler.h"
 #include "tools/CsvReadWrite.h"
@@ -38,6 +42,11 @@ bool ToolsContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
     ok = registry.Register<testGzipWebGL>("testGzipWebGL") && ok;
     ok = registry.Register<SkinnedCharacterCombiner>("SkinnedCharacterCombiner") && ok;
     ok = registry.Register<CharacterAssembler>("CharacterAssembler") && ok;
+    // The animation viewer and the parts its models carry.
+    ok = registry.Register<AnimViewer>("AnimViewer") && ok;
+    ok = registry.Register<AnimViewerEntity>("AnimViewerEntity") && ok;
+    ok = registry.Register<AnimViewerEventListener>("AnimViewerEventListener") && ok;
+    ok = registry.Register<AnimatorInitializer>("AnimatorInitializer") && ok;
     PropsViewer::RegisterSceneCalls();
     return ok;
 }
