@@ -208,7 +208,7 @@ Brasswick::Engine::Routine TaskBattleLaunch::Execute()
     co_yield Task::Execute(std::make_shared<TaskCanticleInitialize>());
 
     // Every cell of both grids is scanned before anything reads the paths.
-    if (Grids::GridManager* grids = BattleManager::gridManager) AddAction(std::make_shared<Actions::ActionGridManagerScan>(grids));
+    if (Grids::GridManager* grids = BattleManager::gridManager) AddAction(std::make_shared<Dungeon::Actions::ActionGridManagerScan>(grids));
     if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
     for (Entities::INodeInteractive* object : Config::SearchINodeInteractiveFactory::GetAll()) {
         co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveLaunchPostAScan>(object));
