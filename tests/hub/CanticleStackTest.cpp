@@ -345,5 +345,35 @@ TEST_F(CanticleStackTest, AHoveredFilledSlotShowsOneCardAboveIt)
     empty->OnPointerExit(event);
 }
 
+// What is tested: a picker without its parts. Actions: a bare picker shown, a filled slot's hover
+// sent to it, the front card picked. Expected: the offer still made, one warning per
+// missing part naming the widget and the field, no card and nothing broken.
+TEST_F(CanticleStackTest, APickerMissingItsPartsWarnsOnceForEachAndSkipsThem)
+{
+    ASSERT_NE(window, nullptr);
+    OpenDeployment({hushmere});
+    Engine::GameObject* object = canvas->GetScene()->CreateGameObject("BarePicker");
+    object->SetParent(canvas, false);
+    object->AddComponent<Engine::RectTransform>();
+    auto* bare = object->AddComponent<Picker>();
+    TickFrames(*app, 1);
+
+    LogCapture log;
+    int answers = 0;
+    bare->Show({}, [&](const std::shared_ptr<H::Canticle>&) { ++answers; });
+    for (const char* field : {"imgBG", "goContainer", "containerCanticles", "canticleCardPrefab"}) {
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {"BarePicker", field}), 1) << field << "\n" << log.Text();
+    }
+    EXPECT_EQ(bare->GetCanticleCount(), 3);
+    EXPECT_TRUE(bare->Cards().empty());
+    bare->Preview(Slot(0));
+    EXPECT_EQ(bare->PreviewCard(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"BarePicker", "canticleCardPrefab"}), 2) << log.Text();
+    bare->SelectCurrentCard();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(PickerOnTop());
+    TickSeconds(*app, 0.6f);
+}
+
 } // namespace
 } // namespace HubTests
