@@ -396,6 +396,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (launch block)
     ok = components.Register<UIStarholdErrorMessage>("UIStarholdErrorMessage") && ok;
     ok = components.Register<UIStarholdDeployCanticleSelectionWindow>("UIStarholdDeployCanticleSelectionWindow") && ok;
+    UIStarholdDeployCanticleSelectionWindow::RegisterSceneCalls();
     ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
     // The team screen's green buttons and gamepad selectors.

@@ -305,7 +305,7 @@ void UIStarholdWindowDeployment::PopulateCanticles()
             });
         };
         slot->onRollover = [this](UIStarholdDeployCanticle* over) {
-            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Preview(over->canticle);
+            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Preview(over);
         };
         slot->onRollout = [this](UIStarholdDeployCanticle*) {
             if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->UnPreview();

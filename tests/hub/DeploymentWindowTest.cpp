@@ -60,6 +60,7 @@
 #include "ui/buttons/UIStateButton.h"
 #include "ui/UiButtonControllerHelperUpdate.h"
 #include "ui/hud/HUDEntityLife.h"
+#include "ui/mission/UICanticleCard.h"
 
 namespace HubTests {
 namespace {
@@ -995,13 +996,14 @@ TEST_F(DeploymentWindowTest, TheCanticlePickerOffersTheUnchosenOwnedAndFillsTheA
 
     Engine::PointerEventData event;
     slots[0]->OnPointerEnter(event);
-    EXPECT_EQ(picker->previewed, all[1]);
+    ASSERT_NE(picker->PreviewCard(), nullptr);
+    EXPECT_EQ(picker->PreviewCard()->GetCanticle(), all[1]);
     slots[0]->OnPointerExit(event);
-    EXPECT_EQ(picker->previewed, nullptr);
+    EXPECT_EQ(picker->PreviewCard(), nullptr);
 
     Click(slots[2]);
     EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
-    EXPECT_EQ(picker->offered, (List{all[0], all[2], all[3]}));
+    EXPECT_EQ(picker->canticles, (List{all[0], all[2], all[3]}));
     EXPECT_EQ(pickerLayers(), 1);
     EXPECT_EQ(DeploymentLayers(), 1);
     picker->Select(all[1]);

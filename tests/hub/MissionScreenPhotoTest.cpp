@@ -20,6 +20,14 @@
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
 #include "hub/UIStarholdWindowDeployment.h"
+#include "hub/Canticle.h"
+#include "hub/CanticleConfig.h"
+#include "hub/StatsContainer.h"
+#include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
+#include "platform/ui/PointerEventData.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "hub/UIStarholdCampaign.h"
 #include "hub/UIStarholdMissionGiverButton.h"
@@ -117,6 +125,39 @@ TEST_F(MissionScreenPhotoTest, TheDeploymentWindowIsPhotographedWithACommanderAn
     window->TroopSlots()[0]->Add();
     TickSeconds(*app, 1.0f);
     Photograph("hub-deployment-headless.png");
+}
+
+// The canticle picker over the deployment window: a slot's click fans the campaign's canticles
+// out as a stack of cards, the front one whole, the rest stepping away to the right.
+TEST_F(MissionScreenPhotoTest, TheCanticleStackIsPhotographedOverTheDeploymentWindow)
+{
+    namespace H = Cindral::Hub;
+    EXPECT_NE(app->Scenes().LoadScene("TestUILibraryDevices", Engine::LoadSceneMode::Additive), nullptr);
+    cindral->canticleConfig = content.Named<H::CanticleConfig>("CanticleConfig_Default");
+    ASSERT_NE(cindral->canticleConfig, nullptr);
+    if (!Hub().gameStats) Hub().gameStats = std::make_shared<H::StatsContainer>();
+    Hub().canticles->owneds.clear();
+    for (const char* name : {"Canticle_Hushmere", "Canticle_TamingTheVessant", "Canticle_PrayerOfTitanium",
+                             "Canticle_LitanyOfTheZaphrine"}) {
+        Hub().canticles->owneds.push_back(content.Named<H::Canticle>(name));
+    }
+    Hub().canticles->preSelected = {Hub().canticles->owneds[0]};
+    Hub().Settings().Canticle(2);
+
+    UIStarholdWindowMission* screen = MakeScreen();
+    ASSERT_NE(screen, nullptr);
+    H::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
+    ASSERT_NE(window, nullptr);
+    window->Populate(Offer("Mission_Sethnar_01"));
+    window->Open(false);
+    TickSeconds(*app, 0.5f);
+    const auto slots = window->CanticleSlots();
+    ASSERT_EQ(slots.size(), 2u);
+    Engine::PointerEventData click;
+    slots[1]->OnPointerClick(click);
+    TickSeconds(*app, 1.0f);
+    ASSERT_EQ(window->CanticleSelectionWindow()->GetCanticleCount(), 4);
+    Photograph("hub-canticle-stack-headless.png");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(GamepadConstraintsTest, APolledConstraintRefreshesItsButtonOnlyWhenItsAns
     } cases[] = {
         {"NeedsTarget", true, [&] { Get<Engine::Selectable>("Constraints/TargetSelectable")->SetInteractable(false); }},
         {"NeedsEnabledButton", true, [&] { SetInteractable("Constraints/TargetButton", false); }},
-        {"NeedsCanticle", false, [&] { window->offered.push_back(nullptr); }},
+        {"NeedsCanticle", false, [&] { window->canticles.push_back(nullptr); }},
     };
     Frames(2);
     for (const auto& c : cases) {
