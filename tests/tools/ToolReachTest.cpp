@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,11 +64,14 @@ bool ToolScene(const std::string& stem)
     return stem.rfind("Tool_", 0) == 0 || stem.rfind("Test", 0) == 0;
 }
 
-// Under content/templates/Tools: the tool scenes' own templates.
+// In a "Tools" folder of content/templates (templates/Tools/, templates/Units/Tools/...): the
+// tool scenes' own templates.
 bool ToolTemplate(const fs::path& relative)
 {
     auto part = relative.begin();
-    return part != relative.end() && *part == "templates" && ++part != relative.end() && *part == "Tools";
+    if (part == relative.end() || *part != "templates") return false;
+    const fs::path folder = relative.parent_path();
+    return std::any_of(folder.begin(), folder.end(), [](const fs::path& name) { return name == "Tools"; });
 }
 
 TEST(ToolReachTest, OnlyToolAndTestScenesCarryToolComponents)
