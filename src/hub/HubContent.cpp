@@ -186,6 +186,15 @@
 #include "hub/GamepadForgewrightSelector.h"
 #include "hub/GamepadSelecatableButton.h"
 #include "hub/UIButtonGreen.h"
+#include "hub/UIFollowWorldTarget.h"
+#include "hub/UIHoverInfo.h"
+#include "hub/UIStarholdForgewrightSkillTreeBranchResume.h"
+#include "hub/UIStarholdForgewrightSkillTreeResume.h"
+#include "hub/UIStarholdForgewrightXPGauge.h"
+#include "hub/UIStarholdRewardForgewrightState.h"
+#include "hub/UIStarholdRewardGoalPanel.h"
+#include "hub/UIStarholdRewardItem.h"
+#include "hub/UIStarholdRewardObjective.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
 #include "ui/SceneCallables.h"
@@ -402,6 +411,17 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIButtonGreen>("UIButtonGreen") && ok;
     ok = components.Register<Dungeon::UI::GamepadSelecatableButton>("GamepadSelecatableButton") && ok;
     ok = components.Register<Dungeon::UI::GamepadForgewrightSelector>("GamepadForgewrightSelector") && ok;
+    // Small hub widgets: world followers, hover hints, mission goals and commander state rows.
+    ok = components.Register<UIFollowWorldTarget>("UIFollowWorldTarget") && ok;
+    ok = components.Register<UIHoverInfo>("UIHoverInfo") && ok;
+    ok = components.Register<UIStarholdRewardGoalPanel>("UIStarholdRewardGoalPanel") && ok;
+    ok = components.Register<UIStarholdRewardObjective>("UIStarholdRewardObjective") && ok;
+    ok = components.Register<UIStarholdRewardItem>("UIStarholdRewardItem") && ok;
+    ok = components.Register<UIStarholdRewardForgewrightState>("UIStarholdRewardForgewrightState") && ok;
+    // A commander's progression: the skill summary, its discipline blocks and the experience gauge.
+    ok = components.Register<UIStarholdForgewrightSkillTreeResume>("UIStarholdForgewrightSkillTreeResume") && ok;
+    ok = components.Register<UIStarholdForgewrightSkillTreeBranchResume>("UIStarholdForgewrightSkillTreeBranchResume") && ok;
+    ok = components.Register<UIStarholdForgewrightXPGauge>("UIStarholdForgewrightXPGauge") && ok;
     // (report block)
     ok = components.Register<UIReportBug>("UIReportBug") && ok;
     UIReportBug::RegisterSceneCalls();
