@@ -20,9 +20,12 @@ using Brasswick::Engine::GameObject;
 
 Brasswick::Engine::Scrollbar* UIStarholdForgewrightSkillTreeResume::Scrollbar() const
 {
-    // The list's own children are its blocks: the scrollbar sits beside it, under its parent.
-    const GameObject* parent = GetGameObject()->Parent();
-    return parent ? ChildPath::Find<Brasswick::Engine::Scrollbar>(*parent, scrollbar) : nullptr;
+    // The list's own children are its blocks: the scrollbar sits beside it, below an ancestor.
+    if (scrollbar.empty()) return nullptr;
+    for (const GameObject* at = GetGameObject()->Parent(); at; at = at->Parent()) {
+        if (auto* found = ChildPath::Find<Brasswick::Engine::Scrollbar>(*at, scrollbar)) return found;
+    }
+    return nullptr;
 }
 
 void UIStarholdForgewrightSkillTreeResume::Populate(const std::shared_ptr<ForgewrightData>& forgewright)
@@ -71,13 +74,6 @@ void UIStarholdForgewrightSkillTreeResume::LoadFields(const Brasswick::Engine::F
     branchPrefab = fields.GetString("branchPrefab", branchPrefab);
     scrollbar = fields.GetString("scrollbar", scrollbar);
     if (!branchPrefab.empty()) fields.RequireTemplate("branchPrefab", branchPrefab);
-}
-
-void UIStarholdForgewrightSkillTreeResume::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
-{
-    if (const GameObject* parent = GetGameObject()->Parent()) {
-        ChildPath::Check<Brasswick::Engine::Scrollbar>(fields, *parent, "scrollbar", scrollbar, "Scrollbar");
-    }
 }
 
 } // namespace Cindral::Hub

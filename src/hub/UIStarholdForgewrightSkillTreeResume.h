@@ -16,7 +16,8 @@ class ForgewrightData;
 // The summary of a commander's bought skills: one discipline block per branch of its tree with
 // a bought skill node, in branch order (whatever the branch's availability).
 // Scene fields: "branchPrefab" (template path of a discipline block; unset, the summary warns
-// and stays empty), "scrollbar" (path of the list's scrollbar below the list's parent, optional).
+// and stays empty), "scrollbar" (path of the list's scrollbar below the nearest ancestor of the list that holds
+// it, optional).
 class UIStarholdForgewrightSkillTreeResume : public Dungeon::UI::UIPrefabContainer {
 public:
     std::string branchPrefab;
@@ -30,7 +31,6 @@ public:
     Brasswick::Engine::Scrollbar* Scrollbar() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 };
 
 } // namespace Cindral::Hub

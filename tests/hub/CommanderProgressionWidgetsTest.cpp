@@ -145,6 +145,28 @@ TEST_F(SkillSummaryTest, ADisciplineWithOnlyArmourBoughtGetsNoBlock)
     EXPECT_TRUE(Hint()->ActiveSelf());
 }
 
+// What is tested: the deployment window's commander view, as shipped, holds the summary and
+// the hint: a commander with nothing bought shows the hint, one with a bought skill its block.
+TEST_F(SkillSummaryTest, TheDeploymentWindowsCommanderViewHoldsTheSummary)
+{
+    GameObject* window = app->Scenes().Instantiate("UI/Hub/DeploymentWindow", root);
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    auto* view = window->GetComponentInChildren<H::UIStarholdEntityInfo>(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->SkillTreeResume(), nullptr);
+    ASSERT_NE(view->LabelLevelUpWarning(), nullptr);
+    auto commander = Commander();
+    ASSERT_NE(commander, nullptr);
+    view->Populate(commander);
+    EXPECT_TRUE(view->LabelLevelUpWarning()->GetGameObject()->ActiveSelf());
+    Buy((*commander->GetSkillTree())[0], 0);
+    view->Populate(commander);
+    Frames(1);
+    EXPECT_FALSE(view->LabelLevelUpWarning()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(view->SkillTreeResume()->GetGameObject()->ChildCount(), 1u);
+}
+
 class XPGaugeTest : public SaveTests::HubSmallWidgetsScene {
 protected:
     XPGaugeTest()

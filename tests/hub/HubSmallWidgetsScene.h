@@ -8,6 +8,8 @@
 
 #include "framework/Utils/TimeManager.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightXP.h"
+#include "hub/MissionLibrary.h"
 #include "hub/SkillTree.h"
 #include "hub/UILibrary.h"
 #include "platform/scene/FieldReader.h"
@@ -35,9 +37,15 @@ protected:
         library = config->CreateGameObject("UILibrary")->AddComponent<Cindral::Hub::UILibrary>();
         std::ifstream file(SceneTests::ContentDir() / "scenes" / "Config.json");
         const nlohmann::json json = nlohmann::json::parse(file, nullptr, false, true);
-        const nlohmann::json* fields = FindLibraryFields(json);
+        const nlohmann::json* fields = FindLibraryFields(json, "UILibrary");
         EXPECT_NE(fields, nullptr) << "no UILibrary in the configuration scene";
         if (fields) library->LoadFields(Brasswick::Engine::FieldReader(*fields, "Config.json, UILibrary"));
+        // The reward icons the shipped mission library names.
+        if (const nlohmann::json* shipped = FindLibraryFields(json, "MissionLibrary")) {
+            missions->rewardIconData = shipped->value("rewardIconData", missions->rewardIconData);
+        }
+        // The shipped price table, as the configuration scene names it.
+        cindral->forgewrightXpConfig = content.Named<Cindral::Hub::ForgewrightXP>("ForgewrightXP_Default");
         std::string error;
         scene = app->Scenes().LoadScene("TestHubWidgets", Brasswick::Engine::LoadSceneMode::Additive, &error);
         EXPECT_NE(scene, nullptr) << error;
@@ -46,17 +54,17 @@ protected:
         EXPECT_NE(root, nullptr);
         if (!root) throw std::runtime_error("the widgets' test scene did not load");
     }
-    // The fields of the UILibrary component, wherever the scene's objects hold it.
-    static const nlohmann::json* FindLibraryFields(const nlohmann::json& node)
+    // The fields of the component of that type, wherever the scene's objects hold it.
+    static const nlohmann::json* FindLibraryFields(const nlohmann::json& node, const std::string& type)
     {
         if (node.is_object()) {
-            if (node.value("type", "") == "UILibrary" && node.contains("fields")) return &node["fields"];
+            if (node.value("type", "") == type && node.contains("fields")) return &node["fields"];
             for (const auto& [key, value] : node.items()) {
-                if (const nlohmann::json* found = FindLibraryFields(value)) return found;
+                if (const nlohmann::json* found = FindLibraryFields(value, type)) return found;
             }
         } else if (node.is_array()) {
             for (const auto& value : node) {
-                if (const nlohmann::json* found = FindLibraryFields(value)) return found;
+                if (const nlohmann::json* found = FindLibraryFields(value, type)) return found;
             }
         }
         return nullptr;
