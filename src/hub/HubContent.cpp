@@ -195,6 +195,9 @@
 #include "hub/UIStarholdRewardGoalPanel.h"
 #include "hub/UIStarholdRewardItem.h"
 #include "hub/UIStarholdRewardObjective.h"
+#include "hub/UISkillTree.h"
+#include "hub/UISkillTreeNodeEquipment.h"
+#include "hub/UISkillTreeNodeSkill.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
 #include "ui/SceneCallables.h"
@@ -422,6 +425,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdForgewrightSkillTreeResume>("UIStarholdForgewrightSkillTreeResume") && ok;
     ok = components.Register<UIStarholdForgewrightSkillTreeBranchResume>("UIStarholdForgewrightSkillTreeBranchResume") && ok;
     ok = components.Register<UIStarholdForgewrightXPGauge>("UIStarholdForgewrightXPGauge") && ok;
+    // The developers' view of a tree asset and its node views.
+    ok = components.Register<UISkillTree>("UISkillTree") && ok;
+    ok = components.Register<UISkillTreeNodeSkill>("UISkillTreeNodeSkill") && ok;
+    ok = components.Register<UISkillTreeNodeEquipment>("UISkillTreeNodeEquipment") && ok;
     // (report block)
     ok = components.Register<UIReportBug>("UIReportBug") && ok;
     UIReportBug::RegisterSceneCalls();

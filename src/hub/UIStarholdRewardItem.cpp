@@ -14,6 +14,8 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -92,9 +94,19 @@ void UIStarholdRewardItem::Setup(std::shared_ptr<MissionReward> shown)
         if (UIPanel* panel = detached.Get()) Dungeon::UI::UIExtensions::DetachToCanvas(panel->GetGameObject()->GetTransform());
     });
 
+    if (blueprint) {
+        const auto shown = blueprint->GetBlueprint();
+        if (shown && !shown->GetEquipment()) Warn("blueprintTile", "blueprint '" + shown->name + "' names no equipment");
+    }
     if (Image* image = Icon()) {
-        image->SetSpriteByName(reward->GetIcon());
-        FitIcon(*image);
+        const std::string sprite = reward->GetIcon();
+        image->GetGameObject()->SetActive(!sprite.empty());
+        if (sprite.empty()) {
+            Warn("icon", "the reward gives no icon; none is shown");
+        } else {
+            image->SetSpriteByName(sprite);
+            FitIcon(*image);
+        }
     }
     if (Label* label = Quantity()) {
         const std::string text = reward->GetRewardQuantity();
@@ -102,6 +114,13 @@ void UIStarholdRewardItem::Setup(std::shared_ptr<MissionReward> shown)
         if (text != "-") label->SetText(text);
     }
     SetDescription(*reward);
+}
+
+void UIStarholdRewardItem::Warn(const char* field, const std::string& what) const
+{
+    const auto* scene = GetGameObject()->GetScene();
+    Brasswick::Engine::Log::Warning("[UIStarholdRewardItem] scene '" + (scene ? scene->Name() : std::string()) + "', object '"
+                                    + GetGameObject()->Name() + "', field '" + field + "': " + what);
 }
 
 void UIStarholdRewardItem::SetDescription(const MissionReward& shown)

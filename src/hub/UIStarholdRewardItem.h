@@ -79,6 +79,8 @@ protected:
 
 private:
     void FitIcon(Brasswick::Engine::Image& image) const;
+    // A warning naming scene, object and field.
+    void Warn(const char* field, const std::string& what) const;
 
     Brasswick::Engine::ObjectRef<Dungeon::UI::UIPanel> popup;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Label> popupText;

@@ -14,6 +14,10 @@
 #include "hub/UIStarholdForgewrightSkillTreeBranchResume.h"
 #include "hub/UIStarholdForgewrightSkillTreeResume.h"
 #include "hub/UIStarholdForgewrightXPGauge.h"
+#include "hub/UISkillTree.h"
+#include "hub/UISkillTreeNodeEquipment.h"
+#include "hub/UISkillTreeNodeSkill.h"
+#include "hub/SkillTree.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Image.h"
@@ -165,6 +169,54 @@ TEST_F(SkillSummaryTest, TheDeploymentWindowsCommanderViewHoldsTheSummary)
     Frames(1);
     EXPECT_FALSE(view->LabelLevelUpWarning()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(view->SkillTreeResume()->GetGameObject()->ChildCount(), 1u);
+}
+
+// What is tested: the developers' tree view holds one node view per node of its copy's first
+// branch, in order; a skill node with a point turns red once refreshed, and an armour node's
+// view takes its colour from its points (none leaves it as it is).
+TEST_F(SkillSummaryTest, TheTreeViewShowsTheFirstBranchColouredByPoints)
+{
+    auto* view = At<H::UISkillTree>("TreeView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->tree, nullptr);
+    ASSERT_NE(view->tree, view->skillTree) << "a copy of the asset";
+    const auto& nodes = view->tree->branches.front()->nodes;
+    auto views = view->GetGameObject()->GetComponentsInChildren<H::UISkillTreeNodeSkill>();
+    ASSERT_EQ(views.size(), nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(views[i]->node, nodes[i]);
+
+    nodes.front()->AddPointSpent();
+    view->Refresh();
+    Frames(1);
+    views = view->GetGameObject()->GetComponentsInChildren<H::UISkillTreeNodeSkill>();
+    ASSERT_EQ(views.size(), nodes.size()) << "the old views are gone";
+    EXPECT_EQ(views.front()->GetGameObject()->GetComponent<Engine::Image>()->GetColor(), H::UISkillTreeNodeSkill::kBought);
+    EXPECT_NE(views.back()->GetGameObject()->GetComponent<Engine::Image>()->GetColor(), H::UISkillTreeNodeSkill::kBought);
+
+    auto commander = Commander();
+    ASSERT_NE(commander, nullptr);
+    std::shared_ptr<H::SkillTreeNode> armour;
+    for (const auto& node : (*commander->GetSkillTree())[3].nodes) {
+        if (dynamic_cast<H::SkillTreeNodeEquipment*>(node.get())) armour = node;
+    }
+    ASSERT_NE(armour, nullptr);
+    // The template's own grey for a node without points.
+    const Engine::Color none{0.6f, 0.6f, 0.6f, 1.0f};
+    const struct {
+        int points;
+        Engine::Color color;
+    } cases[] = {
+        {0, none}, {1, {0.0f, 0.0f, 1.0f, 1.0f}}, {2, {1.0f, 0.0f, 1.0f, 1.0f}}, {3, {1.0f, 0.0f, 0.0f, 1.0f}},
+        {4, {0.0f, 1.0f, 0.0f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        while (armour->GetSpentPoint() < c.points) armour->AddPointSpent();
+        auto* node = Make<H::UISkillTreeNodeEquipment>("UI/Hub/SkillTreeNodeEquipment", root);
+        ASSERT_NE(node, nullptr);
+        node->Setup(armour);
+        EXPECT_EQ(node->GetGameObject()->GetComponent<Engine::Image>()->GetColor(), c.color);
+    }
 }
 
 class XPGaugeTest : public SaveTests::HubSmallWidgetsScene {

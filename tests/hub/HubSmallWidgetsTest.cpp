@@ -349,7 +349,8 @@ TEST_F(HubSmallWidgetsTest, TheObjectiveIsTickedOnlyWhenAchievedAndEmptyRewardsA
 }
 
 // What is tested: an icon is shown at its native size fitted into 72 x 72 with its aspect kept:
-// wider ones by their width first, taller ones by their height, small ones as they are.
+// wider ones by their width first, taller ones by their height, small ones as they are; a
+// reward without an icon hides it with a warning.
 TEST_F(HubSmallWidgetsTest, ARewardIconIsFittedIntoSeventyTwoUnitsWithItsAspectKept)
 {
     const struct {
@@ -373,6 +374,12 @@ TEST_F(HubSmallWidgetsTest, ARewardIconIsFittedIntoSeventyTwoUnitsWithItsAspectK
         EXPECT_NEAR(size.y, c.shown.y, 1e-3f);
         EXPECT_EQ(item->Quantity()->Text(), "3");
     }
+
+    // A reward without an icon shows none and says so, naming the scene, object and field.
+    auto* bare = Item(std::make_shared<PictureReward>(""));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_FALSE(bare->Icon()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(log.Count(LogType::Warning, {"UIStarholdRewardItem", "TestHubWidgets", "'icon'"}), 1) << log.Text();
 }
 
 // What is tested: hovering a blueprint reward plays the weapon roll-over for a right-hand part,
