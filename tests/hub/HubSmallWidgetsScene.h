@@ -5,6 +5,7 @@
 // calls, and the pointer driven through the event system's script.
 
 #include "HubWidgetsFixture.h"
+#include "ShippedConfigFields.h"
 
 #include "framework/Utils/TimeManager.h"
 #include "hub/ForgewrightData.h"
@@ -21,7 +22,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,13 +35,12 @@ protected:
         Brasswick::Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         config->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
         library = config->CreateGameObject("UILibrary")->AddComponent<Cindral::Hub::UILibrary>();
-        std::ifstream file(SceneTests::ContentDir() / "scenes" / "Config.json");
-        const nlohmann::json json = nlohmann::json::parse(file, nullptr, false, true);
-        const nlohmann::json* fields = FindLibraryFields(json, "UILibrary");
+        const nlohmann::json& json = HubTests::ShippedConfigScene();
+        const nlohmann::json* fields = HubTests::FindComponentFields(json, "UILibrary");
         EXPECT_NE(fields, nullptr) << "no UILibrary in the configuration scene";
         if (fields) library->LoadFields(Brasswick::Engine::FieldReader(*fields, "Config.json, UILibrary"));
         // The reward icons the shipped mission library names.
-        if (const nlohmann::json* shipped = FindLibraryFields(json, "MissionLibrary")) {
+        if (const nlohmann::json* shipped = HubTests::FindComponentFields(json, "MissionLibrary")) {
             missions->rewardIconData = shipped->value("rewardIconData", missions->rewardIconData);
         }
         // The shipped price table, as the configuration scene names it.
@@ -53,21 +52,6 @@ protected:
         root = Root("HubWidgets");
         EXPECT_NE(root, nullptr);
         if (!root) throw std::runtime_error("the widgets' test scene did not load");
-    }
-    // The fields of the component of that type, wherever the scene's objects hold it.
-    static const nlohmann::json* FindLibraryFields(const nlohmann::json& node, const std::string& type)
-    {
-        if (node.is_object()) {
-            if (node.value("type", "") == type && node.contains("fields")) return &node["fields"];
-            for (const auto& [key, value] : node.items()) {
-                if (const nlohmann::json* found = FindLibraryFields(value, type)) return found;
-            }
-        } else if (node.is_array()) {
-            for (const auto& value : node) {
-                if (const nlohmann::json* found = FindLibraryFields(value, type)) return found;
-            }
-        }
-        return nullptr;
     }
     ~HubSmallWidgetsScene() override { Brasswick::Utils::TimeManager::Clean(); }
 
