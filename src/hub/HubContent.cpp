@@ -186,6 +186,18 @@
 #include "hub/GamepadForgewrightSelector.h"
 #include "hub/GamepadSelecatableButton.h"
 #include "hub/UIButtonGreen.h"
+#include "hub/UIFollowWorldTarget.h"
+#include "hub/UIHoverInfo.h"
+#include "hub/UIStarholdForgewrightSkillTreeBranchResume.h"
+#include "hub/UIStarholdForgewrightSkillTreeResume.h"
+#include "hub/UIStarholdForgewrightXPGauge.h"
+#include "hub/UIStarholdRewardForgewrightState.h"
+#include "hub/UIStarholdRewardGoalPanel.h"
+#include "hub/UIStarholdRewardItem.h"
+#include "hub/UIStarholdRewardObjective.h"
+#include "hub/UISkillTree.h"
+#include "hub/UISkillTreeNodeEquipment.h"
+#include "hub/UISkillTreeNodeSkill.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
 #include "ui/SceneCallables.h"
@@ -403,6 +415,21 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIButtonGreen>("UIButtonGreen") && ok;
     ok = components.Register<Dungeon::UI::GamepadSelecatableButton>("GamepadSelecatableButton") && ok;
     ok = components.Register<Dungeon::UI::GamepadForgewrightSelector>("GamepadForgewrightSelector") && ok;
+    // Small hub widgets: world followers, hover hints, mission goals and commander state rows.
+    ok = components.Register<UIFollowWorldTarget>("UIFollowWorldTarget") && ok;
+    ok = components.Register<UIHoverInfo>("UIHoverInfo") && ok;
+    ok = components.Register<UIStarholdRewardGoalPanel>("UIStarholdRewardGoalPanel") && ok;
+    ok = components.Register<UIStarholdRewardObjective>("UIStarholdRewardObjective") && ok;
+    ok = components.Register<UIStarholdRewardItem>("UIStarholdRewardItem") && ok;
+    ok = components.Register<UIStarholdRewardForgewrightState>("UIStarholdRewardForgewrightState") && ok;
+    // A commander's progression: the skill summary, its discipline blocks and the experience gauge.
+    ok = components.Register<UIStarholdForgewrightSkillTreeResume>("UIStarholdForgewrightSkillTreeResume") && ok;
+    ok = components.Register<UIStarholdForgewrightSkillTreeBranchResume>("UIStarholdForgewrightSkillTreeBranchResume") && ok;
+    ok = components.Register<UIStarholdForgewrightXPGauge>("UIStarholdForgewrightXPGauge") && ok;
+    // The developers' view of a tree asset and its node views.
+    ok = components.Register<UISkillTree>("UISkillTree") && ok;
+    ok = components.Register<UISkillTreeNodeSkill>("UISkillTreeNodeSkill") && ok;
+    ok = components.Register<UISkillTreeNodeEquipment>("UISkillTreeNodeEquipment") && ok;
     // (report block)
     ok = components.Register<UIReportBug>("UIReportBug") && ok;
     UIReportBug::RegisterSceneCalls();
