@@ -255,6 +255,8 @@ TEST_F(MissionHologramTest, ThePlanetTurnsEveryFrameOnlyWhileTheDetailIsClosed)
     auto* detail = screenObject->GetComponent<UIStarholdWindowMission>()->MissionWindow();
     ASSERT_NE(detail, nullptr);
     detail->Close(true);
+    // The first turn stands the rotator upright from the hologram's own tilt.
+    TickFrames(*app, 2);
     EXPECT_NEAR(turnedOver(10), 1.0f, 1e-2f) << "detail closed";
     detail->Open(true);
     EXPECT_NEAR(turnedOver(10), 0.0f, 1e-3f) << "detail open";

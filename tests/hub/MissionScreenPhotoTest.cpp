@@ -55,8 +55,9 @@ protected:
 
     void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
 
-    // The ship's mission sector as the hub lays it out: its camera, the shipped hologram over the
-    // table and the ship's light; the manager never started.
+    // The ship's mission sector as the hub shows it with the detail open: its camera at the
+    // sector's origin, the shipped hologram beside the table and the ship's light; the manager
+    // never started.
     Cindral::Hub::HUDStarholdMissionHologram* MakeMissionSector()
     {
         Engine::Scene* world = canvas->GetScene();
@@ -66,7 +67,7 @@ protected:
         sector->GetTransform().SetParent(&ship->GetTransform(), false);
         Engine::GameObject* eye = world->CreateGameObject("Camera");
         eye->GetTransform().SetParent(&sector->GetTransform(), false);
-        eye->GetTransform().SetLocalPosition({0.0f, 1.5f, -6.0f});
+        eye->GetTransform().SetLocalPosition(glm::vec3(0.0f));
         eye->GetTransform().SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
         auto* camera = eye->AddComponent<Engine::Camera>();
         camera->fieldOfView = 40.0f;
