@@ -217,10 +217,23 @@ Brasswick::Engine::Routine HUDStarholdMissionHologram::ShowAnimated(std::shared_
         save && save->dataStarhold ? save->dataStarhold->story.get() : nullptr;
     const auto* library = Dungeon::Entities::CindralLibrary::Instance();
     const std::shared_ptr<Material> material = planetObject ? PlanetMaterial() : nullptr;
-    if (!data || !data->mission || !stars || !container || !rotatorObject || !lookAt || !scalerObject || !planetObject ||
-        !light || !extra || !story || !library || !material) {
-        co_return;
+    // A part the scene left out is named once per show; a show without mission, save or
+    // library is simply not made.
+    const char* missing = !stars ? "particleStars"
+                          : !container ? "markersContainer"
+                          : !rotatorObject ? "rotator"
+                          : !lookAt ? "rotatorLookAt"
+                          : !scalerObject ? "scaler"
+                          : !planetObject ? "planet"
+                          : !light ? "lightZoomed"
+                          : !extra ? "scalerExtra"
+                          : !material ? "planet (renderer)"
+                                      : nullptr;
+    if (missing) {
+        Brasswick::Engine::Log::Warning("[HUDStarholdMissionHologram] '" + GetGameObject()->Name() + "': no " + missing +
+                                        "; the show is skipped");
     }
+    if (missing || !data || !data->mission || !story || !library) co_return;
     const Mission& shownMission = *data->mission;
 
     stars->SetActive(false);
@@ -228,6 +241,10 @@ Brasswick::Engine::Routine HUDStarholdMissionHologram::ShowAnimated(std::shared_
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
     const auto place = [&](const Mission& at) -> GameObject* {
         GameObject* marker = app && !markerPrefab.empty() ? app->Scenes().Instantiate(markerPrefab, container) : nullptr;
+        if (!marker) {
+            Brasswick::Engine::Log::Warning("[HUDStarholdMissionHologram] '" + GetGameObject()->Name() + "': markerPrefab '" +
+                                            markerPrefab + "' gives no marker");
+        }
         if (!marker) return nullptr;
         marker->GetTransform().SetLocalEulerAngles(at.coordinates);
         return marker;

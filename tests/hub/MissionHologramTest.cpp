@@ -268,8 +268,8 @@ TEST_F(MissionHologramTest, ThePlanetTurnsEveryFrameOnlyWhileTheDetailIsClosed)
 // (no mission, a mission record without mission, no save).
 // Actions: call every operation on the bare hologram and tick; show the shipped one with each
 // bad input.
-// Expected end state: no crash; the bare launch pop-up warns naming the hologram; the shipped
-// hologram stays at rest.
+// Expected end state: no crash; the bare show and launch pop-up each warn once naming the
+// hologram and what is missing; the shipped hologram stays at rest without a warning.
 TEST_F(MissionHologramTest, MissingPartsAndMissingMissionsChangeNothing)
 {
     Engine::GameObject* bareObject = canvas->GetScene()->CreateGameObject("BareHologram");
@@ -281,7 +281,9 @@ TEST_F(MissionHologramTest, MissingPartsAndMissingMissionsChangeNothing)
     bare->Hide();
     TickFrames(*app, 3);
     EXPECT_EQ(bare->ShowHologram(), nullptr);
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDStarholdMissionHologram", "BareHologram"}), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDStarholdMissionHologram", "BareHologram", "particleStars"}), 1)
+        << "the show names the first part missing";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"HUDStarholdMissionHologram", "BareHologram", "level hologram"}), 1);
     bareObject->SetActive(false);
     bareObject->SetActive(true);
     TickFrames(*app, 3);
@@ -303,6 +305,7 @@ TEST_F(MissionHologramTest, MissingPartsAndMissingMissionsChangeNothing)
         ExpectRest(*hologram);
         Cindral::Saves::SaveManager::Set(campaign);
     }
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"'Hologram'"}), 0) << log.Text();
 }
 
 // What is tested: the landing ship's lighter of the shipped mission screen.
