@@ -147,6 +147,10 @@
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowDeployment.h"
 // (sectors includes)
+#include "hub/HUDStarholdMissionButtonCanticles.h"
+#include "hub/HUDStarholdMissionButtonMissions.h"
+#include "hub/HUDStarholdMissionButtonTasks.h"
+#include "hub/HUDStarholdMissionDorsalinLighter.h"
 #include "hub/HUDStarholdMissionHologram.h"
 #include "hub/StarholdTeamSlot.h"
 // (slot buttons includes)
@@ -400,6 +404,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (sectors block)
     ok = components.Register<StarholdTeamSlot>("StarholdTeamSlot") && ok;
     ok = components.Register<HUDStarholdMissionHologram>("HUDStarholdMissionHologram") && ok;
+    ok = components.Register<HUDStarholdMissionDorsalinLighter>("HUDStarholdMissionDorsalinLighter") && ok;
+    ok = components.Register<HUDStarholdMissionButtonCanticles>("HUDStarholdMissionButtonCanticles") && ok;
+    ok = components.Register<HUDStarholdMissionButtonMissions>("HUDStarholdMissionButtonMissions") && ok;
+    ok = components.Register<HUDStarholdMissionButtonTasks>("HUDStarholdMissionButtonTasks") && ok;
     // (slot buttons block)
     ok = components.Register<HUDStarholdTeamSlotButton>("HUDStarholdTeamSlotButton") && ok;
     ok = components.Register<HUDStarholdTeamTroopSlotButton>("HUDStarholdTeamTroopSlotButton") && ok;

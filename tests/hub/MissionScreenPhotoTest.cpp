@@ -29,7 +29,13 @@
 #include "saves/SaveDataStarholdCanticles.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdTeam.h"
+#include "hub/HUDStarholdMissionHologram.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdSectorMission.h"
 #include "hub/UIStarholdCampaign.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Transform.h"
 #include "hub/UIStarholdMissionGiverButton.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
@@ -57,6 +63,32 @@ protected:
 
     void Photograph(const std::string& name) { HubPhotos::Photograph(*app, into, name); }
 
+    // The ship's mission sector as the hub shows it with the detail open: its camera at the
+    // sector's origin, the shipped hologram beside the table and the ship's light; the manager
+    // never started.
+    Cindral::Hub::HUDStarholdMissionHologram* MakeMissionSector()
+    {
+        Engine::Scene* world = canvas->GetScene();
+        Engine::GameObject* ship = world->CreateGameObject("Ship");
+        ship->AddComponent<Cindral::Hub::StarholdManager>()->SetEnabled(false);
+        Engine::GameObject* sector = world->CreateGameObject("SectorMission");
+        sector->GetTransform().SetParent(&ship->GetTransform(), false);
+        Engine::GameObject* eye = world->CreateGameObject("Camera");
+        eye->GetTransform().SetParent(&sector->GetTransform(), false);
+        eye->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        eye->GetTransform().SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
+        auto* camera = eye->AddComponent<Engine::Camera>();
+        camera->fieldOfView = 40.0f;
+        camera->isMain = true;
+        Engine::GameObject* sun = world->CreateGameObject("Light");
+        sun->GetTransform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+        sun->AddComponent<Engine::Light>()->intensity = 0.8f;
+        Engine::GameObject* hologram = app->Scenes().Instantiate("Hub/MissionHologram", sector);
+        EXPECT_NE(hologram, nullptr);
+        sector->AddComponent<Cindral::Hub::StarholdSectorMission>()->goHologram = "Hologram";
+        return hologram ? hologram->GetComponent<Cindral::Hub::HUDStarholdMissionHologram>() : nullptr;
+    }
+
     fs::path into;
 };
 
@@ -69,13 +101,17 @@ TEST_F(MissionScreenPhotoTest, TheMissionDetailAndTheCampaignViewArePhotographed
     Hub().story->GetUnlockedSectors() = cindral->sectorConfigs;
     Offer("Mission_Tirzhel_Vigil", true);
     Offer("Mission_Sethnar_01");
+    // Behind the detail, the table's planet zoomed onto the shown mission.
+    Cindral::Hub::HUDStarholdMissionHologram* hologram = MakeMissionSector();
+    ASSERT_NE(hologram, nullptr);
     UIStarholdWindowMission* screen = MakeScreen();
     ASSERT_NE(screen, nullptr);
     screen->SetupMissionButtons();
     Engine::GameObject* giver = screen->GetGameObject()->FindChild("Givers/Archivist");
     ASSERT_NE(giver, nullptr);
     giver->GetComponent<UIStarholdMissionGiverButton>()->TriggerPress();
-    TickSeconds(*app, 1.0f);
+    TickSeconds(*app, 2.0f);
+    EXPECT_TRUE(hologram->shown);
     Photograph("hub-mission-detail-headless.png");
 
     for (int alarm : {3, 5, 2}) {

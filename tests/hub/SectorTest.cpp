@@ -245,7 +245,8 @@ TEST_F(SectorTest, TheMissionListShowsTheHologramAndRestartsItsMapSoundsOnASecon
     auto* sector = Sector<Hub::StarholdSectorMission>();
     Hub::HUDStarholdMissionHologram* hologram = sector->Hologram();
     ASSERT_NE(hologram, nullptr);
-    auto mission = std::make_shared<Hub::MissionData>();
+    auto mission = std::make_shared<Hub::MissionData>(content.Named<Hub::Mission>("Mission_Sethnar_01"),
+                                                      Hub::MissionData::MISSION_STATE::PENDING);
 
     sector->DisplayMissionList(mission);
     EXPECT_EQ(hologram->showStarts, 1);

@@ -4,50 +4,16 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/ObjectRef.h"
-#include "platform/scene/Transform.h"
-#include "platform/tweens/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/mission/BannerTweens.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
-using Brasswick::Engine::Graphic;
-using Brasswick::Engine::ObjectRef;
-using Brasswick::Engine::Tweens;
-
-namespace {
-
-// Kills what runs on the graphic, puts its alpha at `from` and fades it to `to`.
-void Fade(Graphic* graphic, float from, float to, float seconds, float delay)
-{
-    if (!graphic) return;
-    Tweens::KillByTarget(graphic);
-    graphic->SetAlpha(from);
-    ObjectRef<Graphic> ref(graphic);
-    Tweens::To<float>([ref] { return ref ? ref->Alpha() : 0.0f; },
-                      [ref](const float& alpha) {
-                          if (Graphic* alive = ref.Get()) alive->SetAlpha(alpha);
-                      },
-                      to, seconds)
-        ->SetDelay(delay)
-        .SetTarget(graphic);
-}
-
-void GrowLine(Brasswick::Engine::Image* line)
-{
-    if (!line) return;
-    Brasswick::Engine::Transform& transform = line->GetGameObject()->GetTransform();
-    Tweens::KillByTarget(&transform);
-    transform.SetLocalScale({0.0f, 1.0f, 1.0f});
-    Tweens::ScaleAxis(transform, 0, 1.0f, UIObjectiveStart::kLineSeconds)->SetDelay(UIObjectiveStart::kInDelay);
-}
-
-} // namespace
 
 void UIObjectiveStart::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
@@ -117,33 +83,12 @@ void UIObjectiveStart::Display(const std::string& value, float seconds)
     if (label) label->SetText(name);
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kSoundTitle);
 
-    if (auto* rect = banner->GetComponent<Brasswick::Engine::RectTransform>()) {
-        Tweens::KillByTarget(rect);
-        rect->SetAnchoredPosition({0.0f, 0.0f});
-        ObjectRef<Brasswick::Engine::RectTransform> ref(rect);
-        Tweens::To<float>([ref] { return ref ? ref->AnchoredPosition().y : 0.0f; },
-                          [ref](const float& y) {
-                              if (auto* alive = ref.Get()) alive->SetAnchoredPosition({alive->AnchoredPosition().x, y});
-                          },
-                          kRiseY, kRiseSeconds)
-            ->SetTarget(rect);
-    }
-    Fade(Background(), 0.0f, kBackgroundAlpha, kRiseSeconds, 0.0f);
-    GrowLine(LineTop());
-    GrowLine(LineBottom());
-    Fade(label, 0.0f, 1.0f, kNameSeconds, kInDelay);
-    if (Brasswick::Engine::CanvasGroup* group = Group()) {
-        Tweens::KillByTarget(group);
-        group->SetAlpha(1.0f);
-        ObjectRef<Brasswick::Engine::CanvasGroup> ref(group);
-        Tweens::To<float>([ref] { return ref ? ref->Alpha() : 0.0f; },
-                          [ref](const float& alpha) {
-                              if (auto* alive = ref.Get()) alive->SetAlpha(alpha);
-                          },
-                          0.0f, kFadeSeconds)
-            ->SetDelay(seconds < 0.0f ? 0.0f : seconds)
-            .SetTarget(group);
-    }
+    BannerTweens::Rise(banner->GetComponent<Brasswick::Engine::RectTransform>(), kRiseY, kRiseSeconds);
+    BannerTweens::Fade(Background(), 0.0f, kBackgroundAlpha, kRiseSeconds, 0.0f);
+    BannerTweens::GrowLine(LineTop(), kLineSeconds, kInDelay);
+    BannerTweens::GrowLine(LineBottom(), kLineSeconds, kInDelay);
+    BannerTweens::Fade(label, 0.0f, 1.0f, kNameSeconds, kInDelay);
+    BannerTweens::FadeOutGroup(Group(), kFadeSeconds, seconds < 0.0f ? 0.0f : seconds);
 }
 
 bool UIObjectiveStart::IsShown() const

@@ -56,7 +56,8 @@ void UIExploEventsPreview::Show(Entities::INodeDungeonEvent* node)
     GameObject* made = app && !prefabEventPreview.empty() ? app->Scenes().Instantiate(prefabEventPreview, GetGameObject()) : nullptr;
     auto* tile = made ? made->GetComponent<UIExploEventPreview>() : nullptr;
     if (!tile) {
-        Brasswick::Engine::Log::Warning("[UIExploEventsPreview] '" + prefabEventPreview + "' gives no UIExploEventPreview");
+        Brasswick::Engine::Log::Warning("[UIExploEventsPreview] '" + GetGameObject()->Name() + "': prefabEventPreview '" +
+                                        prefabEventPreview + "' gives no UIExploEventPreview; the tile is skipped");
         if (made) GameObject::Destroy(made);
         return;
     }
