@@ -317,6 +317,9 @@ TEST_F(PartyScreensTest, PortraitsCarryTheirLifeBarsAndAskForTheirUnit)
         ASSERT_NE(rect, nullptr);
         EXPECT_EQ(rect->AnchoredPosition(), (glm::vec2{0.0f, -2.0f}));
         EXPECT_TRUE(life->isRevealed);
+        EXPECT_TRUE(life->GetGameObject()->ActiveInHierarchy()) << "the bar stands with its portrait";
+        ASSERT_NE(life->ContainerLife(), nullptr);
+        EXPECT_TRUE(life->ContainerLife()->ActiveInHierarchy());
         const Entities::EntityLife* record = dynamic_cast<Entities::INodeDestroyable*>(squad[i])->GetLife();
         ASSERT_TRUE(life->HealthText());
         EXPECT_EQ(std::string(life->HealthText()->Text()), std::to_string(record->Get(Entities::EntityLife::TYPE::HEALTH)));
