@@ -213,6 +213,7 @@
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/battle/UIWeapon.h"
 #include "ui/mission/UIBuffInfoContainer.h"
+#include "ui/mission/UIBuffInfo.h"
 // The turn-order bar, its slots and the turn banner (turn order block).
 #include "ui/battle/UITurn.h"
 #include "ui/mission/UIBattleDefeat.h"
@@ -228,6 +229,9 @@
 #include "ui/battle/UICanticlesBtnChoose.h"
 #include "ui/battle/UICanticlesBtnToggleVisibility.h"
 #include "ui/battle/UICharacs.h"
+#include "ui/battle/UICharac.h"
+#include "ui/battle/UILife.h"
+#include "ui/battle/UIVessant.h"
 #include "ui/battle/UICharacters.h"
 #include "ui/mission/UIExploDeploy.h"
 // The cognition gauges and their points (gauge block).
@@ -531,6 +535,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UISkillsDungeon>("UISkillsDungeon") && ok;
     ok = components.Register<UIWeapon>("UIWeapon") && ok;
     ok = components.Register<UIBuffInfoContainer>("UIBuffInfoContainer") && ok;
+    ok = components.Register<UIBuffInfo>("UIBuffInfo") && ok;
     // The turn-order bar and the turn banner.
     // (turn order block)
     ok = components.Register<UITurnEntities>("UITurnEntities") && ok;
@@ -549,6 +554,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UICharacters>("UICharacters") && ok;
     ok = components.Register<UIBtnCharacter>("UIBtnCharacter") && ok;
     ok = components.Register<UICharacs>("UICharacs") && ok;
+    ok = components.Register<UICharac>("UICharac") && ok;
+    ok = components.Register<UILife>("UILife") && ok;
     ok = components.Register<UIExploDeploy>("UIExploDeploy") && ok;
     ok = components.Register<UICanticles>("UICanticles") && ok;
     ok = components.Register<UICanticleActive>("UICanticleActive") && ok;
@@ -603,6 +610,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIAwakeLevelSlot>("UIAwakeLevelSlot") && ok;
     ok = components.Register<UIBtnAwakeEffect>("UIBtnAwakeEffect") && ok;
     ok = components.Register<UIBgVessant>("UIBgVessant") && ok;
+    ok = components.Register<UIVessant>("UIVessant") && ok;
     ok = components.Register<UICinematic>("UICinematic") && ok;
     // (event previews)
     ok = components.Register<UIExploEventsPreview>("UIExploEventsPreview") && ok;

@@ -14,7 +14,10 @@
 #include "saves/GameplayConfig.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
+#include "data/Buff.h"
+#include "data/BuffContainer.h"
 #include "ui/battle/UIBtnDelay.h"
+#include "ui/battle/UICharacters.h"
 #include "ui/battle/UICognitionGauge.h"
 #include "ui/battle/UICognitionGaugeBattle.h"
 #include "ui/battle/UITurn.h"
@@ -25,6 +28,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace SkillBarTests {
 namespace {
@@ -49,7 +53,9 @@ protected:
 // The battle screen as the player sees it on the commander's turn with a mouse: the control bar
 // up with its turn buttons, the skill bar showing the commander's portrait frame, name, life and
 // skills, the cognition gauge with three of its points lit, the player's turn banner and the
-// turn order across the top (the commander now, then the enemy and the coming turns), photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR
+// turn order across the top (the commander now, then the enemy and the coming turns), the party
+// row with the commander's portrait marked and its life bar, and the buff list beside the skill
+// bar with a buff two turns from its end and the commander's passive skill, photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR
 // names, else in the temporary folder.
 TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
 {
@@ -63,9 +69,13 @@ TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
     auto* config = scene->CreateGameObject("Config")->AddComponent<Brasswick::Libraries::ConfigLibrary>();
     config->poolPrBtnSkill = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/BtnSkill");
     config->poolPrUiWeaponVessant = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/UiWeaponVessant");
+    config->poolPrBuffInfo = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/BuffInfo");
     // The gauge takes the base size of the gameplay configuration outside a campaign.
     auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<Cindral::Dungeon::Entities::CindralLibrary>();
     library->gameplayConfig = std::make_shared<Cindral::Boot::GameplayConfig>();
+    // The UI library gives the portraits their life bars.
+    ASSERT_NE(app->Scenes().LoadScene("TestUILibraryDevices", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
+    app->Tick();
     ASSERT_NE(app->Scenes().LoadScene("DungeonUITablet", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
     app->Tick();
     auto* control = UIManager::GetUI<Cindral::Dungeon::UI::UIControl>();
@@ -77,6 +87,16 @@ TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
     ASSERT_TRUE(control && bar && delay && order && banner && gauge);
     Give("Test Face Aimed");
     Give("Test Bar Free A");
+    Give("Sample Vigil");
+    const auto provoke = std::dynamic_pointer_cast<Cindral::Dungeon::Data::Buff>(content.registry.FindByName("BuffAggro", "BuffAggro_Provoke"));
+    ASSERT_NE(provoke, nullptr);
+    commander->GetBuffs().Add(provoke)->nbTurn = 2;
+    auto* row = UIManager::GetUI<Cindral::Dungeon::UI::UICharacters>();
+    ASSERT_NE(row, nullptr);
+    const std::vector<Cindral::Dungeon::Entities::INodePlayable*> squad{commander};
+    row->SetCharacters(&squad);
+    row->Enable(&squad);
+    row->Select(commander);
 
     control->Show();
     bar->Display(commander);

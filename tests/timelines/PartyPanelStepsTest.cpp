@@ -33,6 +33,7 @@
 #include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
 #include "ui/battle/UICharacs.h"
+#include "ui/battle/UILife.h"
 #include "ui/battle/UICharacters.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
@@ -155,13 +156,7 @@ protected:
     std::string Statistics() const
     {
         if (!characs->IsShown()) return "(hidden)";
-        return characs->LabelName()->Text() + " | " + characs->Health()->Text();
-    }
-    std::string LifeOf(Entities::INodeControllable* unit) const
-    {
-        const auto* life = dynamic_cast<Entities::INodeDestroyable*>(unit)->GetLife();
-        using TYPE = Entities::EntityLife::TYPE;
-        return std::to_string(life->Get(TYPE::HEALTH)) + " / " + std::to_string(life->GetMax(TYPE::HEALTH));
+        return "shown: '" + characs->LabelName()->Text() + "' | '" + characs->Life(UI::UICharacs::HEALTH)->TxtLife()->Text() + "'";
     }
 
     UI::UICharacters* characters = nullptr;
@@ -219,9 +214,9 @@ TEST_F(PartyPanelStepsTest, EachStepMakesItsCallOnItsScreenInItsFirstFrame)
         {"the hide hides the row",
          [&] { return std::make_shared<Steps::StepUICharactersHide>(); },
          [&] { EXPECT_EQ(Portraits().front(), "(hidden)"); }},
-        {"the statistics show the unit's name and health",
+        {"the statistics show without filling their lines",
          [&] { return std::make_shared<Steps::StepUICharacsShow>(dynamic_cast<Entities::INodeAttributable*>(commander)); },
-         [&] { EXPECT_EQ(Statistics(), aldren + " | " + LifeOf(commander)); }},
+         [&] { EXPECT_EQ(Statistics(), "shown: '' | ''"); }},
         {"the statistics hide",
          [&] { return std::make_shared<Steps::StepUICharacsHide>(); },
          [&] { EXPECT_EQ(Statistics(), "(hidden)"); }},

@@ -1,6 +1,10 @@
 #include "ui/battle/UIBtnCharacter.h"
 
+#include "entities/EntityLife.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodePlayable.h"
+#include "hub/UILibrary.h"
+#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ChildPath.h"
@@ -8,6 +12,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/input/InputEvents.h"
 
 #include <memory>
 
@@ -65,14 +73,58 @@ void UIBtnCharacter::ShowPortrait(bool greyed) const
     portrait->SetColor(!sprite ? kBlank : greyed ? kGreyed : kNormal);
 }
 
+void UIBtnCharacter::Initialize()
+{
+    if (hudEntityLife) return;
+    const Hub::UILibrary* library = Hub::UILibrary::Instance();
+    if (!library) {
+        Brasswick::Engine::Log::Warning("[UIBtnCharacter] '" + GetGameObject()->Name() +
+                                        "': no UILibrary for 'prefabHudEntityLife': the portrait has no life bar");
+        return;
+    }
+    Brasswick::Engine::GameObject* made = library->Instantiate(library->PrefabHudEntityLife(), GetGameObject());
+    auto* life = made ? made->GetComponent<HUDEntityLife>() : nullptr;
+    if (!life) {
+        Brasswick::Engine::Log::Warning("[UIBtnCharacter] '" + GetGameObject()->Name() +
+                                        "': the UILibrary's 'prefabHudEntityLife' gives no HUDEntityLife");
+        if (made) Brasswick::Engine::GameObject::Destroy(made);
+        return;
+    }
+    if (auto* rect = made->GetComponent<Brasswick::Engine::RectTransform>()) {
+        // Hung from the portrait's bottom edge.
+        rect->SetAnchorMin({0.5f, 0.0f});
+        rect->SetAnchorMax({0.5f, 0.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition({LIFE_X, LIFE_Y});
+    }
+    life->disableTween = true;
+    hudEntityLife = Brasswick::Engine::ObjectRef<HUDEntityLife>(life);
+}
+
+void UIBtnCharacter::RefreshLife()
+{
+    HUDEntityLife* life = hudEntityLife.Get();
+    if (!life) return;
+    life->Reveal();
+    auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(Unit());
+    const Entities::EntityLife* record = destroyable ? destroyable->GetLife() : nullptr;
+    if (!record) return;
+    using TYPE = Entities::EntityLife::TYPE;
+    life->SetHealth(record->Get(TYPE::HEALTH), record->GetMax(TYPE::HEALTH), false);
+    life->SetArmorEnergetic(record->Get(TYPE::ARMOR_ENERGETIC));
+    life->SetArmorPhysical(record->Get(TYPE::ARMOR_PHYSICAL));
+}
+
 void UIBtnCharacter::Populate(Entities::INodePlayable* unit)
 {
     nodePlayable = unit;
     unitObject = dynamic_cast<Brasswick::Engine::Component*>(unit);
+    Initialize();
     if (Label* name = NameText()) name->SetText(unit ? unit->GetName() : std::string());
     disable = false;
     ShowPortrait(false);
     UnSelect(unit);
+    RefreshLife();
 }
 
 void UIBtnCharacter::Enable(Entities::INodePlayable* unit)
@@ -87,6 +139,18 @@ void UIBtnCharacter::Disable(Entities::INodePlayable* unit)
     if (!unit || unit != nodePlayable) return;
     disable = true;
     ShowPortrait(true);
+}
+
+void UIBtnCharacter::Refresh(Entities::INodePlayable* unit)
+{
+    if (!unit || unit != nodePlayable) return;
+    RefreshLife();
+}
+
+void UIBtnCharacter::OnPointerClick(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (disable || !Unit()) return;
+    InputEvents::OnBtnNodePlayableClicked.Dispatch(nodePlayable);
 }
 
 void UIBtnCharacter::Select(Entities::INodePlayable* unit)

@@ -1,52 +1,51 @@
 #include "ui/battle/UICharacs.h"
 
-#include "entities/EntityLife.h"
-#include "entities/INodeAttributable.h"
-#include "entities/INodeDestroyable.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
+#include "ui/battle/UICharac.h"
+#include "ui/battle/UILife.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::Label;
 
+namespace {
+
+constexpr ChildPath::Field kFields[UICharacs::PART_COUNT] = {
+    ChildPath::Holding<Label>("labelName", "label"),
+    ChildPath::Holding<Label>("level", "label"),
+    ChildPath::Holding<UILife>("health", "UILife"),
+    ChildPath::Holding<UILife>("armorRange", "UILife"),
+    ChildPath::Holding<UILife>("armorMelee", "UILife"),
+    ChildPath::Holding<UICharac>("characSTR", "UICharac"),
+    ChildPath::Holding<UICharac>("characDEX", "UICharac"),
+    ChildPath::Holding<UICharac>("characDOD", "UICharac"),
+    ChildPath::Holding<UICharac>("characCRIT", "UICharac"),
+    ChildPath::Holding<UICharac>("characCRITATK", "UICharac"),
+    ChildPath::Holding<UICharac>("characMOV", "UICharac"),
+};
+
+} // namespace
+
 void UICharacs::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    labelName = fields.GetString("labelName", labelName);
-    txtHealth = fields.GetString("txtHealth", txtHealth);
+    ChildPath::Load(fields, kFields, paths.data());
 }
 
 void UICharacs::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    ChildPath::Check<Label>(fields, *GetGameObject(), "labelName", labelName, "label");
-    ChildPath::Check<Label>(fields, *GetGameObject(), "txtHealth", txtHealth, "label");
+    ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths.data());
 }
 
-Label* UICharacs::LabelName() const
-{
-    return labelName.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), labelName);
-}
+Label* UICharacs::LabelName() const { return ChildPath::Find<Label>(*GetGameObject(), paths[LABEL_NAME]); }
+Label* UICharacs::Level() const { return ChildPath::Find<Label>(*GetGameObject(), paths[LEVEL]); }
+UILife* UICharacs::Life(PART part) const { return ChildPath::Find<UILife>(*GetGameObject(), paths[part]); }
+UICharac* UICharacs::Charac(PART part) const { return ChildPath::Find<UICharac>(*GetGameObject(), paths[part]); }
 
-Label* UICharacs::Health() const
-{
-    return txtHealth.empty() ? nullptr : ChildPath::Find<Label>(*GetGameObject(), txtHealth);
-}
-
-void UICharacs::Show(Entities::INodeAttributable* unit)
-{
-    GetGameObject()->SetActive(true);
-    auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(unit);
-    const Entities::EntityLife* life = destroyable ? destroyable->GetLife() : nullptr;
-    if (Label* name = LabelName()) name->SetText(destroyable ? destroyable->GetName() : std::string());
-    if (Label* health = Health()) {
-        using TYPE = Entities::EntityLife::TYPE;
-        health->SetText(life ? std::to_string(life->Get(TYPE::HEALTH)) + " / " + std::to_string(life->GetMax(TYPE::HEALTH))
-                             : std::string());
-    }
-}
+void UICharacs::Show(Entities::INodeAttributable* /*unit*/) { GetGameObject()->SetActive(true); }
 
 void UICharacs::Hide() { GetGameObject()->SetActive(false); }
 

@@ -93,6 +93,12 @@ void UICharacters::Disable(const Units* units)
     }
 }
 
+void UICharacters::Refresh(Entities::INodePlayable* unit)
+{
+    if (!unit) return;
+    for (UIBtnCharacter* portrait : Portraits()) portrait->Refresh(unit);
+}
+
 void UICharacters::Select(Entities::INodePlayable* unit)
 {
     for (UIBtnCharacter* portrait : Portraits()) portrait->Select(unit);

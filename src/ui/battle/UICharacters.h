@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::UI {
 class UIBtnCharacter;
 
 // The battle's party row: one portrait per unit of the squad, left to right in the order given,
-// marking the selected unit and greying the units that cannot be chosen. Shown once the
+// each with its life bar, marking the selected unit and greying the units that cannot be chosen. Shown once the
 // player's units take control (Enable), hidden with the battle's interface.
 // Content fields: "prBtnCharacter" (the portrait's template, holding a UIBtnCharacter),
 // "prefabContainer" (child path of the object the portraits are made in), "slotWidth" and
@@ -41,6 +41,8 @@ public:
     // shows the row.
     void Enable(const Units* units);
     void Disable(const Units* units);
+    // Redraws that unit's life bar (none: nothing).
+    void Refresh(Entities::INodePlayable* unit);
     void Select(Entities::INodePlayable* unit);
     void UnSelect(Entities::INodePlayable* unit);
 

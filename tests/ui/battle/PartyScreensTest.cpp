@@ -10,7 +10,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/render/Material.h"
+#include "ui/battle/UIBgVessant.h"
 #include "ui/battle/UIBtnCharacter.h"
+#include "ui/battle/UICharac.h"
+#include "ui/battle/UICharacs.h"
+#include "ui/battle/UILife.h"
+#include "ui/battle/UIVessant.h"
+#include "ui/input/InputEvents.h"
 #include "ui/battle/UICanticleActive.h"
 #include "ui/battle/UICanticleBattle.h"
 #include "ui/battle/UICanticles.h"
@@ -20,9 +27,11 @@
 #include "ui/mission/UICanticleCard.h"
 #include "ui/mission/UIContainerExplo.h"
 #include "ui/mission/UIExploDeploy.h"
+#include "ui/mission/UIMouseInfo.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PartyScreensTests {
@@ -259,6 +268,177 @@ TEST_F(PartyScreensTest, TheExplorationBarSelectsNoPortraitAndLeavesTheDeadSilen
     bar->RefreshLifes();
     ASSERT_NE(entries[0]->EntityLife()->HealthText(), nullptr);
     EXPECT_EQ(std::string(entries[0]->EntityLife()->HealthText()->Text()), "7");
+}
+
+// What the portraits' clicks asked for, in order.
+struct Asked {
+    Units units;
+    Asked() { UI::InputEvents::OnBtnNodePlayableClicked.Listen({this, &Asked::Heard}); }
+    ~Asked() { UI::InputEvents::OnBtnNodePlayableClicked.Unlisten({this, &Asked::Heard}); }
+    Asked(const Asked&) = delete;
+    Asked& operator=(const Asked&) = delete;
+    Units Take() { return std::exchange(units, {}); }
+
+private:
+    void Heard(Entities::INodePlayable* unit) { units.push_back(unit); }
+};
+
+void Click(UI::UIBtnCharacter& portrait)
+{
+    Brasswick::Engine::PointerEventData click;
+    click.button = Brasswick::Engine::PointerEventData::InputButton::Left;
+    portrait.OnPointerClick(click);
+}
+
+// What is tested: the portraits of a three-unit squad, their life bars and their clicks.
+// Actions: set the wounded Aldren, the drudge and the waiting drudge; grey the drudge and click
+//   every portrait; enable it again and click it.
+// Expected: three portraits in order, each with a revealed life bar hung at (0, -2) showing the
+//   health alone (no maximum) and the armours; greyed, the drudge's portrait takes its disabled
+//   sprite and keeps its material, and its click asks for nobody while the others ask for their
+//   unit; enabled, its normal sprite and material are back and its click asks for it.
+TEST_F(PartyScreensTest, PortraitsCarryTheirLifeBarsAndAskForTheirUnit)
+{
+    auto* wounded = dynamic_cast<Entities::INodePlayable*>(waiting);
+    dynamic_cast<Entities::INodeDestroyable*>(Aldren())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 4);
+    const Units squad{Aldren(), Drudge(), wounded};
+    // Made while the row is hidden, shown as the player's turn shows it.
+    row->SetCharacters(&squad);
+    row->Show();
+    app->Tick();
+    ASSERT_EQ(Shown(), squad);
+    const auto portraits = row->Portraits();
+    for (std::size_t i = 0; i < portraits.size(); ++i) {
+        SCOPED_TRACE(i);
+        UI::HUDEntityLife* life = portraits[i]->LifeBar();
+        ASSERT_NE(life, nullptr);
+        EXPECT_EQ(life->GetGameObject()->Parent(), portraits[i]->GetGameObject());
+        const auto* rect = life->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->AnchoredPosition(), (glm::vec2{0.0f, -2.0f}));
+        EXPECT_TRUE(life->isRevealed);
+        EXPECT_TRUE(life->GetGameObject()->ActiveInHierarchy()) << "the bar stands with its portrait";
+        ASSERT_NE(life->ContainerLife(), nullptr);
+        EXPECT_TRUE(life->ContainerLife()->ActiveInHierarchy());
+        const Entities::EntityLife* record = dynamic_cast<Entities::INodeDestroyable*>(squad[i])->GetLife();
+        ASSERT_TRUE(life->HealthText());
+        EXPECT_EQ(std::string(life->HealthText()->Text()), std::to_string(record->Get(Entities::EntityLife::TYPE::HEALTH)));
+        EXPECT_EQ(life->currentArmorPhysical, record->Get(Entities::EntityLife::TYPE::ARMOR_PHYSICAL));
+        EXPECT_EQ(life->currentArmorEnergy, record->Get(Entities::EntityLife::TYPE::ARMOR_ENERGETIC));
+    }
+    EXPECT_EQ(std::string(portraits[0]->LifeBar()->HealthText()->Text()), "4") << "Aldren's wound, without his maximum";
+
+    UI::UIBtnCharacter& drudgePortrait = *portraits[1];
+    const std::string material = drudgePortrait.Portrait()->MaterialName();
+    ASSERT_NE(Drudge()->GetAvatarDisable(), nullptr);
+    ASSERT_NE(Drudge()->GetAvatarNormal(), nullptr);
+    const Units greyed{Drudge()};
+    row->Disable(&greyed);
+    ASSERT_NE(drudgePortrait.Portrait()->GetSprite(), nullptr);
+    EXPECT_EQ(drudgePortrait.Portrait()->GetSprite()->texture, Drudge()->GetAvatarDisable()->texture);
+    EXPECT_EQ(drudgePortrait.Portrait()->GetSprite()->rect, Drudge()->GetAvatarDisable()->rect);
+    EXPECT_EQ(drudgePortrait.Portrait()->MaterialName(), material) << "greying keeps the material";
+
+    Asked asked;
+    for (UI::UIBtnCharacter* portrait : portraits) Click(*portrait);
+    EXPECT_EQ(asked.Take(), (Units{Aldren(), wounded})) << "the greyed portrait's click is silent";
+
+    row->Enable(&greyed);
+    EXPECT_EQ(drudgePortrait.Portrait()->GetSprite()->texture, Drudge()->GetAvatarNormal()->texture);
+    EXPECT_EQ(drudgePortrait.Portrait()->GetSprite()->rect, Drudge()->GetAvatarNormal()->rect);
+    const Brasswick::Engine::Material* normal = Drudge()->GetAvatarMaterial();
+    EXPECT_EQ(drudgePortrait.Portrait()->MaterialName(), normal ? normal->name : std::string());
+    Click(drudgePortrait);
+    EXPECT_EQ(asked.Take(), (Units{Drudge()}));
+
+    // A wound shows on the next refresh of that unit only.
+    const std::string drudgeShown = portraits[1]->LifeBar()->HealthText()->Text();
+    dynamic_cast<Entities::INodeDestroyable*>(Aldren())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 3);
+    dynamic_cast<Entities::INodeDestroyable*>(Drudge())->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
+    row->Refresh(Aldren());
+    EXPECT_EQ(std::string(portraits[0]->LifeBar()->HealthText()->Text()), "3");
+    EXPECT_EQ(std::string(portraits[1]->LifeBar()->HealthText()->Text()), drudgeShown);
+}
+
+// What is tested: a life line of the statistics panel.
+// Actions: set each row's value and maximum on the panel's health line.
+// Expected: the term with both numbers (0 and 0 for no maximum) and the bar across at their
+//   share, kept within 0..1, and full in all three axes for no maximum.
+TEST_F(PartyScreensTest, ALifeLineShowsItsShareClampedAndAFullBarWithoutMaximum)
+{
+    auto* panel = UIManager::GetUI<UI::UICharacs>();
+    ASSERT_NE(panel, nullptr);
+    UI::UILife* line = panel->Life(UI::UICharacs::HEALTH);
+    ASSERT_TRUE(line && line->TxtLife() && line->Gauge());
+    struct Case {
+        int value;
+        int max;
+        const char* text;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {
+        {5, 10, "5 / 10", {0.5f, 1, 1}},
+        {30, 20, "30 / 20", {1, 1, 1}},
+        {5, 0, "0 / 0", {1, 1, 1}},
+        {-4, 10, "-4 / 10", {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.max));
+        line->Gauge()->GetGameObject()->GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
+        line->SetValue(c.value, c.max);
+        EXPECT_EQ(std::string(line->TxtLife()->Text()), c.text);
+        EXPECT_EQ(line->Gauge()->GetGameObject()->GetTransform().LocalScale(), c.scale);
+    }
+}
+
+// What is tested: the statistics panel and the weapon spirit's warning and text panels.
+// Actions: show the panel for Aldren; hover a statistics line that has descriptions; show the
+//   warning background twice; show the spirit's text panel with and without the critical-only
+//   flag, then hide it.
+// Expected: the panel shows without filling its lines; the hover lists the descriptions on the
+//   cursor tooltip and the exit hides it; each warning plays its sound once; the text panel
+//   reads the critical line alone, or the three odds lines, each ended by a line break.
+TEST_F(PartyScreensTest, TheStatisticsAndSpiritPanelsShowWhatTheyAreGiven)
+{
+    auto* panel = UIManager::GetUI<UI::UICharacs>();
+    auto* warning = UIManager::GetUI<UI::UIBgVessant>();
+    auto* spirit = UIManager::GetUI<UI::UIVessant>();
+    auto* tooltip = UIManager::GetUI<UI::UIMouseInfo>();
+    ASSERT_TRUE(panel && warning && spirit && tooltip);
+    for (Brasswick::Engine::GameObject* at = panel->GetGameObject()->Parent(); at; at = at->Parent()) at->SetActive(true);
+    panel->Show(dynamic_cast<Entities::INodeAttributable*>(commander));
+    EXPECT_TRUE(panel->IsShown());
+    ASSERT_TRUE(panel->LabelName() && panel->Charac(UI::UICharacs::CHARAC_STR));
+    EXPECT_EQ(std::string(panel->LabelName()->Text()), "") << "nothing fills the panel";
+    UI::UICharac& strength = *panel->Charac(UI::UICharacs::CHARAC_STR);
+    EXPECT_EQ(std::string(strength.TxtValue()->Text()), "");
+    strength.SetValue("Strength", "7");
+    EXPECT_EQ(std::string(strength.TxtLabel()->Text()) + "=" + strength.TxtValue()->Text(), "Strength=7");
+    strength.SetDescription({"Melee damage", "Carried weight"});
+    Brasswick::Engine::PointerEventData pointer;
+    strength.OnPointerEnter(pointer);
+    EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(tooltip->Lines().size(), 2u);
+    strength.OnPointerExit(pointer);
+    EXPECT_FALSE(tooltip->GetGameObject()->ActiveInHierarchy());
+    panel->Hide();
+    EXPECT_FALSE(panel->IsShown());
+
+    TakeSounds();
+    warning->Show();
+    warning->Show();
+    EXPECT_TRUE(warning->IsShown());
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{UI::UIBgVessant::SOUND_WARNING, UI::UIBgVessant::SOUND_WARNING}));
+
+    EXPECT_FALSE(spirit->IsShown()) << "the registry hid it";
+    spirit->Show(true);
+    EXPECT_TRUE(spirit->IsShown());
+    EXPECT_EQ(std::string(spirit->TxtDescription()->Text()), "Critical strike: 100%\n");
+    spirit->Show(false);
+    EXPECT_EQ(std::string(spirit->TxtDescription()->Text()),
+              "Shot refused: 20%\nWeakest damage: 40%\nCritical strike: 40%\n");
+    spirit->Hide();
+    EXPECT_FALSE(spirit->IsShown());
 }
 
 } // namespace
