@@ -71,10 +71,13 @@ void UIEquipmentInfosSkill::SetSkill(const Dungeon::Data::ISkill& skill)
     const auto description = skill.Get<Dungeon::Data::SkillBehaviourDescription>();
     if (Label* text = Description()) text->SetLocalizedText(description ? EachLineEnded(description->GetDescription()) : "");
 
+    // A skill without a picture of its own shows no blank square.
+    bool pictured = false;
     if (const auto icons = skill.Get<Dungeon::Data::SkillBehaviourIcons>()) {
         const auto icon = icons->GetIcon();
-        if (icon) UIEquipment::ShowIcon(Icon(), *icon);
+        pictured = icon && UIEquipment::ShowIcon(Icon(), *icon);
     }
+    if (Image* image = Icon()) image->GetGameObject()->SetActive(pictured);
 
     const auto cost = skill.Get<Dungeon::Data::SkillBehaviourTacticalPointCost>();
     const int points = cost ? cost->GetCost() : 0;
@@ -113,6 +116,7 @@ void UIEquipmentInfosSkill::SetEquipment(const std::string& text)
                                     &cooldownContainer}) {
         Activate(Part(*path), false);
     }
+    if (Image* image = Icon()) image->GetGameObject()->SetActive(false);
     if (Label* label = Description()) label->SetLocalizedText(text);
     Relayout();
 }
