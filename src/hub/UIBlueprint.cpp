@@ -16,9 +16,11 @@
 #include "hub/UIStarholdCustomizationSlot.h"
 #include "hub/UIStarholdWindowCustomization.h"
 #include "localization/I2LocalizationManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
@@ -63,7 +65,15 @@ void UIBlueprint::Initialize(std::shared_ptr<Hub::Blueprint> blueprint)
 void UIBlueprint::InitBlueprint()
 {
     iEquipment.reset();
-    if (!Blueprint || !Blueprint->GetEquipment()) return;
+    if (!Blueprint) return;
+    if (!Blueprint->GetEquipment()) {
+        // Content fault: the tile shows what it can (no icon, no tooltip).
+        const Brasswick::Engine::Scene* scene = GetGameObject()->GetScene();
+        Brasswick::Engine::Log::Warning("[UIBlueprint] " + (scene ? scene->Name() : std::string("?")) + "/" +
+                                        GetGameObject()->Name() + ": field 'Blueprint' names '" + Blueprint->name +
+                                        "', which has no equipment");
+        return;
+    }
     iEquipment = Fresh(Blueprint->GetEquipment(), true);
     for (const auto& skill : iEquipment->GetAdditionalSkills()) {
         if (skill) skill->Initialize(iEquipment.get(), &EntityEmpty::blank);
