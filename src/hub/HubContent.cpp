@@ -32,8 +32,13 @@
 #include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
+#include "hub/UIEquipmentInfos.h"
+#include "hub/UIEquipmentInfosSkill.h"
 #include "hub/UILibrary.h"
+#include "hub/UISkillsMeta.h"
 #include "hub/UIStarholdCustomizationSlot.h"
+#include "hub/UIStarholdForgewrightCustomizationGauge.h"
+#include "hub/UIStarholdSkillInfo.h"
 #include "hub/UIStarholdDebugScene.h"
 #include "hub/UIStarholdLibrary.h"
 #include "hub/UIStarhold.h"
@@ -311,6 +316,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // Hub widgets the framework's button constraints read.
     ok = components.Register<UIBlueprint>("UIBlueprint") && ok;
     ok = components.Register<UIEquipment>("UIEquipment") && ok;
+    ok = components.Register<UIEquipmentInfos>("UIEquipmentInfos") && ok;
+    ok = components.Register<UIEquipmentInfosSkill>("UIEquipmentInfosSkill") && ok;
+    ok = components.Register<UIStarholdForgewrightCustomizationGauge>("UIStarholdForgewrightCustomizationGauge") && ok;
+    ok = components.Register<UIStarholdSkillInfo>("UIStarholdSkillInfo") && ok;
+    ok = components.Register<UISkillsMeta>("UISkillsMeta") && ok;
+    ok = UISkillsMeta::RegisterButtons(components) && ok;
     ok = components.Register<UIStarholdCustomizationSlot>("UIStarholdCustomizationSlot") && ok;
     ok = components.Register<UIStarholdCustomizationStorageCategory>("UIStarholdCustomizationStorageCategory") && ok;
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;

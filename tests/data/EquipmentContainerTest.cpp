@@ -71,7 +71,7 @@ TEST_F(EquipmentContainerTest, TypedWalksAreLazyInListThenBehaviourOrder)
 
 TEST_F(EquipmentContainerTest, TheDataTextGivesTheClassAndTheRecordCount)
 {
-    EXPECT_EQ(Make("Ember Glaive")->GetDefaultData().ToString(), "Cindral::Dungeon::Data::EquipmentData nbData: 8");
+    EXPECT_EQ(Make("Ember Glaive")->GetDefaultData().ToString(), "Cindral::Dungeon::Data::EquipmentData nbData: 9");
     EXPECT_EQ(Make("Warrior Carapace")->GetDefaultData().ToString(), "Cindral::Dungeon::Data::EquipmentData nbData: 0");
     const auto item = Make("Ember Glaive");
     EXPECT_EQ(item->ShowHashCode(), item->ShowHashCode());

@@ -58,7 +58,8 @@ TEST_F(EquipmentInstanceTest, AFreshItemCopiesItsAssetsBehavioursInOrderWithOneD
               (std::vector<std::type_index>{typeid(EquipmentBehaviourDescription), typeid(EquipmentBehaviourMainBar),
                                             typeid(EquipmentBehaviourIcon), typeid(EquipmentBehaviourSkillable),
                                             typeid(EquipmentBehaviourAttributable), typeid(EquipmentBehaviourTag),
-                                            typeid(EquipmentBehaviourVessant), typeid(EquipmentBehaviourPrice)}))
+                                            typeid(EquipmentBehaviourVessant), typeid(EquipmentBehaviourModelCustomizeForgewright),
+                                            typeid(EquipmentBehaviourPrice)}))
         << "empty asset fields are skipped";
     std::vector<std::type_index> expectedRecords;
     for (const auto& behaviour : glaive->GetBehaviours().Gets()) expectedRecords.emplace_back(*behaviour->GetDataType().type);

@@ -22,7 +22,7 @@ TEST_F(EquipmentWeaponConstraintTest, OnlyCommandersWithoutThatKindOfWeaponPass)
         bool passesNoMelee, passesNoRange;
     } rows[] = {
         {"commander without items", true, {}, true, true},
-        {"commander with a plain weapon item", true, {"Ember Glaive"}, true, true},
+        {"commander with a plain weapon item", true, {"Grudge Blade"}, true, true},
         {"melee by the hands slot", true, {"Test Part Hands"}, false, true},
         {"the scourge in a weapon slot", true, {"Test Part Scourge"}, false, true},
         {"ranged", true, {"Test Part Rifle"}, true, false},

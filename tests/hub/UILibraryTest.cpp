@@ -159,8 +159,8 @@ TEST_F(UILibraryTest, TheShippedLibraryHasBothSkillLooksAndAnUnsetTemplateFailsN
     ASSERT_NE(library.skillPassive, nullptr);
     EXPECT_NE(library.skillActive->background, library.skillPassive->background);
 
-    EXPECT_EQ(library.Instantiate(library.prEquipment, nullptr), nullptr);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, {"prEquipment", "not set"}), 1);
+    EXPECT_EQ(library.Instantiate(library.prCostHandler, nullptr), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"prCostHandler", "not set"}), 1);
     ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
     Engine::GameObject* life = library.Instantiate(library.PrefabHudEntityLife(), nullptr);
     ASSERT_NE(life, nullptr);

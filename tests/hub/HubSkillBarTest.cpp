@@ -1,0 +1,106 @@
+// The hub's skill bar on the customisation test window: its cognition gauge by the kind of
+// record, the skill tooltip while a weapon button or a passive item is hovered, and the skill
+// log's lines.
+
+#include "EquipmentWidgetsFixture.h"
+
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
+#include "framework/Localization/ILocalizableExtensions.h"
+#include "hub/UIBtnSkillWeapon.h"
+#include "hub/UISkillsMeta.h"
+#include "hub/UIStarholdSkillInfo.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
+#include "ui/UISkillInfoContainer.h"
+#include "ui/battle/UICognitionGauge.h"
+#include "ui/mission/UISkillsPassiveItem.h"
+
+#include <memory>
+
+namespace HubTests {
+namespace {
+
+using Cindral::Dungeon::Data::Skill;
+using Cindral::Dungeon::Data::SkillInstance;
+using Cindral::Dungeon::UI::UISkillsPassiveItem;
+
+class HubSkillBarTest : public EquipmentWidgetsTest {
+protected:
+    HubSkillBarTest()
+    {
+        bar = At<H::UISkillsMeta>("Customization/SkillBar");
+        skill = std::make_shared<SkillInstance>(content.Named<Skill>("Test Tooltip Costly"), false);
+        weapon = scene->CreateGameObject("Weapon")->AddComponent<H::UI::UIBtnSkillWeapon>();
+    }
+
+    std::shared_ptr<SkillInstance> skill;
+    H::UISkillsMeta* bar = nullptr;
+    H::UI::UIBtnSkillWeapon* weapon = nullptr;
+};
+
+TEST_F(HubSkillBarTest, ACommanderGetsAGaugeOfFiveAndATroopOfFour)
+{
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        const char* definition;
+        int gauge;
+    } cases[] = {{"Forgewright_Aldren", 5}, {"Troop_Drudge", 4}, {"Forgewright_Maelis", 5}};
+    for (const auto& c : cases) {
+        auto record = Record(c.definition);
+        ASSERT_NE(record, nullptr) << c.definition;
+        bar->Populate(record.get());
+        Frames(1);
+        ASSERT_NE(bar->CognitionGauge(), nullptr);
+        EXPECT_EQ(bar->CognitionGauge()->currentValue, c.gauge) << c.definition;
+        EXPECT_TRUE(bar->GetPivot()->ActiveSelf()) << c.definition;
+    }
+}
+
+TEST_F(HubSkillBarTest, WhileEnabledTheWeaponAndPassiveHoversShowTheSkillTooltip)
+{
+    // A weapon button holding a skill, hovered and left; then a passive item's handlers; then
+    // the bar switched off: nothing reacts any more.
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->SkillInfo(), nullptr);
+    weapon->SetSkill(skill.get());
+    Engine::PointerEventData data;
+
+    weapon->OnPointerEnter(data);
+    EXPECT_TRUE(bar->SkillInfo()->IsShown()) << "weapon hover";
+    weapon->OnPointerExit(data);
+    EXPECT_FALSE(bar->SkillInfo()->IsShown()) << "weapon exit";
+
+    H::UIStarhold::IsLocked(true);
+    weapon->OnPointerEnter(data);
+    H::UIStarhold::IsLocked(false);
+    EXPECT_FALSE(bar->SkillInfo()->IsShown()) << "a locked hub raises no hover";
+
+    const auto hover = UISkillsPassiveItem::onHover.lock();
+    const auto exit = UISkillsPassiveItem::onExit.lock();
+    ASSERT_TRUE(hover && exit) << "the bar's handlers serve the passive items";
+    (*hover)(skill.get());
+    EXPECT_TRUE(bar->SkillInfo()->IsShown()) << "passive hover";
+    (*exit)();
+    EXPECT_FALSE(bar->SkillInfo()->IsShown()) << "passive exit";
+
+    bar->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(UISkillsPassiveItem::onHover.expired());
+    EXPECT_TRUE(UISkillsPassiveItem::onExit.expired());
+    weapon->OnPointerEnter(data);
+    EXPECT_FALSE(bar->SkillInfo()->IsShown()) << "a disabled bar ignores the weapon hover";
+}
+
+TEST_F(HubSkillBarTest, TheSkillLogEndsEveryDescriptionLine)
+{
+    auto* log = Make<H::UIStarholdSkillInfo>("UI/Hub/SkillLog", Object("Customization/Storage"));
+    ASSERT_NE(log, nullptr);
+    log->Populate(skill.get());
+    const auto T = [](const char* term) { return Cindral::Boot::I2LocalizationManager::TranslateAndFormat(term); };
+    EXPECT_EQ(log->Text()->Text(), T("Skill/WarriorSweepDescription") + "\n" + T("Skill/PatchUpDescription") + "\n");
+}
+
+} // namespace
+} // namespace HubTests
