@@ -70,7 +70,7 @@ TEST_F(EquipmentInstanceTest, AFreshItemCopiesItsAssetsBehavioursInOrderWithOneD
     EXPECT_EQ(glaive->GetDefaultData().nbUseInTurn, 0);
     auto& info = dynamic_cast<EquipmentInfoDefault&>(glaive->GetInfo());
     EXPECT_EQ(info.Slot(), SLOT::NONE);
-    EXPECT_EQ(info.SlotItem(), SLOT_ITEM::DEFAULT);
+    EXPECT_EQ(info.SlotItem(), SLOT_ITEM::B) << "its model behaviour's variant";
     EXPECT_FALSE(info.overrideSlotItem);
     EXPECT_EQ(info.GetEquipment(), glaive.get());
     EXPECT_EQ(glaive->GetSkillable(), nullptr) << "no owner before Initialize";
@@ -309,7 +309,7 @@ TEST_F(EquipmentInstanceTest, TagsAndSlotItemsHaveTheirFallbacks)
     } rows[] = {
         {"Test Part Rifle", false, SLOT_ITEM::D},
         {"Test Part Rifle", true, SLOT_ITEM::A},
-        {"Ember Glaive", false, SLOT_ITEM::DEFAULT},
+        {"Ember Glaive", false, SLOT_ITEM::B},
         {"Ember Glaive", true, SLOT_ITEM::A},
         {"Test Model Plain", false, SLOT_ITEM::DEFAULT},
     };

@@ -43,8 +43,9 @@ void Self::EnableDependencies()
     InputEvents::OnBtnNodePlayableClicked.Listen({this, &Self::ShowUnitSkills});
     InputEvents::OnBtnSkillPointerEnter.Listen({this, &Self::ShowSkillTooltip});
     InputEvents::OnBtnSkillPointerExit.Listen({this, &Self::HideSkillTooltip});
-    gamepad = context->Get<InputInterpreterGamepad>();
-    gamepad->OnDown.Add({this, &Self::OnGamepadDown});
+    // The pad's room move comes from the context's gamepad interpreter, when there is one.
+    gamepad = context ? context->Get<InputInterpreterGamepad>() : nullptr;
+    if (gamepad) gamepad->OnDown.Add({this, &Self::OnGamepadDown});
 }
 
 void Self::DisableDependencies()
