@@ -151,6 +151,12 @@ int GameplayConfig::GetNoctrineStart()
                                       normalStartNoctrine, hardStartNoctrine, impossibleStartNoctrine);
 }
 
+int GameplayConfig::GetNbGlyphClickToReveal()
+{
+    const GameplayConfig* config = Get();
+    return config ? config->nbGlyphClickToReveal : 1;
+}
+
 int GameplayConfig::GetVexilLifeModifier()
 {
     return OptionWithDifficultyOffset(&SaveDataStarholdSettings::VexilLife, casualVexilLife, normalVexilLife,

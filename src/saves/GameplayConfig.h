@@ -92,6 +92,8 @@ public:
     static GameplayConfig* Get();
 
     static int GetNoctrineStart();
+    // Finds of a glyph before the event screen tells reward from trap (1 without the asset).
+    static int GetNbGlyphClickToReveal();
     static int GetVexilLifeModifier();
     static int GetExtraVexilModifier();
     static int GetExtraFight();

@@ -283,6 +283,8 @@ TEST_F(MessageObjectiveStepsTest, EachStepCallsItsScreenAndIsDoneInItsFirstFrame
              EXPECT_EQ(LabelText(canticle->GetGameObject(), "Count"), "2");
              EXPECT_TRUE(initiative->IsShown());
              EXPECT_EQ(initiative->Value(), -1);
+             // The needle turns to its angle over 2 s.
+             Seconds(2.25f);
              EXPECT_NEAR(initiative->NeedleAngle(), UI::UIExploInitiative::kAngleSquad, 0.01f);
          }},
         {"exploration bar hidden", [] { return std::make_shared<Steps::StepUIExploControlHide>(); },
@@ -345,7 +347,7 @@ TEST_F(MessageObjectiveStepsTest, TheExplorationCanticleButtonShowsTheMissionsCa
 
 // What is tested: the enemy's initiative on the bar's gauge.
 // Actions: per row, a squad side with the stored value, play the bar's show step.
-// Expected: the value on the gauge and its needle's angle.
+// Expected: the value on the gauge and, once its 2 s turn is over, its needle's angle.
 TEST_F(MessageObjectiveStepsTest, TheInitiativeGaugeTurnsItsNeedleForTheEnemysInitiative)
 {
     const struct {
@@ -359,6 +361,7 @@ TEST_F(MessageObjectiveStepsTest, TheInitiativeGaugeTurnsItsNeedleForTheEnemysIn
         SquadSide(row.stored);
         EXPECT_EQ(Play(std::make_shared<Steps::StepUIExploControlShow>()).first, 1);
         EXPECT_EQ(initiative->Value(), row.shown);
+        Seconds(2.25f);
         EXPECT_NEAR(initiative->NeedleAngle(), row.angle, 0.01f);
     }
 }

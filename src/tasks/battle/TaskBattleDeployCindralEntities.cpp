@@ -734,7 +734,7 @@ void TaskBattleDeployCindralEntities::Subscribe(bool add)
         destroyables->OnHovered.Wire(add, D::Delegate<Entities::INodeDestroyable*>{this, &Self::OnHoveredDestroyable});
     }
     if (auto* buttons = Deploying<UI::InputInterpreterUISpawnCindral>()) {
-        buttons->OnBtnValidate.Wire(add, D::Delegate<>{this, &Self::OnStartBattle});
+        buttons->OnBtnValidateSpawn.Wire(add, D::Delegate<>{this, &Self::OnStartBattle});
         buttons->OnBtnRemoveTroop.Wire(add, D::Delegate<>{this, &Self::OnRemoveTroop});
     }
     if (auto* actions = Deploying<UI::InputInterpreterUINodeControllableAction>()) {

@@ -1,5 +1,6 @@
 #include "ui/input/InputInterpreterUIExploEvent.h"
 
+#include "framework/input/InputEnum.h"
 #include "ui/input/InputEvents.h"
 
 namespace Cindral::Dungeon::UI {
@@ -17,6 +18,14 @@ void Self::CleanEvents()
     OnDialogEventActionIndexTriggered.Clear();
     OnEventCloseTriggered.Clear();
     OnDialogEventEndActionTriggered.Clear();
+}
+
+void Self::SetupBindings()
+{
+    using RAW = Brasswick::Input::InputEnum::RAW;
+    AddActionCallback(RAW::ACTION_EVENT_1, [this] { OnDialogEventActionIndexTriggered.Invoke(0); });
+    AddActionCallback(RAW::ACTION_EVENT_2, [this] { OnDialogEventActionIndexTriggered.Invoke(1); });
+    AddActionCallback(RAW::ACTION_EVENT_3, [this] { OnDialogEventActionIndexTriggered.Invoke(2); });
 }
 
 void Self::EnableDependencies()

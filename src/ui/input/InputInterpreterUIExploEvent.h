@@ -16,9 +16,9 @@ namespace Cindral::Dungeon::UI {
 
 // An open event dialog's choices and leave button. While its context is enabled it listens to the
 // input bus and raises the same events as its own: a choice clicked (with the choice shown), the
-// event closed (with its node), the mission-end dialog's continue.
-// OnDialogEventActionIndexTriggered (a choice taken by its number, from 0) has no source of its
-// own.
+// event closed (with its node), the mission-end dialog's continue. The three choice keys raise
+// OnDialogEventActionIndexTriggered with the choice's position on the page (0 to 2): the dialog
+// task maps it to the choice. Its context hears them over the UI too.
 class InputInterpreterUIExploEvent : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Exploration::DungeonEventDialogActionInfo*> OnDialogEventActionTriggered;
@@ -29,7 +29,7 @@ public:
     // A destroyed interpreter leaves the bus, whether or not its context was disabled.
     ~InputInterpreterUIExploEvent() override;
     void CleanEvents() override;
-    void SetupBindings() override {}
+    void SetupBindings() override;
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
     // Starts (stops) relaying the bus.
     void EnableDependencies() override;

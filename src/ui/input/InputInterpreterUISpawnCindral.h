@@ -8,11 +8,11 @@
 namespace Cindral::Dungeon::UI {
 
 // The deployment bar's validate and remove-troop buttons, relayed from the input bus: while its
-// context is enabled, the bus's OnBtnValidateSpawn is raised as OnBtnValidate and
+// context is enabled, the bus's OnBtnValidateSpawn is raised as OnBtnValidateSpawn and
 // OnBtnDeleteDeployTroop as OnBtnRemoveTroop.
 class InputInterpreterUISpawnCindral : public Brasswick::Input::InputInterpreter {
 public:
-    Brasswick::Delegates::Event<> OnBtnValidate;
+    Brasswick::Delegates::Event<> OnBtnValidateSpawn;
     Brasswick::Delegates::Event<> OnBtnRemoveTroop;
 
     // A destroyed interpreter leaves the bus, whether or not its context was disabled.
@@ -20,7 +20,7 @@ public:
 
     void CleanEvents() override
     {
-        OnBtnValidate.Clear();
+        OnBtnValidateSpawn.Clear();
         OnBtnRemoveTroop.Clear();
     }
     void SetupBindings() override {}
@@ -30,7 +30,7 @@ public:
     void DisableDependencies() override;
 
 private:
-    void RelayValidate() { OnBtnValidate.Invoke(); }
+    void RelayValidate() { OnBtnValidateSpawn.Invoke(); }
     void RelayRemoveTroop() { OnBtnRemoveTroop.Invoke(); }
 };
 

@@ -262,7 +262,7 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     StandInCalls::Clear();
     lanes.Clear();
     audio->Clear();
-    Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+    Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidateSpawn.Invoke();
     ASSERT_TRUE(TickUntil([this] { return turnManager->GetCurrentTurnEntity() != nullptr; }, 900)) << "the first turn begins";
     EXPECT_THAT(Played(), Contains("event:/UI/M_UI_start_Fight_apres_preparation"));
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint, 2) << "the troop's 3 points spent";

@@ -219,7 +219,7 @@ protected:
                 using Cindral::Dungeon::UI::InputContextDeployCindralEntities;
                 if (Brasswick::Input::InputManager::HasContext<InputContextDeployCindralEntities>()) {
                     if (auto* context = Brasswick::Input::InputManager::Get<InputContextDeployCindralEntities>()) {
-                        if (auto* start = context->Get<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()) start->OnBtnValidate.Invoke();
+                        if (auto* start = context->Get<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()) start->OnBtnValidateSpawn.Invoke();
                     }
                 }
             }

@@ -170,7 +170,7 @@ protected:
     }
     void PressStart()
     {
-        Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+        Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidateSpawn.Invoke();
         Tick(kFrames);
     }
     Texts Errors() const { return lanes.TextsOf(Texts{"StepUIErrorMessageMiddleShow"}); }
@@ -336,7 +336,7 @@ TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiat
     Pick(troopA);
     Click({13, 4});
     EXPECT_EQ(troopA->GetGridNode(), At({13, 4})) << "the placed troop moves again";
-    Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+    Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidateSpawn.Invoke();
     PressStart();
     EXPECT_TRUE(troopA->IsActive());
     EXPECT_FALSE(troopB->IsActive());
@@ -456,11 +456,11 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     int moves = 0;
     mouse->OnCursorMoving.Add(Brasswick::Delegates::Delegate<glm::vec2>{[&moves](glm::vec2) { ++moves; }});
     const std::size_t before[] = {cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
-                                  playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
+                                  playables->OnSelected.Count(), buttons->OnBtnValidateSpawn.Count(), buttons->OnBtnRemoveTroop.Count()};
     const auto goTo = GoToPositionObjective();
     auto counts = [&] {
         return std::vector<std::size_t>{cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
-                                        playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
+                                        playables->OnSelected.Count(), buttons->OnBtnValidateSpawn.Count(), buttons->OnBtnRemoveTroop.Count()};
     };
 
     Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));

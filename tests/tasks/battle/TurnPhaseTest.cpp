@@ -353,7 +353,7 @@ TEST_F(TurnPhaseTest, ReinforcementsComeFromTheSecondFullTurnWhenTheirCostIsHeld
                 if (const auto* fixed = deploy->GetOverriddenGridNodes()) deployed.push_back("cells " + std::to_string(fixed->size()));
             }
             Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextDeployCindralEntities, Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()
-                ->OnBtnValidate.Invoke();
+                ->OnBtnValidateSpawn.Invoke();
         }
         for (int frame = 0; frame < 5; ++frame) app->Tick();
         EXPECT_TRUE(*done);

@@ -51,7 +51,7 @@ protected:
         picker->OnPrev.Add([this] { heard.push_back("prev"); });
         picker->OnNext.Add([this] { heard.push_back("next"); });
         picker->OnUndeploy.Add([this] { heard.push_back("undeploy"); });
-        buttons->OnBtnValidate.Add([this] { heard.push_back("validate"); });
+        buttons->OnBtnValidateSpawn.Add([this] { heard.push_back("validate"); });
         buttons->OnBtnRemoveTroop.Add([this] { heard.push_back("remove troop"); });
     }
 

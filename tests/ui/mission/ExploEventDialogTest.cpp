@@ -16,6 +16,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "support/LogCapture.h"
+#include "ui/mission/UIExploEventActionRewardIcon.h"
+#include "saves/SaveState.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/GameplayConfig.h"
+#include "saves/SaveDataStarhold.h"
+#include "platform/render/Material.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogAction.h"
@@ -42,6 +50,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -525,7 +534,8 @@ TEST_F(ExploEventDialogTest, AClickPlaysTheChoicesSoundOnItsButton)
         ShowSettled(node);
         auto page = Page(node);
         Dialog().ShowDialogActions(*page);
-        Frames(1);
+        // A choice takes a click once its entry fade is over.
+        Seconds(0.6f);
         ASSERT_EQ(Dialog().GetActions().size(), row.sounds.size());
         for (UIExploEventAction* button : Dialog().GetActions()) {
             const DungeonEventDialogChoice& choice = *button->GetInfo()->eventDialogChoice;
@@ -578,6 +588,7 @@ TEST_F(ExploEventDialogTest, AnUnknownClickSoundPlaysNothingAndIsLoggedOnce)
         auto choice = std::make_shared<DungeonEventDialogChoice>(*niche->startDialog->choices.at(3));
         choice->fmodEventClick = key;
         button.Initialize(std::make_shared<DungeonEventDialogActionInfo>(choice, true), 1);
+        Seconds(0.6f);
         const std::int64_t from = Next();
         for (int click = 0; click < 3; ++click) {
             Engine::PointerEventData pointer;
@@ -755,23 +766,383 @@ TEST_F(ExploEventDialogTest, TheEndDialogsEdges)
     EXPECT_TRUE(UIExploEventEnd::isDisplayed) << "as the dialog leaves it";
 }
 
+
+// What the bus carries from the choices: "Action <choice label>" or "End".
+class ChoiceListener {
+public:
+    std::vector<std::string> heard;
+
+    ChoiceListener()
+    {
+        InputEvents::OnDialogEventActionTriggered.Listen({this, &ChoiceListener::Action});
+        InputEvents::OnDialogEventEndActionTriggered.Listen({this, &ChoiceListener::End});
+    }
+    ~ChoiceListener()
+    {
+        InputEvents::OnDialogEventActionTriggered.Unlisten({this, &ChoiceListener::Action});
+        InputEvents::OnDialogEventEndActionTriggered.Unlisten({this, &ChoiceListener::End});
+    }
+    ChoiceListener(const ChoiceListener&) = delete;
+    ChoiceListener& operator=(const ChoiceListener&) = delete;
+    const std::vector<std::string>& What() const { return heard; }
+
+private:
+    static std::string Label(const DungeonEventDialogActionInfo* info)
+    {
+        if (!info || !info->eventDialogChoice) return "none";
+        const DungeonEventDialogChoice& choice = *info->eventDialogChoice;
+        return choice.isGlyph && choice.glyph ? choice.glyph->name : choice.choiceName;
+    }
+    void Action(DungeonEventDialogActionInfo* info) { heard.push_back("Action " + Label(info)); }
+    void End() { heard.push_back("End"); }
+};
+
+class ExploEventChoicesTest : public ExploEventDialogTest {
+protected:
+    ~ExploEventChoicesTest() override { Cindral::Saves::SaveManager::Set(nullptr); }
+
+    // The niche's page shown with its text choices, their entry not yet played.
+    std::vector<UIExploEventActionText*> NicheChoices()
+    {
+        ShowSettled(Node("DungeonEvent_NicheOffering"));
+        page = Page(Node("DungeonEvent_NicheOffering"));
+        Dialog().ShowDialogActions(*page);
+        std::vector<UIExploEventActionText*> texts;
+        for (UIExploEventAction* action : Dialog().GetActions()) texts.push_back(dynamic_cast<UIExploEventActionText*>(action));
+        return texts;
+    }
+    // A campaign with the enhanced exploration setting, and the glyphs found so far.
+    static std::shared_ptr<Cindral::Saves::SaveState> Campaign(bool enhanced)
+    {
+        auto state = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
+        EXPECT_TRUE(state && state->dataStarhold && state->dataStarhold->story);
+        state->dataStarhold->Settings().EnhancedExploration(enhanced);
+        Cindral::Saves::SaveManager::Set(state);
+        return state;
+    }
+    void Click(UIExploEventAction& choice)
+    {
+        Engine::PointerEventData pointer;
+        choice.OnPointerClick(pointer);
+    }
+    static float Y(UIExploEventActionText& choice) { return choice.Container()->AnchoredPosition().y; }
+    static std::string Label(const UIExploEventAction& choice)
+    {
+        const DungeonEventDialogChoice& made = *choice.GetInfo()->eventDialogChoice;
+        return made.isGlyph && made.glyph ? made.glyph->name : made.choiceName;
+    }
+    std::vector<std::string> Attached(const Engine::GameObject* button)
+    {
+        std::vector<std::string> paths;
+        for (const Engine::AudioCall& call : Recorder().Calls()) {
+            if (call.kind == Engine::AudioCall::Kind::OneShotAttached && call.attachedObject == button->Name()) paths.push_back(call.path);
+        }
+        return paths;
+    }
+
+    std::shared_ptr<DungeonEventDialogInfo> page;
+};
+
+// What is tested: a text choice's entry and the click it waits for.
+// Actions: show the niche's choices; click the first at once; sample the entry at 0.25 s and
+// 0.55 s; click it again.
+// Expected: the caption white (all the niche's choices may be taken), hidden; the container
+// rises from y -50 to 0 and the plate fades from 0 to 1 in 0.5 s, the reward group from 0 over a
+// second; the early click raises nothing; the later one raises the choice once, after the 0.25 s
+// pop and the 0.1 s fade.
+TEST_F(ExploEventChoicesTest, ATextChoiceRisesAndFadesInAndOnlyThenTakesAClick)
+{
+    ChoiceListener bus;
+    const auto choices = NicheChoices();
+    ASSERT_FALSE(choices.empty());
+    UIExploEventActionText& first = *choices.front();
+    for (UIExploEventActionText* choice : choices) {
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->ChoiceText()->GetColor(), UIExploEventActionText::kActive);
+        EXPECT_FALSE(choice->IsCaptionShown());
+        EXPECT_FALSE(choice->ChoiceText()->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(Y(*choice), -50.0f);
+        EXPECT_EQ(choice->ImgButton()->Alpha(), 0.0f);
+        EXPECT_EQ(choice->RewardGroup()->Alpha(), 0.0f);
+        EXPECT_FALSE(choice->ImgHighlighted()->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(choice->ImgSelected()->GetGameObject()->ActiveSelf());
+    }
+    Click(first);
+    Seconds(0.25f);
+    EXPECT_GT(Y(first), -50.0f);
+    EXPECT_LT(Y(first), 0.0f);
+    EXPECT_GT(first.ImgButton()->Alpha(), 0.0f);
+    EXPECT_LT(first.ImgButton()->Alpha(), 1.0f);
+    EXPECT_FALSE(first.IsCaptionShown());
+    Seconds(0.3f);
+    EXPECT_EQ(Y(first), 0.0f);
+    EXPECT_EQ(first.ImgButton()->Alpha(), 1.0f);
+    EXPECT_TRUE(first.IsCaptionShown());
+    EXPECT_TRUE(first.ChoiceText()->GetGameObject()->ActiveSelf());
+    EXPECT_GT(first.RewardGroup()->Alpha(), 0.0f);
+    EXPECT_LT(first.RewardGroup()->Alpha(), 1.0f);
+    EXPECT_TRUE(bus.heard.empty()) << "the click in the entry was ignored";
+    EXPECT_FALSE(UIExploEventAction::didClick);
+
+    Click(first);
+    EXPECT_TRUE(UIExploEventAction::didClick);
+    EXPECT_TRUE(first.ImgSelected()->GetGameObject()->ActiveSelf());
+    Seconds(1.0f);
+    ASSERT_EQ(bus.What(), std::vector<std::string>{"Action " + Label(first)});
+    EXPECT_EQ(first.ChoiceText()->Alpha(), 0.0f);
+    EXPECT_EQ(first.ImgButton()->Alpha(), 0.0f);
+}
+
+// What is tested: one dialog takes one choice, and the choice's event waits for its pop and fade.
+// Actions: once the entry is over, click two choices in one frame; watch the bus at 0.3 s and
+// 0.45 s; click the second again later.
+// Expected: nothing at 0.3 s; the first choice alone by 0.45 s; the second never.
+TEST_F(ExploEventChoicesTest, TwoQuickClicksOnTwoChoicesRaiseOnlyTheFirst)
+{
+    const auto choices = NicheChoices();
+    ASSERT_GE(choices.size(), 2u);
+    Seconds(0.6f);
+    ChoiceListener bus;
+    Click(*choices[0]);
+    Click(*choices[1]);
+    Seconds(0.3f);
+    EXPECT_TRUE(bus.heard.empty()) << "the selection pops for 0.25 s, then fades for 0.1 s";
+    Seconds(0.15f);
+    EXPECT_EQ(bus.What(), std::vector<std::string>{"Action " + Label(*choices[0])});
+    Click(*choices[1]);
+    Seconds(1.0f);
+    EXPECT_EQ(bus.heard.size(), 1u);
+    EXPECT_FALSE(choices[1]->ImgSelected()->GetGameObject()->ActiveSelf());
+}
+
+// What is tested: hovering a text choice, the pad's simulated pointer included, and an inactive
+// choice.
+// Actions: hover the first choice, leave it; focus the second with the pad and move the focus
+// away; then give a new choice an inactive copy of a niche choice, let its entry end, hover and
+// click it.
+// Expected: the enter plays the rollover on the button, lights the text (216, 255, 255) and the
+// highlight and shows the choice's description; the exit colours it (155, 211, 216), hides the
+// highlight and the description. The inactive choice is grey, silent and never raised.
+TEST_F(ExploEventChoicesTest, HoverLightsAChoiceAndShowsItsDescriptionAnInactiveOneStaysGrey)
+{
+    const auto choices = NicheChoices();
+    ASSERT_GE(choices.size(), 2u);
+    Seconds(0.6f);
+    auto& description = On<Engine::Label>(Part("Dialog/ActionDescription"));
+    struct Row {
+        const char* what;
+        std::function<void(UIExploEventActionText&)> enter;
+        std::function<void(UIExploEventActionText&)> exit;
+    };
+    const Row rows[] = {
+        {"pointer",
+         [](UIExploEventActionText& c) {
+             Engine::PointerEventData pointer;
+             c.OnPointerEnter(pointer);
+         },
+         [](UIExploEventActionText& c) {
+             Engine::PointerEventData pointer;
+             c.OnPointerExit(pointer);
+         }},
+        {"gamepad focus", [this](UIExploEventActionText& c) { Engine::EventSystem::Current()->SetSelectedGameObject(c.ButtonToSelect()); },
+         [this](UIExploEventActionText&) { ClearSelection(); }},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].what);
+        UIExploEventActionText& choice = *choices[i];
+        Recorder().Clear();
+        rows[i].enter(choice);
+        EXPECT_EQ(Attached(choice.GetGameObject()), std::vector<std::string>{UIExploEventActionText::kRolloverSound});
+        EXPECT_EQ(choice.ChoiceText()->GetColor(), UIExploEventActionText::kHovered);
+        EXPECT_TRUE(choice.ImgHighlighted()->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(description.Text(), choice.GetInfo()->GetDescription());
+        Seconds(0.6f);
+        EXPECT_EQ(description.Alpha(), 1.0f);
+        rows[i].exit(choice);
+        EXPECT_EQ(choice.ChoiceText()->GetColor(), UIExploEventActionText::kLeft);
+        EXPECT_FALSE(choice.ImgHighlighted()->GetGameObject()->ActiveSelf());
+        Seconds(0.6f);
+        EXPECT_EQ(description.Alpha(), 0.0f);
+    }
+
+    Engine::GameObject* made = app.Scenes().Instantiate("UI/Exploration/EventActionText", Part("Dialog/Actions"));
+    ASSERT_NE(made, nullptr);
+    auto& inactive = On<UIExploEventActionText>(made);
+    inactive.Initialize(std::make_shared<DungeonEventDialogActionInfo>(page->actions.front()->eventDialogChoice, false), 4);
+    Seconds(0.6f);
+    EXPECT_EQ(inactive.ChoiceText()->GetColor(), UIExploEventActionText::kInactive);
+    ChoiceListener bus;
+    Recorder().Clear();
+    Engine::PointerEventData pointer;
+    inactive.OnPointerEnter(pointer);
+    EXPECT_TRUE(Attached(made).empty());
+    EXPECT_EQ(inactive.ChoiceText()->GetColor(), UIExploEventActionText::kInactive);
+    Click(inactive);
+    Seconds(1.0f);
+    EXPECT_TRUE(bus.heard.empty());
+    EXPECT_FALSE(UIExploEventAction::didClick) << "the lock is still free for the others";
+}
+
+// What is tested: the closing choice ignores the entry fade but not the lock.
+// Actions: show the end dialog and, a frame later, click its continue twice.
+// Expected: one end event, after the pop and the fade; its caption keeps the template's term.
+TEST_F(ExploEventChoicesTest, TheClosingChoiceTakesAClickDuringItsEntryOnce)
+{
+    auto mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_02");
+    ASSERT_NE(mission, nullptr);
+    End().Show();
+    End().ShowDialog(mission.get(), "", true);
+    auto& proceed = On<UIExploEventActionTextEnd>(EndPart("Dialog/Actions/Continue"));
+    Frames(1);
+    ASSERT_LT(proceed.ImgButton()->Alpha(), 1.0f) << "still in its entry";
+    ChoiceListener bus;
+    Click(proceed);
+    Click(proceed);
+    Seconds(1.0f);
+    EXPECT_EQ(bus.What(), std::vector<std::string>{"End"});
+    EXPECT_EQ(proceed.ChoiceText()->Text(), "Continue");
+    End().Hide();
+    Seconds(2.0f);
+}
+
+// What is tested: reward icons follow the enhanced exploration setting, and a new page drops the
+// old ones.
+// Actions: with the setting on, show the niche's choices; initialise the first again; then with
+// the setting off show them again.
+// Expected: each choice lists one icon per rewarding action, with that sprite; after the second
+// initialisation the same number (the old ones destroyed); none with the setting off.
+TEST_F(ExploEventChoicesTest, RewardIconsShowOnlyWithEnhancedExploration)
+{
+    Campaign(true);
+    auto choices = NicheChoices();
+    std::size_t listed = 0;
+    for (UIExploEventActionText* choice : choices) {
+        const std::vector<std::string> wanted = choice->GetInfo()->GetEventActionRewardIcons();
+        std::vector<std::string> shown;
+        for (auto* icon : choice->RewardIcons()) shown.push_back(icon->Icon()->SpriteName());
+        EXPECT_EQ(shown, wanted) << Label(*choice);
+        listed += shown.size();
+    }
+    EXPECT_GT(listed, 0u) << "the niche offers rewards";
+    UIExploEventActionText& first = *choices.front();
+    const std::size_t before = first.RewardIcons().size();
+    first.Initialize(first.GetInfo(), 1);
+    EXPECT_EQ(first.RewardIcons().size(), before);
+    Frames(1);
+    EXPECT_EQ(first.RewardGroup()->GetGameObject()->ChildCount(), before);
+
+    Dialog().Hide();
+    Seconds(2.0f);
+    Campaign(false);
+    for (UIExploEventActionText* choice : NicheChoices()) EXPECT_TRUE(choice->RewardIcons().empty()) << Label(*choice);
+}
+
+// What is tested: the glyph's colours by what the campaign found, and its press.
+// Actions: per row, a campaign that found the glyph that often (around the configured number of
+// finds that reveals a glyph); show the shrine's glyphs; press the row's glyph during its fade,
+// then after it.
+// Expected: grey (81, 81, 81)/(141, 141, 141) below the threshold, green (50, 99, 38)/(45, 186, 0)
+// for a reward, red (174, 0, 0) for a trap from it on, each glyph on a material of its own; the
+// early press does nothing; the later one plays the choice's sound and the device's validation on
+// the button, shows the effect and raises the glyph 0.75 s later.
+TEST_F(ExploEventChoicesTest, AGlyphIsColouredByItsFindsAndRaisedAfterItsEffect)
+{
+    const int reveal = Cindral::Boot::GameplayConfig::GetNbGlyphClickToReveal();
+    ASSERT_GE(reveal, 1);
+    const auto color = [](int r, int g, int b) { return Engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
+    struct Row {
+        const char* glyph;
+        int finds;
+        Engine::Color main;
+        Engine::Color effect;
+    };
+    const Row rows[] = {
+        {"Glyph_Ember", 0, color(81, 81, 81), color(141, 141, 141)},
+        {"Glyph_Ember", reveal - 1, color(81, 81, 81), color(141, 141, 141)},
+        {"Glyph_Ember", reveal, color(50, 99, 38), color(45, 186, 0)},
+        {"Glyph_Tide", reveal, color(174, 0, 0), color(174, 0, 0)},
+        {"Glyph_Tide", reveal + 1, color(174, 0, 0), color(174, 0, 0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.glyph) + " found " + std::to_string(row.finds));
+        auto state = Campaign(false);
+        auto glyph = content.Named<Exploration::Glyph>(row.glyph);
+        ASSERT_NE(glyph, nullptr);
+        for (int i = 0; i < row.finds; ++i) state->dataStarhold->story->IncreaseGlyph(glyph);
+        auto* node = Node("DungeonEvent_GlyphShrine");
+        ShowSettled(node);
+        Dialog().ShowDialogActions(*Page(node));
+        UIExploEventActionGlyph* pressed = nullptr;
+        std::set<const Engine::Material*> materials;
+        for (UIExploEventAction* action : Dialog().GetActions()) {
+            auto* choice = dynamic_cast<UIExploEventActionGlyph*>(action);
+            ASSERT_NE(choice, nullptr);
+            materials.insert(&choice->GlyphImage()->GetMaterial());
+            EXPECT_EQ(choice->GlyphImage()->SpriteName(), choice->GetInfo()->eventDialogChoice->glyph->illustration);
+            if (choice->GetInfo()->eventDialogChoice->glyph != glyph) continue;
+            pressed = choice;
+            EXPECT_EQ(choice->GlyphImage()->GetMaterial().GetColor("_Color"), row.main);
+            EXPECT_EQ(choice->GlyphImage()->GetMaterial().GetColor("_EffectColor"), row.effect);
+        }
+        EXPECT_EQ(materials.size(), Dialog().GetActions().size()) << "no shared material";
+        ASSERT_NE(pressed, nullptr);
+        ChoiceListener bus;
+        pressed->Pressed();
+        Seconds(0.3f);
+        EXPECT_FALSE(pressed->IsClickActive());
+        Seconds(0.3f);
+        EXPECT_TRUE(pressed->IsClickActive());
+        EXPECT_TRUE(bus.heard.empty()) << "pressed during the fade";
+        EXPECT_FALSE(pressed->Vfx()->ActiveSelf());
+
+        Recorder().Clear();
+        pressed->Pressed();
+        const std::vector<std::string> sounds = Attached(pressed->GetGameObject());
+        ASSERT_EQ(sounds.size(), 2u);
+        EXPECT_EQ(sounds.back(), UIExploEventActionGlyph::kValidationSound);
+        EXPECT_TRUE(pressed->Vfx()->ActiveSelf());
+        Seconds(0.7f);
+        EXPECT_TRUE(bus.heard.empty()) << "the effect plays 0.75 s first";
+        Seconds(0.1f);
+        EXPECT_EQ(bus.What(), std::vector<std::string>{"Action " + std::string(row.glyph)});
+        Dialog().Hide();
+        Seconds(2.0f);
+    }
+}
+
 } // namespace
 } // namespace MissionUITests
 
 namespace MissionUITests {
 namespace {
 
-// The event dialog as the player sees it with a mouse: the niche's page with its shuffled text
-// choices and, below, the reward area with a currency gain and a cognition loss, photographed
-// into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
-TEST_F(ExploEventDialogTest, TheEventDialogIsPhotographedAsShown)
-{
-    namespace fs = std::filesystem;
-    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
-    fs::create_directories(into);
-    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+// The event dialogs as the player sees them with a mouse, photographed into 1280x720 PNGs in the
+// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
+class ExploEventDialogPhotoTest : public ExploEventChoicesTest {
+protected:
+    void Photograph(const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+        fs::create_directories(into);
+        const fs::path file = into / name;
+        fs::remove(file);
+        app.Render().CaptureScreenshotTo(file);
+        app.Tick();
+        const auto picture = Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    }
+};
 
+// The niche's page with its shuffled text choices listing their reward icons (the enhanced
+// exploration setting on) and, below, the reward area with a currency gain and a cognition loss.
+TEST_F(ExploEventDialogPhotoTest, TheEventDialogIsPhotographedAsShown)
+{
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+    Campaign(true);
     auto* niche = Node("DungeonEvent_NicheOffering");
     ASSERT_NE(niche, nullptr);
     auto page = Page(niche);
@@ -786,15 +1157,28 @@ TEST_F(ExploEventDialogTest, TheEventDialogIsPhotographedAsShown)
     data->Show();
     cognition->Show();
     Seconds(1.5f);
+    Photograph("exploration-event-dialog-headless.png");
+}
 
-    const fs::path file = into / "exploration-event-dialog-headless.png";
-    fs::remove(file);
-    app.Render().CaptureScreenshotTo(file);
-    app.Tick();
-    const auto picture = Engine::RenderContent::ReadPng(file, "exploration-event-dialog-headless.png");
-    ASSERT_NE(picture, nullptr) << file;
-    EXPECT_EQ(picture->Width(), 1280);
-    EXPECT_EQ(picture->Height(), 720);
+// The glyph shrine's page: one glyph found often enough to show as a reward, one as a trap, one
+// never found.
+TEST_F(ExploEventDialogPhotoTest, TheGlyphPageIsPhotographedAsShown)
+{
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+    auto state = Campaign(false);
+    for (const char* found : {"Glyph_Ember", "Glyph_Tide"}) {
+        for (int i = 0; i < Cindral::Boot::GameplayConfig::GetNbGlyphClickToReveal(); ++i) {
+            state->dataStarhold->story->IncreaseGlyph(content.Named<Exploration::Glyph>(found));
+        }
+    }
+    auto* shrine = Node("DungeonEvent_GlyphShrine");
+    ASSERT_NE(shrine, nullptr);
+    auto page = Page(shrine);
+    Dialog().Show(shrine, true);
+    Dialog().ShowDialog(*page, false);
+    Dialog().ShowDialogActions(*page);
+    Seconds(1.5f);
+    Photograph("exploration-event-glyphs-headless.png");
 }
 
 } // namespace
