@@ -355,11 +355,15 @@ void UIStarholdDeployCanticleSelectionWindow::RegisterSceneCalls()
         {"SelectCurrentCard", [](Window& window) { window.SelectCurrentCard(); }},
         {"Close", [](Window& window) { window.Close(false); }},
     };
+    // The picker is found on the target or above it: the stack's own buttons call it without
+    // naming a path, wherever the window is placed.
     for (const auto& entry : calls) {
         if (CallableRegistry::Find(kName, entry.method)) continue;
         auto call = entry.call;
-        CallableRegistry::RegisterMethod<Window>(kName, entry.method, 0,
-                                                 [call](Window& window, const CallArgument&) { call(window); });
+        CallableRegistry::Register(kName, entry.method, 0, [call](GameObject& target, const CallArgument&) {
+            if (Window* window = target.GetComponentInParent<Window>(true)) call(*window);
+            else Brasswick::Engine::Log::Error(std::string("UI callback ") + kName + ": no picker on or above '" + target.Name() + "'");
+        });
     }
 }
 

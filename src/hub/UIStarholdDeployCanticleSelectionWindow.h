@@ -87,7 +87,8 @@ public:
     Brasswick::Engine::GameObject* CardsParent() const;
     Brasswick::Engine::Label* NoCanticleAvailable() const;
 
-    // The picker's calls for the scene's buttons and bindings.
+    // The picker's calls for the scene's buttons and bindings; each finds the picker on its
+    // target or above it.
     static void RegisterSceneCalls();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;

@@ -12,10 +12,12 @@
 #include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdWindowDeployment.h"
 #include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
@@ -307,6 +309,66 @@ TEST_F(CanticleStackTest, AClickedCardFillsTheAskingSlotOnceAndClosesThePicker)
     EXPECT_EQ(PickerLayers(), 0);
     EXPECT_FALSE(picker->Container()->ActiveSelf());
     EXPECT_EQ(Slot(0)->Canticle(), hushmere);
+}
+
+// What is tested: the stack's legend, by pad and by pointer. Actions: with a pad in use, the left
+// shoulder, the right shoulder twice, then the west button; reopened under the mouse, a click on
+// the legend's Prev, Next, then Choose. Expected: the right shoulder steps away from the front, the
+// left one back towards it, each once per press with the browse sound; west takes the card in front
+// into the asking slot and closes the picker; the scene buttons do the same for the mouse, Prev
+// doing nothing at the front.
+TEST_F(CanticleStackTest, TheLegendBrowsesAndTakesTheFrontCardByPadAndByPointer)
+{
+    ASSERT_NE(picker, nullptr);
+    Hub().canticles->owneds = {hushmere, taming};
+    OpenDeployment();
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    Frame({DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0)});
+    Click(Slot(0));
+    TickSeconds(*app, 0.6f);
+    ASSERT_EQ(picker->canticles, (List{yssalune, hushmere, taming}));
+    ASSERT_EQ(picker->currentI, 2);
+    TakeSounds();
+    const auto press = [this](Engine::GamepadButton button) {
+        const int id = static_cast<int>(button);
+        Frame({DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, 0, id)});
+        Frame({DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, 0, id)});
+    };
+    press(Engine::GamepadButton::RightShoulder);
+    EXPECT_EQ(picker->currentI, 1);
+    press(Engine::GamepadButton::RightShoulder);
+    EXPECT_EQ(picker->currentI, 0);
+    press(Engine::GamepadButton::LeftShoulder);
+    EXPECT_EQ(picker->currentI, 1);
+    EXPECT_EQ(TakeSounds(), (Texts{Picker::kSoundBrowse, Picker::kSoundBrowse, Picker::kSoundBrowse}));
+    press(Engine::GamepadButton::West);
+    EXPECT_EQ(Slot(0)->Canticle(), hushmere) << "the card in front";
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(PickerLayers(), 0);
+
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    Click(Slot(1));
+    TickSeconds(*app, 0.6f);
+    ASSERT_EQ(picker->canticles, (List{yssalune, taming}));
+    ASSERT_EQ(picker->currentI, 1);
+    Engine::GameObject* legend = picker->Container();
+    ASSERT_NE(legend, nullptr);
+    // The pointer reaches the window's buttons through the canvas, as on the ship.
+    if (!canvas->GetComponent<Engine::GraphicRaycaster>()) canvas->AddComponent<Engine::GraphicRaycaster>();
+    const auto click = [this](Engine::GameObject* button) {
+        ASSERT_NE(button, nullptr);
+        Engine::EventSystem::Current()->SetInputSource(&app->UIInput());
+        app->Input().Script().Click(Engine::Time::FrameCount() + 1, 0,
+                                    button->GetComponent<Engine::RectTransform>()->ScreenRect().Center());
+        TickFrames(*app, 2);
+    };
+    click(legend->FindChild("Prev"));
+    EXPECT_EQ(picker->currentI, 1) << "nothing lies before the front";
+    click(legend->FindChild("Next"));
+    EXPECT_EQ(picker->currentI, 0);
+    click(legend->FindChild("Choose"));
+    EXPECT_EQ(Slot(1)->Canticle(), yssalune);
+    EXPECT_EQ(PickerLayers(), 0);
 }
 
 // What is tested: the hover card. Actions: the pointer over a filled slot, over it again without

@@ -15,6 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RaycastResult.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIGraphicOrder.h"
 #include "support/LogCapture.h"
 #include "ui/mission/UIExploEventActionRewardIcon.h"
 #include "saves/SaveState.h"
@@ -1179,6 +1182,32 @@ TEST_F(ExploEventDialogPhotoTest, TheGlyphPageIsPhotographedAsShown)
     Dialog().ShowDialogActions(*page);
     Seconds(1.5f);
     Photograph("exploration-event-glyphs-headless.png");
+}
+
+} // namespace
+} // namespace MissionUITests
+namespace MissionUITests {
+namespace {
+
+// What is tested: the closing choice's hit area while its plate slides in. Actions: show the end
+// dialog and look two frames later under the middle of its continue. Expected: the continue is the
+// first thing there, though its plate is still below its place.
+TEST_F(ExploEventDialogTest, TheClosingChoiceIsUnderThePointerDuringItsEntrySlide)
+{
+    auto mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_02");
+    ASSERT_NE(mission, nullptr);
+    End().Show();
+    End().ShowDialog(mission.get(), "", true);
+    Frames(2);
+    Engine::GameObject* proceed = EndPart("Dialog/Actions/Continue");
+    ASSERT_LT(EndPart("Dialog/Actions/Continue/Container")->GetComponent<Engine::RectTransform>()->AnchoredPosition().y, -10.0f)
+        << "still sliding in";
+    std::vector<Engine::RaycastResult> hits;
+    Engine::UIGraphicOrder::Raycast(proceed->GetComponent<Engine::RectTransform>()->ScreenRect().Center(), hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, proceed);
+    End().Hide();
+    Seconds(2.0f);
 }
 
 } // namespace
