@@ -8,6 +8,7 @@
 #include "hub/UIEquipmentInfos.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCamera.h"
+#include "hub/UIStarholdForgewrightCustomizationGauge.h"
 #include "hub/UIStarholdWindowCustomization.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -53,15 +54,6 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 void Show(Image* image, bool shown)
 {
     if (image) image->GetGameObject()->SetActive(shown);
-}
-
-// The image a point's colour goes on: the point's first child's, else its own.
-Image* PointImage(const GameObject& point)
-{
-    if (point.ChildCount() > 0) {
-        if (GameObject* child = point.GetChild(0)) return child->GetComponent<Image>();
-    }
-    return point.GetComponent<Image>();
 }
 
 void DestroyChildren(GameObject& parent, bool onlyItems)
@@ -309,7 +301,8 @@ void UIStarholdCustomizationSlot::ShowAugments(const UIEquipment& item, bool eva
     if (!app || prAugment.empty()) return;
     for (int point = 0; point < cost; ++point) {
         GameObject* made = app->Scenes().Instantiate(prAugment, row);
-        if (Image* image = made ? PointImage(*made) : nullptr) image->SetColor(evaluate && !canPlug ? kRed : kCyan);
+        Image* image = made ? UIStarholdForgewrightCustomizationGauge::PointImage(*made) : nullptr;
+        if (image) image->SetColor(evaluate && !canPlug ? kRed : kCyan);
     }
 }
 

@@ -15,18 +15,13 @@ using Brasswick::Engine::Color;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Image;
 
-namespace {
-
-// The image a point's colour goes on.
-Image* PointImage(const GameObject& point)
+Image* UIStarholdForgewrightCustomizationGauge::PointImage(const GameObject& point)
 {
     for (std::size_t index = 0; index < point.ChildCount(); ++index) {
         if (GameObject* child = point.GetChild(index)) return child->GetComponent<Image>();
     }
     return point.GetComponent<Image>();
 }
-
-} // namespace
 
 GameObject* UIStarholdForgewrightCustomizationGauge::Container() const
 {

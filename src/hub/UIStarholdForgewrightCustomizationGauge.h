@@ -6,6 +6,11 @@
 #include <memory>
 #include <string>
 
+namespace Brasswick::Engine {
+class GameObject;
+class Image;
+}
+
 namespace Cindral::Hub {
 
 class EntityData;
@@ -30,6 +35,8 @@ public:
     void Populate(int value);
     // The points shown.
     int CellCount() const;
+    // The image a point's colour goes on: its first child's, else its own.
+    static Brasswick::Engine::Image* PointImage(const Brasswick::Engine::GameObject& point);
     // The colour of the shown point at that index (white when there is none).
     Brasswick::Engine::Color CellColor(int index) const;
 

@@ -7,7 +7,9 @@
 #include "data/Equipment.h"
 #include "data/EquipmentBehaviourModelCustomizeForgewright.h"
 #include "data/IEquipment.h"
+#include "hub/UIEquipmentInfos.h"
 #include "hub/UIStarholdCustomizationDragHandler.h"
+#include "ui/input/ControllerManager.h"
 #include "platform/core/LogType.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Transform.h"
@@ -239,6 +241,39 @@ TEST_F(CustomizationSlotTest, ObjectsSoundAsObjectsAndTheInitialFillIsSilent)
     EXPECT_EQ(right->UiEquipment(), nullptr);
     EXPECT_EQ(right->GetGameObject()->GetComponentInChildren<H::UIEquipment>(), nullptr) << "the old item is gone";
     EXPECT_FLOAT_EQ(right->Part(right->imgLine)->GetColor().a, 0.125f);
+}
+
+// What is tested: with a pad the plugged item's tooltip moves into the slot's tooltip holder and
+// stops placing itself by the pointer; with the mouse it stays on the item. Disabling the slot
+// takes the plugged item's tooltip away.
+TEST_F(CustomizationSlotTest, WithAPadThePluggedItemsTooltipSitsInTheSlot)
+{
+    using Controllers = Cindral::Dungeon::UI::ControllerManager;
+    GameObject* holder = right->GetGameObject()->FindChild("InfoHolder");
+    ASSERT_NE(holder, nullptr);
+    for (const auto type : {Controllers::CONTROLLER_TYPE::MOUSE, Controllers::CONTROLLER_TYPE::GAMEPAD}) {
+        const bool pad = type == Controllers::CONTROLLER_TYPE::GAMEPAD;
+        SCOPED_TRACE(pad);
+        Controllers::SetOverrideControllerType(type);
+        H::UIEquipment* rifle = ItemOf("Blueprint_ArcRifle");
+        ASSERT_NE(rifle, nullptr);
+        ASSERT_NE(rifle->GetEquipmentInfo(), nullptr);
+        ASSERT_TRUE(window->PlugItemToForgewright(rifle, right));
+        EXPECT_EQ(rifle->GetEquipmentInfo()->GetGameObject()->Parent() == holder, pad);
+        EXPECT_EQ(rifle->equipmentInfoAutoPositioning, !pad);
+        if (pad) {
+            Engine::ObjectRef<H::UIEquipmentInfos> tooltip(rifle->GetEquipmentInfo());
+            right->GetGameObject()->SetActive(false);
+            Frames(1);
+            EXPECT_EQ(tooltip.Get(), nullptr);
+        } else {
+            Engine::PointerEventData rightClick;
+            rightClick.button = Engine::PointerEventData::InputButton::Right;
+            right->OnPointerClick(rightClick);
+            Frames(1);
+            ASSERT_EQ(right->UiEquipment(), nullptr);
+        }
+    }
 }
 
 // What is tested: an equipment without the commander-model behaviour never reaches a slot: the
