@@ -167,6 +167,10 @@
 #include "hub/UIStarholdErrorMessage.h"
 #include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdEntityAttribute.h"
+#include "hub/UIStarholdEntityRename.h"
+#include "hub/UIStarholdForgewrightStat.h"
+#include "hub/UIStarholdCustomizationDragHandler.h"
 #include "hub/UIStarholdTroopInfo.h"
 // (report includes)
 // (unlock window includes)
@@ -429,6 +433,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdDeployCanticleSelectionWindow>("UIStarholdDeployCanticleSelectionWindow") && ok;
     UIStarholdDeployCanticleSelectionWindow::RegisterSceneCalls();
     ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
+    ok = components.Register<UIStarholdEntityAttribute>("UIStarholdEntityAttribute") && ok;
+    ok = components.Register<UIStarholdEntityRename>("UIStarholdEntityRename") && ok;
+    ok = components.Register<UIStarholdForgewrightStat>("UIStarholdForgewrightStat") && ok;
+    ok = components.Register<UIStarholdCustomizationDragHandler>("UIStarholdCustomizationDragHandler") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
     // The team screen's green buttons and gamepad selectors.
     ok = components.Register<UIButtonGreen>("UIButtonGreen") && ok;

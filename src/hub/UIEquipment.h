@@ -96,6 +96,8 @@ public:
     static bool ShowIcon(Brasswick::Engine::Image* image, const std::string& name);
     // Whether the weapon drag loop is playing.
     bool IsDragLoopPlaying() const;
+    // The weapon drag loop, if playing, fades out over 2 s (a slot took the item).
+    void StopDragLoop() { FadeDragLoop(); }
 
     void OnBeginDrag(Brasswick::Engine::PointerEventData& eventData) override;
     void OnDrag(Brasswick::Engine::PointerEventData& eventData) override;

@@ -1,22 +1,34 @@
 #include "hub/UIStarholdForgewrightCustomizationGauge.h"
 
+#include "hub/ForgewrightData.h"
 #include "platform/core/Application.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
 
 namespace Cindral::Hub {
 
 using Brasswick::Engine::ChildPath;
+using Brasswick::Engine::Color;
 using Brasswick::Engine::GameObject;
+using Brasswick::Engine::Image;
+
+Image* UIStarholdForgewrightCustomizationGauge::PointImage(const GameObject& point)
+{
+    for (std::size_t index = 0; index < point.ChildCount(); ++index) {
+        if (GameObject* child = point.GetChild(index)) return child->GetComponent<Image>();
+    }
+    return point.GetComponent<Image>();
+}
 
 GameObject* UIStarholdForgewrightCustomizationGauge::Container() const
 {
     return container.empty() ? GetGameObject() : ChildPath::FindObject(*GetGameObject(), container);
 }
 
-void UIStarholdForgewrightCustomizationGauge::Populate(int value)
+void UIStarholdForgewrightCustomizationGauge::Clear() const
 {
     GameObject* parent = Container();
     if (!parent) return;
@@ -26,9 +38,37 @@ void UIStarholdForgewrightCustomizationGauge::Populate(int value)
         child->SetActive(false);
         GameObject::Destroy(child);
     }
+}
+
+void UIStarholdForgewrightCustomizationGauge::AddPoint(const Color& color) const
+{
     auto* app = Brasswick::Engine::Application::Current();
-    if (!app || prCell.empty()) return;
-    for (int cell = 0; cell < value; ++cell) app->Scenes().Instantiate(prCell, parent);
+    GameObject* parent = Container();
+    if (!app || !parent || prCell.empty()) return;
+    GameObject* point = app->Scenes().Instantiate(prCell, parent);
+    if (Image* image = point ? PointImage(*point) : nullptr) image->SetColor(color);
+}
+
+void UIStarholdForgewrightCustomizationGauge::Populate(const std::shared_ptr<EntityData>& record, int bonus)
+{
+    const auto* forgewright = dynamic_cast<const ForgewrightData*>(record.get());
+    if (!forgewright) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    const int used = forgewright->GetUsedEnergy();
+    const int total = forgewright->GetTotalEnergy();
+    Clear();
+    for (int point = 0; point < total; ++point) AddPoint(bonus > 0 || point < used ? kUsed : kFree);
+    for (int point = 0; point < bonus; ++point) AddPoint(kBonus);
+}
+
+void UIStarholdForgewrightCustomizationGauge::Populate(int value)
+{
+    GetGameObject()->SetActive(value > 0);
+    Clear();
+    for (int point = 0; point < value; ++point) AddPoint(kUsed);
 }
 
 int UIStarholdForgewrightCustomizationGauge::CellCount() const
@@ -41,6 +81,20 @@ int UIStarholdForgewrightCustomizationGauge::CellCount() const
         if (child && !child->IsDestroyPending()) ++count;
     }
     return count;
+}
+
+Color UIStarholdForgewrightCustomizationGauge::CellColor(int index) const
+{
+    const GameObject* parent = Container();
+    int seen = 0;
+    for (std::size_t at = 0; parent && at < parent->ChildCount(); ++at) {
+        const GameObject* child = parent->GetChild(at);
+        if (!child || child->IsDestroyPending()) continue;
+        if (seen++ != index) continue;
+        const Image* image = PointImage(*child);
+        return image ? image->GetColor() : kFree;
+    }
+    return kFree;
 }
 
 void UIStarholdForgewrightCustomizationGauge::LoadFields(const Brasswick::Engine::FieldReader& fields)

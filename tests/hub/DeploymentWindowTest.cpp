@@ -946,8 +946,8 @@ TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel
     Portrait(0)->OnPointerEnter(event);
     EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
     EXPECT_EQ(shown(), "commander");
-    EXPECT_EQ(commanderView->record, commander);
-    EXPECT_EQ(commanderView->Title()->Text(), commander->GetName());
+    EXPECT_EQ(commanderView->forgewrightData, commander);
+    EXPECT_EQ(commanderView->NameLabel()->Text(), commander->GetName());
 
     Slot(0)->OnPointerEnter(event);
     EXPECT_EQ(shown(), "troop");
