@@ -3,6 +3,9 @@
 #include "hub/MissionObjective.h"
 #include "hub/MissionRequirement.h"
 #include "hub/MissionReward.h"
+#include "hub/MissionRewardBlueprint.h"
+#include "hub/MissionRewardShipSkill.h"
+#include "hub/MissionRewardTroop.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Log.h"
@@ -100,6 +103,19 @@ bool Mission::IsValid(DIFFICULTY value)
     return false;
 }
 
+namespace {
+bool IsFixedItem(const MissionReward* reward)
+{
+    // An item drawn when the mission is offered is not known yet; currency icons belong to the
+    // mission library.
+    if (const auto* blueprint = dynamic_cast<const MissionRewardBlueprint*>(reward)) return blueprint->overrideBlueprint;
+    if (const auto* ship = dynamic_cast<const MissionRewardShipSkill*>(reward)) return ship->overrideShipSkill;
+    if (const auto* troop = dynamic_cast<const MissionRewardTroop*>(reward)) return troop->overrideTroopBlueprint;
+    return false;
+}
+
+} // namespace
+
 void Mission::OnLoaded()
 {
     using Brasswick::Engine::Log;
@@ -119,6 +135,12 @@ void Mission::OnLoaded()
     if (primaryObjective) {
         warnEmpty(primaryObjective->rewards, "primaryObjective.rewards");
         warnEmpty(primaryObjective->GetEvents(), "primaryObjective.completeSpecificsEvents.dungeonEvents");
+        const auto& rewards = primaryObjective->rewards;
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            if (!IsFixedItem(rewards[index].get()) || !rewards[index]->GetIcon().empty()) continue;
+            Log::Warning(owner + ": 'primaryObjective.rewards[" + std::to_string(index) +
+                         "]' gives no icon; its reward item shows none");
+        }
     }
 }
 

@@ -114,7 +114,8 @@ public:
     std::string_view TypeName() const override { return "Mission"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
     // Warns of what the mission leaves empty: no objective to count fights in, empty reward,
-    // event or requirement entries (kept, and skipped where they are read).
+    // event or requirement entries (kept, and skipped where they are read), a reward item of its
+    // own choosing that gives no icon.
     void OnLoaded() override;
 
     // One of the six difficulty values.

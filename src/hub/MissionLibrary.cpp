@@ -1,6 +1,7 @@
 #include "hub/MissionLibrary.h"
 
 #include "hub/MissionConfig.h"
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "tasks/events/DungeonEventConfig.h"
 #include "tasks/exploration/DungeonModifierConfig.h"
@@ -16,6 +17,10 @@ void MissionLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     events = fields.GetAsset<Dungeon::Exploration::DungeonEventConfig>("events");
     modifiers = fields.GetAsset<Dungeon::Exploration::DungeonModifierConfig>("modifiers");
     rewardIconData = fields.GetString("rewardIconData", "");
+    if (rewardIconData.empty()) {
+        Brasswick::Engine::Log::Warning(fields.Context() +
+                                        ", field 'rewardIconData': no icon; currency and new-commander rewards show none");
+    }
     rewardIconNoctrine = fields.GetString("rewardIconNoctrine", "");
     rewardIconXP = fields.GetString("rewardIconXP", "");
 }

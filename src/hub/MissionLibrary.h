@@ -15,7 +15,8 @@ namespace Cindral::Hub {
 class MissionConfig;
 
 // The mission registry: the campaign's missions, exploration events and mission modifiers, and
-// the icons of three rewards; a missing field is null (an icon empty).
+// the icons of three rewards; a missing field is null (an icon empty). Without the data icon,
+// which the currency and new-commander reward items show, the load warns naming the field.
 class MissionLibrary : public Brasswick::GameSystems::AssetLibrary<MissionLibrary> {
 public:
     MissionLibrary();

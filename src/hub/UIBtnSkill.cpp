@@ -30,6 +30,14 @@ void UIBtnSkill<T>::SetSkill(Dungeon::Data::ISkill* value)
 }
 
 template <class T>
+void UIBtnSkill<T>::Empty()
+{
+    equipment = nullptr;
+    skill.reset();
+    if (Dungeon::UI::UISkillButton* face = GetSkillButton()) face->Empty();
+}
+
+template <class T>
 Dungeon::Data::ISkill* UIBtnSkill<T>::GetSkill() const
 {
     const auto held = skill.lock();

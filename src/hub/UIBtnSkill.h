@@ -18,8 +18,9 @@ namespace Cindral::Hub::UI {
 
 // A skill button of the hub's skill bar, over the equipment type T it keeps: it shows its skill
 // on the skill-button face of its object and is pressable unless disabled. Nothing happens on a
-// press, an empty or a refresh: the hub shows skills, it does not use them. Built for
-// Dungeon::Data::IEquipment.
+// press or a refresh: the hub shows skills, it does not use them. Emptied, it lets go of its skill
+// and equipment and shows an empty slot, so a bar filled again for another unit keeps nothing of
+// the last one. Built for Dungeon::Data::IEquipment.
 template <class T>
 class UIBtnSkill : public Brasswick::Engine::Component,
                    public Dungeon::UI::IBtnEquipment,
@@ -28,7 +29,7 @@ class UIBtnSkill : public Brasswick::Engine::Component,
 public:
     Brasswick::Engine::GameObject* GetGameObject() const override { return Component::GetGameObject(); }
     void Initialize(Dungeon::Data::IEquipment* equipment, Dungeon::Data::ISkill* skill) override;
-    void Empty() override {}
+    void Empty() override;
     Dungeon::Data::ISkill* GetSkill() const override;
     void Enable() override;
     void Disable() override;

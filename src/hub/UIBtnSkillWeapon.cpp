@@ -11,7 +11,7 @@ namespace Cindral::Hub::UI {
 
 Dungeon::UI::UIWeapon* UIBtnSkillWeapon::UiWeapon() const
 {
-    if (uiWeapon.empty()) return GetGameObject()->GetComponent<Dungeon::UI::UIWeapon>();
+    if (uiWeapon.empty()) return GetGameObject()->GetComponentInParent<Dungeon::UI::UIWeapon>(true);
     return Brasswick::Engine::ChildPath::Find<Dungeon::UI::UIWeapon>(*GetGameObject(), uiWeapon);
 }
 

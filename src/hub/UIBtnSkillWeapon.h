@@ -14,7 +14,7 @@ namespace Cindral::Hub::UI {
 
 // The weapon button of the hub's skill bar: its frame shows the weapon's spirit gauge, and its
 // hovers are announced so the bar shows the skill's tooltip. Scene field "uiWeapon": the child
-// path of the frame (a UIWeapon; empty: the button's own object).
+// path of the frame (a UIWeapon; empty: the frame the button stands in, its own object first).
 class UIBtnSkillWeapon : public UIBtnSkill<Dungeon::Data::IEquipment> {
 public:
     static inline Brasswick::Delegates::Event<Dungeon::Data::ISkill*> OnHover;

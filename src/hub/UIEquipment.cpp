@@ -95,6 +95,8 @@ UIEquipment* UIEquipment::Create(GameObject* parent, std::shared_ptr<Dungeon::Da
 void UIEquipment::Start()
 {
     if (Image* halo = ImgHalo()) halo->GetGameObject()->SetActive(false);
+    // Without a picture the icon would draw a blank square: the item shows its background.
+    if (Image* icon = ImgIcon(); icon && !icon->GetSprite()) icon->GetGameObject()->SetActive(false);
     ApplyScale();
 }
 

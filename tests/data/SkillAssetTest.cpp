@@ -74,9 +74,9 @@ TEST_F(SkillAssetTest, BehavioursEnumerateInSlotOrderThenExtras)
          {"Description", "Icons", "Sound", "MainBar", "InfoDisplay", "Tag", "Info", "Type", "Task", "TacticalPointCost",
           "Target", "CustomGetDamageToDeal", "CustomGetDamageToDeal"}},
         {"Sample Stride", {"Description", "Icons", "Sound", "Tag", "Info", "Type"}},
-        {"Sample Vigil", {"Description", "Info", "Type", "OwnerAttributeModifier", "OwnerBuffableInitialize"}},
+        {"Sample Vigil", {"Description", "Icons", "Info", "Type", "OwnerAttributeModifier", "OwnerBuffableInitialize"}},
         {"Sample Mend",
-         {"Description", "Sound", "MainBar", "InfoDisplay", "Tag", "Info", "Type", "Target", "OwnerBuffable",
+         {"Description", "Icons", "Sound", "MainBar", "InfoDisplay", "Tag", "Info", "Type", "Target", "OwnerBuffable",
           "TargetBuffable"}},
     };
     for (const Row& row : rows) {

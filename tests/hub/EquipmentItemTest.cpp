@@ -216,6 +216,12 @@ TEST_F(EquipmentItemTest, AnItemWithoutEquipmentNeitherDragsNorShowsATooltip)
     EXPECT_EQ(began, 0);
     EXPECT_EQ(stopped, 0);
     EXPECT_NE(At<H::UIEquipment>("Customization/Item"), nullptr) << "an end of drag that never began removes nothing";
+    EXPECT_FALSE(item->ImgIcon()->GetGameObject()->ActiveSelf()) << "no blank icon square";
+    // An item of an equipment with its icon shows it.
+    H::UIEquipment* rifle = ItemOf("Blueprint_ArcRifle");
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_TRUE(rifle->ImgIcon()->GetGameObject()->ActiveSelf());
+    EXPECT_NE(rifle->ImgIcon()->GetSprite(), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The hub's skill bar on the customisation test window: its cognition gauge by the kind of
-// record, the skill tooltip while a weapon button or a passive item is hovered, and the skill
-// log's lines.
+// record, its slot buttons for the record's weapons (reloads left out) and the gamepad focus on
+// the first of them, the skill tooltip while a weapon button or a passive item is hovered, and
+// the skill log's lines.
 
 #include "EquipmentWidgetsFixture.h"
 
+#include "data/Equipment.h"
 #include "data/Skill.h"
 #include "data/SkillInstance.h"
 #include "framework/Localization/ILocalizableExtensions.h"
@@ -15,14 +17,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui/UISkillInfoContainer.h"
+#include "ui/battle/IBtnEquipment.h"
 #include "ui/battle/UICognitionGauge.h"
+#include "ui/input/ControllerManager.h"
 #include "ui/mission/UISkillsPassiveItem.h"
 
 #include <memory>
+#include <vector>
 
 namespace HubTests {
 namespace {
 
+using Cindral::Dungeon::Data::Equipment;
 using Cindral::Dungeon::Data::Skill;
 using Cindral::Dungeon::Data::SkillInstance;
 using Cindral::Dungeon::UI::UISkillsPassiveItem;
@@ -56,6 +62,63 @@ TEST_F(HubSkillBarTest, ACommanderGetsAGaugeOfFiveAndATroopOfFour)
         ASSERT_NE(bar->CognitionGauge(), nullptr);
         EXPECT_EQ(bar->CognitionGauge()->currentValue, c.gauge) << c.definition;
         EXPECT_TRUE(bar->GetPivot()->ActiveSelf()) << c.definition;
+    }
+}
+
+TEST_F(HubSkillBarTest, SlotButtonsShowTheWeaponsShotsButNoReload)
+{
+    // A commander holding a rifle with a shot and a reload in its right hand: the right-hand
+    // button shows the shot, and the reload gets no button of its own.
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(commander, nullptr);
+    commander->AddCustomization(H::SLOT::WEAPON_RIGHT, content.Named<Equipment>("Test Part Reloading Rifle"));
+    bar->Populate(commander.get());
+    Frames(1);
+
+    Cindral::Dungeon::UI::IBtnEquipment* right = bar->GetBtnEquipment(2);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(right->GetSkill(), nullptr);
+    EXPECT_EQ(right->GetSkill()->GetRefSkill(), content.Named<Skill>("Test Reloading Rifle Shot"));
+    EXPECT_NE(dynamic_cast<H::UI::UIBtnSkillWeapon*>(right), nullptr) << "the hub's own weapon button";
+    const auto reload = content.Named<Skill>("Test Reloading Rifle Reload");
+    for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetAvailableBtnEquipments()) {
+        ASSERT_NE(button->GetSkill(), nullptr);
+        EXPECT_NE(button->GetSkill()->GetRefSkill(), reload) << button->GetGameObject()->Name();
+    }
+}
+
+TEST_F(HubSkillBarTest, TheGamepadFocusGoesToTheFirstSlotHoldingASkill)
+{
+    // The bar filled for the commander with the rifle in its right hand, in both hands, then for
+    // a second commander with empty hands while the first keeps its rifles: the focus goes to
+    // the first weapon button holding a skill, none when no button does (a button filled again
+    // keeps nothing of the last unit).
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(commander, nullptr);
+    auto unarmed = std::dynamic_pointer_cast<H::ForgewrightData>(Record("Forgewright_Maelis"));
+    ASSERT_NE(unarmed, nullptr);
+    for (int kind = 1; kind <= 13; ++kind) unarmed->RemoveCustomization(static_cast<H::SLOT>(kind));
+    using Cindral::Dungeon::UI::ControllerManager;
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    const auto rifle = content.Named<Equipment>("Test Part Reloading Rifle");
+    const struct {
+        const char* name;
+        std::vector<H::SLOT> hands;
+        bool armed;
+        const char* focused;
+    } cases[] = {
+        {"right hand", {H::SLOT::WEAPON_RIGHT}, true, "Customization/SkillBar/Pivot/Slots/WeaponRangeRight/Button"},
+        {"both hands", {H::SLOT::WEAPON_LEFT, H::SLOT::WEAPON_RIGHT}, true, "Customization/SkillBar/Pivot/Slots/WeaponRangeLeft/Button"},
+        {"another commander, empty hands", {}, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (H::SLOT hand : c.hands) commander->AddCustomization(hand, rifle);
+        bar->Populate(c.armed ? commander.get() : unarmed.get());
+        Frames(1);
+        events->SetSelectedGameObject(nullptr);
+        bar->SelectAvailableSkill();
+        EXPECT_EQ(events->CurrentSelectedGameObject(), c.focused ? Object(c.focused) : nullptr);
     }
 }
 
@@ -95,7 +158,7 @@ TEST_F(HubSkillBarTest, WhileEnabledTheWeaponAndPassiveHoversShowTheSkillTooltip
 
 TEST_F(HubSkillBarTest, TheSkillLogEndsEveryDescriptionLine)
 {
-    auto* log = Make<H::UIStarholdSkillInfo>("UI/Hub/SkillLog", Object("Customization/Storage"));
+    auto* log = Make<H::UIStarholdSkillInfo>("UI/Hub/StarholdSkillInfo", Object("Customization/Storage"));
     ASSERT_NE(log, nullptr);
     log->Populate(skill.get());
     const auto T = [](const char* term) { return Cindral::Boot::I2LocalizationManager::TranslateAndFormat(term); };

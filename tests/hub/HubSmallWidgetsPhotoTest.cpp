@@ -62,6 +62,8 @@ TEST_F(HubSmallWidgetsPhotoTest, TheSmallWidgetsArePhotographedFilled)
     row->StartXPEffect(400, 420);
     At<H::UIStarholdForgewrightXPGauge>("Experience/ForgewrightXPGauge")->Populate(commander);
     PointAt("Hint");
+    // The customisation test window, photographed on its own, would cover them.
+    if (Brasswick::Engine::GameObject* window = Root("Canvas")) window->SetActive(false);
     TickSeconds(*app, 1.0f);
     HubPhotos::Photograph(*app, HubPhotos::Folder(folder.Path() / "shots"), "hub-small-widgets-headless.png");
 }

@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 
 #include "hub/Mission.h"
+#include "hub/MissionLibrary.h"
 #include "hub/MissionObjective.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "hub/MissionRewardBlueprint.h"
@@ -10,6 +11,7 @@
 #include "hub/MissionRewardShipSkill.h"
 #include "hub/MissionRewardTroop.h"
 #include "platform/core/Application.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/util/Guid.h"
 #include "tasks/events/DungeonEvent.h"
@@ -19,6 +21,7 @@
 #include "ui/Character.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <glm/vec3.hpp>
 
@@ -400,6 +403,54 @@ TEST(MissionTest, LoadingWarnsOfAMissingObjectiveAndOfEmptyEntriesNamingTheMissi
     ASSERT_EQ(holes->GetRewards().size(), 2u);
     EXPECT_EQ(holes->GetRewards()[0], nullptr);
     EXPECT_EQ(holes->GetNbFights(), 0);
+}
+
+
+TEST(MissionTest, LoadingWarnsOfARewardItemOfItsOwnThatGivesNoIcon)
+{
+    // Blueprints of a part with an icon and of one without, fixed in one mission's rewards and
+    // drawn in another's: only the fixed one without an icon is named, by mission and field.
+    LogCapture log;
+    DefinitionFolder folder;
+    const std::string part = R"("modelCustomize": {"$type": "EquipmentBehaviourModelCustomizeForgewright", "availableSlots": [1]})";
+    folder.Write("Equipment", "BarePart", part);  // ...0001
+    folder.Write("Equipment", "IconicPart", part + R"(, "icons": {"$type": "EquipmentBehaviourIcon", "icon": "Icons/Test/Helm"})");
+    folder.Write("Blueprint", "BareBlueprint", R"("equipment": "00000000-0000-4000-8000-000000000001", "quality": 0.3)");
+    folder.Write("Blueprint", "IconicBlueprint", R"("equipment": "00000000-0000-4000-8000-000000000002", "quality": 0.3)");
+    const std::string objective = R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
+            "completeSpecificsEvents": {"$type": "ObjectiveCompleteSpecificsEvents", "dungeonEvents": []}, "rewards": )";
+    folder.Write("Mission", "Fixed", objective + R"([{"$type": "MissionRewardData", "overrideData": true, "overridedData": 10},
+            {"$type": "MissionRewardBlueprint", "overrideBlueprint": true, "overridedBlueprint": "00000000-0000-4000-8000-000000000004"},
+            {"$type": "MissionRewardBlueprint", "overrideBlueprint": true, "overridedBlueprint": "00000000-0000-4000-8000-000000000003"}]})");
+    folder.Write("Mission", "Drawn", objective + R"([{"$type": "MissionRewardBlueprint", "quality": 0.3}]})");
+    folder.Load();
+    ASSERT_TRUE(folder.result.errors.empty()) << folder.result.errors.front();
+    using Brasswick::Engine::LogType;
+    EXPECT_EQ(log.Count(LogType::Warning, {"gives no icon"}), 1) << log.Text();
+    EXPECT_EQ(log.Count(LogType::Warning, {"'Fixed'", "'primaryObjective.rewards[2]'", "gives no icon"}), 1) << log.Text();
+}
+
+TEST(MissionTest, AMissionLibraryWithoutTheDataIconWarnsNamingItsField)
+{
+    // The currency and new-commander reward items show the library's data icon.
+    const struct {
+        const char* name;
+        const char* fields;
+        int warnings;
+    } cases[] = {
+        {"icon named", R"({"rewardIconData": "pictures/ui/rewards/data.png"})", 0},
+        {"icon empty", R"({"rewardIconData": ""})", 1},
+        {"no field", "{}", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const auto json = nlohmann::json::parse(c.fields);
+        MissionLibrary library;
+        library.LoadFields(Brasswick::Engine::FieldReader(json, "Config.json, MissionLibrary"));
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Config.json, MissionLibrary", "'rewardIconData'"}), c.warnings)
+            << log.Text();
+    }
 }
 
 } // namespace

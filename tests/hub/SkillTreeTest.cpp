@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 
 #include "data/Skill.h"
+#include "data/SkillBehaviourIcons.h"
 #include "data/SkillInstance.h"
 #include "entities/CindralLibrary.h"
 #include "entities/ForgewrightDataBase.h"
@@ -107,7 +108,12 @@ TEST_F(SkillTreeTest, TheShippedTreeHasSevenDisciplinesInOrderWithTranslatedName
         int equipmentNodes = 0;
         for (const auto& node : branch.nodes) {
             if (dynamic_cast<const SkillTreeNodeEquipment*>(node.get())) ++equipmentNodes;
-            if (const auto* skill = dynamic_cast<const SkillTreeNodeSkill*>(node.get())) EXPECT_NE(skill->skill, nullptr);
+            if (const auto* skill = dynamic_cast<const SkillTreeNodeSkill*>(node.get())) {
+                ASSERT_NE(skill->skill, nullptr);
+                // The summaries and the tree show every skill by its icon.
+                const auto icons = skill->skill->Get<Cindral::Dungeon::Data::SkillBehaviourIcons>();
+                EXPECT_TRUE(icons && icons->GetIcon()) << skill->skill->name << " has an icon";
+            }
         }
         if (equipmentNodes > 0) {
             ++equipmentBranches;
