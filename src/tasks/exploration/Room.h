@@ -44,8 +44,7 @@ class RoomTemplate;
 // the paths below the room's object of "defaultEntityContainer", "cameraFloorPositionBounds",
 // "cinematic", "timelineVelkhorAwake", "timelineStart" and "dlcSchismarCinematicCamera".
 // The task hooks may be written as triggerable tasks, {"class": ..., its fields} (see
-// TriggerableTasks); a hook left out stays as the code that authors it sets it. So may
-// "taskCustomDespawn", {"class": ...} naming a custom despawn task.
+// TriggerableTasks); a hook left out stays as the code that authors it sets it.
 class Room : public Brasswick::Engine::Component {
 public:
     enum class TILESET : std::int32_t {
