@@ -183,7 +183,8 @@ Brasswick::Engine::Routine TaskVelkhorAwakening::Execute()
         AppendStep(std::make_shared<StepINodeMove>(unit, path, speed, true));
         AppendStep(std::make_shared<StepINodeAnimateState>(unit, TRIGGER::Walk_End, true));
     }
-    AddAction(std::make_shared<Dungeon::Actions::ActionINodeTeleport>(unit, last, true));
+    // Its grid place is the walk's end at once; without the show, where it rose.
+    AddAction(std::make_shared<Dungeon::Actions::ActionINodeTeleport>(unit, show ? last : spawn, true));
     auto refresh = std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(unit, true, true);
     co_yield Task::Execute(refresh);
     if (!alive.Get()) co_return;

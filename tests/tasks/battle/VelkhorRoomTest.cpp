@@ -353,5 +353,53 @@ TEST_F(VelkhorRoomTest, WithFiveLordsBeatenTheOverlordWakesWalksAndJoinsTheOrder
     EXPECT_EQ(Brasswick::Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
 }
 
+struct MissingPartCase {
+    const char* name;
+    // The room field the content left out.
+    const char* field;
+};
+
+class VelkhorMissingPartTest : public VelkhorRoomTest, public ::testing::WithParamInterface<MissingPartCase> {};
+
+// What is tested: an overlord room whose content lacks its awakening cutscene or its walk.
+// Actions: the five lords beaten; the part taken away; the room's despawn and after-cutscene task.
+// Expected: one error naming the room and the field; no cinematic is shown, yet the overlord
+// wakes where it would have risen (the room's place without a walk) and joins the turn order.
+TEST_P(VelkhorMissingPartTest, TheOverlordJoinsWithoutTheShowAndTheErrorNamesTheField)
+{
+    const MissingPartCase& row = GetParam();
+    MissionsDone(ALL);
+    Despawn();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto awakening = std::dynamic_pointer_cast<Cindral::Dungeon::Battle::Tasks::TaskVelkhorAwakening>(
+        Objectives().front()->tasks->front());
+    ASSERT_NE(awakening, nullptr);
+    glm::vec3 spawn = awakening->GetPath().front();
+    if (std::string(row.field) == "walkPath") {
+        awakening->walkPath.clear();
+        spawn = room->GetGameObject()->GetTransform().Position();
+    } else {
+        room->timelineVelkhorAwake = nullptr;
+    }
+    log.entries.clear();
+    lanes.Clear();
+    auto after = std::dynamic_pointer_cast<Cindral::Dungeon::Blackbox::Tasks::ITask>(room->afterTimelineStart);
+    after->Reset();
+    ASSERT_TRUE(lanes.Run(*app, after, 600));
+
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Velkhor_Boss", row.field}), 1);
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>().empty()) << "no cinematic";
+    E::NodeVexilLordVelkhor* velkhor = Search::GetNodeLordVelkhor();
+    ASSERT_NE(velkhor, nullptr);
+    ASSERT_NE(velkhor->GetGridNode(), nullptr);
+    EXPECT_LT(glm::length(velkhor->GetGridNode()->Position() - spawn), 1.0f);
+    EXPECT_FALSE(turnManager->GetTurnEntities(velkhor).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VelkhorMissingPartTest,
+                         ::testing::Values(MissingPartCase{"NoCutscene", "timelineVelkhorAwake"},
+                                           MissingPartCase{"NoWalk", "walkPath"}),
+                         [](const ::testing::TestParamInfo<MissingPartCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace VelkhorRoomTests
