@@ -1,5 +1,6 @@
 #include "actions/ActionEmergePlatformEmergeEnded.h"
 
+#include "actions/ActionGridManagerScan.h"
 #include "blackbox/StepCallMethod.h"
 #include "entities/EmergePlatform.h"
 #include "entities/INodeControllable.h"
@@ -9,7 +10,6 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
 #include "entities/NodeVexilProps.h"
-#include "gameeffects/GameEffectGridNodeAStarScan.h"
 #include "gameeffects/GameEffectGridNodeWalkable.h"
 #include "gameeffects/GameEffectINodeControllableActiveSet.h"
 #include "gameeffects/GameEffectINodeInteractiveEnable.h"
@@ -17,7 +17,6 @@
 #include "gameeffects/GameEffectNodeVexilPropsDisable.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
-#include "grid/GridRoom.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -37,16 +36,7 @@ void ActionEmergePlatformEmergeEnded::ManageGameEffects()
     for (Brasswick::Engine::Collider* collider : item->GetGameObject()->GetComponentsInChildren<Brasswick::Engine::Collider>(true)) {
         collider->SetEnabled(true);
     }
-    if (Grids::GridManager* grids = Battle::BattleManager::gridManager) {
-        const std::vector<Grids::GridNode*> cells = item->GetGridNodes();
-        for (Grids::GridRoom* grid : grids->GetGrids()) {
-            if (!grid) continue;
-            for (Grids::GridNode* cell : cells) {
-                if (!cell) continue;
-                if (Grids::GridNode* same = grid->GetNode(cell->Position())) Apply(std::make_shared<GameEffectGridNodeAStarScan>(same));
-            }
-        }
-    }
+    if (Grids::GridManager* grids = Battle::BattleManager::gridManager) ActionGridManagerScan::Scan(grids, item->GetGridNodes());
     if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
 
     for (Entities::Node* node : item->GetNodes()) {

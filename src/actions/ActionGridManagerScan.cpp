@@ -9,17 +9,30 @@ namespace Cindral::Dungeon::Actions {
 ActionGridManagerScan::ActionGridManagerScan(Grids::GridManager* manager, const std::vector<Grids::GridNode*>* nodes)
     : ActionItem(manager)
 {
-    if (!nodes || nodes->empty()) return;
-    gridNodes = *nodes;
-    const Grids::GridNode* first = nodes->front();
+    if (nodes && !nodes->empty()) gridNodes = WithCounterparts(manager, *nodes);
+}
+
+std::vector<Grids::GridNode*> ActionGridManagerScan::WithCounterparts(Grids::GridManager* manager,
+                                                                      const std::vector<Grids::GridNode*>& nodes)
+{
+    std::vector<Grids::GridNode*> all = nodes;
+    if (!manager || nodes.empty()) return all;
+    const Grids::GridNode* first = nodes.front();
     const Grids::Grid* own = first ? first->GetGrid() : nullptr;
-    if (!manager) return;
     for (Grids::GridRoom* grid : manager->GetGrids()) {
         if (!grid || grid == own) continue;
-        for (const Grids::GridNode* node : *nodes) {
+        for (const Grids::GridNode* node : nodes) {
             if (!node) continue;
-            if (Grids::GridNode* same = grid->GetNode(node->Position())) gridNodes->push_back(same);
+            if (Grids::GridNode* same = grid->GetNode(node->Position())) all.push_back(same);
         }
+    }
+    return all;
+}
+
+void ActionGridManagerScan::Scan(Grids::GridManager* manager, const std::vector<Grids::GridNode*>& nodes)
+{
+    for (Grids::GridNode* node : WithCounterparts(manager, nodes)) {
+        if (node) node->Scan();
     }
 }
 

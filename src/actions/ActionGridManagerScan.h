@@ -25,7 +25,14 @@ public:
     void ManageGameEffects() override;
     void ManageSteps() override {}
 
+    // The battle's one rescan of changed cells, shared by whatever moves the floor: the cells and
+    // their counterparts on the manager's other grids, scanned at once, without a flush.
+    static void Scan(Grids::GridManager* manager, const std::vector<Grids::GridNode*>& nodes);
+
 private:
+    // The cells, then grid by grid the cells at the same positions on the manager's other grids.
+    static std::vector<Grids::GridNode*> WithCounterparts(Grids::GridManager* manager, const std::vector<Grids::GridNode*>& nodes);
+
     std::optional<std::vector<Grids::GridNode*>> gridNodes;
 };
 

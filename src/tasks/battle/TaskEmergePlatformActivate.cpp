@@ -3,19 +3,21 @@
 #include "actions/ActionEmergePlatformActivate.h"
 #include "actions/ActionEmergePlatformEmergeEnded.h"
 #include "blackbox/StepCameraCenter.h"
-#include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/EmergePlatformData.h"
 #include "entities/IAreaTrigger.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodeInteractive.h"
 #include "entities/Node.h"
+#include "framework/Utils/CustomWaitForNextFrame.h"
 #include "gameeffects/GameEffectIPlatformRefreshGridNode.h"
 #include "helpers/SearchINodeInteractiveConstraints.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 #include "tasks/battle/ActionNodeChangeRoom.h"
 #include "tasks/battle/ActionTurnEntityAdd.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/PlatformCarried.h"
+#include "tasks/buffs/TaskNodeRoomEnter.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "tasks/interactive/TaskINodeInteractiveAutoExecuteWhenEnterRoomTriggerAll.h"
 #include "tasks/interactive/TaskINodeInteractiveInitialize.h"
@@ -31,44 +33,51 @@ Brasswick::Engine::Routine TaskEmergePlatformActivate::Execute()
 {
     Entities::EmergePlatform* platform = nodeInteractive;
     if (!platform || !platform->CanBeActivated()) co_return;
+    const Brasswick::Engine::ObjectRef<Entities::EmergePlatform> alive(platform);
     const glm::vec3 place = platform->GetPosition();
 
     const glm::vec3 centre(place.x, 0.0f, place.z);
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraCenter>(BattleManager::ContainerCamera(), centre, CAMERA_TOLERANCE));
-    AddAction(std::make_shared<Dungeon::Actions::ActionEmergePlatformActivate>(platform));
-    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-    if (!nodeInteractive) co_return;
+    const auto rise = std::make_shared<Dungeon::Actions::ActionEmergePlatformActivate>(platform);
+    AddAction(rise);
+    while (!rise->IsPlatformActive() && alive.Get()) {
+        const auto frame = std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
+        co_yield frame;
+    }
+    if (!alive.Get()) co_return;
 
     Apply(std::make_shared<GameEffectIPlatformRefreshGridNode>(platform, glm::vec3(0.0f)));
     AddAction(std::make_shared<Dungeon::Actions::ActionEmergePlatformEmergeEnded>(platform));
 
-    const std::vector<Entities::Node*> carried = platform->GetNodes();
-    std::vector<Entities::INodeControllable*> units;
-    std::vector<Entities::INodeInteractive*> interactives;
-    for (Entities::Node* node : carried) {
-        Brasswick::Engine::GameObject* holder = node->GetGameObject();
-        if (auto* unit = holder->GetComponent<Entities::INodeControllable>()) units.push_back(unit);
-        if (auto* interactive = holder->GetComponent<Entities::INodeInteractive>()) interactives.push_back(interactive);
-    }
-    for (Entities::Node* node : PlatformNodesBelow(*platform)) {
-        AddAction(std::make_shared<Battle::Actions::ActionNodeChangeRoom>(node, BattleManager::room));
-    }
-
+    // Everything below the deck enters the battle's room, interactive objects set up as they come.
     std::vector<Entities::INodeInteractive*> entering;
-    for (Entities::INodeInteractive* interactive : interactives) {
+    for (Entities::Node* node : PlatformNodesBelow(*platform)) {
+        const Brasswick::Engine::ObjectRef<Entities::Node> held(node);
+        AddAction(std::make_shared<Battle::Actions::ActionNodeChangeRoom>(node, BattleManager::room));
+        auto enter = std::make_shared<Buffs::Tasks::TaskNodeRoomEnter>(node);
+        co_yield Task::Execute(enter);
+        if (!held.Get()) continue;
+        auto* interactive = node->GetGameObject()->GetComponent<Entities::INodeInteractive>();
+        if (!interactive) continue;
         auto initialize = std::make_shared<Interactive::Tasks::TaskINodeInteractiveInitialize>(interactive);
         co_yield Task::Execute(initialize);
-        if (Config::SearchINodeInteractiveConstraints::CanAutoExecuteWhenEnterRoom(interactive)) entering.push_back(interactive);
+        if (held.Get() && Config::SearchINodeInteractiveConstraints::CanAutoExecuteWhenEnterRoom(interactive)) {
+            entering.push_back(interactive);
+        }
     }
-    if (TurnManager* turns = BattleManager::turnManager) {
-        for (Entities::INodeControllable* unit : units) AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAdd>(turns, unit));
-    }
-    Brasswick::Engine::GameObject* container = platform->GetContainer();
-    const std::vector<Entities::IAreaTrigger*> zones =
-        container ? container->GetComponentsInChildren<Entities::IAreaTrigger>(true) : std::vector<Entities::IAreaTrigger*>{};
-    for (Entities::IAreaTrigger* zone : zones) {
-        auto activate = std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone);
-        co_yield Task::Execute(activate);
+    if (!alive.Get()) co_return;
+
+    // What it carries comes into play: units take their turns, zones arm.
+    for (Entities::Node* node : platform->GetNodes()) {
+        Brasswick::Engine::GameObject* holder = node ? node->GetGameObject() : nullptr;
+        if (!holder) continue;
+        if (auto* unit = holder->GetComponent<Entities::INodeControllable>()) {
+            if (TurnManager* turns = BattleManager::turnManager) AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAdd>(turns, unit));
+        }
+        if (auto* zone = holder->GetComponent<Entities::IAreaTrigger>()) {
+            auto activate = std::make_shared<Interactive::Tasks::TaskIAreaTriggerActive>(zone);
+            co_yield Task::Execute(activate);
+        }
     }
     if (!entering.empty()) {
         auto together = std::make_shared<Interactive::Tasks::TaskINodeInteractiveAutoExecuteWhenEnterRoomTriggerAll>(entering);

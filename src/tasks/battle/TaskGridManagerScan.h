@@ -13,8 +13,10 @@ class GridNode;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The rescan of the listed cells of the grid manager's grids, or of every cell when no list is
-// given. In its least form: it notes the call and scans nothing.
+// The rescan after the battlefield changed: the listed cells and their counterparts on the other
+// grids (every cell when no list is given, or an empty one), the graph flushed; a frame later
+// every quick-metal block puts its cells back at its current height; a frame after that the
+// cells under every active unit are blocked again.
 class TaskGridManagerScan : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskGridManagerScan(Grids::GridManager* gridManager, std::optional<std::vector<Grids::GridNode*>> gridNodes);

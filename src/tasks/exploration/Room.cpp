@@ -103,6 +103,8 @@ void Room::LoadFields(const Engine::FieldReader& fields)
     for (const auto& [field, hook] : HOOKS) {
         if (fields.Has(field)) this->*hook = Interactive::Tasks::TriggerableTasks::Load(fields, field);
     }
+    // The room's own despawn rule, written the same way: {"class": ...}.
+    if (fields.Has("taskCustomDespawn")) taskCustomDespawn = Interactive::Tasks::TriggerableTasks::LoadCustomDespawn(fields, "taskCustomDespawn");
 }
 
 void Room::CheckFieldPaths(const Engine::FieldReader& fields) const

@@ -9,6 +9,7 @@ class GameObject;
 } // namespace Brasswick::Engine
 
 namespace Cindral::Dungeon::Battle::Tasks {
+class ITaskBattleCustomDespawn;
 class ITaskTriggerable;
 }
 
@@ -27,6 +28,10 @@ public:
     // unknown class is a load error naming the field.
     static std::shared_ptr<Battle::Tasks::ITaskTriggerable> Load(const Brasswick::Engine::FieldReader& fields,
                                                                  std::string_view field);
+    // A room's own despawn rule written under `field`, {"class": "<class name>"}; none when the
+    // field is missing or null. A missing or unknown class is a load error naming the field.
+    static std::shared_ptr<Battle::Tasks::ITaskBattleCustomDespawn> LoadCustomDespawn(const Brasswick::Engine::FieldReader& fields,
+                                                                                      std::string_view field);
     // Once the scene is built: a path under `field` that names no object below `owner` is a load
     // error naming the field.
     static void CheckFieldPaths(const Battle::Tasks::ITaskTriggerable* task, const Brasswick::Engine::FieldReader& fields,

@@ -251,6 +251,37 @@ TEST_F(PlatformTest, AFlyingPlatformFliesItsRoutesInTurnCarryingWhatStandsOnIt)
     }
 }
 
+// What: a flying platform left with its first route only, with the warrior on its deck.
+// Actions: it is activated twice from turn 2.
+// Expected: it flies route A both times (the next route wraps to it); each flight rescans the
+// three cells it left and the three it reached; the warrior's cells stay blocked after the
+// rescan; the camera follows it, aimed at its object plus the centre of its bounds.
+TEST_F(PlatformTest, AFlyingPlatformWithOneRouteFliesItEveryTimeAndRescansBothEnds)
+{
+    LoadRoom();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto record = flying->GetFlyingPlatformData();
+    record->paths.resize(1);
+    ASSERT_TRUE(Run(flying->Initialize(), 30));
+    turns->SetNbTurn(2);
+    Entities::Node* gunner = room->FindChild("Flying/Lift/Deck/Gunner/Body")->GetComponent<Entities::Node>();
+    ASSERT_NE(gunner, nullptr);
+    for (int flight = 0; flight < 2; ++flight) {
+        SCOPED_TRACE(flight);
+        StandInCalls::Clear();
+        auto task = std::make_shared<Battle::Tasks::TaskFlyingPlatformActivate>(flying);
+        LaneReader lanes;
+        ASSERT_TRUE(lanes.Run(*app, task, 1200));
+        EXPECT_EQ(record->path, 0);
+        EXPECT_EQ(flying->GetPosition(), record->paths[0]->GetLastPoint());
+        EXPECT_EQ(Notes({"TaskGridManagerScan"}), (std::vector<std::string>{"TaskGridManagerScan 6"})) << "left and reached";
+        for (Grids::GridNode* cell : gunner->GetGridNodes()) EXPECT_FALSE(cell->Walkable()) << "the rider's cell";
+        EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepCameraFollow"}).size(), 1u);
+        EXPECT_EQ(task->GetCameraPosition(),
+                  flying->GetGameObject()->GetTransform().Position() + record->relativeBoundsCentroidPosition);
+    }
+}
+
 // What: a flying platform whose routes give it nothing to fly or draw. Actions: a route of one
 // point made current, then no current route. Expected: one point draws no segment; without a route
 // nothing is drawn, it cannot be activated and its activation moves nothing.
@@ -315,6 +346,10 @@ TEST_F(PlatformTest, AnEmergingPlatformRisesOnceAndStaysRisen)
     EXPECT_EQ(turns->GetTurnEntities(climber).size(), 1u);
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepEmergePlatformMoveStart"}).size(), 1u);
     EXPECT_FALSE(emerge->CanBeActivated());
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepCameraCenter"}).front().rfind(
+                  "StepCameraCenter " + LaneReader::Vector(glm::vec3(place.x, 0.0f, place.z)) + " tolerance 1", 0),
+              0u)
+        << "the camera looks at its place on the floor";
 
     LaneReader again;
     ASSERT_TRUE(again.Run(*app, std::make_shared<Battle::Tasks::TaskEmergePlatformActivate>(emerge), 60));
