@@ -5,6 +5,7 @@
 #include "hub/UIStarholdWindowCustomization.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
@@ -22,6 +23,20 @@ void UIStarholdCustomizationSlot::Equip(UIEquipment& item)
         item.GetGameObject()->SetParent(GetGameObject(), false);
     }
     item.SetPlugged(this);
+}
+
+void UIStarholdCustomizationSlot::Init(std::shared_ptr<Dungeon::Data::IEquipment> equipment)
+{
+    if (UIEquipment* held = UiEquipment()) held->Destroy();
+    UnEquip();
+    if (!equipment) return;
+    UIEquipment* item = UIEquipment::Create(GetGameObject(), std::move(equipment), this, nullptr);
+    if (!item) return;
+    Equip(*item);
+    // As after a drop: the slot gets the pointer, not the item.
+    for (auto* graphic : item->GetGameObject()->GetComponentsInChildren<Brasswick::Engine::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+    }
 }
 
 void UIStarholdCustomizationSlot::UnEquip() { uiEquipment = nullptr; }

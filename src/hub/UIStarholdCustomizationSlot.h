@@ -5,6 +5,12 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/IDropHandler.h"
 
+#include <memory>
+
+namespace Cindral::Dungeon::Data {
+class IEquipment;
+}
+
 namespace Cindral::Hub {
 
 class UIEquipment;
@@ -21,6 +27,8 @@ public:
     // The item shown in the slot, or null when the slot is empty.
     UIEquipment* UiEquipment() const { return uiEquipment.Get(); }
 
+    // The slot shows the commander's part (a plugged item of its own), or shows empty; silent.
+    void Init(std::shared_ptr<Dungeon::Data::IEquipment> equipment);
     // The slot takes the plugged item: it sits on the slot's centre.
     void Equip(UIEquipment& item);
     // The slot shows empty again (the item itself goes on its own).
