@@ -337,6 +337,50 @@ TEST_F(CustomizationWindowTest, TheStorageListsWeaponsThenSupportAndHidesCarried
     EXPECT_EQ(Shelves(), all);
 }
 
+// What is tested: equipping by a double click on a storage tile.
+// Actions: double-click the rifle's tile three times (the rifle fits both weapon slots).
+// Expected end state: the first fills the later of the two free weapon slots in the window's slot
+// order (the right hand), the second the left; the third finds none free: the "used" refusal and
+// no item left behind.
+TEST_F(CustomizationWindowTest, ADoubleClickFillsTheLastFreeFittingSlotThenRefuses)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    const auto commander = Commander(0);
+    Hub::UIBlueprint* tile = window->Storage()->Categories()[0]->Tiles()[1];
+    ASSERT_EQ(tile->Blueprint->name, "Blueprint_ArcRifle");
+    const auto rifle = tile->Blueprint->GetEquipment();
+    // The live items under the hub's interface root.
+    const auto items = [&] {
+        std::size_t live = 0;
+        for (Hub::UIEquipment* each : RootObject()->GetComponentsInChildren<Hub::UIEquipment>(true)) {
+            if (!each->GetGameObject()->IsDestroyPending()) ++live;
+        }
+        return live;
+    };
+    const struct {
+        SLOT filled;
+        const char* message;
+    } clicks[] = {{SLOT::WEAPON_RIGHT, nullptr}, {SLOT::WEAPON_LEFT, nullptr}, {SLOT::NONE, Window::kTermUsed}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(static_cast<int>(c.filled));
+        window->ErrorLine()->Hide();
+        const std::size_t before = items();
+        Engine::PointerEventData data;
+        data.clickCount = 2;
+        tile->OnPointerClick(data);
+        TickFrames(*app, 4);
+        EXPECT_EQ(ErrorShown(), c.message ? T(c.message) : std::string());
+        if (c.filled != SLOT::NONE) {
+            EXPECT_EQ(commander->GetCustomization(c.filled), rifle);
+            ASSERT_NE(SlotOf(c.filled)->UiEquipment(), nullptr);
+            EXPECT_EQ(items(), before + 1);
+        } else {
+            EXPECT_EQ(items(), before) << "the refused item goes";
+        }
+    }
+}
+
 // What is tested: a drag out of the storage.
 // Actions: begin a drag on the rifle's tile, then end it over nothing.
 // Expected end state: a new rifle item is in the pointer's hand while the tile stays in its
