@@ -78,6 +78,20 @@ void OfferTutorial(const std::shared_ptr<UI::StoryDialog>& dialog, const std::sh
     }
 }
 
+// The dimmer's running fade stops and a new one goes to `alpha` in 0.5 s.
+std::shared_ptr<Brasswick::Engine::Tween> FadeDimmer(Brasswick::Engine::Image& dimmer, float alpha)
+{
+    Brasswick::Engine::Tweens::KillByTarget(&dimmer);
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> held(&dimmer);
+    auto tween = Brasswick::Engine::Tweens::To<float>([held] { return held ? held->Alpha() : 0.0f; },
+                                                      [held](const float& value) {
+                                                          if (held) held->SetAlpha(value);
+                                                      },
+                                                      alpha, UIStarholdWindowCustomization::kDimmerSeconds);
+    tween->SetTarget(&dimmer);
+    return tween;
+}
+
 } // namespace
 
 UIStarholdWindowCustomization::UIStarholdWindowCustomization() = default;
@@ -277,14 +291,7 @@ void UIStarholdWindowCustomization::OpenSkillTree()
     if (tree) tree->Open();
     if (Brasswick::Engine::Image* dimmer = ImgBG()) {
         dimmer->GetGameObject()->SetActive(true);
-        Brasswick::Engine::Tweens::KillByTarget(dimmer);
-        Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> held(dimmer);
-        Brasswick::Engine::Tweens::To<float>([held] { return held ? held->Alpha() : 0.0f; },
-                                             [held](const float& value) {
-                                                 if (held) held->SetAlpha(value);
-                                             },
-                                             kDimmerAlpha, kDimmerSeconds)
-            ->SetTarget(dimmer);
+        FadeDimmer(*dimmer, kDimmerAlpha);
     }
     if (GameContextSystem::Instance()) {
         GameContextSystem::AddLayer(Contexts::GameContextStarholdCohortCustomizeDiscipline::Instance(),
@@ -306,17 +313,9 @@ void UIStarholdWindowCustomization::CloseSkillTree(bool sound)
     if (tree) tree->Close();
     if (UIStarholdCustomizationStorage* shelf = Storage()) shelf->Open();
     if (Brasswick::Engine::Image* dimmer = ImgBG()) {
-        Brasswick::Engine::Tweens::KillByTarget(dimmer);
-        Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> held(dimmer);
-        Brasswick::Engine::Tweens::To<float>([held] { return held ? held->Alpha() : 0.0f; },
-                                             [held](const float& value) {
-                                                 if (held) held->SetAlpha(value);
-                                             },
-                                             0.0f, kDimmerSeconds)
-            ->SetTarget(dimmer)
-            .OnComplete([held] {
-                if (held) held->GetGameObject()->SetActive(false);
-            });
+        FadeDimmer(*dimmer, 0.0f)->OnComplete([held = Brasswick::Engine::ObjectRef<Brasswick::Engine::Image>(dimmer)] {
+            if (held) held->GetGameObject()->SetActive(false);
+        });
     }
     // Only the layer the open panel pushed goes: a silent close on leaving has none to pop.
     if (wasOpen && GameContextSystem::Instance()) {
