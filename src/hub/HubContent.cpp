@@ -29,7 +29,9 @@
 #include "hub/StarholdTest.h"
 #include "hub/TroopBlueprint.h"
 #include "hub/UIBlueprint.h"
+#include "hub/UIStarholdCustomizationStorage.h"
 #include "hub/UIStarholdCustomizationStorageCategory.h"
+#include "hub/UIStarholdSkillTree.h"
 #include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
 #include "hub/UIEquipmentInfos.h"
@@ -328,6 +330,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = UISkillsMeta::RegisterButtons(components) && ok;
     ok = components.Register<UIStarholdCustomizationSlot>("UIStarholdCustomizationSlot") && ok;
     ok = components.Register<UIStarholdCustomizationStorageCategory>("UIStarholdCustomizationStorageCategory") && ok;
+    ok = components.Register<UIStarholdCustomizationStorage>("UIStarholdCustomizationStorage") && ok;
+    ok = components.Register<UIStarholdSkillTree>("UIStarholdSkillTree") && ok;
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
@@ -369,6 +373,13 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
                                                     &UIStarholdWindowMission::CloseDeploymentWindow);
     Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "OpenCampaign",
                                                     &UIStarholdWindowMission::OpenCampaign);
+    // What the customization screen's buttons are bound to in the scene.
+    Cindral::UI::Clickable<UIStarholdWindowCustomization>("UIStarholdWindowCustomization", "OpenSkillTree",
+                                                          &UIStarholdWindowCustomization::OpenSkillTree);
+    Cindral::UI::Clickable<UIStarholdWindowCustomization>("UIStarholdWindowCustomization", "OnClickBtnPrevForgewright",
+                                                          &UIStarholdWindowCustomization::OnClickBtnPrevForgewright);
+    Cindral::UI::Clickable<UIStarholdWindowCustomization>("UIStarholdWindowCustomization", "OnClickBtnNextForgewright",
+                                                          &UIStarholdWindowCustomization::OnClickBtnNextForgewright);
     Cindral::UI::Clickable<UIStarholdCampaign>("UIStarholdCampaign", "Close",
                                                static_cast<void (UIStarholdCampaign::*)(bool)>(&UIStarholdCampaign::Close));
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;

@@ -383,8 +383,8 @@ TEST_F(HubSmallWidgetsTest, ARewardIconIsFittedIntoSeventyTwoUnitsWithItsAspectK
 }
 
 // What is tested: hovering a blueprint reward plays the weapon roll-over for a right-hand part,
-// the object roll-over for another commander part and nothing for equipment that is no
-// commander part; leaving plays nothing.
+// the object roll-over for another commander part (the mending kit's backpack part too) and
+// nothing for a blueprint with no commander part; leaving plays nothing.
 TEST_F(HubSmallWidgetsTest, HoveringABlueprintRewardPlaysTheRollOverOfItsKindOfPart)
 {
     const struct {
@@ -393,7 +393,8 @@ TEST_F(HubSmallWidgetsTest, HoveringABlueprintRewardPlaysTheRollOverOfItsKindOfP
     } cases[] = {
         {"Blueprint_ArcRifle", {kWeaponRollOver}},
         {"Blueprint_QuillmondCrest", {kObjectRollOver}},
-        {"Blueprint_WardenPack", {}},
+        {"Blueprint_WardenPack", {kObjectRollOver}},
+        {"Blueprint_VeilBlade", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blueprint);

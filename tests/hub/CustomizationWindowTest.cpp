@@ -1,0 +1,512 @@
+#include "HubRootFixture.h"
+
+#include "entities/ForgewrightDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Utils/TimeManager.h"
+#include "hub/Blueprint.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "hub/StarholdSoundLibrary.h"
+#include "hub/UIBlueprint.h"
+#include "hub/UIEquipment.h"
+#include "hub/UIStarholdCustomizationSlot.h"
+#include "hub/UIStarholdCustomizationStorage.h"
+#include "hub/UIStarholdCustomizationStorageCategory.h"
+#include "hub/UIStarholdErrorMessage.h"
+#include "hub/UIStarholdSkillTree.h"
+#include "hub/UIStarholdWindowCustomization.h"
+#include "data/Equipment.h"
+#include "data/IEquipment.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/ScrollRect.h"
+#include "saves/GameStateConfig.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveDataStarholdTeam.h"
+#include "saves/SaveDataStarholdTech.h"
+#include "ui/contexts/GameContextStarholdCohortCustomize.h"
+#include "ui/contexts/GameContextStarholdCohortCustomizeDiscipline.h"
+#include "ui/mission/UILoading.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace HubRootTests {
+namespace {
+
+using ::testing::ElementsAre;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Cindral::Boot::GameStateConfig;
+using Cindral::Dungeon::UI::UILoading;
+using Cindral::Dungeon::UI::UIPanel;
+using Hub::SLOT;
+using Hub::UIStarhold;
+using Window = Hub::UIStarholdWindowCustomization;
+
+std::string T(const char* term) { return Cindral::Boot::I2LocalizationManager::TranslateAndFormat(term); }
+
+// The shipped hub over a campaign past its tutorial, with the interface library and the context
+// system loaded, five
+// unlocked blueprints (axe and rifle for the hands, the helm for the head, the mending kit and the
+// drone cradle for the back) and a squad of Aldren, Maelis and Tovan stripped of their parts.
+class CustomizationWindowTest : public HubRootTest {
+protected:
+    CustomizationWindowTest()
+    {
+        Engine::Scene* config = app->Scenes().GetSceneByName("Config");
+        config->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
+        config->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
+        cindral->forgewrightInfos = {content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Ember"),
+                                     content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Frost"),
+                                     content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Moss")};
+        system = content.Named<GameContextSystem>("GameContextSystem");
+        if (system) {
+            system->SetupInstance();
+            GameContextSystem::Load();
+        }
+        Load("TestLoadingScreen");
+        // The interface library's templates, as the shipped configuration sets them.
+        Load("TestHubEquipmentLibrary");
+        UILoading::SetStateSwitch([](const GameStateConfig::State&, std::function<void()>, bool) { return Engine::Routine(); });
+        Hub().team->forgewrightsData.clear();
+        Hub().story->tutorialIntroEnded = true;
+        Hub().story->tutorialBackEnded = true;
+        Hub().tech->ClearBlueprints();
+        for (const char* name : {"Blueprint_SurgeAxe", "Blueprint_ArcRifle", "Blueprint_PlateHelm", "Blueprint_WardenPack",
+                                 "Blueprint_WispPack"}) {
+            Hub().tech->UnlockBlueprint(content.Named<Hub::Blueprint>(name));
+        }
+        Load("StarholdUITablet");
+        Load("StarholdGlobal");
+        TickFrames(*app, 90);
+        Engine::Log::SetEnabled(true);
+        Cindral::Saves::SaveManager::Set(campaign);
+        for (const char* name : {"Forgewright_Aldren", "Forgewright_Maelis", "Forgewright_Tovan"}) {
+            auto made = std::dynamic_pointer_cast<Hub::ForgewrightData>(
+                Hub::EntityData::Create(content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>(name)));
+            EXPECT_NE(made, nullptr) << name;
+            if (!made) continue;
+            for (int kind = 1; kind <= 13; ++kind) made->RemoveCustomization(static_cast<SLOT>(kind));
+            made->augmentCapacity = 20;
+            Hub().team->forgewrightsData.push_back(made);
+        }
+        window = UIStarhold::GetWindow<Window>();
+        Recorder().Clear();
+        log.entries.clear();
+    }
+    ~CustomizationWindowTest() override
+    {
+        UILoading::SetStateSwitch({});
+        if (system) {
+            for (const auto& asset : system->availableContexts) {
+                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                    context->SetInstance(nullptr);
+                }
+            }
+        }
+        GameContextSystem::SetInstance(nullptr);
+    }
+
+    std::shared_ptr<Hub::ForgewrightData> Commander(int index) const
+    {
+        return campaign->dataStarhold->team->forgewrightsData[static_cast<std::size_t>(index)];
+    }
+    // The screen on that commander, a few frames on.
+    void Show(int index)
+    {
+        window->forgewrightIndex = index;
+        UIStarhold::DisplaySectorUI(window, false);
+        TickFrames(*app, 3);
+    }
+    Hub::UIStarholdCustomizationSlot* SlotOf(SLOT kind) const
+    {
+        for (Hub::UIStarholdCustomizationSlot* slot : window->Slots()) {
+            if (slot->slot == kind) return slot;
+        }
+        ADD_FAILURE() << "no slot " << static_cast<int>(kind);
+        return nullptr;
+    }
+    // The names of a category's blueprints, in order.
+    static std::vector<std::string> Names(const Hub::UIStarholdCustomizationStorageCategory* category)
+    {
+        std::vector<std::string> names;
+        for (const Hub::UIBlueprint* tile : category->Tiles()) names.push_back(tile->Blueprint ? tile->Blueprint->name : "?");
+        return names;
+    }
+    std::vector<std::vector<std::string>> Shelves() const
+    {
+        std::vector<std::vector<std::string>> shelves;
+        for (const auto* category : window->Storage()->Categories()) shelves.push_back(Names(category));
+        return shelves;
+    }
+    // A new dragged item of the blueprint, as a storage tile makes one.
+    Hub::UIEquipment* ItemOf(const char* blueprint)
+    {
+        for (auto* category : window->Storage()->Categories()) {
+            for (Hub::UIBlueprint* tile : category->Tiles()) {
+                if (tile->Blueprint && tile->Blueprint->name == blueprint) return tile->GetEquipment();
+            }
+        }
+        ADD_FAILURE() << "no tile of " << blueprint;
+        return nullptr;
+    }
+    std::vector<std::string> OneShots()
+    {
+        std::vector<std::string> paths;
+        for (const auto& call : Recorder().Calls()) {
+            using Kind = Engine::AudioCall::Kind;
+            if (call.kind == Kind::OneShot || call.kind == Kind::OneShotAttached) paths.push_back(call.path);
+        }
+        Recorder().Clear();
+        return paths;
+    }
+    std::string ErrorShown() const
+    {
+        Hub::UIStarholdErrorMessage* line = window->ErrorLine();
+        return line && line->IsShown() ? line->Text()->Text() : std::string();
+    }
+
+    std::shared_ptr<GameContextSystem> system;
+    Window* window = nullptr;
+};
+
+// What is tested: the plug rule on every kind of refusal and on the energy limit.
+// Actions: ask the window to plug the rifle into the right hand in each set-up of the table.
+// Expected end state: the verdict; a refusal with messages shows its text for 2 s then glitches
+// the hub, a silent one shows nothing; a refusal changes neither record, slot nor count.
+TEST_F(CustomizationWindowTest, ThePlugRuleRefusesUsedSlotsAndMissingEnergyAndAcceptsTheExactFit)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    const auto commander = Commander(0);
+    const struct {
+        const char* name;
+        bool item;
+        bool plugged;
+        bool occupied;
+        int energyOverCost;
+        bool silent;
+        bool accepted;
+        const char* message;
+    } cases[] = {
+        {"no item", false, false, false, 5, false, false, nullptr},
+        {"a plugged item", true, true, false, 5, false, false, nullptr},
+        {"an occupied slot with energy to spare", true, false, true, 5, false, false, Window::kTermUsed},
+        {"energy left equal to the cost", true, false, false, 0, false, true, nullptr},
+        {"one short", true, false, false, -1, false, false, Window::kTermForbidden},
+        {"one short, silent", true, false, false, -1, true, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hub::UIStarholdCustomizationSlot* right = SlotOf(SLOT::WEAPON_RIGHT);
+        ASSERT_NE(right, nullptr);
+        right->Init(nullptr);
+        commander->RemoveCustomization(SLOT::WEAPON_RIGHT);
+        if (c.occupied) {
+            Hub::UIEquipment* axe = ItemOf("Blueprint_SurgeAxe");
+            ASSERT_NE(axe, nullptr);
+            right->Init(axe->iEquipment);
+            axe->Destroy();
+        }
+        Hub::UIEquipment* item = c.item ? ItemOf("Blueprint_ArcRifle") : nullptr;
+        if (item && c.plugged) item->state = Hub::UIEquipment::STATE::PLUGGED;
+        const int cost = 2;
+        commander->augmentCapacity = cost + c.energyOverCost;
+        window->ErrorLine()->Hide();
+        TickSeconds(*app, 1.0f);
+        OneShots();
+        const int augments = commander->statistics->statAugmentEquiped;
+
+        EXPECT_EQ(window->CanPlug(item, right, c.silent), c.accepted);
+        TickFrames(*app, 4);
+        EXPECT_EQ(ErrorShown(), c.message ? T(c.message) : std::string());
+        if (c.message) {
+            TickSeconds(*app, 2.6f);
+            EXPECT_EQ(ErrorShown(), std::string()) << "gone after 2 s";
+        }
+        const auto sounds = OneShots();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(UIStarhold::kGlitchSound)), c.message ? 1 : 0);
+        if (!c.accepted && item && !c.plugged) {
+            EXPECT_FALSE(window->PlugItemToForgewright(item, right));
+            EXPECT_EQ(commander->GetCustomization(SLOT::WEAPON_RIGHT), nullptr);
+            EXPECT_EQ(right->UiEquipment() != nullptr, c.occupied);
+            EXPECT_EQ(commander->statistics->statAugmentEquiped, augments);
+        }
+        if (item) item->Destroy();
+        TickFrames(*app, 1);
+    }
+}
+
+// What is tested: plugging and unplugging through the window.
+// Actions: plug the drone cradle (cost 0) into the first backpack and the axe (a hands part of
+// cost 3) into the hands; unplug the hands.
+// Expected end state: the drone leaves the augments count, the axe adds exactly one; the record
+// holds each asset for its kind and the slots their items; unplugging empties record and slot,
+// and the count stays.
+TEST_F(CustomizationWindowTest, PluggingCountsCostlyAugmentsOnceAndUnpluggingEmptiesRecordAndSlot)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    const auto commander = Commander(0);
+    const int start = commander->statistics->statAugmentEquiped;
+    const struct {
+        const char* blueprint;
+        SLOT kind;
+        int cost;
+        int added;
+    } plugs[] = {{"Blueprint_WispPack", SLOT::BACKPACK_1, 0, 0}, {"Blueprint_SurgeAxe", SLOT::HANDS, 3, 1}};
+    int counted = start;
+    for (const auto& p : plugs) {
+        SCOPED_TRACE(p.blueprint);
+        Hub::UIEquipment* item = ItemOf(p.blueprint);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->custoBhv, nullptr);
+        EXPECT_EQ(item->custoBhv->GetPlugCost(), p.cost);
+        ASSERT_TRUE(window->PlugItemToForgewright(item, SlotOf(p.kind)));
+        counted += p.added;
+        EXPECT_EQ(commander->statistics->statAugmentEquiped, counted);
+        EXPECT_EQ(commander->GetCustomization(p.kind), content.Named<Hub::Blueprint>(p.blueprint)->GetEquipment());
+        EXPECT_EQ(SlotOf(p.kind)->UiEquipment(), item);
+        EXPECT_EQ(item->state, Hub::UIEquipment::STATE::PLUGGED);
+    }
+    window->UnPlugItemToForgewright(SlotOf(SLOT::HANDS));
+    EXPECT_EQ(commander->GetCustomization(SLOT::HANDS), nullptr);
+    EXPECT_EQ(SlotOf(SLOT::HANDS)->UiEquipment(), nullptr);
+    EXPECT_EQ(commander->statistics->statAugmentEquiped, counted) << "the count never drops";
+    EXPECT_EQ(Hub().team->forgewrightsData.size(), 3u);
+}
+
+// What is tested: the storage's categories, with and without a commander, and the one-each option.
+// Actions: the window's Init; show Aldren; with the option on, give Maelis the rifle, show
+// Aldren, then Maelis and unplug it.
+// Expected end state: weapons (hands and weapon slots) then support (backpacks), in unlock order,
+// titled and coloured as the fixed categories are; the helm (a head part) in neither; Init leaves
+// the header as it was; with the option, the rifle carried by anybody is missing for everybody
+// until it is unplugged.
+TEST_F(CustomizationWindowTest, TheStorageListsWeaponsThenSupportAndHidesCarriedPartsWithOneEach)
+{
+    ASSERT_NE(window, nullptr);
+    using Lists = std::vector<std::vector<std::string>>;
+    const Lists all{{"Blueprint_SurgeAxe", "Blueprint_ArcRifle"}, {"Blueprint_WardenPack", "Blueprint_WispPack"}};
+
+    Engine::Label* name = window->Storage()->Name();
+    ASSERT_NE(name, nullptr);
+    name->SetText("before");
+    window->Init();
+    TickFrames(*app, 1);
+    EXPECT_EQ(Shelves(), all);
+    EXPECT_EQ(name->Text(), "before") << "no commander: the header is untouched";
+    EXPECT_EQ(window->Storage()->forgewrightData, nullptr);
+
+    Show(0);
+    EXPECT_EQ(Shelves(), all);
+    EXPECT_EQ(name->Text(), Commander(0)->GetName());
+    const auto categories = window->Storage()->Categories();
+    ASSERT_EQ(categories.size(), 2u);
+    const struct {
+        const char* term;
+    } titles[] = {{Hub::UIStarholdCustomizationStorage::kTermWeapons}, {Hub::UIStarholdCustomizationStorage::kTermSupport}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Engine::Label* title = categories[i]->TextSectionName();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->Text(), T(titles[i].term));
+        const Engine::Color expected{190.0f / 255.0f, 184.0f / 255.0f, 162.0f / 255.0f, 1.0f};
+        EXPECT_EQ(title->GetColor(), expected);
+    }
+    TickFrames(*app, 2);
+    ASSERT_NE(window->Storage()->firstObjectStorage.Get(), nullptr);
+    EXPECT_EQ(window->Storage()->firstObjectStorage.Get(), categories[0]->Tiles()[0]->GetGameObject());
+
+    Hub().Settings().TechWeaponOne(true);
+    Commander(1)->AddCustomization(SLOT::WEAPON_RIGHT, content.Named<Hub::Blueprint>("Blueprint_ArcRifle")->GetEquipment());
+    Show(0);
+    EXPECT_EQ(Shelves(), (Lists{{"Blueprint_SurgeAxe"}, {"Blueprint_WardenPack", "Blueprint_WispPack"}}));
+    Show(1);
+    EXPECT_EQ(Shelves(), (Lists{{"Blueprint_SurgeAxe"}, {"Blueprint_WardenPack", "Blueprint_WispPack"}}))
+        << "the owner does not see it either";
+    ASSERT_NE(SlotOf(SLOT::WEAPON_RIGHT)->UiEquipment(), nullptr);
+    window->UnPlugItemToForgewright(SlotOf(SLOT::WEAPON_RIGHT));
+    TickFrames(*app, 1);
+    EXPECT_EQ(Shelves(), all);
+}
+
+// What is tested: equipping by a double click on a storage tile.
+// Actions: double-click the rifle's tile three times (the rifle fits both weapon slots).
+// Expected end state: the first fills the later of the two free weapon slots in the window's slot
+// order (the right hand), the second the left; the third finds none free: the "used" refusal and
+// no item left behind.
+TEST_F(CustomizationWindowTest, ADoubleClickFillsTheLastFreeFittingSlotThenRefuses)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    const auto commander = Commander(0);
+    Hub::UIBlueprint* tile = window->Storage()->Categories()[0]->Tiles()[1];
+    ASSERT_EQ(tile->Blueprint->name, "Blueprint_ArcRifle");
+    const auto rifle = tile->Blueprint->GetEquipment();
+    // The live items under the hub's interface root.
+    const auto items = [&] {
+        std::size_t live = 0;
+        for (Hub::UIEquipment* each : RootObject()->GetComponentsInChildren<Hub::UIEquipment>(true)) {
+            if (!each->GetGameObject()->IsDestroyPending()) ++live;
+        }
+        return live;
+    };
+    const struct {
+        SLOT filled;
+        const char* message;
+    } clicks[] = {{SLOT::WEAPON_RIGHT, nullptr}, {SLOT::WEAPON_LEFT, nullptr}, {SLOT::NONE, Window::kTermUsed}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(static_cast<int>(c.filled));
+        window->ErrorLine()->Hide();
+        const std::size_t before = items();
+        Engine::PointerEventData data;
+        data.clickCount = 2;
+        tile->OnPointerClick(data);
+        TickFrames(*app, 4);
+        EXPECT_EQ(ErrorShown(), c.message ? T(c.message) : std::string());
+        if (c.filled != SLOT::NONE) {
+            EXPECT_EQ(commander->GetCustomization(c.filled), rifle);
+            ASSERT_NE(SlotOf(c.filled)->UiEquipment(), nullptr);
+            EXPECT_EQ(items(), before + 1);
+        } else {
+            EXPECT_EQ(items(), before) << "the refused item goes";
+        }
+    }
+}
+
+// What is tested: a drag out of the storage.
+// Actions: begin a drag on the rifle's tile, then end it over nothing.
+// Expected end state: a new rifle item is in the pointer's hand while the tile stays in its
+// category, the storage's list stops scrolling; at the end the list scrolls again and the
+// unplugged item goes.
+TEST_F(CustomizationWindowTest, DraggingATileHandsOverANewItemAndHoldsTheListStill)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    Engine::ScrollRect* list = window->Storage()->ScrollView();
+    ASSERT_NE(list, nullptr);
+    Hub::UIBlueprint* tile = window->Storage()->Categories()[0]->Tiles()[1];
+    ASSERT_EQ(tile->Blueprint->name, "Blueprint_ArcRifle");
+    Engine::PointerEventData data;
+    tile->OnBeginDrag(data);
+    Engine::GameObject* dragged = data.pointerDrag.Get();
+    ASSERT_NE(dragged, nullptr);
+    Hub::UIEquipment* item = dragged->GetComponent<Hub::UIEquipment>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetEquipment()->GetRefEquipment(), tile->Blueprint->GetEquipment());
+    EXPECT_NE(dragged, tile->GetGameObject());
+    EXPECT_EQ(window->Storage()->Categories()[0]->Tiles()[1], tile) << "the tile stays";
+    EXPECT_FALSE(list->Enabled());
+    item->OnEndDrag(data);
+    EXPECT_TRUE(list->Enabled());
+    TickFrames(*app, 1);
+    EXPECT_EQ(data.pointerDrag.Get(), nullptr) << "the item dropped on nothing goes";
+}
+
+// What is tested: the commander arrows.
+// Actions: previous from the first of three, next from the last; then with one commander; then
+// with none; then a selection at an index past the squad.
+// Expected end state: the index wraps both ways, each switch plays the switch sound then the new
+// commander's own and shows the screen anew, the window listening to the new commander only; one
+// commander reselects itself; an empty squad and a
+// stale index change nothing and show nobody.
+TEST_F(CustomizationWindowTest, TheArrowsWrapAroundTheSquadAndAnEmptyOrStaleSquadShowsNobody)
+{
+    ASSERT_NE(window, nullptr);
+    const struct {
+        int squad;
+        int from;
+        bool next;
+        int to;
+    } cases[] = {{3, 0, false, 2}, {3, 2, true, 0}, {3, 1, true, 2}, {1, 0, false, 0}, {1, 0, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.squad) + " from " + std::to_string(c.from) + (c.next ? " next" : " previous"));
+        Hub().team->forgewrightsData.resize(static_cast<std::size_t>(c.squad));
+        Show(c.from);
+        OneShots();
+        c.next ? window->OnClickBtnNextForgewright() : window->OnClickBtnPrevForgewright();
+        EXPECT_EQ(window->forgewrightIndex, c.to);
+        // Tovan's identity has no selection sound of its own: silence.
+        std::vector<std::string> expected{Window::kSwitchSound};
+        if (const std::string own = Commander(c.to)->GetInfo()->sfxSelectionHub; !own.empty()) expected.push_back(own);
+        expected.emplace_back(UIStarhold::kGlitchSound);
+        EXPECT_EQ(OneShots(), expected);
+        TickSeconds(*app, 0.5f);
+        EXPECT_EQ(window->forgewrightData, Commander(c.to));
+        // Only the commander shown has the window listening to its skill tree (skill bar, storage).
+        for (int i = 0; i < c.squad; ++i) EXPECT_EQ(Commander(i)->OnSkillTreeDataChanged.Count(), i == c.to ? 2u : 0u) << i;
+    }
+
+    Hub().team->forgewrightsData.clear();
+    OneShots();
+    window->forgewrightIndex = 0;
+    window->OnClickBtnNextForgewright();
+    window->OnClickBtnPrevForgewright();
+    EXPECT_EQ(window->forgewrightIndex, 0);
+    EXPECT_TRUE(OneShots().empty());
+
+    Hub().team->forgewrightsData.resize(1);
+    window->forgewrightData = nullptr;
+    window->forgewrightIndex = 4;
+    window->Select();
+    EXPECT_EQ(window->forgewrightData, nullptr) << "an index past the squad shows nothing";
+}
+
+// What is tested: the skill-tree toggle and leaving the window.
+// Actions: press the skill-tree button, wait, press it again, wait; open it once more and leave.
+// Expected end state: open: its sound, storage closed, panel open, the dimmer shown and at 0.95
+// after 0.5 s, the discipline context pushed; again: the closing sound, storage open, the
+// dimmer at 0 and hidden, the layer gone; leaving closes the panel without a sound and resets
+// the layers.
+TEST_F(CustomizationWindowTest, TheSkillTreeButtonTogglesThePanelOverTheDimmer)
+{
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(system, nullptr);
+    Show(0);
+    Hub::UIStarholdSkillTree* tree = window->SkillTree();
+    Engine::Image* dimmer = window->ImgBG();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(dimmer, nullptr);
+    auto* discipline = Cindral::Contexts::GameContextStarholdCohortCustomizeDiscipline::Instance();
+    const int base = system->layer;
+    OneShots();
+
+    window->OpenSkillTree();
+    EXPECT_THAT(OneShots(), ::testing::Contains(std::string(Window::kSkillTreeOpenSound)));
+    EXPECT_EQ(tree->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_EQ(window->Storage()->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_TRUE(dimmer->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(system->layer, base + 1);
+    EXPECT_TRUE(GameContextSystem::HasContext(discipline));
+    EXPECT_EQ(tree->Commander(), Commander(0));
+    TickSeconds(*app, 0.6f);
+    EXPECT_NEAR(dimmer->Alpha(), Window::kDimmerAlpha, 1e-3f);
+
+    window->OpenSkillTree();
+    EXPECT_THAT(OneShots(), ::testing::Contains(std::string(Window::kSkillTreeCloseSound)));
+    EXPECT_EQ(tree->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_EQ(window->Storage()->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_EQ(system->layer, base);
+    EXPECT_FALSE(GameContextSystem::HasContext(discipline));
+    TickSeconds(*app, 0.6f);
+    EXPECT_NEAR(dimmer->Alpha(), 0.0f, 1e-3f);
+    EXPECT_FALSE(dimmer->GetGameObject()->ActiveSelf());
+
+    window->OpenSkillTree();
+    OneShots();
+    window->Leave();
+    EXPECT_THAT(OneShots(), ::testing::Not(::testing::Contains(std::string(Window::kSkillTreeCloseSound))));
+    EXPECT_EQ(tree->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_EQ(system->layer, 0);
+    EXPECT_FALSE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCohortCustomize::Instance()));
+}
+
+} // namespace
+} // namespace HubRootTests
