@@ -111,7 +111,7 @@ TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRi
     EXPECT_EQ(storage->GetState(), UIPanel::STATE::OPEN);
     EXPECT_EQ(window->EntityInfoPanel()->GetState(), UIPanel::STATE::OPEN);
     EXPECT_EQ(Text("CustomizationScreen/Storage/Body/Header/Name"), commander->GetName());
-    EXPECT_EQ(window->EntityInfo()->record, commander);
+    EXPECT_EQ(window->EntityInfo()->forgewrightData, commander);
 
     Hub::UIStarholdCustomizationSlot* right = nullptr;
     for (Hub::UIStarholdCustomizationSlot* slot : window->Slots()) {

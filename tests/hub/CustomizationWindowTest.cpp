@@ -17,6 +17,7 @@
 #include "hub/UIStarholdSkillTree.h"
 #include "hub/UIStarholdWindowCustomization.h"
 #include "data/Equipment.h"
+#include "data/EquipmentBehaviourModelCustomizeForgewright.h"
 #include "data/IEquipment.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
