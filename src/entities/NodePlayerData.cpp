@@ -10,6 +10,8 @@
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/exploration/DungeonEventSimple.h"
 #include "tasks/exploration/RoomData.h"
 
 #include <algorithm>
@@ -90,6 +92,32 @@ void NodePlayerData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectabl
     if (next->statistics) next->statistics->SetPlayer(current->player);
 }
 
+void NodePlayerData::SerializeDlcSchismarEvents(Brasswick::Engine::Archive& archive)
+{
+    std::vector<Exploration::DungeonEventSimple> chain;
+    if (!archive.IsReading()) {
+        chain.reserve(dlcSchismarEvents.size());
+        for (const auto& node : dlcSchismarEvents) {
+            Exploration::DungeonEventSimple& link = chain.emplace_back();
+            if (!node) continue;
+            link.dungeonEvent = node->GetDungeonEvent();
+            link.isStarted = node->GetIsStarted();
+            link.isEnded = node->GetIsEnded();
+        }
+    }
+    archive.Field("dlcSchismarEvents", chain);
+    if (!archive.IsReading()) return;
+    dlcSchismarEvents.clear();
+    for (Exploration::DungeonEventSimple& link : chain) {
+        if (!link.dungeonEvent) {
+            // An event the game no longer has cannot be played: the chain goes on without it.
+            archive.Warn("NodePlayerData dlcSchismarEvents holds an event the game no longer has; it is left out");
+            continue;
+        }
+        dlcSchismarEvents.push_back(std::make_shared<Exploration::DungeonEventSimple>(std::move(link)));
+    }
+}
+
 void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
 {
     using Saves::SaveChecks;
@@ -107,8 +135,11 @@ void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("missionStayAfterCompletion", missionStayAfterCompletion);
     archive.Field("vexilInitiativeInNextBattle", vexilInitiativeInNextBattle);
     archive.Field("roomEncounters", roomEncounters);
-    SaveChecks::Enum(archive, "dlcSchismarTemplate", dlcSchismarTemplate, &Exploration::RoomTemplateData::IsValid);
-    SaveChecks::Enum(archive, "dlcSchismarStartPosition", dlcSchismarStartPosition, &Interactive::AreaSpawnDataMb::IsValid);
+    SerializeDlcSchismarEvents(archive);
+    SaveChecks::EnumOr(archive, "NodePlayerData", "dlcSchismarTemplate", dlcSchismarTemplate,
+                       &Exploration::RoomTemplateData::IsValid, Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
+    SaveChecks::EnumOr(archive, "NodePlayerData", "dlcSchismarStartPosition", dlcSchismarStartPosition,
+                       &Interactive::AreaSpawnDataMb::IsValid, Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1);
     archive.Field("targetsToKill", targetsToKill);
 }
 

@@ -63,9 +63,9 @@ public:
     int vexilInitiativeInNextBattle = 0;
     // Battle rooms already used by event fights.
     std::vector<std::shared_ptr<Exploration::RoomData>> roomEncounters;
-    // The expansion campaign's map: its event markers (not saved), and the template and start
-    // position of its next room.
-    std::vector<INodeDungeonEvent*> dlcSchismarEvents;
+    // The second content pack's chain of events, in the objective's order, owned here and saved
+    // with their ended flags; and the template and start position its battle is to use.
+    std::vector<std::shared_ptr<INodeDungeonEvent>> dlcSchismarEvents;
     Exploration::RoomTemplateData::TEMPLATE dlcSchismarTemplate = Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1;
     Interactive::AreaSpawnDataMb::START_POSITION dlcSchismarStartPosition =
         Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1;
@@ -102,6 +102,9 @@ public:
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     // The side asset is required: a save naming one the game no longer has fails to load.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    void SerializeDlcSchismarEvents(Brasswick::Engine::Archive& archive);
 };
 
 } // namespace Cindral::Dungeon::Entities

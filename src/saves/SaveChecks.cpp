@@ -87,6 +87,13 @@ void SaveChecks::ZeroIfNegative(Brasswick::Engine::Archive& archive, std::string
     value = 0;
 }
 
+void SaveChecks::WarnReset(Brasswick::Engine::Archive& archive, std::string_view record, std::string_view name,
+                           long long value, long long fallback)
+{
+    archive.Warn(std::string(record) + " " + std::string(name) + " " + std::to_string(value) + " is no known value; read as " +
+                 std::to_string(fallback));
+}
+
 bool SaveChecks::IsContentPath(std::string_view path)
 {
     if (path.empty()) return true;

@@ -4,6 +4,8 @@
 
 #include <glm/fwd.hpp>
 
+#include <limits>
+#include <type_traits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,25 @@ public:
     {
         archive.Field(name, value);
         if (archive.IsReading() && value && !valid(*value)) FailUnknown(archive, name, static_cast<long long>(*value));
+    }
+
+    // A choice that reads as `fallback`, with a warning naming `record` and the field, when the
+    // save holds a number outside the enum's values (however wide).
+    template <class E>
+    static void EnumOr(Brasswick::Engine::Archive& archive, std::string_view record, std::string_view name, E& value,
+                       bool (*valid)(E), E fallback)
+    {
+        long long number = static_cast<long long>(value);
+        archive.Field(name, number);
+        if (!archive.IsReading()) return;
+        using Under = std::underlying_type_t<E>;
+        if (number >= static_cast<long long>(std::numeric_limits<Under>::min()) &&
+            number <= static_cast<long long>(std::numeric_limits<Under>::max()) && valid(static_cast<E>(number))) {
+            value = static_cast<E>(number);
+            return;
+        }
+        WarnReset(archive, record, name, number, static_cast<long long>(fallback));
+        value = fallback;
     }
 
     // Each element of a list.
@@ -107,6 +128,8 @@ private:
         }
     }
 
+    static void WarnReset(Brasswick::Engine::Archive& archive, std::string_view record, std::string_view name,
+                          long long value, long long fallback);
     [[noreturn]] static void FailUnknown(Brasswick::Engine::Archive& archive, std::string_view name, long long value);
     [[noreturn]] static void FailMissing(Brasswick::Engine::Archive& archive, std::string_view name);
     [[noreturn]] static void FailNullItem(Brasswick::Engine::Archive& archive, std::string_view name, std::size_t index);

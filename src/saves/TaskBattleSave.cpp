@@ -106,7 +106,10 @@ void TaskBattleSave::Save(SaveState* save)
 {
     if (SaveState* current = SaveManager::Get()) current->dataBattle = nullptr;
     Dungeon::Exploration::Room* room = BattleManager::room;
-    if (!save || !room) return;
+    // A room without a battle record is no battle yet (the second pack's chain plays its events
+    // in its battle room): the save is the mission's alone, as a battle save without its battle
+    // could never be loaded.
+    if (!save || !room || !BattleManager::battleData) return;
 
     save->dataBattle = SaveDataBattle::GetDefault();
     SaveDataBattleState& state = *save->dataBattle->state;

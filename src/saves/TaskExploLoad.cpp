@@ -30,6 +30,7 @@
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskDlcSchismarLaunchMission.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskDungeonModifierRefresh.h"
@@ -185,6 +186,14 @@ Brasswick::Engine::Routine TaskExploLoad::Execute4()
 {
     if (!save->IsState(SaveState::Data::STATE::BATTLE)) {
         AppendStep(std::make_shared<Dungeon::Timelines::StepExplorationFmodMusicStart>());
+        // The second pack's mission has no map to come back to: its room opens again and its
+        // chain resumes at the first event the save holds as not ended.
+        if (IsExpansion() && DungeonManager::testMod != DungeonManager::TEST_MOD::ROOM) {
+            auto launch = std::make_shared<Dungeon::Exploration::Tasks::TaskDlcSchismarLaunchMission>(
+                DungeonManager::mission->dlcSchismarRoomData);
+            launch->SetRestored(true);
+            co_yield Execute(launch);
+        }
         co_return;
     }
     const auto battle = save->dataBattle && save->dataBattle->state ? save->dataBattle->state->battleData : nullptr;

@@ -340,6 +340,7 @@ struct ModeCase {
     const char* restored;  // the mission played after the restore
     std::vector<std::string> notes;  // the mission-level services on the lanes, in order
     bool map;
+    bool chain;  // the pack's chain opens its room and waits at its first event
 };
 
 class ExplorationRestoreModeTest : public MissionRestoreTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -357,11 +358,20 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     DungeonManager::testMod = c.testMod;  // the development scene that loads the slot sets it
     LoadSlot();
     LaneReader lanes;
-    ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
+    // The chain waits for the player at its first event: its restore is read once it waits there.
+    const bool restored = Restore(c.chain ? 300 : 120, [&] { lanes.Record(); });
+    if (!c.chain) {
+        ASSERT_TRUE(restored);
+    }
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u) << "the exploration music starts";
     EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepExploration"}), std::vector<std::string>{});
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIObjectivesShowMission"}), c.notes);
-    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUILoadingHide>().empty()) << "the loading screen stays";
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUILoadingHide>().empty(), !c.chain)
+        << "only the chain lifts the loading screen, over its room";
+    EXPECT_EQ(app->Scenes().IsLoaded("Schismar_Arena_01"), c.chain);
+    EXPECT_EQ(std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskExploEventDialog>(
+                  BlackboxManager::GetCurrentTask()) != nullptr,
+              c.chain);
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, c.restored);
     EXPECT_EQ(DungeonManager::map != nullptr, c.map);
@@ -373,11 +383,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1", "Mission_Schismar_X1",
                  {"StepUIObjectivesShowMission 1"},
-                 false},
+                 false, true},
         // The single-room test mode saves the mission list's first mission, and skips to the music.
         ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission", "Mission_Sethnar_01",
                  {},
-                 false}),
+                 false, false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

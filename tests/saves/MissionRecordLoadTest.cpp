@@ -1,6 +1,7 @@
 #include "MissionRecordFixture.h"
 
 #include "saves/SaveTypes.h"
+#include "support/LogCapture.h"
 #include "tasks/exploration/DungeonManager.h"
 
 #include <nlohmann/json.hpp>
@@ -114,9 +115,6 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
         {"road direction",
          [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["roomConnections"][1]["room2Direction"] = 4; }); },
          "Dungeon.sav map.roomConnections[1]: unknown value of room2Direction: 4"},
-        {"side's start position",
-         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { Side(d)["dlcSchismarStartPosition"] = 3; }); },
-         "Dungeon.sav state.players[0].data[0]: unknown value of dlcSchismarStartPosition: 3"},
         {"battle template number",
          [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["battleData"]["template"] = 12; }); },
          "Battle.sav state.battleData: unknown value of template: 12"},
@@ -339,6 +337,47 @@ TEST_F(MissionRecordLoadTest, ValuesTheGameWritesLoad)
         ASSERT_TRUE(result.Succeeded()) << result.error;
         ASSERT_NE(SaveManager::Get(), nullptr);
         c.check(*SaveManager::Get());
+    }
+}
+
+// The pack's layout and start position the side saved, when outside their values, fall back to
+// the first ones. Actions: save a valid slot, write the row's number into one of the two fields
+// on disk (the other a known value), load it. Expected: the load succeeds; that field reads as the first
+// value with one warning naming the field and the number; the other field is as saved.
+TEST_F(MissionRecordLoadTest, APackChoiceOutsideItsValuesReadsAsTheFirstWithAWarning)
+{
+    using TEMPLATE = Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE;
+    using START_POSITION = Cindral::Dungeon::Interactive::AreaSpawnDataMb::START_POSITION;
+    // Each row also writes the other field with a value of its own (layout 5, start position 3).
+    const struct {
+        const char* field;
+        long long value;
+        TEMPLATE layout;
+        START_POSITION start;
+    } rows[] = {
+        {"dlcSchismarStartPosition", 3, TEMPLATE::TEMPLATE_5, START_POSITION::START_POSITION_1},
+        {"dlcSchismarStartPosition", -1, TEMPLATE::TEMPLATE_5, START_POSITION::START_POSITION_1},
+        {"dlcSchismarTemplate", 10, TEMPLATE::TEMPLATE_1, START_POSITION::START_POSITION_3},
+        {"dlcSchismarTemplate", 1LL << 40, TEMPLATE::TEMPLATE_1, START_POSITION::START_POSITION_3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.field) + " " + std::to_string(row.value));
+        SaveBattleSlot();
+        EditJson(Dungeon(), [&](json& d) {
+            Side(d)["dlcSchismarTemplate"] = 4;
+            Side(d)["dlcSchismarStartPosition"] = 2;
+            Side(d)[row.field] = row.value;
+        });
+        LogCapture warnings;
+        SaveResult result;
+        SaveManager::Load(0, result);
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        const auto side = SaveManager::Get()->dataDungeon->state->players[0]->GetData<Entities::NodePlayerData>();
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->dlcSchismarTemplate, row.layout);
+        EXPECT_EQ(side->dlcSchismarStartPosition, row.start);
+        EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {row.field, std::to_string(row.value), "read as 0"}), 1)
+            << warnings.Text();
     }
 }
 

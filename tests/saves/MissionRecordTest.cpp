@@ -219,7 +219,7 @@ TEST_F(MissionRecordTest, RecordsWriteTheirFieldsUnderTheirNamesInOrder)
     EXPECT_EQ(Members(state["players"][0]["data"][0]),
               InFile(Names{"player", "attributes", "buffs", "tacticalPoint", "resourceData", "visitedRooms", "room",
                      "raggantsTargetGuid", "missionEnded", "statistics", "missionIntroSeen", "missionStayAfterCompletion",
-                     "vexilInitiativeInNextBattle", "roomEncounters", "dlcSchismarTemplate", "dlcSchismarStartPosition",
+                     "vexilInitiativeInNextBattle", "roomEncounters", "dlcSchismarEvents", "dlcSchismarTemplate", "dlcSchismarStartPosition",
                      "targetsToKill"}));
     EXPECT_EQ(Members(state["players"][0]["data"][1]), InFile(Names{"position", "localEulerRotation"}));
     EXPECT_EQ(Members(state["cinematicData"]), InFile(Names{"cinematicStepDone"}));

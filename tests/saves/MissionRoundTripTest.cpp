@@ -1,6 +1,8 @@
 #include "MissionRestoreFixture.h"
 
 #include "hub/Mission.h"
+#include "hub/MissionObjective.h"
+#include "tasks/exploration/DungeonEventSimple.h"
 #include "tasks/battle/ITurnEntity.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +60,19 @@ TEST_P(MissionRoundTripTest, SavingARestoredMissionWritesTheSameFiles)
     if (c.expansion) {
         DungeonManager::mission = Asset<Cindral::Hub::Mission>("Mission_Schismar_X1");
         RegisterAllOf<Cindral::Hub::Mission>();
+        // Its chain as the launch builds it, saved with the first event ended and the second's
+        // dialog open: the restore resumes there, which changes nothing of the chain.
+        auto& chain = DungeonManager::GetCindral()->GetNodePlayerData()->dlcSchismarEvents;
+        chain.clear();
+        for (const auto& event : DungeonManager::mission->primaryObjective->GetEvents()) {
+            auto node = std::make_shared<Cindral::Dungeon::Exploration::DungeonEventSimple>();
+            node->Setup(event, {}, glm::vec2(0.0f), nullptr);
+            chain.push_back(std::move(node));
+        }
+        ASSERT_EQ(chain.size(), 3u);
+        chain[0]->SetIsStarted(true);
+        chain[0]->SetIsEnded(true);
+        chain[1]->SetIsStarted(true);
     }
     if (c.battle) {
         StartBattle();

@@ -1,5 +1,6 @@
 #include "tasks/exploration/DungeonEventSimple.h"
 
+#include "platform/serialization/Archive.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/TaskINodeDungeonEventEmptyHide.h"
 #include "tasks/exploration/TaskINodeDungeonEventEmptyShow.h"
@@ -24,6 +25,14 @@ std::shared_ptr<Blackbox::Tasks::Task> DungeonEventSimple::GetTaskShow(float /*s
 std::shared_ptr<Blackbox::Tasks::Task> DungeonEventSimple::GetTaskHide()
 {
     return std::make_shared<Tasks::TaskINodeDungeonEventEmptyHide>(this);
+}
+
+void DungeonEventSimple::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("dungeonEvent", dungeonEvent);
+    archive.Field("isStarted", isStarted);
+    archive.Field("isEnded", isEnded);
+    if (archive.IsReading()) eventDialog = dungeonEvent ? dungeonEvent->startDialog : nullptr;
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -5,10 +5,15 @@
 #include <memory>
 #include <vector>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Cindral::Dungeon::Exploration {
 
-// An event without a place on a map (a mission opened straight into a battle room): the
-// contract without a scene object, node, objective, glyphs or record; its room is (0, 0).
+// An event without a place on a map (a mission opened straight into a battle room, or a link
+// of the second content pack's chain): the contract without a scene object, node, objective,
+// glyphs or record of its own; its room is (0, 0). The chain saves it by value (Serialize).
 class DungeonEventSimple : public virtual Entities::INodeDungeonEvent {
 public:
     DungeonEventSimple();
@@ -40,6 +45,9 @@ public:
     // The empty kind's show and hide tasks for it.
     std::shared_ptr<Blackbox::Tasks::Task> GetTaskShow(float scale) override;
     std::shared_ptr<Blackbox::Tasks::Task> GetTaskHide() override;
+
+    // "dungeonEvent", "isStarted", "isEnded"; the dialog is the event's start dialog again.
+    void Serialize(Brasswick::Engine::Archive& archive);
 };
 
 } // namespace Cindral::Dungeon::Exploration

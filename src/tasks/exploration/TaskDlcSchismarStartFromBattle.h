@@ -13,8 +13,11 @@ class Room;
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // The second content pack's way back from a battle just left, given the battle's record and
-// the room it was fought in. The room is held weakly: none once its scene is gone. Here: it
-// notes "TaskDlcSchismarStartFromBattle <state|(none)> <room|(no room)>" and changes nothing.
+// the room it was fought in (its scene stays loaded for the pack's mission). The room is held
+// weakly: none once its scene is gone. The room is shown again through its cinematic camera,
+// its battle layouts hidden, the loading screen lifted; "CinematicMode" is 1 and the exploration
+// music plays while the mission ends: in defeat for a lost battle, else in victory; then
+// "CinematicMode" is 0.
 class TaskDlcSchismarStartFromBattle : public Blackbox::Tasks::Task {
 public:
     TaskDlcSchismarStartFromBattle(std::shared_ptr<BattleData> battleData, Room* room);
@@ -25,6 +28,10 @@ public:
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+
+    // The two endings, run by Execute.
+    Brasswick::Engine::Routine Victory();
+    Brasswick::Engine::Routine Defeat();
 
 private:
     std::shared_ptr<BattleData> battleData;

@@ -4,8 +4,8 @@
 #include "entities/INodeDungeonEvent.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
-#include "platform/core/Log.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskDlcSchismarStartBattle.h"
 #include "tasks/exploration/TaskINodeDungeonEventTrigger.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
@@ -17,19 +17,18 @@ Brasswick::Engine::Routine TaskDlcSchismarTriggerNextEvent::Execute()
     const std::shared_ptr<Entities::NodePlayerData> data = player ? player->GetNodePlayerData() : nullptr;
     Entities::INodeDungeonEvent* next = nullptr;
     if (data) {
-        for (Entities::INodeDungeonEvent* node : data->dlcSchismarEvents) {
+        for (const std::shared_ptr<Entities::INodeDungeonEvent>& node : data->dlcSchismarEvents) {
             if (node && !node->GetIsEnded()) {
-                next = node;
+                next = node.get();
                 break;
             }
         }
     }
     if (!next) {
-        Brasswick::Engine::Log::Warning("[TaskDlcSchismarTriggerNextEvent] every event of the chain has ended; the chain's battle start is not built yet");
+        co_yield Execute(std::make_shared<TaskDlcSchismarStartBattle>());
         co_return;
     }
-    auto trigger = std::make_shared<TaskINodeDungeonEventTrigger>(next);
-    co_yield Task::Execute(trigger);
+    co_yield Execute(std::make_shared<TaskINodeDungeonEventTrigger>(next));
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

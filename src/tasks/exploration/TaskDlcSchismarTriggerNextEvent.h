@@ -5,9 +5,8 @@
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Moves the second content pack's mission chain on, once the timeline is empty: the first event
-// of the chain (the player side's list) not yet ended is triggered. When every event has ended,
-// the chain's battle comes next; that start is not built yet, so it is a warning and the chain
-// stops there.
+// of the chain (the player side's list, in the objective's order) not yet ended is triggered.
+// When every event has ended, or the chain is empty, the chain's battle starts.
 class TaskDlcSchismarTriggerNextEvent : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

@@ -18,17 +18,8 @@ Brasswick::Engine::Routine TaskExploDefeat::Execute()
 {
     if (DungeonManager::dungeonEvent) AddAction(std::make_shared<Actions::ActionINodeDungeonEventEnd>(DungeonManager::dungeonEvent));
 
+    co_yield ShowOutcome(false);
     const std::shared_ptr<Hub::Mission> mission = DungeonManager::mission;
-    // Read into locals first: the routines take their own copies.
-    const bool hidden = mission && mission->missionFailHide;
-    std::string text;
-    std::vector<std::string> dialog;
-    if (mission) {
-        text = mission->missionFail;
-        dialog = mission->failDialog;
-    }
-    co_yield ShowAndWait(mission, hidden, text, false);
-    co_yield HideAndTell(dialog);
 
     const auto& used = DungeonManager::canticlesUsed;
     OnMissionDefeat.Invoke(mission, used ? static_cast<int>(used->size()) : 0);

@@ -79,4 +79,20 @@ Brasswick::Engine::Routine TaskExploMissionEndPanel::HideAndTell(std::vector<std
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 }
 
+Brasswick::Engine::Routine TaskExploMissionEndPanel::ShowOutcome(bool success)
+{
+    const std::shared_ptr<Hub::Mission> mission = DungeonManager::mission;
+    // Read into locals first: the routines take their own copies.
+    bool hidden = false;
+    std::string text;
+    std::vector<std::string> dialog;
+    if (mission) {
+        hidden = success ? mission->missionSuccessHide : mission->missionFailHide;
+        text = success ? mission->missionSuccess : mission->missionFail;
+        dialog = success ? mission->successDialog : mission->failDialog;
+    }
+    co_yield ShowAndWait(mission, hidden, text, success);
+    co_yield HideAndTell(dialog);
+}
+
 } // namespace Cindral::Dungeon::Exploration::Tasks

@@ -33,6 +33,9 @@ protected:
     // Shown or not: the panel hidden, continue no longer listened to, the input and game
     // contexts reset; then the story lines, when there are any, played to their end.
     Brasswick::Engine::Routine HideAndTell(std::vector<std::string> dialog);
+    // Both, for the running mission's success or failure: its hide flag, text and dialog of
+    // that outcome.
+    Brasswick::Engine::Routine ShowOutcome(bool success);
 
 private:
     void Subscribe(bool add);

@@ -20,6 +20,7 @@
 #include "hub/ObjectiveKillAllEnemies.h"
 #include "platform/core/LogType.h"
 #include "platform/render/Camera.h"
+#include "tasks/exploration/TaskDlcSchismarStartFromBattle.h"
 #include "tasks/battle/IGroupRoomItemSearchable.h"
 #include "tasks/battle/IRoomItem.h"
 #include "tasks/battle/TaskBattleKillAllEnemiesCheckState.h"
@@ -98,13 +99,18 @@ protected:
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         const auto over = [this, done, restarts] {
-            return restarts ? !StandInNotes::Notes({"TaskDlcSchismarStartFromBattle"}).empty() || SentAway() > 0
-                            : *done;
+            if (auto started = std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskDlcSchismarStartFromBattle>(
+                    BlackboxManager::GetCurrentTask())) {
+                packReturn = started;
+            }
+            return restarts ? packReturn != nullptr || SentAway() > 0 : *done;
         };
         ASSERT_TRUE(TickUntil(over, 600)) << "the task did not end";
         ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600))
             << ::testing::PrintToString(lanes.Texts());
     }
+    // The pack's return, once the leave has started it.
+    std::shared_ptr<Cindral::Dungeon::Exploration::Tasks::TaskDlcSchismarStartFromBattle> packReturn;
     // How many units the exploration's return has sent to where bodies wait between battles.
     int SentAway() const
     {
@@ -211,19 +217,23 @@ TEST_F(BattleLeaveTest, ThePacksMissionKeepsItsRoomAndALeaveWithoutRoomOrRecordS
     BattleManager::battleData = std::make_shared<Cindral::Dungeon::Exploration::BattleData>();
     BattleManager::battleData->state = BattleManager::STATE::DEFEAT;
     Play(std::make_shared<TaskBattleLeave>(), true);
-    EXPECT_EQ(StandInNotes::Notes({"TaskDlc"}), (Texts{"TaskDlcSchismarStartFromBattle 2 " + room->GetGameObject()->Name()}));
+    ASSERT_NE(packReturn, nullptr);
+    ASSERT_NE(packReturn->GetBattleData(), nullptr);
+    EXPECT_EQ(packReturn->GetBattleData()->state, BattleManager::STATE::DEFEAT);
+    EXPECT_EQ(packReturn->GetRoom(), room);
     EXPECT_EQ(SentAway(), 0) << "not the exploration's return";
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the pack's room scene stays";
     EXPECT_FALSE(BattleManager::InBattle());
 
     DungeonManager::mission.reset();
     BattleManager::battleData = nullptr;
+    packReturn = nullptr;
     StandInCalls::Clear();
     log.entries.clear();
     Play(std::make_shared<TaskBattleLeave>(), true);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "no battle room"}), 1) << log.Text();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "battleData"}), 1) << log.Text();
-    EXPECT_TRUE(StandInNotes::Notes({"TaskDlc"}).empty());
+    EXPECT_EQ(packReturn, nullptr);
     EXPECT_EQ(SentAway(), 2) << "the exploration's return runs";
     EXPECT_TRUE(BackToRest()) << "without a record it is no defeat";
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "no room, nothing unloaded";

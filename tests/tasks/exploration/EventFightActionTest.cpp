@@ -14,6 +14,7 @@
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogActionFight.h"
+#include "entities/INodeDungeonEvent.h"
 #include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
 #include "tasks/events/DungeonEventDialogChoice.h"
@@ -237,15 +238,18 @@ TEST_F(EventFightActionTest, FinishingAChainEventEndsItThenMovesTheChainOnAfterA
 
     RoomTile* room = Room(0.0f, 0.0f);
     auto* node = EventNode("Chain", Event("DungeonEvent_Generic"), room->GetPosition());
-    DungeonManager::GetCindral()->GetNodePlayerData()->dlcSchismarEvents = {node};
+    // The scene's node stays the scene's: the chain only points at it.
+    DungeonManager::GetCindral()->GetNodePlayerData()->dlcSchismarEvents = {
+        std::shared_ptr<Cindral::Dungeon::Entities::INodeDungeonEvent>(std::shared_ptr<void>(), node)};
     auto task = finish.GetTaskTrigger();
     ASSERT_NE(task, nullptr);
     task->SetINodeDungeonEvent(node);
     const double start = Brasswick::Engine::Time::TimeSinceStartup();
     ASSERT_TRUE(RunKept(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(std::move(task))));
     EXPECT_TRUE(node->GetIsEnded());
-    // The chain's only event has ended: its next step looks for another once, finds none.
-    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"TaskDlcSchismarTriggerNextEvent", "every event of the chain has ended"}), 1) << log.Text();
+    // The chain's only event has ended: its next step finds none and goes for the chain's
+    // battle once, which this fixture's room-less mission cannot hold.
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskDlcSchismarStartBattle", "no battle starts"}), 1) << log.Text();
     EXPECT_GE(Brasswick::Engine::Time::TimeSinceStartup() - start, 0.7 - 1e-3);
 }
 

@@ -317,8 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Squads, StartUpPointerTest,
                                            PointerCase{"FourCommanders", 4, 1, 4}, PointerCase{"FiveCommanders", 5, 2, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What: a mission of the second content pack hands over to its chain: no map, no loading screen
-// lifted, no exploration start, no autosave; its last mission plays no exploration music.
+// What: a mission of the second content pack hands over to its chain: no map, no exploration
+// start, no autosave, and only the chain's own lifting of the loading screen (over 2 s); its
+// last mission plays no exploration music.
 struct PackCase {
     const char* name;
     bool lastMission;
@@ -330,12 +331,17 @@ class StartUpPackTest : public StartUpTest, public ::testing::WithParamInterface
 TEST_P(StartUpPackTest, APackMissionSkipsTheMapAndTheAutosave)
 {
     const PackCase& c = GetParam();
-    Deploy("Mission_Schismar_X1", 1, 0)->mission->isLastDlcSchismarMission = c.lastMission;
-    Start();
-    EXPECT_TRUE(Noted("TaskDlcSchismarLaunchMission"));
+    const auto mission = Deploy("Mission_Schismar_X1", 1, 0)->mission;
+    const bool wasLast = mission->isLastDlcSchismarMission;
+    mission->isLastDlcSchismarMission = c.lastMission;
+    // The chain then waits for the player at its first event: the start-up never ends here.
+    Run(std::make_shared<StartUpTask>(OUTCOME::MAP, &content), 300);
+    mission->isLastDlcSchismarMission = wasLast;
+    EXPECT_TRUE(app->Scenes().IsLoaded("Schismar_Arena_01")) << "the chain's room";
     EXPECT_EQ(Sides(), LibrarySides()) << "the sides are still made";
     EXPECT_FALSE(Noted("Generate"));
-    EXPECT_EQ(Queued("StepUILoadingHide"), 0) << "the loading screen stays";
+    EXPECT_EQ(Queued("StepUILoadingHide"), 1) << "only the chain lifts the loading screen";
+    EXPECT_EQ(Queued("StepUILoadingHide 2"), 1);
     EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
     EXPECT_EQ(Queued("StepExplorationFmodMusicStart") > 0, c.music);
     EXPECT_EQ(SaveWrites(), 0);
