@@ -40,10 +40,14 @@
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIManager.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -409,6 +413,54 @@ TEST_F(BattleIntroductionTest, TheAbilityIntroductionsPlayOnceEach)
         EXPECT_EQ(Ended(), row.ended);
         EXPECT_TRUE(Kept(Played(row.task())).empty());
     }
+}
+
+// The same battle on a 1280x720 screen.
+class BattleIntroductionPhotoTest : public BattleIntroductionTest {
+protected:
+    void SetUp() override
+    {
+        Brasswick::Engine::Screen::SetResolution(1280, 720, false);
+        Brasswick::Engine::Screen::Resized(1280, 720);
+        BattleIntroductionTest::SetUp();
+    }
+    void TearDown() override
+    {
+        BattleIntroductionTest::TearDown();
+        Brasswick::Engine::Screen::Reset();
+    }
+};
+
+// What is tested: the first meeting as the player sees it.
+// Actions: the battle-start introductions run; once the warrior's dialog is open and the camera
+// has swung onto it, the screen is photographed into "battle-introduction-headless.png" (in the
+// folder CINDRAL_SCREENSHOT_DIR names, else the test's own). Expected: the photo is written while
+// the dialog shows.
+TEST_F(BattleIntroductionPhotoTest, TheFirstMeetingIsPhotographedAsShown)
+{
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+    const fs::path file = into / "battle-introduction-headless.png";
+    fs::remove(file);
+
+    auto done = std::make_shared<bool>(false);
+    BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<Battle::Tasks::TaskBattleDialogUnitStart>(), done));
+    int open = 0;
+    for (int frame = 0; frame < 900 && open < 150; ++frame) {
+        app->Tick();
+        if (dialogue->InProgress()) ++open;
+    }
+    ASSERT_TRUE(dialogue->InProgress());
+    app->Render().CaptureScreenshotTo(file);
+    app->Tick();
+    EXPECT_TRUE(fs::exists(file));
+    for (int frame = 0; frame < 3000 && !*done; ++frame) {
+        if (dialogue->InProgress()) dialogue->Validate();
+        app->Tick();
+    }
+    EXPECT_TRUE(*done);
 }
 
 } // namespace
