@@ -8,6 +8,7 @@ namespace Cindral::Dungeon::Blackbox::Steps {
 class StepCameraSetCinematicZoom : public StepCamera {
 public:
     StepCameraSetCinematicZoom(Brasswick::Camera::CameraContainer* camera, float zoom);
+    float GetZoom() const { return zoom; }
 
 protected:
     void Start() override;

@@ -45,6 +45,10 @@
 #include "ui/battle/UITurn.h"
 #include "ui/mission/UIBattleDefeat.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "framework/input/InputContextNone.h"
+#include "framework/input/InputManager.h"
+#include "ui/StoryManager.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UIBattleVictory.h"
 #include "ui/mission/UIBtnTouch.h"
@@ -149,14 +153,31 @@ protected:
         const glm::vec3 screen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    // Reads the popup when one shows; its text noted.
+    // Reads the popup when one shows; its text noted. A first meeting's introduction in the
+    // mission dialog is read on too, as a player does.
     void ReadAnyPopup()
     {
         Brasswick::Engine::Log::SetEnabled(true);
+        ReadOnAnIntroduction();
         if (!PopupShown()) return;
         popups.push_back(PopupText());
         ReadThePopup();
     }
+    // The mission dialog's continue clicked while an enemy's introduction holds the battle's
+    // input (the dialog's other lines, a lord's taunts, are left to the road that reads them).
+    void ReadOnAnIntroduction()
+    {
+        if (!Dungeon::UI::StoryManager::isDisplayed) return;
+        const auto contexts = Brasswick::Input::InputManager::GetAllContexts();
+        const bool held = contexts.size() >= 2 && dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[0]) &&
+                          dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[1]);
+        auto* dialog = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIDungeonDialogStoryManager>();
+        if (!held || !dialog || !dialog->btnContinue || !dialog->btnContinue->GetGameObject()->ActiveInHierarchy()) return;
+        if (++introductionFrames < 15) return;
+        introductionFrames = 0;
+        ClickOn(dialog->btnContinue->GetGameObject());
+    }
+    int introductionFrames = 0;
     void ReadPopupsFor(float seconds)
     {
         for (int frame = 0; frame < static_cast<int>(seconds * 30.0f); ++frame) {

@@ -9,8 +9,9 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The spoken line of the construct as it lays its first swarm. In its least form: it notes the
-// call ("TaskBattleDialogCrawlithSpawn <unit>") and shows nothing. Runs at once.
+// The eight-legged construct's introduction as it lays its first swarm. Plays its one introduction
+// (once per campaign), then, when it played, takes the camera back to the tactical view. Runs at
+// once.
 class TaskBattleDialogCrawlithSpawn : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                       public Blackbox::Tasks::ITaskInstant {
 public:
@@ -18,6 +19,9 @@ public:
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+
+private:
+    bool hasDialog = false;
 };
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -9,9 +9,9 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The shield guard's spoken line as it steps up to counter its attacker. In its least form: it
-// notes the call ("TaskBattleDialogSepulchanShieldCounterAttack <unit>") and shows nothing.
-// Runs at once.
+// The shield guard's introduction as it steps up to counter its attacker. Plays its one
+// introduction (once per campaign), then, when it played, takes the camera back to the tactical
+// view. Runs at once.
 class TaskBattleDialogSepulchanShieldCounterAttack : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                                      public Blackbox::Tasks::ITaskInstant {
 public:
@@ -19,6 +19,9 @@ public:
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+
+private:
+    bool hasDialog = false;
 };
 
 } // namespace Cindral::Dungeon::Battle::Tasks

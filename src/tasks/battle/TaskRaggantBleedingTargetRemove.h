@@ -4,8 +4,10 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The clearing of the Raggant rule's bleeding-target marks at the battle's end. In its least
-// form: it notes "TaskRaggantBleedingTargetRemove" and clears nothing.
+// Ends the Raggants' hunt: the bleeding mark is hidden and taken off every living unit of the
+// player's that carries it, every living Raggant loses its movement buff, and the player's side
+// forgets its Raggant target at once. Run when the hunted unit dies, when a unit turns stealthy
+// and at the battle's end.
 class TaskRaggantBleedingTargetRemove : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

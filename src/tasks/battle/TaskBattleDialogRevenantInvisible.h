@@ -1,0 +1,27 @@
+#pragma once
+
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/TaskItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// The phantom construct's introduction as it turns invisible; nothing starts it yet. Plays its one
+// introduction (once per campaign), then, when it played, takes the camera back to the tactical
+// view. Runs at once.
+class TaskBattleDialogRevenantInvisible : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
+                                          public Blackbox::Tasks::ITaskInstant {
+public:
+    explicit TaskBattleDialogRevenantInvisible(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    bool hasDialog = false;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks
