@@ -16,6 +16,9 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
+#include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "ui/UIPanel.h"
 #include "ui/buttons/UIStateButton.h"
@@ -259,6 +262,45 @@ TEST_F(SquadIndicatorTest, AnObjectiveEventWithoutANodeIsNamedAndSkipped)
     }
     EXPECT_EQ(log.Count(Engine::LogType::Warning), static_cast<int>(events.size()));
     EXPECT_EQ(indicator->Injections(), 1);
+}
+
+// What is tested: an objective marker closes once its event ends, the others stay.
+// Actions: the first Morkhal mission over a map whose one room holds a node of each objective
+// event; take the events in, then end the first node.
+// Expected: one open marker per event; a frame after the first node ends its marker closes, the
+// others stay open.
+TEST_F(SquadIndicatorTest, AnObjectiveMarkerClosesWhenItsEventEnds)
+{
+    ASSERT_NE(indicator, nullptr);
+    DungeonManager::mission = content.Named<Cindral::Hub::Mission>("Mission_Morkhal_01");
+    ASSERT_TRUE(DungeonManager::mission && DungeonManager::mission->primaryObjective);
+    const auto& events = DungeonManager::mission->primaryObjective->GetEvents();
+    ASSERT_GE(events.size(), 1u);
+    auto* room = DungeonManager::map->SetupRoom(10.0f, 20.0f, nullptr);
+    ASSERT_TRUE(room && room->GetRoomTileData());
+    std::vector<Cindral::Dungeon::Exploration::NodeDungeonEventDefault*> nodes;
+    for (const auto& event : events) {
+        Engine::GameObject* object = app.Scenes().Instantiate("Events/DungeonEventDefault");
+        ASSERT_NE(object, nullptr);
+        auto* node = object->GetComponent<Cindral::Dungeon::Exploration::NodeDungeonEventDefault>();
+        ASSERT_NE(node, nullptr);
+        node->Setup(event, {}, {0.0f, 0.0f}, nullptr);
+        nodes.push_back(node);
+        room->GetRoomTileData()->nodeEvents.push_back(node);
+    }
+    indicator->InjectEvents();
+    Frames(2);
+    const auto& markers = indicator->EventsIndicator();
+    ASSERT_EQ(markers.size(), events.size());
+    for (const auto& marker : markers) {
+        ASSERT_NE(marker.indicator.Get(), nullptr);
+        EXPECT_NE(marker.indicator.Get()->GetState(), UIPanel::STATE::CLOSE);
+    }
+    nodes.front()->SetIsEnded(true);
+    Frames(2);
+    EXPECT_EQ(markers.front().indicator.Get()->GetState(), UIPanel::STATE::CLOSE);
+    for (std::size_t i = 1; i < markers.size(); ++i) EXPECT_NE(markers[i].indicator.Get()->GetState(), UIPanel::STATE::CLOSE) << i;
+    room->GetRoomTileData()->nodeEvents.clear();
 }
 
 } // namespace
