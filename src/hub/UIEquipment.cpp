@@ -135,7 +135,7 @@ bool UIEquipment::IsDragLoopPlaying() const
 
 void UIEquipment::OnBeginDrag(Brasswick::Engine::PointerEventData&)
 {
-    if (UIStarhold::IsLocked() || state == STATE::PLUGGED || !iEquipment) return;
+    if (!draggable || UIStarhold::IsLocked() || state == STATE::PLUGGED || !iEquipment) return;
     dragging = true;
     if (UIEquipmentInfos* tooltip = GetEquipmentInfo()) tooltip->Hide();
     DispatchItemBeganDrag();

@@ -72,6 +72,9 @@ public:
     std::string dropFailEvent;
     std::string unEquipEvent;
     Brasswick::Engine::ObjectRef<UIBlueprint> uiBlueprintRef;
+    // False for an item that only shows what a commander wears (the information panel's list):
+    // it never starts a drag, so it can never be dropped as a second copy.
+    bool draggable = true;
     bool equipmentInfoAutoPositioning = true;
 
     UIEquipment();

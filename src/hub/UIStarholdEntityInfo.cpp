@@ -131,6 +131,7 @@ void UIStarholdEntityInfo::RefreshEquipment()
     for (const auto& equipment : forgewrightData->GetEquipments()) {
         if (!equipment) continue;
         if (UIEquipment* item = UIEquipment::Create(list->GetGameObject(), equipment, nullptr, nullptr)) {
+            item->draggable = false;
             list->Push(item->GetGameObject()->GetTransform());
         }
     }

@@ -65,10 +65,11 @@ protected:
 
 // What: the team deck's second commander on the customization screen, outfitted by drag and drop.
 // Actions: New game with the tutorial skipped, Team, a click on the second stand; drag the arc
-// rifle from the storage onto the empty right-weapon slot.
+// rifle from the storage onto the empty right-weapon slot, then right-click the slot.
 // Expected: only that commander's model shows, the customize context in the main slot, its slots
 // show what its record holds, storage and info panel open; after the drop the record and the slot
-// hold the rifle, the plug counted once, the commander's energy spent; no save written.
+// hold the rifle, the plug counted once, the commander's energy spent; the right click empties
+// both and gives the energy back, the count unchanged; no save written.
 TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRightHand)
 {
     ArriveOnTheShip();
@@ -143,6 +144,15 @@ TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRi
     Script().Queue(Time::FrameCount() + 1, DeviceEvent::MouseMoveTo({640.0f, 700.0f}));
     Tick(4);
     Photograph("customization-headless.png");
+
+    // A right click on the slot takes the rifle off again; the count of parts plugged stays.
+    Script().Click(Time::FrameCount() + 1, 1, Centre(right->GetGameObject()));
+    TickSeconds(0.5f);
+    EXPECT_EQ(commander->GetCustomization(Hub::SLOT::WEAPON_RIGHT), nullptr);
+    EXPECT_EQ(right->UiEquipment(), nullptr);
+    EXPECT_EQ(commander->statistics->statAugmentEquiped, augments + 1);
+    EXPECT_EQ(commander->GetRemainingEnergy(), 2);
+    EXPECT_EQ(Files(), filesBefore) << "still no save";
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST(StoryLibraryTest, TheTutorialMapRoomsUnitsAndDialogsComeFromContent)
     for (const auto& message : story.starhold01Intro->messages) intro.push_back(message.text);
     EXPECT_EQ(intro, (std::vector<std::string>{"Story/Starhold01Intro_1", "Story/Starhold01Intro_2"}));
     EXPECT_EQ(story.tutoBattleBegin, content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoBattleBegin"));
-    EXPECT_EQ(story.dialogVexilWarriorStart, nullptr) << "not authored";
+    EXPECT_EQ(story.dialogVexilWarriorStart, content.Named<Cindral::UI::StoryDialog>("StoryDialog_DialogVexilWarriorStart"));
     for (const std::string& error : content.result.errors) {
         EXPECT_EQ(error.find("story"), std::string::npos) << error;
     }

@@ -17,6 +17,10 @@
 #include "hub/SkillTreeData.h"
 #include "hub/StarholdConfig.h"
 #include "hub/UIStarholdCostHandler.h"
+#include "hub/Blueprint.h"
+#include "hub/UIEquipment.h"
+#include "ui/UIPrefabContainer.h"
+#include "platform/ui/PointerEventData.h"
 #include "hub/UIStarholdEntityAttribute.h"
 #include "hub/UIStarholdEntityInfo.h"
 #include "hub/UIStarholdEntityRename.h"
@@ -87,6 +91,35 @@ protected:
     H::UIStarholdEntityInfo* info = nullptr;
     std::shared_ptr<H::ForgewrightData> commander;
 };
+
+// What is tested: the panel's equipment list only shows. Actions: a commander wearing the arc
+// rifle shown, then a drag started on its item in the list. Expected: the rifle is listed; no
+// drag begins (nothing listens for a drop), so the item can never be plugged a second time.
+TEST_F(CommanderInfoPanelTest, TheEquipmentListShowsWhatIsWornWithoutDragging)
+{
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(commander, nullptr);
+    const auto rifle = content.Named<H::Blueprint>("Blueprint_ArcRifle");
+    ASSERT_NE(rifle, nullptr);
+    commander->AddCustomization(H::SLOT::WEAPON_RIGHT, rifle->GetEquipment());
+    info->Populate(commander);
+    Frames(1);
+    ASSERT_NE(info->EquipmentContainer(), nullptr);
+    std::vector<H::UIEquipment*> items = info->EquipmentContainer()->GetGameObject()->GetComponentsInChildren<H::UIEquipment>(false);
+    ASSERT_FALSE(items.empty());
+    struct Listener {
+        int began = 0;
+        void Began(H::UIEquipment*) { ++began; }
+    } listener;
+    H::UIEquipment::OnBeganDrag.Add({&listener, &Listener::Began});
+    for (H::UIEquipment* item : items) {
+        Engine::PointerEventData data;
+        item->OnBeginDrag(data);
+    }
+    H::UIEquipment::OnBeganDrag.Remove({&listener, &Listener::Began});
+    EXPECT_EQ(listener.began, 0);
+    commander->RemoveCustomization(H::SLOT::WEAPON_RIGHT);
+}
 
 // What is tested: the 19 lines in their order, each the translated term and ": ", attribute
 // values without trailing zeros, damage with "+", critical with "+" and "%", the walked distance

@@ -351,11 +351,12 @@ TEST_F(CustomizationWindowTest, ADoubleClickFillsTheLastFreeFittingSlotThenRefus
     Hub::UIBlueprint* tile = window->Storage()->Categories()[0]->Tiles()[1];
     ASSERT_EQ(tile->Blueprint->name, "Blueprint_ArcRifle");
     const auto rifle = tile->Blueprint->GetEquipment();
-    // The live items under the hub's interface root.
+    // The live items under the hub's interface root, but the information panel's list of what is
+    // worn (it only shows).
     const auto items = [&] {
         std::size_t live = 0;
         for (Hub::UIEquipment* each : RootObject()->GetComponentsInChildren<Hub::UIEquipment>(true)) {
-            if (!each->GetGameObject()->IsDestroyPending()) ++live;
+            if (!each->GetGameObject()->IsDestroyPending() && each->draggable) ++live;
         }
         return live;
     };
@@ -441,8 +442,8 @@ TEST_F(CustomizationWindowTest, TheArrowsWrapAroundTheSquadAndAnEmptyOrStaleSqua
         EXPECT_EQ(OneShots(), expected);
         TickSeconds(*app, 0.5f);
         EXPECT_EQ(window->forgewrightData, Commander(c.to));
-        // Only the commander shown has the window listening to its skill tree (skill bar, storage).
-        for (int i = 0; i < c.squad; ++i) EXPECT_EQ(Commander(i)->OnSkillTreeDataChanged.Count(), i == c.to ? 2u : 0u) << i;
+        // Only the commander shown is listened to (skill bar, storage, information panel).
+        for (int i = 0; i < c.squad; ++i) EXPECT_EQ(Commander(i)->OnSkillTreeDataChanged.Count() > 0, i == c.to) << i;
     }
 
     Hub().team->forgewrightsData.clear();

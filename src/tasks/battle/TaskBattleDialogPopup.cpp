@@ -78,20 +78,11 @@ void TaskBattleDialogPopup::CameraReturn(Blackbox::Tasks::Task& task, bool hasDi
     task.AppendStep(std::make_shared<Blackbox::Steps::StepCameraZoomTo>(camera, camera->GetAvgZoom(), CAMERA_DURATION));
 }
 
-void TaskBattleDialogPopup::HoldInput()
-{
-    if (holding || !InputManager::IsInitialized()) return;
-    contexts = InputManager::GetAllContexts();
-    holding = true;
-    InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
-    InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
-}
+void TaskBattleDialogPopup::HoldInput() { input.Hold(); }
 
 void TaskBattleDialogPopup::RestoreInput()
 {
-    if (holding && InputManager::IsInitialized()) InputManager::SetAllContexts(contexts);
-    holding = false;
-    contexts.clear();
+    input.Release();
 }
 
 Brasswick::Engine::Routine TaskBattleDialogPopup::Execute()

@@ -2,6 +2,7 @@
 
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
+#include "tasks/battle/BattleInputHold.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "saves/SaveDataStarholdBattle.h"
@@ -71,8 +72,7 @@ private:
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Component> unit;
     std::vector<Message> messages;
     State dialogState;
-    std::vector<Brasswick::Input::InputContext*> contexts;
-    bool holding = false;
+    BattleInputHold input;
     // The dialog step's start callback reaches this task only while it lives.
     std::shared_ptr<TaskBattleDialogPopup*> self = std::make_shared<TaskBattleDialogPopup*>(this);
 };

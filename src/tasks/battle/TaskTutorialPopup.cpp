@@ -42,20 +42,11 @@ std::shared_ptr<TaskTutorialPopup> TaskTutorialPopup::FromStory(Dialog dialog, S
     return std::make_shared<TaskTutorialPopup>(position, std::move(messages), std::move(saved), wait);
 }
 
-void TaskTutorialPopup::HoldInput()
-{
-    if (holding || !InputManager::IsInitialized()) return;
-    contexts = InputManager::GetAllContexts();
-    holding = true;
-    InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
-    InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
-}
+void TaskTutorialPopup::HoldInput() { input.Hold(); }
 
 void TaskTutorialPopup::RestoreInput()
 {
-    if (holding && InputManager::IsInitialized()) InputManager::SetAllContexts(contexts);
-    holding = false;
-    contexts.clear();
+    input.Release();
     // The tutorial layer is the popup's: it takes it away itself a frame after its end.
 }
 

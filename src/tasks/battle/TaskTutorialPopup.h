@@ -2,6 +2,7 @@
 
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
+#include "tasks/battle/BattleInputHold.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "ui/UITutoStoryManager.h"
 
@@ -64,8 +65,7 @@ private:
     State state;
     float wait;
     bool tutoEnded = false;
-    bool holding = false;
-    std::vector<Brasswick::Input::InputContext*> contexts;
+    BattleInputHold input;
     // The popup's callbacks reach this task only while it lives.
     std::shared_ptr<TaskTutorialPopup*> self = std::make_shared<TaskTutorialPopup*>(this);
 };
