@@ -3,6 +3,7 @@
 #include "entities/EntityControllableDataBase.h"
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Mission.h"
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonTemplate.h"
@@ -181,6 +182,18 @@ std::shared_ptr<Cindral::UI::StoryDialog> StoryLibrary::TutoBattleDeployment() c
 std::shared_ptr<Cindral::UI::StoryDialog> StoryLibrary::TutoBattleNoMoreActions() const
 {
     return ByDevice(tutoBattleNoMoreActions, tutoBattleNoMoreActionsGamepad);
+}
+
+const Cindral::UI::StoryDialog* StoryLibrary::DialogOrWarn(std::shared_ptr<Cindral::UI::StoryDialog> StoryLibrary::*field,
+                                                           const char* owner, const char* name, const char* consequence)
+{
+    const StoryLibrary* library = Instance();
+    const Cindral::UI::StoryDialog* found = library ? (library->*field).get() : nullptr;
+    if (!found) {
+        Brasswick::Engine::Log::Warning(std::string(owner) + " StoryLibrary." + name + (library ? ": no dialog" : ": no library") +
+                                        consequence);
+    }
+    return found;
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -3,6 +3,7 @@
 #include "framework/GameSystems/AssetLibrary.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Exploration {
@@ -29,6 +30,11 @@ class StoryLibrary : public Brasswick::GameSystems::AssetLibrary<StoryLibrary> {
 public:
     StoryLibrary();
     ~StoryLibrary() override;
+
+    // The dialog a field of the current library holds; null when the library or the dialog is
+    // missing, with the warning "<owner> StoryLibrary.<name>: no library|no dialog<consequence>".
+    static const Cindral::UI::StoryDialog* DialogOrWarn(std::shared_ptr<Cindral::UI::StoryDialog> StoryLibrary::*field,
+                                                         const char* owner, const char* name, const char* consequence);
 
     // Hub story
     std::shared_ptr<Cindral::UI::StoryDialog> starhold01Intro;

@@ -49,14 +49,7 @@ std::shared_ptr<TaskBattleDialogPopup> TaskBattleDialogPopup::FromStory(Entities
     const auto& record = save && save->dataStarhold ? save->dataStarhold->battle : nullptr;
     if (!record) return nullptr;
     std::vector<Message> messages;
-    const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
-    const std::shared_ptr<::Cindral::UI::StoryDialog>* found = library ? &(library->*dialog) : nullptr;
-    if (found && *found) {
-        messages = (*found)->messages;
-    } else {
-        Brasswick::Engine::Log::Warning(std::string("[TaskBattleDialogPopup] StoryLibrary.") + name +
-                                        (library ? ": no dialog" : ": no library") + "; the introduction shows no text");
-    }
+    if (const auto* found = Entities::StoryLibrary::DialogOrWarn(dialog, "[TaskBattleDialogPopup]", name, "; the introduction shows no text")) messages = found->messages;
     return std::make_shared<TaskBattleDialogPopup>(unit, std::move(messages), (*record).*state, hasDialog);
 }
 

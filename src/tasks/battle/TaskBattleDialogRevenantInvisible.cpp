@@ -1,9 +1,7 @@
 #include "tasks/battle/TaskBattleDialogRevenantInvisible.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/NodeVexilSpindrelRevenant.h"
 #include "entities/StoryLibrary.h"
-#include "helpers/NodeName.h"
 #include "tasks/battle/TaskBattleDialogPopup.h"
 
 #include <memory>
@@ -12,7 +10,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleDialogRevenantInvisible::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleDialogRevenantInvisible " + Config::NodeName::Of(item));
     hasDialog = false;
     auto* unit = dynamic_cast<Entities::NodeVexilSpindrelRevenant*>(item);
     if (!unit) co_return;

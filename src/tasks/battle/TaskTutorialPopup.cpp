@@ -28,14 +28,7 @@ std::shared_ptr<TaskTutorialPopup> TaskTutorialPopup::FromStory(Dialog dialog, S
                                                                 POSITION position, float wait)
 {
     std::vector<Message> messages;
-    const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
-    const std::shared_ptr<::Cindral::UI::StoryDialog>* found = library ? &(library->*dialog) : nullptr;
-    if (found && *found) {
-        messages = (*found)->messages;
-    } else {
-        Brasswick::Engine::Log::Warning(std::string("[TaskTutorialPopup] StoryLibrary.") + name +
-                                        (library ? ": no dialog" : ": no library") + "; no popup");
-    }
+    if (const auto* found = Entities::StoryLibrary::DialogOrWarn(dialog, "[TaskTutorialPopup]", name, "; no popup")) messages = found->messages;
     State saved;
     const Saves::SaveState* save = Saves::SaveManager::Get();
     if (save && save->dataStarhold && save->dataStarhold->story) saved = save->dataStarhold->story.get()->*state;
