@@ -56,8 +56,12 @@ protected:
     std::map<std::string, fs::file_time_type> Files() const
     {
         std::map<std::string, fs::file_time_type> found;
+        // The photographs land under "shots" when no screenshot folder is set: they are no save.
+        const fs::path shots = folder.Path() / "shots";
         for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-            if (entry.is_regular_file()) found[entry.path().string()] = entry.last_write_time();
+            if (!entry.is_regular_file()) continue;
+            if (entry.path().parent_path() == shots) continue;
+            found[entry.path().string()] = entry.last_write_time();
         }
         return found;
     }
