@@ -32,6 +32,7 @@
 #include "hub/UIStarholdCustomizationStorage.h"
 #include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIStarholdSkillTree.h"
+#include "hub/UIStarholdSkillTreePopup.h"
 #include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
 #include "hub/UIEquipmentInfos.h"
@@ -332,6 +333,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdCustomizationStorageCategory>("UIStarholdCustomizationStorageCategory") && ok;
     ok = components.Register<UIStarholdCustomizationStorage>("UIStarholdCustomizationStorage") && ok;
     ok = components.Register<UIStarholdSkillTree>("UIStarholdSkillTree") && ok;
+    ok = components.Register<UIStarholdSkillTreePopup>("UIStarholdSkillTreePopup") && ok;
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
@@ -380,6 +382,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
                                                           &UIStarholdWindowCustomization::OnClickBtnPrevForgewright);
     Cindral::UI::Clickable<UIStarholdWindowCustomization>("UIStarholdWindowCustomization", "OnClickBtnNextForgewright",
                                                           &UIStarholdWindowCustomization::OnClickBtnNextForgewright);
+    Cindral::UI::Clickable<UIStarholdSkillTreePopup>("UIStarholdSkillTreePopup", "OnClickBtnCancel",
+                                                     &UIStarholdSkillTreePopup::OnClickBtnCancel);
     Cindral::UI::Clickable<UIStarholdCampaign>("UIStarholdCampaign", "Close",
                                                static_cast<void (UIStarholdCampaign::*)(bool)>(&UIStarholdCampaign::Close));
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;

@@ -19,6 +19,8 @@
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdCustomizationStorageCategory.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdEntityRename.h"
 #include "hub/UIStarholdForgewrightCustomizationGauge.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Application.h"
@@ -40,6 +42,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "ui/UIPrefabContainer.h"
+#include "ui/hud/HUDEntityLife.h"
 
 #include <algorithm>
 
@@ -133,18 +136,21 @@ void UIStarholdCustomizationStorage::Refresh(std::shared_ptr<ForgewrightData> co
 
 void UIStarholdCustomizationStorage::FillHeader(ForgewrightData& commander)
 {
-    if (Brasswick::Engine::Label* label = Name()) label->SetText(commander.GetName());
+    // The name as the info panel shows it: cleaned of what a saved file may hold, no stray blank.
+    if (Brasswick::Engine::Label* label = Name()) label->SetText(UIStarholdEntityRename::ShownName(commander));
     if (Brasswick::Engine::Image* image = Portrait()) {
         // A commander without an identity keeps the portrait it had.
         if (const auto info = commander.GetInfo(); info && !info->avatarEnabled.empty()) {
             image->SetSpriteByName(info->avatarEnabled);
+            image->SetMaterialName(info->matAvatar);
         }
     }
     if (Brasswick::Engine::Label* label = Level()) {
         label->SetText(Boot::I2LocalizationManager::TranslateAndFormat(kTermLevel, {commander.level}));
     }
-    if (UIStarholdForgewrightCustomizationGauge* gauge = CustomizationGauge()) gauge->Populate(commander.GetTotalEnergy());
+    if (UIStarholdForgewrightCustomizationGauge* gauge = CustomizationGauge()) gauge->Populate(forgewrightData, 0);
     RefreshCost();
+    if (Dungeon::UI::HUDEntityLife* life = EntityLife()) UIStarholdEntityInfo::FillLife(*life, commander);
     if (Brasswick::Engine::Label* label = ButtonSkillTreeLabel()) {
         label->SetText(Boot::I2LocalizationManager::TranslateAndFormat(
             StarholdConfig::CanLevelUp(commander) ? kTermLevelUp : kTermDisciplines));
@@ -286,6 +292,10 @@ UIStarholdForgewrightCustomizationGauge* UIStarholdCustomizationStorage::Customi
 {
     return ChildPath::Find<UIStarholdForgewrightCustomizationGauge>(*GetGameObject(), customizationGauge);
 }
+Dungeon::UI::HUDEntityLife* UIStarholdCustomizationStorage::EntityLife() const
+{
+    return ChildPath::Find<Dungeon::UI::HUDEntityLife>(*GetGameObject(), hudEntityLife);
+}
 UIStarholdCostHandler* UIStarholdCustomizationStorage::CostHandler() const
 {
     return ChildPath::Find<UIStarholdCostHandler>(*GetGameObject(), costHandler);
@@ -307,7 +317,7 @@ void UIStarholdCustomizationStorage::LoadFields(const Brasswick::Engine::FieldRe
 {
     UIPanel::LoadFields(fields);
     for (auto [field, value] : {std::pair{"name", &name}, {"portrait", &portrait}, {"customizationGauge", &customizationGauge},
-                                {"level", &level}, {"costHandler", &costHandler}, {"buttonSkillTreeLabel", &buttonSkillTreeLabel},
+                                {"hudEntityLife", &hudEntityLife}, {"level", &level}, {"costHandler", &costHandler}, {"buttonSkillTreeLabel", &buttonSkillTreeLabel},
                                 {"storageContainer", &storageContainer}, {"scrollRect", &scrollRect}, {"prCategory", &prCategory},
                                 {"imgSectionWeaponsBG", &imgSectionWeaponsBG}, {"imgSectionWeaponsIcon", &imgSectionWeaponsIcon},
                                 {"imgSectionSupportBG", &imgSectionSupportBG}, {"imgSectionSupportIcon", &imgSectionSupportIcon},
@@ -325,6 +335,7 @@ void UIStarholdCustomizationStorage::CheckFieldPaths(const Brasswick::Engine::Fi
     ChildPath::Check<Brasswick::Engine::Label>(fields, owner, "level", level, "Label");
     ChildPath::Check<UIStarholdForgewrightCustomizationGauge>(fields, owner, "customizationGauge", customizationGauge,
                                                               "UIStarholdForgewrightCustomizationGauge");
+    ChildPath::Check<Dungeon::UI::HUDEntityLife>(fields, owner, "hudEntityLife", hudEntityLife, "HUDEntityLife");
     ChildPath::Check<UIStarholdCostHandler>(fields, owner, "costHandler", costHandler, "UIStarholdCostHandler");
     ChildPath::Check<Brasswick::Engine::Label>(fields, owner, "buttonSkillTreeLabel", buttonSkillTreeLabel, "Label");
     ChildPath::Check<Dungeon::UI::UIPrefabContainer>(fields, owner, "storageContainer", storageContainer, "UIPrefabContainer");

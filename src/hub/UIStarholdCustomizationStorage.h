@@ -20,6 +20,7 @@ namespace Cindral::Dungeon::Data {
 class IEquipment;
 }
 namespace Cindral::Dungeon::UI {
+class HUDEntityLife;
 class UIPrefabContainer;
 }
 
@@ -38,7 +39,7 @@ class UIStarholdForgewrightCustomizationGauge;
 // discipline the commander has unlocked equipment in). A tile dragged out leaves a new item in
 // the pointer's hand; the tile stays.
 // Scene fields (child paths below the panel unless said): "name", "portrait", "customizationGauge",
-// "level", "costHandler", "buttonSkillTreeLabel" (each may be empty), "storageContainer" (the
+// "hudEntityLife", "level", "costHandler", "buttonSkillTreeLabel" (each may be empty), "storageContainer" (the
 // list of categories, a UIPrefabContainer), "scrollRect" (the list's scroll view, optional),
 // "prCategory" (template of a category), "imgSectionWeaponsBG", "imgSectionWeaponsIcon",
 // "imgSectionSupportBG", "imgSectionSupportIcon" (sprite names), "scrollbar" (scene path of the
@@ -55,6 +56,7 @@ public:
     std::string name;
     std::string portrait;
     std::string customizationGauge;
+    std::string hudEntityLife;
     std::string level;
     std::string costHandler;
     std::string buttonSkillTreeLabel;
@@ -87,6 +89,7 @@ public:
     Brasswick::Engine::Image* Portrait() const;
     Brasswick::Engine::Label* Level() const;
     UIStarholdForgewrightCustomizationGauge* CustomizationGauge() const;
+    Dungeon::UI::HUDEntityLife* EntityLife() const;
     UIStarholdCostHandler* CostHandler() const;
     Brasswick::Engine::Label* ButtonSkillTreeLabel() const;
     Dungeon::UI::UIPrefabContainer* StorageContainer() const;

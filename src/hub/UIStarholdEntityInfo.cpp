@@ -86,16 +86,19 @@ void UIStarholdEntityInfo::Unlisten()
     currentlyListening = nullptr;
 }
 
+void UIStarholdEntityInfo::FillLife(Dungeon::UI::HUDEntityLife& life, ForgewrightData& commander)
+{
+    life.Reveal();
+    life.SetHealth(commander.GetLife(), static_cast<int>(commander.attributes.GetValue<D::AttributeHPMax>()), true);
+    life.SetArmorPhysical(static_cast<int>(commander.attributes.GetValue<D::AttributeArmorPhysicalMax>()));
+    life.SetArmorEnergetic(static_cast<int>(commander.attributes.GetValue<D::AttributeArmorEnergeticMax>()));
+}
+
 void UIStarholdEntityInfo::Refresh()
 {
     ForgewrightData* commander = forgewrightData.get();
     if (!commander) return;
-    if (Dungeon::UI::HUDEntityLife* life = EntityLife()) {
-        life->Reveal();
-        life->SetHealth(commander->GetLife(), static_cast<int>(commander->attributes.GetValue<D::AttributeHPMax>()), true);
-        life->SetArmorPhysical(static_cast<int>(commander->attributes.GetValue<D::AttributeArmorPhysicalMax>()));
-        life->SetArmorEnergetic(static_cast<int>(commander->attributes.GetValue<D::AttributeArmorEnergeticMax>()));
-    }
+    if (Dungeon::UI::HUDEntityLife* life = EntityLife()) FillLife(*life, *commander);
     if (Label* label = NameLabel()) label->SetText(UIStarholdEntityRename::ShownName(*commander));
     if (Image* image = Portrait()) {
         if (const auto info = commander->GetInfo()) {

@@ -83,6 +83,9 @@ public:
 
     // The number as the statistics show it: no decimals when whole ("10"), else up to two.
     static std::string NumberText(double value);
+    // The bar revealed on the commander between missions: its life out of its max health, and
+    // its two armour maxima.
+    static void FillLife(Dungeon::UI::HUDEntityLife& life, ForgewrightData& commander);
 
     Brasswick::Engine::Label* NameLabel() const;
     UIStarholdEntityRename* EntityRename() const;

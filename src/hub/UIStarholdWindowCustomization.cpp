@@ -38,6 +38,7 @@
 #include "ui/UITutoStoryManager.h"
 #include "ui/contexts/GameContextStarholdCohortCustomize.h"
 #include "ui/contexts/GameContextStarholdCohortCustomizeDiscipline.h"
+#include "ui/hud/HUDTextInfo.h"
 #include "ui/input/ControllerManager.h"
 
 #include <algorithm>
@@ -156,6 +157,17 @@ void UIStarholdWindowCustomization::Leave()
     CloseSkillTree(false);
     if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Close();
     if (UIStarholdCustomizationStorage* shelf = Storage()) shelf->Close();
+}
+
+void UIStarholdWindowCustomization::Start()
+{
+    UIStarholdScreen::Start();
+    if (UIStarholdSkillTree* tree = SkillTree()) {
+        tree->SetOnDialogCancel([self = Brasswick::Engine::ObjectRef<UIStarholdWindowCustomization>(this)] {
+            if (self) self->FocusFirstItemDiscipline();
+        });
+    }
+    if (Dungeon::UI::HUDTextInfo* info = TextInfo()) info->Initialize();
 }
 
 void UIStarholdWindowCustomization::OnDestroy()
@@ -357,6 +369,11 @@ void UIStarholdWindowCustomization::Switch(int step)
 
 UISkillsMeta* UIStarholdWindowCustomization::GetSkillsMeta() const { return ChildPath::Find<UISkillsMeta>(*GetGameObject(), skills); }
 
+Dungeon::UI::HUDTextInfo* UIStarholdWindowCustomization::TextInfo() const
+{
+    return ChildPath::Find<Dungeon::UI::HUDTextInfo>(*GetGameObject(), hudTextInfoForgewrightCustomization);
+}
+
 UIStarholdErrorMessage* UIStarholdWindowCustomization::ErrorLine() const
 {
     return ChildPath::Find<UIStarholdErrorMessage>(*GetGameObject(), uiStarholdErrorMessage);
@@ -395,7 +412,8 @@ UIStarholdCustomizationStorage* UIStarholdWindowCustomization::Storage() const
 void UIStarholdWindowCustomization::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     forgewrightIndex = fields.GetInt("forgewrightIndex", forgewrightIndex);
-    for (auto [field, value] : {std::pair{"uiStarholdErrorMessage", &uiStarholdErrorMessage}, {"skillTree", &skillTree},
+    for (auto [field, value] : {std::pair{"hudTextInfoForgewrightCustomization", &hudTextInfoForgewrightCustomization},
+                                {"uiStarholdErrorMessage", &uiStarholdErrorMessage}, {"skillTree", &skillTree},
                                 {"skills", &skills}, {"imgBG", &imgBG}, {"containerCustomizationSlots", &containerCustomizationSlots},
                                 {"entityInfoPanel", &entityInfoPanel}, {"storage", &storage},
                                 {"FirstObjectDiscipline", &FirstObjectDiscipline}, {"FirstObjectSlots", &FirstObjectSlots}}) {
@@ -407,6 +425,8 @@ void UIStarholdWindowCustomization::LoadFields(const Brasswick::Engine::FieldRea
 void UIStarholdWindowCustomization::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     const GameObject& owner = *GetGameObject();
+    ChildPath::Check<Dungeon::UI::HUDTextInfo>(fields, owner, "hudTextInfoForgewrightCustomization",
+                                               hudTextInfoForgewrightCustomization, "HUDTextInfo");
     ChildPath::Check<UIStarholdErrorMessage>(fields, owner, "uiStarholdErrorMessage", uiStarholdErrorMessage,
                                              "UIStarholdErrorMessage");
     ChildPath::Check<UIStarholdSkillTree>(fields, owner, "skillTree", skillTree, "UIStarholdSkillTree");

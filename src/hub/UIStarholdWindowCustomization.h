@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/IUISkillMetaContainer.h"
 #include "hub/SLOT.h"
 #include "hub/UIStarholdScreen.h"
 
@@ -12,6 +13,7 @@ class Image;
 class Routine;
 }
 namespace Cindral::Dungeon::UI {
+class HUDTextInfo;
 class UIPanel;
 }
 
@@ -36,8 +38,10 @@ class UIStarholdSkillTree;
 // "forgewrightCustomizationSlots" (list of the slots' paths, in search order; empty: every slot
 // below the window in hierarchy order), "entityInfoPanel" (UIPanel), "storage"
 // (UIStarholdCustomizationStorage), "FirstObjectDiscipline", "FirstObjectSlots" (gamepad focus
-// targets).
-class UIStarholdWindowCustomization : public UIStarholdScreen {
+// targets), "hudTextInfoForgewrightCustomization" (a floating text panel, HUDTextInfo).
+// Once created, the window hides its text panel and has the skill tree's level-up popup give the
+// pad focus back to the discipline panel when it is cancelled.
+class UIStarholdWindowCustomization : public UIStarholdScreen, public IUISkillMetaContainer {
 public:
     static constexpr const char* kTermUsed = "HUB/Customization_EquipmentEquip_Used";
     static constexpr const char* kTermForbidden = "HUB/Customization_EquipmentEquip_Forbidden";
@@ -54,6 +58,7 @@ public:
     int forgewrightIndex = 0;
     // The commander of the last selection.
     std::shared_ptr<ForgewrightData> forgewrightData;
+    std::string hudTextInfoForgewrightCustomization;
     std::string uiStarholdErrorMessage;
     std::string skillTree;
     std::string skills;
@@ -108,7 +113,8 @@ public:
     void OnClickBtnPrevForgewright();
     void OnClickBtnNextForgewright();
 
-    UISkillsMeta* GetSkillsMeta() const;
+    UISkillsMeta* GetSkillsMeta() const override;
+    Dungeon::UI::HUDTextInfo* TextInfo() const;
     UIStarholdErrorMessage* ErrorLine() const;
     UIStarholdSkillTree* SkillTree() const;
     UIStarholdEntityInfo* EntityInfo() const;
@@ -121,6 +127,7 @@ public:
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -14,13 +14,23 @@
 #include "hub/UIStarholdCustomizationStorage.h"
 #include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIStarholdErrorMessage.h"
+#include "hub/IUISkillMetaContainer.h"
+#include "hub/UISkillsMeta.h"
+#include "hub/UIStarholdForgewrightCustomizationGauge.h"
 #include "hub/UIStarholdSkillTree.h"
+#include "hub/UIStarholdSkillTreePopup.h"
 #include "hub/UIStarholdWindowCustomization.h"
+#include "data/AttributeArmorPhysicalMax.h"
+#include "data/AttributeHPMax.h"
 #include "data/Equipment.h"
 #include "data/EquipmentBehaviourModelCustomizeForgewright.h"
 #include "data/IEquipment.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ChildPath.h"
+#include "platform/util/Guid.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
@@ -32,6 +42,9 @@
 #include "saves/SaveDataStarholdTech.h"
 #include "ui/contexts/GameContextStarholdCohortCustomize.h"
 #include "ui/contexts/GameContextStarholdCohortCustomizeDiscipline.h"
+#include "ui/contexts/GameContextStarholdCohortCustomizeDisciplineUnlock.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDTextInfo.h"
 #include "ui/mission/UILoading.h"
 
 #include <gmock/gmock.h>
@@ -508,6 +521,135 @@ TEST_F(CustomizationWindowTest, TheSkillTreeButtonTogglesThePanelOverTheDimmer)
     EXPECT_EQ(tree->GetState(), UIPanel::STATE::CLOSE);
     EXPECT_EQ(system->layer, 0);
     EXPECT_FALSE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCohortCustomize::Instance()));
+}
+
+// What is tested: the storage header on the commander shown, filled on selection and on a switch.
+// Actions: show Aldren (5 energy, the rifle plugged), then press "next" to Maelis (health and
+// physical armour held at 7 and 5 by modifiers, renamed "Vask", nothing plugged).
+// Expected end state: each time the header's life bar is revealed on that commander's life out of
+// its health maximum and on both armour maxima, its energy row shows the used points cyan and the
+// free ones white, and its name shows as the info panel shows it; the screen on show offers that
+// skill bar through the skill-bar interface.
+TEST_F(CustomizationWindowTest, TheStorageHeaderShowsTheLifeEnergyAndNameOfTheCommanderShown)
+{
+    ASSERT_NE(window, nullptr);
+    namespace D = Cindral::Dungeon::Data;
+    const auto hold = [](Hub::ForgewrightData& commander, D::Attribute&& attribute) {
+        attribute.SetType(D::Attribute::TYPE::SET);
+        attribute.SetGuid(Engine::Guid::New());
+        commander.attributes.AddModifier(attribute);
+    };
+    Commander(0)->augmentCapacity = 5;
+    Commander(0)->AddCustomization(SLOT::WEAPON_RIGHT, content.Named<Hub::Blueprint>("Blueprint_ArcRifle")->GetEquipment());
+    Commander(1)->augmentCapacity = 4;
+    hold(*Commander(1), D::AttributeHPMax(7.0f));
+    hold(*Commander(1), D::AttributeArmorPhysicalMax(5.0f));
+    Commander(1)->firstname.clear();
+    Commander(1)->lastname = "Vask";
+    ASSERT_GT(Commander(0)->GetUsedEnergy(), 0);
+
+    Hub::UIStarholdCustomizationStorage* shelf = window->Storage();
+    Cindral::Dungeon::UI::HUDEntityLife* life = shelf->EntityLife();
+    Hub::UIStarholdForgewrightCustomizationGauge* energy = shelf->CustomizationGauge();
+    ASSERT_NE(life, nullptr) << "the shipped header has a life bar";
+    ASSERT_NE(energy, nullptr);
+    const struct {
+        int index;
+        std::string name;
+        const char* health;
+        const char* physical;
+        const char* energetic;
+    } cases[] = {{0, Commander(0)->GetName(), "12/12", "3", "2"}, {1, "Vask", "7/7", "5", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.index == 0) {
+            Show(0);
+        } else {
+            window->OnClickBtnNextForgewright();
+            TickSeconds(*app, 0.5f);
+        }
+        ASSERT_EQ(shelf->forgewrightData, Commander(c.index));
+        EXPECT_TRUE(life->isRevealed);
+        EXPECT_EQ(life->HealthText()->Text(), c.health);
+        EXPECT_EQ(life->ArmorPhysicalText()->Text(), c.physical);
+        EXPECT_EQ(life->ArmorEnergyText()->Text(), c.energetic);
+        EXPECT_EQ(shelf->Name()->Text(), c.name);
+
+        const Hub::ForgewrightData& shown = *Commander(c.index);
+        ASSERT_EQ(energy->CellCount(), shown.GetTotalEnergy());
+        for (int i = 0; i < energy->CellCount(); ++i) {
+            EXPECT_EQ(energy->CellColor(i), i < shown.GetUsedEnergy() ? Hub::UIStarholdForgewrightCustomizationGauge::kUsed
+                                                                      : Hub::UIStarholdForgewrightCustomizationGauge::kFree)
+                << "point " << i;
+        }
+
+        auto* offered = dynamic_cast<Hub::IUISkillMetaContainer*>(UIStarhold::currentWindow);
+        ASSERT_NE(offered, nullptr);
+        EXPECT_EQ(offered->GetSkillsMeta(), Engine::ChildPath::Find<Hub::UISkillsMeta>(*window->GetGameObject(), "SkillBar"));
+    }
+}
+
+// What is tested: what the window sets up once it is created: its floating text panel and the
+// cancel of the skill tree's level-up popup.
+// Actions: show a commander under a gamepad; open the skill tree, rest the pad on the "next"
+// arrow and open the popup; press the popup's cancel button while the hub is locked, then
+// unlocked.
+// Expected end state: the text panel is there, hidden; the locked press changes nothing; the
+// unlocked one closes the popup, pops its layer (the discipline layer stays) and gives the pad
+// focus to the discipline panel's first control, not back to the arrow.
+TEST_F(CustomizationWindowTest, OnceCreatedTheWindowHidesItsTextPanelAndTheSkillTreePopupCancelsBackToTheDisciplines)
+{
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(system, nullptr);
+    using Cindral::Dungeon::UI::ControllerManager;
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    Show(0);
+
+    Cindral::Dungeon::UI::HUDTextInfo* text = window->TextInfo();
+    ASSERT_NE(text, nullptr) << "the shipped screen has its text panel";
+    for (int line = 0; line < Cindral::Dungeon::UI::HUDTextInfo::LINE_COUNT; ++line) {
+        const auto* shown = text->LineObject(static_cast<Cindral::Dungeon::UI::HUDTextInfo::LINE>(line));
+        EXPECT_TRUE(!shown || !shown->ActiveSelf()) << "line " << line;
+    }
+
+    Hub::UIStarholdSkillTree* tree = window->SkillTree();
+    ASSERT_NE(tree, nullptr);
+    Hub::UIStarholdSkillTreePopup* popup = tree->Popup();
+    ASSERT_NE(popup, nullptr) << "the shipped panel holds its popup";
+    ASSERT_EQ(tree->PopupPanel(), popup->Panel());
+    Engine::GameObject* cancel = popup->GetGameObject()->FindChild("Body/Cancel");
+    ASSERT_NE(cancel, nullptr);
+    Engine::GameObject* discipline = window->GetGameObject()->FindChild(window->FirstObjectDiscipline);
+    ASSERT_NE(discipline, nullptr);
+    auto* unlock = Cindral::Contexts::GameContextStarholdCohortCustomizeDisciplineUnlock::Instance();
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+
+    window->OpenSkillTree();
+    const int withTree = system->layer;
+    // The pad rests elsewhere when the popup opens: its layer's close would bring it back there.
+    Engine::GameObject* elsewhere = window->GetGameObject()->FindChild("Next");
+    ASSERT_NE(elsewhere, nullptr);
+    events->SetSelectedGameObject(elsewhere);
+    popup->Panel()->Open(true);
+    popup->Open();
+    TickFrames(*app, 2);
+    ASSERT_TRUE(GameContextSystem::HasContext(unlock));
+    events->SetSelectedGameObject(nullptr);
+
+    UIStarhold::IsLocked(true);
+    cancel->GetComponent<Engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(popup->Panel()->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_TRUE(GameContextSystem::HasContext(unlock));
+    EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr);
+
+    UIStarhold::IsLocked(false);
+    cancel->GetComponent<Engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(popup->Panel()->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(GameContextSystem::HasContext(unlock));
+    EXPECT_EQ(system->layer, withTree);
+    EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCohortCustomizeDiscipline::Instance()));
+    EXPECT_EQ(events->CurrentSelectedGameObject(), discipline);
 }
 
 } // namespace
