@@ -134,6 +134,11 @@ void UIStarholdCustomizationStorage::Refresh(std::shared_ptr<ForgewrightData> co
     host->StartRoutine(RefreshScrolls());
 }
 
+void UIStarholdCustomizationStorage::RefreshHeader()
+{
+    if (forgewrightData) FillHeader(*forgewrightData);
+}
+
 void UIStarholdCustomizationStorage::FillHeader(ForgewrightData& commander)
 {
     // The name as the info panel shows it: cleaned of what a saved file may hold, no stray blank.

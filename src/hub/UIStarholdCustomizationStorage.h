@@ -80,6 +80,9 @@ public:
 
     // Rebuilds the header (with a commander) and the categories.
     void Refresh(std::shared_ptr<ForgewrightData> commander);
+    // The header again on the commander of the last refresh (its energy after a plug); the list
+    // stays.
+    void RefreshHeader();
     // Whether a commander of the squad carries equipment made from the same asset.
     static bool IsAlreadyEquipped(const Dungeon::Data::IEquipment& equipment);
     // The categories of the last refresh, in order.

@@ -237,6 +237,8 @@ bool UIStarholdWindowCustomization::PlugItemToForgewright(UIEquipment* item, UIS
     if (OneEach()) {
         RefreshStorage();
         FocusStorage(kFocusDelayFrames);
+    } else {
+        RefreshStorageHeader();
     }
     return true;
 }
@@ -252,6 +254,7 @@ void UIStarholdWindowCustomization::UnPlugItemToForgewright(UIStarholdCustomizat
         RefreshStorage();
         FocusStorage(kFocusDelayFrames);
     } else {
+        RefreshStorageHeader();
         FocusStorage(0);
     }
 }
@@ -289,6 +292,13 @@ void UIStarholdWindowCustomization::RefreshSkills()
 void UIStarholdWindowCustomization::RefreshStorage()
 {
     if (UIStarholdCustomizationStorage* shelf = Storage()) shelf->Refresh(GetForgewright());
+}
+
+void UIStarholdWindowCustomization::RefreshStorageHeader()
+{
+    // The header's energy row follows every plug, as the info panel's does, even when the list
+    // itself has no reason to change.
+    if (UIStarholdCustomizationStorage* shelf = Storage()) shelf->RefreshHeader();
 }
 
 void UIStarholdWindowCustomization::OpenSkillTree()

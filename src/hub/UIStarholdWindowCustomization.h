@@ -101,6 +101,8 @@ public:
     void RefreshEntityInfo();
     void RefreshSkills();
     void RefreshStorage();
+    // The storage header alone, on the commander it shows.
+    void RefreshStorageHeader();
 
     // A toggle: opens the skill-tree panel over a dimmer, or closes it with its sound.
     void OpenSkillTree();

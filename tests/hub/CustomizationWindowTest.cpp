@@ -10,7 +10,9 @@
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/UIBlueprint.h"
 #include "hub/UIEquipment.h"
+#include "hub/StarholdSectorCustomization.h"
 #include "hub/UIStarholdCustomizationSlot.h"
+#include "hub/UIStarholdEntityInfo.h"
 #include "hub/UIStarholdCustomizationStorage.h"
 #include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIStarholdErrorMessage.h"
@@ -23,11 +25,13 @@
 #include "data/AttributeArmorPhysicalMax.h"
 #include "data/AttributeHPMax.h"
 #include "data/Equipment.h"
+#include "framework/camera/CameraShake.h"
 #include "data/EquipmentBehaviourModelCustomizeForgewright.h"
 #include "data/IEquipment.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
+#include "platform/scene/Transform.h"
 #include "platform/util/Guid.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -48,6 +52,7 @@
 #include "ui/mission/UILoading.h"
 
 #include <gmock/gmock.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <vector>
@@ -525,11 +530,13 @@ TEST_F(CustomizationWindowTest, TheSkillTreeButtonTogglesThePanelOverTheDimmer)
 
 // What is tested: the storage header on the commander shown, filled on selection and on a switch.
 // Actions: show Aldren (5 energy, the rifle plugged), then press "next" to Maelis (health and
-// physical armour held at 7 and 5 by modifiers, renamed "Vask", nothing plugged).
+// physical armour held at 7 and 5 by modifiers, renamed "Vask", nothing plugged); plug the axe into
+// Maelis's hands, then take it off.
 // Expected end state: each time the header's life bar is revealed on that commander's life out of
 // its health maximum and on both armour maxima, its energy row shows the used points cyan and the
 // free ones white, and its name shows as the info panel shows it; the screen on show offers that
-// skill bar through the skill-bar interface.
+// skill bar through the skill-bar interface; the plug and the unplug move the header's energy at
+// once.
 TEST_F(CustomizationWindowTest, TheStorageHeaderShowsTheLifeEnergyAndNameOfTheCommanderShown)
 {
     ASSERT_NE(window, nullptr);
@@ -553,6 +560,18 @@ TEST_F(CustomizationWindowTest, TheStorageHeaderShowsTheLifeEnergyAndNameOfTheCo
     Hub::UIStarholdForgewrightCustomizationGauge* energy = shelf->CustomizationGauge();
     ASSERT_NE(life, nullptr) << "the shipped header has a life bar";
     ASSERT_NE(energy, nullptr);
+    using Gauge = Hub::UIStarholdForgewrightCustomizationGauge;
+    const auto Points = [energy] {
+        std::vector<Engine::Color> shown;
+        for (int i = 0; i < energy->CellCount(); ++i) shown.push_back(energy->CellColor(i));
+        return shown;
+    };
+    // The commander's total in points, the used ones cyan and the rest white.
+    const auto Expected = [](const Hub::ForgewrightData& commander) {
+        std::vector<Engine::Color> wanted(static_cast<std::size_t>(commander.GetTotalEnergy()), Gauge::kFree);
+        for (int i = 0; i < commander.GetUsedEnergy(); ++i) wanted[static_cast<std::size_t>(i)] = Gauge::kUsed;
+        return wanted;
+    };
     const struct {
         int index;
         std::string name;
@@ -575,18 +594,20 @@ TEST_F(CustomizationWindowTest, TheStorageHeaderShowsTheLifeEnergyAndNameOfTheCo
         EXPECT_EQ(life->ArmorEnergyText()->Text(), c.energetic);
         EXPECT_EQ(shelf->Name()->Text(), c.name);
 
-        const Hub::ForgewrightData& shown = *Commander(c.index);
-        ASSERT_EQ(energy->CellCount(), shown.GetTotalEnergy());
-        for (int i = 0; i < energy->CellCount(); ++i) {
-            EXPECT_EQ(energy->CellColor(i), i < shown.GetUsedEnergy() ? Hub::UIStarholdForgewrightCustomizationGauge::kUsed
-                                                                      : Hub::UIStarholdForgewrightCustomizationGauge::kFree)
-                << "point " << i;
-        }
+        EXPECT_EQ(Points(), Expected(*Commander(c.index)));
 
         auto* offered = dynamic_cast<Hub::IUISkillMetaContainer*>(UIStarhold::currentWindow);
         ASSERT_NE(offered, nullptr);
         EXPECT_EQ(offered->GetSkillsMeta(), Engine::ChildPath::Find<Hub::UISkillsMeta>(*window->GetGameObject(), "SkillBar"));
     }
+
+    // A plug and an unplug move the header's energy with the info panel's.
+    ASSERT_TRUE(window->PlugItemToForgewright(ItemOf("Blueprint_SurgeAxe"), SlotOf(SLOT::HANDS)));
+    ASSERT_GT(Commander(1)->GetUsedEnergy(), 0);
+    EXPECT_EQ(Points(), Expected(*Commander(1)));
+    window->UnPlugItemToForgewright(SlotOf(SLOT::HANDS));
+    EXPECT_EQ(Points(), Expected(*Commander(1)));
+    EXPECT_EQ(Points().front(), Gauge::kFree);
 }
 
 // What is tested: what the window sets up once it is created: its floating text panel and the
@@ -650,6 +671,80 @@ TEST_F(CustomizationWindowTest, OnceCreatedTheWindowHidesItsTextPanelAndTheSkill
     EXPECT_EQ(system->layer, withTree);
     EXPECT_TRUE(GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdCohortCustomizeDiscipline::Instance()));
     EXPECT_EQ(events->CurrentSelectedGameObject(), discipline);
+}
+
+// What is tested: the stand's camera shake on a plug, and its absence on the silent paths.
+// Actions: show Aldren with the helm already in his record; plug the rifle into the right hand;
+// then drop a second rifle on that taken slot.
+// Expected end state: the first fill leaves the stand's camera still; the plug turns it for a
+// moment and it settles back within 0.3 s; the refused drop leaves it still.
+TEST_F(CustomizationWindowTest, APlugShakesTheStandsCameraButTheFirstFillAndARefusalDoNot)
+{
+    ASSERT_NE(window, nullptr);
+    auto* sector = Hub::StarholdManager::GetSector<Hub::StarholdSectorCustomization>();
+    ASSERT_NE(sector, nullptr);
+    auto* shake = sector->GetGameObject()->GetComponentInChildren<Brasswick::Camera::CameraShake>(true);
+    ASSERT_NE(shake, nullptr) << "the shipped stand's camera can shake";
+    Engine::Transform& camera = shake->GetGameObject()->GetTransform();
+    const glm::quat rest = camera.LocalRotation();
+    // The shake is a fraction of a degree: still means no component off by more than float noise.
+    const auto still = [&] {
+        const glm::quat now = camera.LocalRotation();
+        return glm::length(glm::vec4(now.x - rest.x, now.y - rest.y, now.z - rest.z, now.w - rest.w)) < 1e-5f;
+    };
+    Commander(0)->AddCustomization(SLOT::HEAD, content.Named<Hub::Blueprint>("Blueprint_PlateHelm")->GetEquipment());
+
+    Show(0);
+    ASSERT_NE(SlotOf(SLOT::HEAD)->UiEquipment(), nullptr);
+    TickSeconds(*app, 0.1f);
+    EXPECT_TRUE(still()) << "the first fill is silent and still";
+
+    ASSERT_TRUE(window->PlugItemToForgewright(ItemOf("Blueprint_ArcRifle"), SlotOf(SLOT::WEAPON_RIGHT)));
+    TickSeconds(*app, 0.1f);
+    EXPECT_FALSE(still()) << "a plug shakes the stand";
+    TickSeconds(*app, 0.2f);
+    EXPECT_TRUE(still()) << "and settles back";
+
+    Hub::UIEquipment* second = ItemOf("Blueprint_ArcRifle");
+    EXPECT_FALSE(window->PlugItemToForgewright(second, SlotOf(SLOT::WEAPON_RIGHT)));
+    if (second) Engine::GameObject::Destroy(second->GetGameObject());
+    TickSeconds(*app, 0.1f);
+    EXPECT_TRUE(still()) << "a refusal glitches, it does not shake";
+}
+
+// What is tested: the info panel's gamepad focus on its skill-tree button.
+// Actions: ask the shipped panel for its first element under the mouse, then under a gamepad.
+// Expected end state: under the mouse the focus never moves; under the gamepad it is not moved
+// in the same frame and rests on the skill-tree button one frame later.
+TEST_F(CustomizationWindowTest, TheInfoPanelFocusesItsSkillTreeButtonAFrameLaterUnderAGamepad)
+{
+    ASSERT_NE(window, nullptr);
+    using Cindral::Dungeon::UI::ControllerManager;
+    Show(0);
+    Hub::UIStarholdEntityInfo* info = window->EntityInfo();
+    ASSERT_NE(info, nullptr);
+    Engine::GameObject* button = info->BtnDisciplines();
+    ASSERT_NE(button, nullptr) << "the shipped panel names its skill-tree button";
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+
+    const struct {
+        ControllerManager::CONTROLLER_TYPE device;
+        const char* name;
+        bool focused;
+    } cases[] = {{ControllerManager::CONTROLLER_TYPE::MOUSE, "mouse", false},
+                 {ControllerManager::CONTROLLER_TYPE::GAMEPAD, "gamepad", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControllerManager::SetOverrideControllerType(c.device);
+        events->SetSelectedGameObject(nullptr);
+        info->SelectFirstElement();
+        EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr) << "not in the call's frame";
+        TickFrames(*app, 1);
+        EXPECT_EQ(events->CurrentSelectedGameObject(), c.focused ? button : nullptr);
+        TickFrames(*app, 2);
+        EXPECT_EQ(events->CurrentSelectedGameObject(), c.focused ? button : nullptr);
+    }
 }
 
 } // namespace
