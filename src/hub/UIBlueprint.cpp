@@ -117,6 +117,7 @@ Brasswick::Engine::Image* UIBlueprint::Icon() const { return ChildPath::Find<Bra
 
 GameObject* UIBlueprint::TooltipParent() const
 {
+    if (GameObject* holder = tooltipHolder.Get()) return holder;
     GameObject* container = ChildPath::FindObject(*GetGameObject(), containerEquipmentInfo);
     return container ? container : GetGameObject();
 }
@@ -139,7 +140,8 @@ void UIBlueprint::OnDisable()
 {
     OnEnter.Remove({this, &UIBlueprint::Entered});
     OnExit.Remove({this, &UIBlueprint::Exited});
-    if (!containerEquipmentInfo.empty()) {
+    // A tooltip placed outside the tile goes with it: it would stay behind, open, otherwise.
+    if (!containerEquipmentInfo.empty() || tooltipHolder) {
         if (UIEquipmentInfos* tooltip = equipmentInfos.Get()) GameObject::Destroy(tooltip->GetGameObject());
         equipmentInfos = nullptr;
     }

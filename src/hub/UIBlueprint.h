@@ -56,6 +56,9 @@ public:
     // Shows the tile as unlocked even when its blueprint is locked.
     bool forceUnlock = false;
     std::string containerEquipmentInfo;
+    // Where the tooltip goes when set by the list holding the tile (outside the list's mask, so
+    // the tooltip shows whole); takes the place of `containerEquipmentInfo`.
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> tooltipHolder;
     // The scrollbar of the list the tile sits in: a scene path ("Root/Child"), optional.
     std::string scrollbar;
     bool autoPositioning = true;
@@ -81,6 +84,7 @@ public:
     // without equipment.
     UIEquipment* GetEquipment();
     void SetContainerEquipmentInfo(const std::string& path) { containerEquipmentInfo = path; }
+    void SetTooltipHolder(Brasswick::Engine::GameObject* holder) { tooltipHolder = holder; }
     void SetAutoPositinning(bool value) { autoPositioning = value; }
 
     // Plugs a new item into the commander being customised, playing the item's selection

@@ -74,6 +74,28 @@ bool FitsAny(const std::vector<SLOT>& available, const SLOT (&kinds)[N])
 
 constexpr Brasswick::Engine::Color kFixedCategoryColor{190.0f / 255.0f, 184.0f / 255.0f, 162.0f / 255.0f, 1.0f};
 
+// The blueprint's equipment built on the empty entity, when it can stand on a commander (it has
+// the commander-model behaviour); otherwise none, with a warning naming it, so the storage never
+// shows a tile that cannot be plugged.
+std::shared_ptr<Dungeon::Data::EquipmentInstance> Stockable(const std::shared_ptr<Blueprint>& blueprint)
+{
+    if (!blueprint) return nullptr;
+    const auto& asset = blueprint->GetEquipment();
+    if (!asset) {
+        Brasswick::Engine::Log::Warning("[UIStarholdCustomizationStorage] blueprint '" + blueprint->name +
+                                        "' names no equipment: left out of the storage");
+        return nullptr;
+    }
+    auto equipment = std::make_shared<Dungeon::Data::EquipmentInstance>(asset, true);
+    equipment->Initialize(&EntityEmpty::blank);
+    if (!equipment->Get<Dungeon::Data::EquipmentBehaviourModelCustomizeForgewright>()) {
+        Brasswick::Engine::Log::Warning("[UIStarholdCustomizationStorage] equipment '" + asset->name + "' of blueprint '" +
+                                        blueprint->name + "' has no commander-model behaviour: left out of the storage");
+        return nullptr;
+    }
+    return equipment;
+}
+
 } // namespace
 
 UIStarholdCustomizationStorage::UIStarholdCustomizationStorage() = default;
@@ -94,20 +116,12 @@ void UIStarholdCustomizationStorage::Refresh(std::shared_ptr<ForgewrightData> co
     const bool oneEach = hub && hub->Settings().TechWeaponOne();
     if (hub && hub->tech) {
         for (const auto& blueprint : hub->tech->GetUnlockedBlueprints()) {
-            const auto& asset = blueprint ? blueprint->GetEquipment() : nullptr;
-            if (!asset) continue;
-            auto equipment = std::make_shared<Dungeon::Data::EquipmentInstance>(asset, true);
-            equipment->Initialize(&EntityEmpty::blank);
-            const auto model = equipment->Get<Dungeon::Data::EquipmentBehaviourModelCustomizeForgewright>();
-            if (!model) {
-                Brasswick::Engine::Log::Warning("[UIStarholdCustomizationStorage] equipment '" + asset->name +
-                                                "' of blueprint '" + blueprint->name +
-                                                "' has no commander-model behaviour: left out of the storage");
-                continue;
-            }
+            const auto equipment = Stockable(blueprint);
+            if (!equipment) continue;
             if (oneEach && IsAlreadyEquipped(*equipment)) continue;
-            if (FitsAny(model->GetAvailableSlots(), kWeaponSlots)) weapons.push_back(blueprint);
-            if (FitsAny(model->GetAvailableSlots(), kSupportSlots)) support.push_back(blueprint);
+            const auto& available = equipment->Get<Dungeon::Data::EquipmentBehaviourModelCustomizeForgewright>()->GetAvailableSlots();
+            if (FitsAny(available, kWeaponSlots)) weapons.push_back(blueprint);
+            if (FitsAny(available, kSupportSlots)) support.push_back(blueprint);
         }
     }
     const auto term = [](const char* key) { return Boot::I2LocalizationManager::TranslateAndFormat(key); };
@@ -121,7 +135,10 @@ void UIStarholdCustomizationStorage::Refresh(std::shared_ptr<ForgewrightData> co
         const UILibrary* library = UILibrary::Instance();
         for (const auto& branch : tree->GetAvailableBranches()) {
             if (!branch) continue;
-            const auto unlocked = branch->GetUnlockedEquipments();
+            std::vector<std::shared_ptr<Blueprint>> unlocked;
+            for (const auto& blueprint : branch->GetUnlockedEquipments()) {
+                if (Stockable(blueprint)) unlocked.push_back(blueprint);
+            }
             if (unlocked.empty()) continue;
             const Scene::ColorPair* pair = library ? library->GetColorPair(branch->skillType) : nullptr;
             AddCategory(term(branch->branchName.c_str()), pair ? pair->mainColor : Brasswick::Engine::Color{1, 1, 1, 1},
@@ -193,7 +210,7 @@ void UIStarholdCustomizationStorage::AddCategory(const std::string& title, const
         return;
     }
     list->Push(made->GetTransform());
-    category->Initialize(title, color, background, icon, blueprints, scrollbar, equipmentInfoContainer, false,
+    category->Initialize(title, color, background, icon, blueprints, scrollbar, EquipmentInfoContainer(), false,
                          Brasswick::Delegates::Delegate<UIBlueprint*, Brasswick::Engine::PointerEventData&>(
                              this, &UIStarholdCustomizationStorage::OnBeginDragBlueprint));
 }
@@ -317,6 +334,10 @@ Brasswick::Engine::ScrollRect* UIStarholdCustomizationStorage::ScrollView() cons
 {
     return ChildPath::Find<Brasswick::Engine::ScrollRect>(*GetGameObject(), scrollRect);
 }
+GameObject* UIStarholdCustomizationStorage::EquipmentInfoContainer() const
+{
+    return ChildPath::FindObject(*GetGameObject(), equipmentInfoContainer);
+}
 
 void UIStarholdCustomizationStorage::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
@@ -345,6 +366,7 @@ void UIStarholdCustomizationStorage::CheckFieldPaths(const Brasswick::Engine::Fi
     ChildPath::Check<Brasswick::Engine::Label>(fields, owner, "buttonSkillTreeLabel", buttonSkillTreeLabel, "Label");
     ChildPath::Check<Dungeon::UI::UIPrefabContainer>(fields, owner, "storageContainer", storageContainer, "UIPrefabContainer");
     ChildPath::Check<Brasswick::Engine::ScrollRect>(fields, owner, "scrollRect", scrollRect, "ScrollRect");
+    ChildPath::CheckObject(fields, owner, "equipmentInfoContainer", equipmentInfoContainer);
 }
 
 } // namespace Cindral::Hub

@@ -43,8 +43,8 @@ class UIStarholdForgewrightCustomizationGauge;
 // list of categories, a UIPrefabContainer), "scrollRect" (the list's scroll view, optional),
 // "prCategory" (template of a category), "imgSectionWeaponsBG", "imgSectionWeaponsIcon",
 // "imgSectionSupportBG", "imgSectionSupportIcon" (sprite names), "scrollbar" (scene path of the
-// list's scroll bar, handed to the tiles), "equipmentInfoContainer" (child path below each tile
-// of where its tooltip goes; empty: the tile).
+// list's scroll bar, handed to the tiles), "equipmentInfoContainer" (child path of the holder the
+// tiles' tooltips are placed in, outside the list's mask so they show whole; empty: each tile).
 class UIStarholdCustomizationStorage : public Dungeon::UI::UIPanel {
 public:
     static constexpr const char* kTermWeapons = "HUB/Tech_Weapon_Title";
@@ -97,6 +97,7 @@ public:
     Brasswick::Engine::Label* ButtonSkillTreeLabel() const;
     Dungeon::UI::UIPrefabContainer* StorageContainer() const;
     Brasswick::Engine::ScrollRect* ScrollView() const;
+    Brasswick::Engine::GameObject* EquipmentInfoContainer() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

@@ -17,7 +17,7 @@ using Brasswick::Engine::GameObject;
 void UIStarholdCustomizationStorageCategory::Initialize(
     const std::string& title, const Brasswick::Engine::Color& color, const std::string& background,
     const std::string& icon, const std::vector<std::shared_ptr<Blueprint>>& blueprints, const std::string& scrollbar,
-    const std::string& equipmentInfoContainer, bool autoPositioning,
+    GameObject* equipmentInfoContainer, bool autoPositioning,
     Brasswick::Delegates::Delegate<UIBlueprint*, Brasswick::Engine::PointerEventData&> onBeginDrag)
 {
     if (Brasswick::Engine::Label* label = TextSectionName()) {
@@ -39,7 +39,7 @@ void UIStarholdCustomizationStorageCategory::Initialize(
         UIBlueprint* tile = made ? made->GetComponent<UIBlueprint>() : nullptr;
         if (!tile) continue;
         tile->scrollbar = scrollbar;
-        tile->SetContainerEquipmentInfo(equipmentInfoContainer);
+        tile->SetTooltipHolder(equipmentInfoContainer);
         tile->SetAutoPositinning(autoPositioning);
         tile->forceUnlock = true;
         tile->Initialize(blueprint);

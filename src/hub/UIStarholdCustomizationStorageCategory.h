@@ -35,10 +35,10 @@ public:
 
     // Sets the heading, then one tile per blueprint, in order, from the UI library's blueprint
     // template: always enabled, given the scroll bar (a scene path) and the tooltip place (a
-    // child path below the tile), its drag start going to `onBeginDrag`.
+    // holder, null: the tile itself), its drag start going to `onBeginDrag`.
     void Initialize(const std::string& title, const Brasswick::Engine::Color& color, const std::string& background,
                     const std::string& icon, const std::vector<std::shared_ptr<Blueprint>>& blueprints,
-                    const std::string& scrollbar, const std::string& equipmentInfoContainer, bool autoPositioning,
+                    const std::string& scrollbar, Brasswick::Engine::GameObject* equipmentInfoContainer, bool autoPositioning,
                     Brasswick::Delegates::Delegate<UIBlueprint*, Brasswick::Engine::PointerEventData&> onBeginDrag);
 
     // The object whose children are this category's tiles.

@@ -1,6 +1,7 @@
 // The customization screen as a player reaches it from the team deck: the shipped boot, menu and
 // hub scenes on a copy of the shipped content, the pointer through the platform's input layer.
-// With CINDRAL_SCREENSHOT_DIR set, the screen with a plugged rifle is photographed there.
+// With CINDRAL_SCREENSHOT_DIR set, the screen with a plugged rifle and its tooltip is
+// photographed there.
 
 #include "HubRoadFixture.h"
 
@@ -11,6 +12,7 @@
 #include "hub/ForgewrightStatsContainer.h"
 #include "hub/UIBlueprint.h"
 #include "hub/UIEquipment.h"
+#include "hub/UIEquipmentInfos.h"
 #include "data/IEquipment.h"
 #include "data/Equipment.h"
 #include "hub/UIStarholdCustomizationSlot.h"
@@ -69,11 +71,13 @@ protected:
 
 // What: the team deck's second commander on the customization screen, outfitted by drag and drop.
 // Actions: New game with the tutorial skipped, Team, a click on the second stand; drag the arc
-// rifle from the storage onto the empty right-weapon slot, then right-click the slot.
+// rifle from the storage onto the empty right-weapon slot, rest the pointer on the rifle's tile,
+// right-click the slot, then press the next-commander arrow.
 // Expected: only that commander's model shows, the customize context in the main slot, its slots
 // show what its record holds, storage and info panel open; after the drop the record and the slot
 // hold the rifle, the plug counted once, the commander's energy spent; the right click empties
-// both and gives the energy back, the count unchanged; no save written.
+// both and gives the energy back, the count unchanged; the arrow shows the first commander; no
+// save written all along.
 TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRightHand)
 {
     ArriveOnTheShip();
@@ -144,9 +148,20 @@ TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRi
     EXPECT_EQ(commander->GetRemainingEnergy(), 0) << "the rifle takes the two cells left";
     EXPECT_EQ(Files(), filesBefore) << "the screen writes no save";
 
-    // The pointer off the widgets, for the photograph.
+    // The pointer off the widgets, then resting on the rifle's tile: its tooltip opens beside the
+    // storage, whole on the screen, while the rifle sits in its slot.
     Script().Queue(Time::FrameCount() + 1, DeviceEvent::MouseMoveTo({640.0f, 700.0f}));
     Tick(4);
+    Script().Queue(Time::FrameCount() + 1, DeviceEvent::MouseMoveTo(Centre(rifle->GetGameObject())));
+    TickSeconds(0.5f);
+    Hub::UIEquipmentInfos* tooltip = rifle->equipmentInfos.Get();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+    const auto shown = tooltip->GetGameObject()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_GE(shown.y, 0.0f);
+    EXPECT_LE(shown.Max().x, 1280.0f);
+    EXPECT_LE(shown.Max().y, 720.0f);
     Photograph("customization-headless.png");
 
     // A right click on the slot takes the rifle off again; the count of parts plugged stays.
@@ -157,6 +172,15 @@ TEST_F(HubCustomizationRoadTest, TheSecondCommanderTakesTheRifleDraggedOntoItsRi
     EXPECT_EQ(commander->statistics->statAugmentEquiped, augments + 1);
     EXPECT_EQ(commander->GetRemainingEnergy(), 2);
     EXPECT_EQ(Files(), filesBefore) << "still no save";
+
+    // The next arrow wraps from the second commander to the first.
+    ClickOn(Hub("CustomizationScreen/Next"));
+    TickSeconds(1.5f);
+    EXPECT_EQ(window->forgewrightIndex, 0);
+    EXPECT_EQ(window->forgewrightData, team[0]);
+    EXPECT_TRUE(team[0]->model->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(commander->model->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Files(), filesBefore) << "a switch writes no save either";
 }
 
 } // namespace

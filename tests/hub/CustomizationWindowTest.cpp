@@ -7,10 +7,16 @@
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightStatsContainer.h"
+#include "hub/SkillTree.h"
+#include "hub/SkillTreeBranch.h"
+#include "hub/SkillTreeNodeEquipment.h"
+#include "hub/SkillTreeNodeSkill.h"
 #include "hub/StarholdSoundLibrary.h"
+#include "hub/UILibrary.h"
 #include "hub/UIBlueprint.h"
 #include "hub/UIEquipment.h"
 #include "hub/StarholdSectorCustomization.h"
+#include "hub/UIEquipmentInfos.h"
 #include "hub/UIStarholdCustomizationSlot.h"
 #include "hub/UIStarholdEntityInfo.h"
 #include "hub/UIStarholdCustomizationStorage.h"
@@ -36,8 +42,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "saves/GameStateConfig.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -745,6 +755,203 @@ TEST_F(CustomizationWindowTest, TheInfoPanelFocusesItsSkillTreeButtonAFrameLater
         TickFrames(*app, 2);
         EXPECT_EQ(events->CurrentSelectedGameObject(), c.focused ? button : nullptr);
     }
+}
+
+// What is tested: where the pad's focus goes after a plug and an unplug.
+// Actions: with a pad and the one-each option on, with a pad and the option off, and with the
+// mouse and the option on: plug the rifle into the right hand, then unplug it, counting frames.
+// Expected end state: with the option the storage is rebuilt and the focus reaches its first
+// button two frames after each change, not sooner; without it the plug leaves the focus where it
+// was and the unplug moves it at once; with the mouse nothing is ever focused.
+TEST_F(CustomizationWindowTest, APlugOrUnplugFocusesTheFirstStorageButtonForThePadOnly)
+{
+    ASSERT_NE(window, nullptr);
+    using Controllers = Cindral::Dungeon::UI::ControllerManager;
+    Engine::EventSystem* events = Engine::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    constexpr int kNever = -1;
+    const struct {
+        const char* name;
+        Controllers::CONTROLLER_TYPE device;
+        bool oneEach;
+        int plugFrames;
+        int unplugFrames;
+    } cases[] = {
+        {"pad, one each", Controllers::CONTROLLER_TYPE::GAMEPAD, true, 2, 2},
+        {"pad", Controllers::CONTROLLER_TYPE::GAMEPAD, false, kNever, 0},
+        {"mouse, one each", Controllers::CONTROLLER_TYPE::MOUSE, true, kNever, kNever},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Controllers::SetOverrideControllerType(c.device);
+        Hub().Settings().TechWeaponOne(c.oneEach);
+        Show(0);
+        Hub::UIStarholdCustomizationSlot* right = SlotOf(SLOT::WEAPON_RIGHT);
+        ASSERT_NE(right, nullptr);
+        // The focus reaches the storage's first button `frames` frames on (never: not within 4).
+        const auto expectFocus = [&](int frames) {
+            for (int frame = 0; frame <= 4; ++frame) {
+                Engine::GameObject* first = window->Storage()->firstObjectStorage.Get();
+                const bool due = frames != kNever && frame >= frames;
+                if (due) {
+                    ASSERT_NE(first, nullptr) << "frame " << frame;
+                    EXPECT_EQ(events->CurrentSelectedGameObject(), first) << "frame " << frame;
+                } else {
+                    EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr) << "frame " << frame;
+                }
+                app->Tick();
+            }
+        };
+        events->SetSelectedGameObject(nullptr);
+        Hub::UIEquipment* rifle = ItemOf("Blueprint_ArcRifle");
+        ASSERT_NE(rifle, nullptr);
+        ASSERT_TRUE(window->PlugItemToForgewright(rifle, right));
+        expectFocus(c.plugFrames);
+        if (c.oneEach) {
+            EXPECT_EQ(Shelves().front(), std::vector<std::string>{"Blueprint_SurgeAxe"}) << "rebuilt without the rifle";
+            if (c.plugFrames != kNever) {
+                EXPECT_EQ(events->CurrentSelectedGameObject(),
+                          window->Storage()->Categories().front()->Tiles().front()->GetGameObject())
+                    << "the rebuilt list's first tile, not a destroyed one";
+            }
+        }
+        events->SetSelectedGameObject(nullptr);
+        window->UnPlugItemToForgewright(right);
+        expectFocus(c.unplugFrames);
+        events->SetSelectedGameObject(nullptr);
+    }
+}
+
+// What is tested: the storage follows the commander's skill tree, with a category per offered
+// discipline holding unlocked equipment.
+// Actions: show Aldren; buy the armour discipline's first skill, then its first armour node on
+// the head with a second point (the helm, whose blueprint names no equipment, and the crest);
+// hand the tree's record back as the tree window does after a purchase; then, with the
+// one-each option on and the crest also unlocked in the workshop, let Maelis carry its part.
+// Expected end state: before the purchase only the two fixed categories; after it, with no new
+// selection, a third titled with the discipline's translated name in its main colour with its
+// icon and background, holding the crest; the helm left out with a warning naming it; with the
+// option the carried part leaves the support category but stays in the discipline's.
+TEST_F(CustomizationWindowTest, TheStorageFollowsTheSkillTreeWithACategoryPerDiscipline)
+{
+    ASSERT_NE(window, nullptr);
+    using Lists = std::vector<std::vector<std::string>>;
+    // Every commander holds its copy of the shipped tree, as the unit library gives it.
+    cindral->skillTreeConfig = content.Named<Hub::SkillTree>("SkillTree_Default");
+    const auto commander = Commander(0);
+    ASSERT_TRUE(commander->BindSkillTree());
+    Show(0);
+    ASSERT_EQ(window->Storage()->Categories().size(), 2u);
+    const auto& tree = commander->GetSkillTree();
+    ASSERT_NE(tree, nullptr);
+    Hub::SkillTreeBranch* armour = nullptr;
+    for (const auto& branch : tree->branches) {
+        if (branch->skillType == Hub::SkillTree::TYPE::QUILLMOND) armour = branch.get();
+    }
+    ASSERT_NE(armour, nullptr);
+    auto* skill = dynamic_cast<Hub::SkillTreeNodeSkill*>(armour->nodes[0].get());
+    auto* plates = dynamic_cast<Hub::SkillTreeNodeEquipment*>(armour->nodes[1].get());
+    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(plates, nullptr);
+    ASSERT_TRUE(skill->AddPoint());
+    ASSERT_TRUE(plates->SelectSlot(SLOT::HEAD));
+    ASSERT_TRUE(plates->AddPoint());
+    EXPECT_EQ(window->Storage()->Categories().size(), 2u) << "no refresh before the record is handed back";
+
+    log.entries.clear();
+    commander->SetSkillTreeData(commander->skillTreeData);
+    TickFrames(*app, 2);
+    const auto categories = window->Storage()->Categories();
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(Names(categories[2]), std::vector<std::string>{"Blueprint_QuillmondCrest"});
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Blueprint_QuillmondHelm"}), 1) << log.Text();
+    Engine::Label* title = categories[2]->TextSectionName();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text(), T("SkillTree/Quillmond"));
+    const Hub::UILibrary* library = Hub::UILibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    const auto* pair = library->GetColorPair(Hub::SkillTree::TYPE::QUILLMOND);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(title->GetColor(), pair->mainColor);
+    ASSERT_NE(categories[2]->ImageSection(), nullptr);
+    EXPECT_EQ(categories[2]->ImageSection()->SpriteName(), armour->branchCategoryImage);
+    ASSERT_NE(categories[2]->ImageBG(), nullptr);
+    EXPECT_EQ(categories[2]->ImageBG()->SpriteName(), armour->branchCategoryBackground);
+
+    const auto crest = content.Named<Hub::Blueprint>("Blueprint_QuillmondCrest");
+    Hub().tech->UnlockBlueprint(crest);
+    Hub().Settings().TechWeaponOne(true);
+    Show(0);
+    EXPECT_EQ(Shelves(), (Lists{{"Blueprint_SurgeAxe", "Blueprint_ArcRifle"},
+                                {"Blueprint_WardenPack", "Blueprint_WispPack", "Blueprint_QuillmondCrest"},
+                                {"Blueprint_QuillmondCrest"}}));
+    Commander(1)->AddCustomization(SLOT::BACKPACK_2, crest->GetEquipment());
+    Show(0);
+    EXPECT_EQ(Shelves(), (Lists{{"Blueprint_SurgeAxe", "Blueprint_ArcRifle"},
+                                {"Blueprint_WardenPack", "Blueprint_WispPack"},
+                                {"Blueprint_QuillmondCrest"}}))
+        << "the discipline keeps what another commander carries";
+}
+
+// What is tested: an item made for both a weapon and a support slot, and one for neither.
+// Actions: unlock a launcher worn on the left weapon mount or the right tentacle after the
+// workshop's five; show Aldren.
+// Expected end state: the launcher closes both fixed categories; the helm (a head part) is in
+// neither.
+TEST_F(CustomizationWindowTest, AnItemFittingWeaponAndSupportSlotsIsListedInBoth)
+{
+    ASSERT_NE(window, nullptr);
+    const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "storage");
+    ASSERT_TRUE(loaded.Ok()) << ::testing::PrintToString(loaded.errors);
+    auto launcher = std::make_shared<Hub::Blueprint>();
+    launcher->name = "Blueprint_TestSlungLauncher";
+    launcher->equipment = content.Named<Cindral::Dungeon::Data::Equipment>("Test Model Slung Launcher");
+    ASSERT_NE(launcher->equipment, nullptr);
+    Hub().tech->UnlockBlueprint(launcher);
+    Show(0);
+    EXPECT_EQ(Shelves(), (std::vector<std::vector<std::string>>{
+                             {"Blueprint_SurgeAxe", "Blueprint_ArcRifle", "Blueprint_TestSlungLauncher"},
+                             {"Blueprint_WardenPack", "Blueprint_WispPack", "Blueprint_TestSlungLauncher"}}));
+}
+
+// What is tested: a storage tile's tooltip is shown whole, outside the list's clipping.
+// Actions: show Aldren, rest the pointer on the rifle's tile; then rebuild the storage (a new
+// selection).
+// Expected end state: the tooltip is open in the storage's tooltip holder, under no clipping mask,
+// with its whole rectangle on the screen and clear of the list; the rebuilt storage leaves no
+// tooltip of the old tiles behind.
+TEST_F(CustomizationWindowTest, AStorageTilesTooltipShowsWholeOutsideTheList)
+{
+    ASSERT_NE(window, nullptr);
+    Show(0);
+    Hub::UIBlueprint* tile = window->Storage()->Categories()[0]->Tiles()[1];
+    ASSERT_EQ(tile->Blueprint->name, "Blueprint_ArcRifle");
+    Engine::PointerEventData data;
+    tile->OnPointerEnter(data);
+    TickFrames(*app, 3);
+    Hub::UIEquipmentInfos* tooltip = tile->equipmentInfos.Get();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+    Engine::GameObject* holder = window->Storage()->EquipmentInfoContainer();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(tooltip->GetGameObject()->Parent(), holder);
+    EXPECT_EQ(tooltip->GetGameObject()->GetComponentInParent<Engine::RectMask2D>(), nullptr);
+    const Engine::UIRect shown = tooltip->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_GE(shown.y, 0.0f);
+    EXPECT_LE(shown.Max().x, static_cast<float>(Engine::Screen::Width()));
+    EXPECT_LE(shown.Max().y, static_cast<float>(Engine::Screen::Height()));
+    EXPECT_GT(shown.height, 0.0f);
+    const Engine::UIRect list = window->Storage()->ScrollView()->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_LE(shown.Intersect(list).width * shown.Intersect(list).height, 0.0f) << "clear of the list";
+
+    Show(0);
+    TickFrames(*app, 1);
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
+        if (!holder->GetChild(i)->IsDestroyPending()) ++left;
+    }
+    EXPECT_EQ(left, 0u) << "the old tiles' tooltips go with them";
 }
 
 } // namespace
