@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the 32 x 32 icons of the skill-tree skills into content/sprites/skills/: a dark tile
+"""Draws the 32 x 32 icons of the skill-tree and equipment skills into content/sprites/skills/: a dark tile
 with a flat glyph that says what the skill does, in its discipline's colour. The pictures are
 committed, so this only needs running again when a drawing changes or an icon is added.
 Usage: make_skill_icons.py [output content folder]"""
@@ -174,6 +174,16 @@ ICONS = {
     "ulmaroth-algorithm": [(path([(10, 5), (5, 5), (5, 27), (10, 27)], 2), CYAN), (path([(22, 5), (27, 5), (27, 27), (22, 27)], 2), CYAN),
                            (box(10, 9, 11, 14), GREEN), (ring(17.5, 11.5, 2.8, 1.5), GREEN), (ring(12, 21, 2.8, 1.5), GREEN),
                            (box(18, 18, 19, 24), GREEN)],
+    # Equipment skills: the glaive's and the backpack items'.
+    "ember-reap": [(path([(5, 29), (15, 7)], 2.5), GREY), (arc(20, 12, 7, 4, 225, 45), ORANGE), (arc(20, 12, 7, 1.5, 250, 20), GOLD),
+                   (arc(14, 18, 14, 1.5, 100, 170), GOLD)],
+    "ember-thrust": [(arrow(4, 28, 27, 5, 3, 9), GREY), (polygon([(27, 5), (19, 8), (24, 13)]), ORANGE),
+                     (path([(4, 20), (10, 26)], 1.5), GOLD), (path([(9, 15), (17, 23)], 1.5), GOLD)],
+    "breach": [(box(4, 5, 11, 27), GREY), (box(21, 5, 28, 27), GREY),
+               (polygon([(16, 6), (19, 13), (26, 12), (21, 17), (25, 24), (17, 20), (12, 26), (13, 18), (6, 15), (13, 13)]), ORANGE),
+               (disc(16, 16, 3.5), GOLD)],
+    "patch-up": [(polygon([(4, 20), (20, 4), (28, 12), (12, 28)]), (220, 210, 190, 255)), (box(13, 13, 19, 19), (190, 176, 150, 255)),
+                 (plus(16, 16, 4, 2), RED)],
 }
 
 

@@ -1,6 +1,12 @@
 // The game's own content folder holds the shipped game only: what only tests read lives in
 // tests/content, which the test builds lay over a copy of the shipped folder.
 
+#include "data/Equipment.h"
+#include "data/EquipmentBehaviourIcon.h"
+#include "data/EquipmentBehaviourModelCustomizeForgewright.h"
+#include "data/EquipmentBehaviourSkillable.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourIcons.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/util/Guid.h"
@@ -102,6 +108,50 @@ TEST(ShippedContentTest, TheShippedFolderHoldsNoTestSceneTemplateOrSampleDefinit
     for (const fs::path& file : JsonFilesBelow(ShippedFolder() / "scenes")) {
         EXPECT_EQ(testScenes.count(file.filename().string()), 0u)
             << file.filename().string() << " is both shipped and the tests' own";
+    }
+}
+
+// The storage, the blueprint tiles and the tooltips show each item by its picture, and a
+// commander part's skill blocks show each of its skills by its icon: every definition of the
+// equipment folder names pictures that are files of the shipped content.
+TEST(ShippedContentTest, EveryEquipmentDefinitionNamesPicturesOfTheContent)
+{
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry shipped(types);
+    ASSERT_TRUE(GameContent::RegisterAssets(shipped));
+    ASSERT_TRUE(shipped.Load(ShippedFolder()).Ok());
+    const auto picture = [](const std::string& path) { return !path.empty() && fs::is_regular_file(ShippedFolder() / path); };
+    const auto skillIcon = [&picture](const Cindral::Dungeon::Data::Skill& skill) {
+        const auto icons = skill.Get<Cindral::Dungeon::Data::SkillBehaviourIcons>();
+        return icons && picture(icons->icon);
+    };
+
+    const auto files = JsonFilesBelow(ShippedFolder() / "definitions" / "equipment");
+    ASSERT_FALSE(files.empty());
+    std::set<std::string> pictures;  // each item a picture of its own
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        Brasswick::Engine::Guid guid;
+        ASSERT_TRUE(OwnGuid(file, guid)) << name;
+        const auto asset = shipped.Find(guid);
+        ASSERT_NE(asset, nullptr) << name << " is not in the shipped registry";
+        if (const auto skill = std::dynamic_pointer_cast<Cindral::Dungeon::Data::Skill>(asset)) {
+            EXPECT_TRUE(skillIcon(*skill)) << name << ": its skill icon is a picture of the content";
+            continue;
+        }
+        const auto equipment = std::dynamic_pointer_cast<Cindral::Dungeon::Data::Equipment>(asset);
+        ASSERT_NE(equipment, nullptr) << name << " is an equipment or a skill";
+        const auto icons = equipment->Get<Cindral::Dungeon::Data::EquipmentBehaviourIcon>();
+        ASSERT_NE(icons, nullptr) << name << " has pictures";
+        EXPECT_TRUE(picture(icons->icon)) << name << ": icon \"" << icons->icon << "\"";
+        EXPECT_TRUE(picture(icons->iconBig)) << name << ": iconBig \"" << icons->iconBig << "\"";
+        EXPECT_TRUE(pictures.insert(icons->icon).second) << name << " shares its picture " << icons->icon;
+        const auto skills = equipment->Get<Cindral::Dungeon::Data::EquipmentBehaviourSkillable>();
+        if (!equipment->Get<Cindral::Dungeon::Data::EquipmentBehaviourModelCustomizeForgewright>() || !skills) continue;
+        for (const auto& skill : skills->skills) {
+            ASSERT_NE(skill, nullptr) << name;
+            EXPECT_TRUE(skillIcon(*skill)) << name << ": skill " << skill->name << " has an icon of the content";
+        }
     }
 }
 

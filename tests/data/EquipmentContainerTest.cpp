@@ -65,7 +65,7 @@ TEST_F(EquipmentContainerTest, TypedWalksAreLazyInListThenBehaviourOrder)
     for (const auto& item : container.Gets()) {
         for (const auto& skill : item->GetAdditionalSkills()) skills.push_back(skill->GetRefSkill()->name);
     }
-    EXPECT_EQ(skills, (std::vector<std::string>{"Patch Up", "Warrior Slash", "Warrior Sweep", "Patch Up", "Test Use Two",
+    EXPECT_EQ(skills, (std::vector<std::string>{"Patch Up", "Ember Reap", "Ember Thrust", "Patch Up", "Test Use Two",
                                                 "Test Use One And A Half"}));
 }
 

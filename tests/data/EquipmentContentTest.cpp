@@ -35,7 +35,7 @@ TEST_F(EquipmentContentTest, TheShippedAndTestEquipmentLoadsWithItsBehaviours)
     ASSERT_TRUE(glaive->skills && glaive->vessant && glaive->attributes);
     EXPECT_EQ(glaive->vessant->GetMaxCapacity(), 3);
     ASSERT_EQ(glaive->skills->skills.size(), 2u);
-    EXPECT_EQ(glaive->skills->GetMainSkill()->name, "Warrior Slash");
+    EXPECT_EQ(glaive->skills->GetMainSkill()->name, "Ember Reap");
     EXPECT_EQ(Asset("Field Mending Kit")->Get<EquipmentBehaviourConsumable>()->GetMaxCapacity(), 3);
     EXPECT_EQ(Asset("Vanguard Gauntlets")->Get<EquipmentBehaviourOwnerAttributeModifier>()->GetAttributes().GetValue<AttributeDamage>(), 2.0f);
     const auto price = Asset("Ember Glaive")->Get<EquipmentBehaviourPrice>();
@@ -122,6 +122,12 @@ TEST(EquipmentBadContentTest, AnEquipmentFileThatDoesNotFitIsReportedWithItsFiel
         {"drone range of the wrong type",
          R"("customs": [{"$type": "EquipmentBehaviourOrbdrone", "orbdroneData": "3d7e5a10-9c2b-4f61-8a07-5b1e2c4d6f21", "lumivellRange": "far"}])",
          {"customs[0].lumivellRange"}},
+        {"picture that is not in the content",
+         R"("icons": {"$type": "EquipmentBehaviourIcon", "icon": "pictures/ui/equipment/gone.png", "iconBig": ""})",
+         {"icons", "icon: \"pictures/ui/equipment/gone.png\"", "no such picture"}},
+        {"big picture that is not in the content",
+         R"("icons": {"$type": "EquipmentBehaviourIcon", "iconBig": "pictures/ui/equipment/gone-big.png"})",
+         {"icons", "iconBig: \"pictures/ui/equipment/gone-big.png\"", "no such picture"}},
         {"missing skill asset",
          R"("skills": {"$type": "EquipmentBehaviourSkillable", "skills": ["0b0b0b0b-0000-4000-8000-000000000001"]})",
          {"skills: skills[0]", "an asset the game does not have"}},

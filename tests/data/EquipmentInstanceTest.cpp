@@ -357,8 +357,8 @@ TEST_F(EquipmentInstanceTest, PreviewItemsBuildSharedSkillsForThePlaceholderOwne
         names.push_back(skill->GetRefSkill()->name);
         EXPECT_TRUE(std::dynamic_pointer_cast<SkillInstance>(skill)->IsCached());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Warrior Slash", "Warrior Sweep"}));
-    EXPECT_EQ(preview->Get<EquipmentBehaviourSkillable>()->GetMainSkill()->name, "Warrior Slash");
+    EXPECT_EQ(names, (std::vector<std::string>{"Ember Reap", "Ember Thrust"}));
+    EXPECT_EQ(preview->Get<EquipmentBehaviourSkillable>()->GetMainSkill()->name, "Ember Reap");
     EXPECT_EQ(preview->GetNodeSkillable(), nullptr);
 }
 

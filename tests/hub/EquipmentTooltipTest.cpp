@@ -12,6 +12,7 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 #include <vector>
@@ -96,6 +97,40 @@ TEST_F(EquipmentTooltipTest, ACommanderPartShowsItsPlugCostInCells)
         Frames(1);
         EXPECT_TRUE(Shown(tooltip->CustomizationGauge()->GetGameObject())) << c.blueprint;
         EXPECT_EQ(tooltip->CustomizationGauge()->CellCount(), c.cells) << c.blueprint;
+    }
+}
+
+TEST_F(EquipmentTooltipTest, TheGlaivesBlocksShowItsOwnSkillsByTheirIcons)
+{
+    // The surge blueprint's glaive: a block for its reap (free, no cooldown) and one for its
+    // thrust (two points, two turns), each under its own icon and with its own text.
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->Show(content.Named<H::Blueprint>("Blueprint_SurgeAxe")->GetEquipment(), false);
+    Frames(1);
+    EXPECT_EQ(tooltip->TxtEquipmentName()->Text(), T("Equipment/EmberGlaive/Name"));
+    const auto blocks = Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    const struct {
+        const char* icon;
+        const char* line;  // the start of its own description, not the warrior's
+        int points;
+        const char* cooldown;
+    } cases[] = {
+        {"sprites/skills/ember-reap.png", "Reaps an adjacent enemy with the glowing blade", 0, nullptr},
+        {"sprites/skills/ember-thrust.png", "Drives the glaive into an enemy up to two cells away", 2, "2"},
+    };
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.icon);
+        ASSERT_NE(blocks[i]->Icon(), nullptr);
+        EXPECT_TRUE(Shown(blocks[i]->Icon()->GetGameObject()));
+        EXPECT_EQ(blocks[i]->Icon()->SpriteName(), c.icon);
+        EXPECT_EQ(blocks[i]->Description()->Text().rfind(c.line, 0), 0u) << blocks[i]->Description()->Text();
+        EXPECT_EQ(blocks[i]->PointCount(), c.points);
+        EXPECT_EQ(Shown(blocks[i]->Part(blocks[i]->cooldownContainer)), c.cooldown != nullptr);
+        if (c.cooldown) {
+            EXPECT_EQ(blocks[i]->Cooldown()->Text(), c.cooldown);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The hub's skill bar on the customisation test window as a player with a mouse sees it: a
-// commander with the arc rifle in its right hand, the pointer resting on the rifle's button so
+// commander with the glaive in its hands (its reap on the melee slot, its thrust among the extra
+// buttons) and the arc rifle in its right hand, the pointer resting on the rifle's button so
 // the skill's tooltip is up; photographed into a 1280x720 PNG in the
 // folder CINDRAL_SCREENSHOT_DIR names (else in the temporary folder).
 
@@ -35,9 +36,11 @@ TEST_F(HubSkillBarPhotoTest, TheBarIsPhotographedWithTheRiflesTooltipUp)
     auto* bar = At<H::UISkillsMeta>("Customization/SkillBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(commander, nullptr);
+    commander->AddCustomization(H::SLOT::HANDS, content.Named<H::Blueprint>("Blueprint_SurgeAxe")->GetEquipment());
     commander->AddCustomization(H::SLOT::WEAPON_RIGHT, content.Named<H::Blueprint>("Blueprint_ArcRifle")->GetEquipment());
     bar->Populate(commander.get());
     Frames(2);
+    ASSERT_NE(bar->GetBtnEquipment(0), nullptr);
     ASSERT_NE(bar->GetBtnEquipment(2), nullptr);
     MoveTo(Centre(Object("Customization/SkillBar/Pivot/Slots/WeaponRangeRight/Button")));
     Frames(2);

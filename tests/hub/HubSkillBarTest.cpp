@@ -9,17 +9,21 @@
 #include "data/Skill.h"
 #include "data/SkillInstance.h"
 #include "framework/Localization/ILocalizableExtensions.h"
+#include "hub/UIBtnSkill.h"
 #include "hub/UIBtnSkillWeapon.h"
 #include "hub/UISkillsMeta.h"
 #include "hub/UIStarholdSkillInfo.h"
 #include "localization/I2LocalizationManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "ui/UISkillInfoContainer.h"
 #include "ui/battle/IBtnEquipment.h"
 #include "ui/battle/UICognitionGauge.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/mission/UISkillButton.h"
 #include "ui/mission/UISkillsPassiveItem.h"
 
 #include <memory>
@@ -85,6 +89,51 @@ TEST_F(HubSkillBarTest, SlotButtonsShowTheWeaponsShotsButNoReload)
         ASSERT_NE(button->GetSkill(), nullptr);
         EXPECT_NE(button->GetSkill()->GetRefSkill(), reload) << button->GetGameObject()->Name();
     }
+}
+
+TEST_F(HubSkillBarTest, TheGlaiveInBothHandsShowsItsReapOnTheMeleeSlotAndItsThrustOnAHubButton)
+{
+    // A commander holding the surge blueprint's glaive: the melee slot shows the reap under its
+    // icon, and the thrust gets one extra button of the hub's own kind under the bar's skills.
+    // Filled again for the commander without it, the bar keeps neither.
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(commander, nullptr);
+    const auto glaive = content.Named<H::Blueprint>("Blueprint_SurgeAxe")->GetEquipment();
+    commander->AddCustomization(H::SLOT::HANDS, glaive);
+    bar->Populate(commander.get());
+    Frames(1);
+
+    const auto face = [](Cindral::Dungeon::UI::IBtnEquipment* button) {
+        auto* skillButton = button ? button->GetGameObject()->GetComponent<Cindral::Dungeon::UI::UISkillButton>() : nullptr;
+        return skillButton && skillButton->GetIcon() ? skillButton->GetIcon()->SpriteName() : std::string();
+    };
+    Cindral::Dungeon::UI::IBtnEquipment* melee = bar->GetBtnEquipment(0);
+    ASSERT_NE(melee, nullptr);
+    ASSERT_NE(melee->GetSkill(), nullptr);
+    EXPECT_EQ(melee->GetSkill()->GetRefSkill(), content.Named<Skill>("Ember Reap"));
+    EXPECT_EQ(face(melee), "sprites/skills/ember-reap.png");
+
+    // The commander's own skills have extra buttons too; every one is the hub's kind.
+    const auto thrust = content.Named<Skill>("Ember Thrust");
+    const auto thrusts = [&] {
+        std::vector<Cindral::Dungeon::UI::IBtnEquipment*> found;
+        for (Cindral::Dungeon::UI::IBtnEquipment* button : bar->GetBtnEquipmentsSkills()) {
+            EXPECT_NE(dynamic_cast<H::UI::UIBtnSkill<Cindral::Dungeon::Data::IEquipment>*>(button), nullptr)
+                << button->GetGameObject()->Name() << " is the hub's own button";
+            EXPECT_EQ(button->GetGameObject()->Parent(), bar->GetSkillsContainer());
+            if (button->GetSkill() && button->GetSkill()->GetRefSkill() == thrust) found.push_back(button);
+        }
+        return found;
+    };
+    const auto held = thrusts();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(face(held[0]), "sprites/skills/ember-thrust.png");
+
+    commander->RemoveCustomization(H::SLOT::HANDS);
+    bar->Populate(commander.get());
+    Frames(1);
+    EXPECT_TRUE(thrusts().empty()) << "the thrust's button went with the glaive";
+    EXPECT_EQ(bar->GetBtnEquipment(0), nullptr) << "an empty melee slot";
 }
 
 TEST_F(HubSkillBarTest, TheGamepadFocusGoesToTheFirstSlotHoldingASkill)

@@ -280,7 +280,7 @@ TEST_F(MissionRewardTest, EachKindShowsItsQuantityIconAndDescription)
         bool showMultiplier;
     } cases[] = {
         {&data, "40", "pictures/ui/rewards/data.png", "", true, true},
-        {&blueprint, "-", "Icons/Equipment/EmberGlaive", "", true, false},
+        {&blueprint, "-", "pictures/ui/equipment/ember_glaive.png", "", true, false},
         {&skill, "-", "UI/ShipSkills/ExtraBerths", "+2 deployment points for every mission.", true, false},
         {&troop, "-", "pictures/avatars/drudge.png", "Drudge", true, false},
         {&commander, "x1", "pictures/ui/rewards/data.png", "", false, false},

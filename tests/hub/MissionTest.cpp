@@ -1,6 +1,7 @@
 #include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 #include "hub/Mission.h"
 #include "hub/MissionLibrary.h"
@@ -414,7 +415,9 @@ TEST(MissionTest, LoadingWarnsOfARewardItemOfItsOwnThatGivesNoIcon)
     DefinitionFolder folder;
     const std::string part = R"("modelCustomize": {"$type": "EquipmentBehaviourModelCustomizeForgewright", "availableSlots": [1]})";
     folder.Write("Equipment", "BarePart", part);  // ...0001
-    folder.Write("Equipment", "IconicPart", part + R"(, "icons": {"$type": "EquipmentBehaviourIcon", "icon": "Icons/Test/Helm"})");
+    std::filesystem::create_directories(folder.Root() / "pictures");
+    WriteText(folder.Root() / "pictures" / "helm.png", "picture");
+    folder.Write("Equipment", "IconicPart", part + R"(, "icons": {"$type": "EquipmentBehaviourIcon", "icon": "pictures/helm.png"})");
     folder.Write("Blueprint", "BareBlueprint", R"("equipment": "00000000-0000-4000-8000-000000000001", "quality": 0.3)");
     folder.Write("Blueprint", "IconicBlueprint", R"("equipment": "00000000-0000-4000-8000-000000000002", "quality": 0.3)");
     const std::string objective = R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
