@@ -57,9 +57,8 @@ constexpr std::array<const char*, 5> LORD_NAMES{"Sethnar", "Morkhal", "Tirzhel",
 using Lords = std::set<int>;
 
 // The shipped final tomb staged as a battle: its five lords and Ashbarad's three pillars placed
-// by the room, the player's Aldren and drudge and two warriors, and a campaign in which each lord
-// has a mission of its own in the story library (the missions of the five are stood in for by
-// shipped ones, restored after).
+// by the room, the player's Aldren and drudge and two warriors, and a campaign over the shipped
+// story library, in which each lord has its own mission.
 class VelkhorRoomTest : public BattleRoadFixture {
 protected:
     const char* SceneName() const override { return "Velkhor_Boss"; }
@@ -71,14 +70,7 @@ protected:
         if (HasFatalFailure()) return;
         library = E::StoryLibrary::Instance();
         ASSERT_NE(library, nullptr);
-        kept = {library->lordSethnarMission, library->lordMorkhalMission, library->lordTirzhelMission,
-                library->lordAshbaradMission, library->lordQuthranMission};
-        const char* stands[] = {"Mission_Sethnar_02", "Mission_Morkhal_Boss", "Mission_Tirzhel_Vigil", "Mission_Morkhal_03",
-                                "Mission_Sethnar_Fenwyra"};
-        for (int lord = 0; lord < 5; ++lord) {
-            *Field(lord) = content.Named<Cindral::Hub::Mission>(stands[lord]);
-            ASSERT_NE(*Field(lord), nullptr) << stands[lord];
-        }
+        for (int lord = 0; lord < 5; ++lord) ASSERT_NE(*Field(lord), nullptr) << LORD_NAMES[lord] << "'s mission";
         campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
         Cindral::Saves::SaveManager::Set(campaign);
         nodes = {Search::GetNodeLordSethnar(), Search::GetNodeLordMorkhal(), Search::GetNodeLordTirzhel(),
@@ -89,9 +81,6 @@ protected:
     }
     void TearDown() override
     {
-        if (library) {
-            for (int lord = 0; lord < 5; ++lord) *Field(lord) = kept[lord];
-        }
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         Cindral::Saves::SaveManager::Unload();
         Brasswick::Engine::ShaderGlobals::SetGlobalFloat("CinematicMode", 0.0f);
@@ -148,7 +137,6 @@ protected:
     }
 
     E::StoryLibrary* library = nullptr;
-    std::array<std::shared_ptr<Cindral::Hub::Mission>, 5> kept;
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     std::array<E::INodeDestroyable*, 5> nodes{};
     std::vector<Brasswick::Engine::ObjectRef<E::NodeAshbaradPillar>> pillars;
