@@ -22,12 +22,14 @@ TEST_F(MissionConfigTest, TheSecondPacksMissionsComeOnlyWithItsOptionReadWhenWal
 {
     const auto& config = *missions->missions;
     const auto available = config.GetAllAvailableMissions();
-    const std::vector<std::string> withoutPack = {"Mission_Sethnar_01", "Mission_Sethnar_02", "Mission_Morkhal_01",
-                                                  "Mission_Morkhal_Boss", "Mission_Velkhor_Final"};
+    const std::vector<std::string> withoutPack = {"Mission_Sethnar_01",    "Mission_Sethnar_02",   "Mission_Morkhal_01",
+                                                  "Mission_Morkhal_Boss",  "Mission_Sethnar_Boss", "Mission_Tirzhel_Boss",
+                                                  "Mission_Ashbarad_Boss", "Mission_Quthran_Boss", "Mission_Velkhor_Final"};
     EXPECT_EQ(Names(available), withoutPack);
     Hub().Settings().SchismarDlc(true);
     EXPECT_EQ(Names(available), (std::vector<std::string>{"Mission_Sethnar_01", "Mission_Sethnar_02", "Mission_Morkhal_01",
-                                                          "Mission_Schismar_X1", "Mission_Morkhal_Boss",
+                                                          "Mission_Schismar_X1", "Mission_Morkhal_Boss", "Mission_Sethnar_Boss",
+                                                          "Mission_Tirzhel_Boss", "Mission_Ashbarad_Boss", "Mission_Quthran_Boss",
                                                           "Mission_Velkhor_Final"}))
         << "the option is read at each walk";
     SaveManager::Unload();

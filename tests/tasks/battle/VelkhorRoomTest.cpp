@@ -23,11 +23,16 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/battle/ActionBattleShow.h"
 #include "tasks/battle/ITaskBattleCustomDespawn.h"
 #include "tasks/battle/TaskVelkhorAwakening.h"
 #include "tasks/battle/TaskVelkhorBeforeTimeline.h"
 #include "tasks/exploration/RoomTest.h"
 #include "timelines/StepNodeVexilsBlinkShifting.h"
+#include "ui/battle/UICharacters.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UICinematic.h"
+#include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +57,8 @@ constexpr std::array<const char*, 5> LORD_NAMES{"Sethnar", "Morkhal", "Tirzhel",
 using Lords = std::set<int>;
 
 // The shipped final tomb staged as a battle: its five lords and Ashbarad's three pillars placed
-// by the room, the player's Aldren and drudge and two warriors, and a campaign in which each lord
-// has a mission of its own in the story library (the missions of the five are stood in for by
-// shipped ones, restored after).
+// by the room, the player's Aldren and drudge and two warriors, and a campaign over the shipped
+// story library, in which each lord has its own mission.
 class VelkhorRoomTest : public BattleRoadFixture {
 protected:
     const char* SceneName() const override { return "Velkhor_Boss"; }
@@ -66,14 +70,7 @@ protected:
         if (HasFatalFailure()) return;
         library = E::StoryLibrary::Instance();
         ASSERT_NE(library, nullptr);
-        kept = {library->lordSethnarMission, library->lordMorkhalMission, library->lordTirzhelMission,
-                library->lordAshbaradMission, library->lordQuthranMission};
-        const char* stands[] = {"Mission_Sethnar_02", "Mission_Morkhal_Boss", "Mission_Tirzhel_Vigil", "Mission_Morkhal_03",
-                                "Mission_Sethnar_Fenwyra"};
-        for (int lord = 0; lord < 5; ++lord) {
-            *Field(lord) = content.Named<Cindral::Hub::Mission>(stands[lord]);
-            ASSERT_NE(*Field(lord), nullptr) << stands[lord];
-        }
+        for (int lord = 0; lord < 5; ++lord) ASSERT_NE(*Field(lord), nullptr) << LORD_NAMES[lord] << "'s mission";
         campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
         Cindral::Saves::SaveManager::Set(campaign);
         nodes = {Search::GetNodeLordSethnar(), Search::GetNodeLordMorkhal(), Search::GetNodeLordTirzhel(),
@@ -84,9 +81,6 @@ protected:
     }
     void TearDown() override
     {
-        if (library) {
-            for (int lord = 0; lord < 5; ++lord) *Field(lord) = kept[lord];
-        }
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         Cindral::Saves::SaveManager::Unload();
         Brasswick::Engine::ShaderGlobals::SetGlobalFloat("CinematicMode", 0.0f);
@@ -143,7 +137,6 @@ protected:
     }
 
     E::StoryLibrary* library = nullptr;
-    std::array<std::shared_ptr<Cindral::Hub::Mission>, 5> kept;
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     std::array<E::INodeDestroyable*, 5> nodes{};
     std::vector<Brasswick::Engine::ObjectRef<E::NodeAshbaradPillar>> pillars;
@@ -351,6 +344,70 @@ TEST_F(VelkhorRoomTest, WithFiveLordsBeatenTheOverlordWakesWalksAndJoinsTheOrder
     EXPECT_NEAR(glm::length(velkhor->GetGridNode()->Position() - walk.back()), 0.0f, 1.0f) << "its grid place is the walk's end";
     EXPECT_FALSE(turnManager->GetTurnEntities(velkhor).empty()) << "it joined the turn order";
     EXPECT_EQ(Brasswick::Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
+}
+
+// The battle's screens by name, "+" before those drawn (active with every parent), "-" before the
+// others; the cinematic letterbox left out.
+std::vector<std::string> Screens()
+{
+    using Cindral::Dungeon::UI::UIManager;
+    std::vector<std::string> screens;
+    auto* row = UIManager::GetUI<Cindral::Dungeon::UI::UICharacters>();
+    Brasswick::Engine::GameObject* root = row ? row->GetGameObject()->Parent() : nullptr;
+    if (!root) return {"(no screens)"};
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        const Brasswick::Engine::GameObject* screen = root->GetChild(i);
+        // The letterbox is read on its own: it is drawn only while a cutscene plays.
+        if (screen->Name() == "Cinematic") continue;
+        screens.push_back((screen->ActiveInHierarchy() ? "+" : "-") + screen->Name());
+    }
+    return screens;
+}
+
+// What is tested: the battle's screens once the overlord has woken.
+// Actions: the battle shown as its launch shows it (the battle screen, the turn order and the
+//   party row up); the five lords beaten; the room's despawn, after-initialisation and
+//   after-cutscene tasks, the timeline played out and the letterbox let close; photographed.
+// Expected: every screen drawn before the awakening is drawn again (the party row and the turn
+//   order among them) and none more; the letterbox is gone and the cinematic mode is off;
+//   velkhor-awakening-headless.png written.
+TEST_F(VelkhorRoomTest, AfterTheAwakeningEveryScreenShownBeforeIsBack)
+{
+    using Cindral::Dungeon::UI::UIManager;
+    MissionsDone(ALL);
+    Despawn();
+    ASSERT_FALSE(HasFatalFailure());
+    RunHook(room->taskAfterInitialization);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(std::make_shared<Cindral::Dungeon::Battle::Actions::ActionBattleShow>())));
+    auto* row = UIManager::GetUI<Cindral::Dungeon::UI::UICharacters>();
+    auto* order = UIManager::GetUI<Cindral::Dungeon::UI::UITurnEntities>();
+    ASSERT_TRUE(row && order);
+    row->Show();
+    order->Show();
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600));
+    const std::vector<std::string> before = Screens();
+    ASSERT_NE(std::find(before.begin(), before.end(), "+Characters"), before.end()) << ::testing::PrintToString(before);
+
+    auto awake = std::dynamic_pointer_cast<Cindral::Dungeon::Blackbox::Tasks::ITask>(room->afterTimelineStart);
+    ASSERT_NE(awake, nullptr);
+    awake->Reset();
+    ASSERT_TRUE(lanes.Run(*app, awake, 3000));
+    ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 1200));
+    ASSERT_NE(Search::GetNodeLordVelkhor(), nullptr) << "the overlord woke";
+    auto* letterbox = UIManager::GetUI<Cindral::Dungeon::UI::UICinematic>();
+    ASSERT_NE(letterbox, nullptr);
+    EXPECT_TRUE(TickUntil([&] { return !letterbox->GetGameObject()->ActiveInHierarchy(); }, 120)) << "the letterbox closes";
+    const std::vector<std::string> after = Screens();
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::string> changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) changed.push_back(before[i] + " -> " + after[i]);
+    }
+    EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+    EXPECT_TRUE(row->IsShown()) << "the party row";
+    EXPECT_EQ(Brasswick::Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
+    Capture("velkhor-awakening-headless.png");
 }
 
 struct MissingPartCase {

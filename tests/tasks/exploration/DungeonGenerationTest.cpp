@@ -238,6 +238,40 @@ TEST_F(DungeonGenerationTest, EachShippedMissionPlacesItsOwnEvents)
     }
 }
 
+// What: each lord's mission leads to that lord's boss room.
+// Actions: generate the five lords' missions from a few seeds each.
+// End state: the mission's one objective fight stands in a room of its map, and that room is
+//            given the lord's boss room, the room its battle is fought in.
+TEST_F(DungeonGenerationTest, EachLordsMissionHoldsItsFightInTheLordsRoom)
+{
+    const struct {
+        const char* mission;
+        const char* room;
+    } lords[] = {{"Mission_Sethnar_Boss", "Sethnar_Boss"},
+                 {"Mission_Morkhal_Boss", "Morkhal_Boss"},
+                 {"Mission_Tirzhel_Boss", "Tirzhel_Boss"},
+                 {"Mission_Ashbarad_Boss", "Ashbarad_Boss"},
+                 {"Mission_Quthran_Boss", "Quthran_Boss"}};
+    for (const auto& lord : lords) {
+        const auto mission = content.Named<Hub::Mission>(lord.mission);
+        const auto bossRoom = content.Named<RoomData>(lord.room);
+        ASSERT_TRUE(mission && bossRoom) << lord.mission;
+        ASSERT_EQ(mission->primaryObjective->GetEvents().size(), 1u) << lord.mission;
+        const auto fight = mission->primaryObjective->GetEvents().front();
+        for (const std::uint32_t seed : {kSeed, kSeed + 1, kSeed + 2}) {
+            SCOPED_TRACE(testing::Message() << lord.mission << " seed " << seed);
+            auto task = Generate(lord.mission, seed, true);
+            ASSERT_FALSE(task->HasFailed()) << task->GetError();
+            std::vector<std::string> held;
+            for (const RoomTile* room : DungeonManager::map->GetRoomTiles()) {
+                const auto data = room->GetRoomTileData();
+                if (data && data->dungeonEvent == fight) held.push_back(data->roomData ? data->roomData->name : "(no room)");
+            }
+            EXPECT_EQ(held, std::vector<std::string>{lord.room});
+        }
+    }
+}
+
 // What: where a windowed game's frame budget cuts the generation into frames never changes the
 //       map.
 // Actions: generate one seed headless, where it runs whole in one advance, then again with the
