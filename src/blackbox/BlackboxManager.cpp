@@ -11,6 +11,7 @@
 #include "blackbox/ITaskSubMultiple.h"
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/ITaskUpdatable.h"
+#include "blackbox/TaskRunObserver.h"
 #include "blackbox/Timeline.h"
 #include "config/AssetBundleHelper.h"
 #include "config/SceneConfig.h"
@@ -99,6 +100,7 @@ Routine BlackboxManager::Execute(std::shared_ptr<ITask> task)
             co_return;
         }
     }
+    TaskRunObserver::Dispatched(*task);
     if (dynamic_cast<Tasks::ITaskSubMultiple*>(task.get())) {
         co_yield ExecuteSubMultiple(std::dynamic_pointer_cast<ITaskSub>(task));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "blackbox/BlackboxRoutine.h"
 #include "blackbox/StepCallback.h"
+#include "blackbox/TaskRunObserver.h"
 #include "blackbox/Timeline.h"
 #include "framework/camera/CameraContainer.h"
 #include "tasks/battle/TaskCameraControl.h"
@@ -41,6 +42,25 @@ public:
 class DerivedUI : public SubMultiple<UI> {
 public:
     using SubMultiple<UI>::SubMultiple;
+};
+
+// An instant task that runs a child of its own.
+class ParentTask : public InstantTask {
+public:
+    ParentTask(Journal& journal, std::string name, std::shared_ptr<Tasks::ITask> child)
+        : InstantTask(journal, std::move(name)), child(std::move(child))
+    {
+    }
+    using Task::Execute;
+    Routine Execute() override
+    {
+        journal->Note(name + ".execute");
+        co_yield Task::Execute(child);
+        journal->Note(name + ".ended");
+    }
+
+private:
+    std::shared_ptr<Tasks::ITask> child;
 };
 
 } // namespace
@@ -130,6 +150,41 @@ TEST(Dispatch, EachKindOfTaskIsFiledAsItsMarkersSay)
         EXPECT_EQ(journal.Joined(), c.notes);
         EXPECT_EQ(BlackboxManager::LogTasks(), c.state);
     }
+}
+
+// What is tested: the observer of task runs. Actions: with one installed, dispatch a main task, a
+// refused restricted task, a sub-task and an instant parent running a child; then put back the
+// observer it replaced and dispatch again. Expected: each task that runs is seen once, just
+// before it starts, in run order (a child inside its parent's run); the refused one is not seen;
+// once replaced, the observer sees nothing more and the earlier one is back.
+TEST(Dispatch, AnInstalledObserverSeesEachTaskThatRunsJustBeforeItStarts)
+{
+    using Cindral::Dungeon::Blackbox::TaskRunObserver;
+    ManagerFixture fixture;
+    Journal journal;
+    int earlier = 0;
+    TaskRunObserver::Install([&earlier](const Tasks::ITask&) { ++earlier; });
+    auto seen = [&journal](const Tasks::ITask& task) {
+        const auto* typed = dynamic_cast<const Tasks::Task*>(&task);
+        journal.Note((typed ? typed->GetCreator() : std::string("?")) + ".seen");
+    };
+    TaskRunObserver::Observer replaced = TaskRunObserver::Install(seen);
+    Dispatch(Make<HoldTask>(journal, "M"));
+    Dispatch(std::make_shared<RestrictedTask>(journal, "R", false));
+    Dispatch(Make<SubMultiple<UI>>(journal, "U"));
+    auto parent = std::make_shared<ParentTask>(journal, "P", Make<InstantTask>(journal, "C"));
+    parent->CreateBy("P");
+    Dispatch(parent);
+    EXPECT_EQ(journal.Joined(), "M.seen@0 M.activate@0 M.execute@0 U.seen@0 U.activate@0 U.execute@0 "
+                                "P.seen@0 P.activate@0 P.execute@0 C.seen@0 C.activate@0 C.execute@0 P.ended@0");
+    EXPECT_EQ(earlier, 0);
+
+    TaskRunObserver::Install(std::move(replaced));
+    journal.notes.clear();
+    Dispatch(Make<InstantTask>(journal, "I"));
+    EXPECT_EQ(journal.Joined(), "I.activate@0 I.execute@0");
+    EXPECT_EQ(earlier, 1);
+    TaskRunObserver::Install(nullptr);
 }
 
 TEST(Dispatch, StartInitializesToTheEndThenActivatesThenUpdatesEachFrameAndExecutes)

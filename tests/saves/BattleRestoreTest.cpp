@@ -67,6 +67,7 @@
 #include "ui/mission/UIManager.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "timelines/StepUIObjectivesShowBattle.h"
+#include "support/TaskRunNotes.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -333,6 +334,9 @@ private:
 };
 
 class BattleRestoreTest : protected BattleRoomContent, public MissionRestoreTest {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     BattleRestoreTest()
     {

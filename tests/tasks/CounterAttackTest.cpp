@@ -20,6 +20,7 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/unitturn/TaskNodeSkillableCounterAttack.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "support/TaskRunNotes.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,9 @@ using Strings = std::vector<std::string>;
 // (range 6), the counter riposte and the warding prayer its counter-skill buff names; the drudge
 // stands on (10, 1).
 class CounterAttackTest : public OutOfTurnAttackFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {

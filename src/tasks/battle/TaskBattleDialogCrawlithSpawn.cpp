@@ -1,9 +1,7 @@
 #include "tasks/battle/TaskBattleDialogCrawlithSpawn.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/NodeVexilSpindrelCrawlith.h"
 #include "entities/StoryLibrary.h"
-#include "helpers/NodeName.h"
 #include "tasks/battle/TaskBattleDialogPopup.h"
 
 #include <memory>
@@ -12,7 +10,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleDialogCrawlithSpawn::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleDialogCrawlithSpawn " + Config::NodeName::Of(item));
     hasDialog = false;
     auto* unit = dynamic_cast<Entities::NodeVexilSpindrelCrawlith*>(item);
     if (!unit) co_return;

@@ -16,6 +16,7 @@ class TaskBattleDialogCrawlithSpawn : public Blackbox::Tasks::TaskItem<Entities:
                                       public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskBattleDialogCrawlithSpawn(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+    Entities::INodeSkillable* GetUnit() const { return item; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

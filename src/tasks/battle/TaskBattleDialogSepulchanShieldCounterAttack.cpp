@@ -1,9 +1,7 @@
 #include "tasks/battle/TaskBattleDialogSepulchanShieldCounterAttack.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/NodeVexilSepulchanShield.h"
 #include "entities/StoryLibrary.h"
-#include "helpers/NodeName.h"
 #include "tasks/battle/TaskBattleDialogPopup.h"
 
 #include <memory>
@@ -12,7 +10,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleDialogSepulchanShieldCounterAttack::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleDialogSepulchanShieldCounterAttack " + Config::NodeName::Of(item));
     hasDialog = false;
     auto* unit = dynamic_cast<Entities::NodeVexilSepulchanShield*>(item);
     if (!unit) co_return;

@@ -16,6 +16,7 @@ class TaskBattleDialogSepulchanShieldCounterAttack : public Blackbox::Tasks::Tas
                                                      public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskBattleDialogSepulchanShieldCounterAttack(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+    Entities::INodeSkillable* GetUnit() const { return item; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleDialogUnitStart.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
 #include "entities/INodeControllable.h"
@@ -65,7 +64,6 @@ const Introduction* Find(TYPE type)
 
 Brasswick::Engine::Routine TaskBattleDialogUnitStart::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleDialogUnitStart");
     hasDialog = false;
     Entities::NodePlayer* side = Exploration::DungeonManager::GetCindral();
     const auto player = side ? side->GetPlayer() : nullptr;

@@ -13,6 +13,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 class TaskEmergePlatformOnBattleInitialized : public Blackbox::Tasks::TaskItem<Entities::EmergePlatform*> {
 public:
     explicit TaskEmergePlatformOnBattleInitialized(Entities::EmergePlatform* item) : TaskItem(item) {}
+    Entities::EmergePlatform* GetPlatform() const { return item; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

@@ -3,7 +3,6 @@
 #include "actions/ActionGridManagerScan.h"
 #include "actions/ActionINodeWalkable.h"
 #include "actions/ActionQuickMetalRaiseTo.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
 #include "entities/QuickMetal.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
@@ -34,7 +33,6 @@ TaskGridManagerScan::TaskGridManagerScan(Grids::GridManager* gridManager,
 
 Brasswick::Engine::Routine TaskGridManagerScan::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskGridManagerScan " + (gridNodes ? std::to_string(gridNodes->size()) : std::string("all")));
     AddAction(std::make_shared<Dungeon::Actions::ActionGridManagerScan>(gridManager, gridNodes ? &*gridNodes : nullptr));
     FlushGraph();
     const auto firstFrame = std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();

@@ -21,6 +21,8 @@ class TaskGridManagerScan : public Blackbox::Tasks::Task, public Blackbox::Tasks
 public:
     TaskGridManagerScan(Grids::GridManager* gridManager, std::optional<std::vector<Grids::GridNode*>> gridNodes);
 
+    // The cells to rescan; none for every cell.
+    const std::optional<std::vector<Grids::GridNode*>>& GetGridNodes() const { return gridNodes; }
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 

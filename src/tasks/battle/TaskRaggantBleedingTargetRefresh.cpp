@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskRaggantBleedingTargetRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCallback.h"
 #include "data/BuffContainer.h"
 #include "data/BuffRaggantBleedingTarget.h"
@@ -17,7 +16,6 @@
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeControllableFactory.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "platform/core/Log.h"
@@ -37,8 +35,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 namespace {
 
 using Exploration::DungeonManager;
-
-std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(node) : std::string("none"); }
 
 std::shared_ptr<Entities::Player> SideAsset(Entities::NodePlayer* side) { return side ? side->GetPlayer() : nullptr; }
 
@@ -98,10 +94,6 @@ Brasswick::Engine::Routine TaskRaggantBleedingTargetRefresh::DeadTarget()
 
 Brasswick::Engine::Routine TaskRaggantBleedingTargetRefresh::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note(std::string("TaskRaggantBleedingTargetRefresh ") + Name(source) + " " + Name(target) +
-                                     (forceRefresh ? " true" : " false"));
-    }
     if (!source) {
         if (target) co_yield DeadTarget();
         co_return;

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskRaggantBleedingTargetRemove.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffRaggantBleedingTarget.h"
 #include "data/BuffRaggantMovement.h"
@@ -32,7 +31,6 @@ std::shared_ptr<Data::Buff> Held(Entities::INodeBuffable* unit)
 
 Brasswick::Engine::Routine TaskRaggantBleedingTargetRemove::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskRaggantBleedingTargetRemove");
     using Exploration::DungeonManager;
     Entities::NodePlayer* enemy = DungeonManager::GetVexil();
     if (const auto enemyAsset = enemy ? enemy->GetPlayer() : nullptr) {

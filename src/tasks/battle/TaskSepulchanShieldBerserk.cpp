@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskSepulchanShieldBerserk.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffSepulchanBerserk.h"
 #include "entities/EntityConfig.h"
@@ -44,7 +43,6 @@ void TaskSepulchanShieldBerserk::Show(bool rage)
 
 Brasswick::Engine::Routine TaskSepulchanShieldBerserk::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskSepulchanShieldBerserk ") + Name(sepulchan));
     if (!sepulchan || Config::SearchAllConstraints::Dead(node)) co_return;
     const Entities::EntityLife* life = sepulchan->GetLife();
     if (!life) co_return;

@@ -32,6 +32,7 @@
 #include "saves/SaveDataStarholdBattle.h"
 #include "tasks/battle/TaskBattleDialogCrawlithSpawn.h"
 #include "tasks/battle/TaskBattleDialogPopup.h"
+#include "tasks/battle/TaskBattleDialogRevenantInvisible.h"
 #include "tasks/battle/TaskBattleDialogSepulchanShieldCounterAttack.h"
 #include "tasks/battle/TaskBattleDialogUnitStart.h"
 #include "timelines/StepHUDINodeTextInfoHide.h"
@@ -204,6 +205,18 @@ protected:
         }
         return kept;
     }
+    // The phantom's introduction with that dialog, from a cinematic zoom of 3 and a yaw of 100:
+    // the zoom of -6 around it and 3 again before its name is hidden, then the camera's return.
+    std::vector<std::string> PhantomIntroduction(Entities::INodeControllable* phantom,
+                                                 std::shared_ptr<::Cindral::UI::StoryDialog> Entities::StoryLibrary::*dialog)
+    {
+        auto steps = Introduction(phantom, Messages(dialog), PivotYaw(phantom));
+        steps.insert(steps.begin() + 1, "StepCameraSetCinematicZoom -6");
+        steps.insert(steps.end() - 1, "StepCameraSetCinematicZoom 3");
+        steps.insert(steps.end(), {"StepCameraRotateYTo 225 over 0",
+                                   "StepCameraZoomTo " + LaneReader::Number(camera->GetAvgZoom()) + " over 1"});
+        return steps;
+    }
     std::vector<std::string> Ended()
     {
         std::vector<std::string> ended;
@@ -340,13 +353,39 @@ TEST_F(BattleIntroductionTest, OnlyThePhantomZoomsTheCinematicCameraAndGivesItBa
                                                                                                     "Phantom", 9, 2);
     ASSERT_NE(phantom, nullptr);
     camera->SetZoomCinematic(3.0f);
-    auto steps = Introduction(phantom, Messages(&Entities::StoryLibrary::dialogSpindrelRevenantStart), PivotYaw(phantom));
-    steps.insert(steps.begin() + 1, "StepCameraSetCinematicZoom -6");
-    steps.insert(steps.end() - 1, "StepCameraSetCinematicZoom 3");
-    steps.insert(steps.end(), kReturn.begin(), kReturn.end());
-    steps.push_back("StepCameraZoomTo " + LaneReader::Number(camera->GetAvgZoom()) + " over 1");
-    EXPECT_EQ(Kept(Played(std::make_shared<Battle::Tasks::TaskBattleDialogUnitStart>())), steps);
+    EXPECT_EQ(Kept(Played(std::make_shared<Battle::Tasks::TaskBattleDialogUnitStart>())),
+              PhantomIntroduction(phantom, &Entities::StoryLibrary::dialogSpindrelRevenantStart));
     EXPECT_FLOAT_EQ(camera->GetZoomCinematic(), 3.0f);
+}
+
+// What is tested: the phantom's introduction as it turns invisible, which no rule of the game
+// starts, run on its own. Actions: the cinematic zoom is 3; the task runs for the phantom twice,
+// then for a warrior. Expected: the first run plays that introduction alone (the phantom's zoom
+// of -6 and back, its name, its own dialog), marks its saved state ended and swings the camera
+// back; the second run and the warrior's show nothing and leave the camera alone.
+TEST_F(BattleIntroductionTest, ThePhantomsInvisibilityIntroductionPlaysOnceWhenRun)
+{
+    battle->DisableDialog();
+    battle->dialogSpindrelRevenantInvisible->isEnded = false;
+    battle->dialogSpindrelRevenantStart->isEnded = false;
+    auto* phantom = Enemy<Entities::VexilSpindrelRevenant, Entities::VexilSpindrelRevenantDataBase>("VexilSpindrelRevenant_Default",
+                                                                                                    "Phantom", 9, 2);
+    auto* other = Enemy<Entities::VexilWarrior, Entities::VexilWarriorDataBase>("Vexil Warrior", "Warrior 4", 12, 5);
+    ASSERT_TRUE(phantom && other);
+    camera->SetZoomCinematic(3.0f);
+    using Battle::Tasks::TaskBattleDialogRevenantInvisible;
+    EXPECT_EQ(Kept(Played(std::make_shared<TaskBattleDialogRevenantInvisible>(phantom))),
+              PhantomIntroduction(phantom, &Entities::StoryLibrary::dialogSpindrelRevenantInvisible));
+    EXPECT_TRUE(battle->dialogSpindrelRevenantInvisible->isEnded);
+    EXPECT_FALSE(battle->dialogSpindrelRevenantStart->isEnded) << "the battle-start introduction is another, still to play";
+    EXPECT_FLOAT_EQ(camera->GetZoomCinematic(), 3.0f);
+
+    Turn(100.0f);
+    EXPECT_TRUE(Kept(Played(std::make_shared<TaskBattleDialogRevenantInvisible>(phantom))).empty());
+    battle->dialogSpindrelRevenantInvisible->isEnded = false;
+    EXPECT_TRUE(Kept(Played(std::make_shared<TaskBattleDialogRevenantInvisible>(other))).empty());
+    EXPECT_FALSE(battle->dialogSpindrelRevenantInvisible->isEnded);
+    EXPECT_NEAR(camera->GetRotationY(), 100.0f, 0.01f);
 }
 
 // The camera's way back as a wrapper asks for it once its introductions have ended.

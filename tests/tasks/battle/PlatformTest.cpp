@@ -32,6 +32,7 @@
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/interactive/TaskIAreaTriggerActive.h"
 #include "vfx/VFXPlatformPath.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ using Entities::FlyingPlatform;
 // points), B (two) and C (three), each starting where the one before ends, and an emerging
 // platform whose deck stands at (4, 0, 4).
 class PlatformTest : public SkillTaskBaseFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {

@@ -24,6 +24,7 @@
 #include "tasks/battle/TaskSepulchanShieldBerserk.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,20 @@ public:
     }
 };
 
+// A main task, as a unit's turn is, that ends at once and stays the current one.
+class TurnStandIn : public Blackbox::Tasks::Task {
+public:
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override { co_return; }
+};
+
 // The skill-task battle with two Raggants, a third one and the shield guard of the enemy's, a
 // stranger of a neutral side, and every unit known by a saved identity (the side keeps its
 // Raggant target by it).
 class RaggantHuntAndBerserkTest : public LifeTaskFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {
@@ -297,6 +308,44 @@ TEST_F(RaggantHuntAndBerserkTest, TheTargetIsRecordedWhenTheTimelineGetsThere)
     EXPECT_EQ(State(), "marked Aldren; hunting Raggant A Raggant B Raggant C; target none; guard calm");
     Frames(90);
     EXPECT_EQ(State(), "marked Aldren; hunting Raggant A Raggant B Raggant C; target Aldren; guard calm");
+}
+
+} // namespace
+} // namespace RaggantHuntTests
+
+namespace RaggantHuntTests {
+namespace {
+
+// What is tested: the hunt's rules run inside the rule that called them.
+// Actions: a turn's main task is current; a hit starts the hunt, the hunted unit dies, a stealth
+// or battle end runs the removal. Expected: each does its work (the hunt on Aldren, then none)
+// and the turn stays the task manager's main task throughout.
+TEST_F(RaggantHuntAndBerserkTest, TheHuntsRulesLeaveTheTurnsMainTaskInPlace)
+{
+    Calm();
+    auto turn = std::make_shared<TurnStandIn>();
+    ASSERT_TRUE(RunRead(turn, 5));
+    ASSERT_EQ(BlackboxManager::GetCurrentTask(), turn);
+    const std::string calm = "marked; hunting; target none; guard calm";
+    const struct {
+        const char* name;
+        std::function<TaskPtr()> rule;
+        std::string expected;
+    } rows[] = {
+        {"the hunt starts", [&] { return Hit(commander, D(raggantA)); },
+         "marked Aldren; hunting Raggant A Raggant B Raggant C; target Aldren; guard calm"},
+        {"the hunted unit dies", [&] { return Kill(commander); }, calm},
+        {"the hunt is called off", [] { return std::make_shared<TaskRaggantBleedingTargetRemove>(); }, calm},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.expected == calm) ASSERT_TRUE(RunRead(Hit(commander, D(raggantA)), 200));
+        ASSERT_TRUE(RunRead(row.rule(), 300));
+        Frames(80);
+        EXPECT_EQ(State(), row.expected);
+        EXPECT_EQ(BlackboxManager::GetCurrentTask(), turn);
+        commander->GetLife()->Set(TYPE::HEALTH, commander->GetLife()->GetMax(TYPE::HEALTH));
+    }
 }
 
 } // namespace

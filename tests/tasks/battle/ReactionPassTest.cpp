@@ -30,6 +30,7 @@
 #include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
 #include "tasks/battle/BattleManager.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,9 @@ const std::vector<std::string> kRecorded{"hook", "TaskRaggantBleedingTargetRefre
 // The skill-task battle with a Raggant, the shield guard and the lords Sethnar and Tirzhel of
 // the enemy's, every unit holding the hook buff.
 class ReactionPassTest : public LifeTaskFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {

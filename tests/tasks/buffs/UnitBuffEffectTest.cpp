@@ -71,6 +71,7 @@
 #include "tasks/buffs/TaskBuffEffect.h"
 #include "tasks/buffs/TaskBuffIsotrelBulletsOnAttack.h"
 #include "support/ReactionHookBuff.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,9 @@ namespace Tasks = Cindral::Dungeon::Buffs::Tasks;
 using LIFE = E::EntityLife::TYPE;
 
 class UnitBuffEffectTest : public BattleRoadFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void TearDown() override
     {

@@ -43,6 +43,7 @@
 #include "timelines/StepNodeMitesExitCrawlith.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,9 @@ constexpr const char* EXIT_SOUND = "event:/ANIMATIONS_PERSONNAGES/MITES/M_Anim_M
 // deployment the content swarm of four), a turn order and the effect library; the drudge on
 // (2, 2), the warrior on (6, 2), the construct of the test content on (4, 6).
 class SwarmSkillsTest : public SkillTaskBaseFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {

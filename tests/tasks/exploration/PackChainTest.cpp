@@ -9,6 +9,9 @@
 #include "entities/NodePlayerData.h"
 #include "hub/Canticle.h"
 #include "hub/Mission.h"
+#include "hub/MissionData.h"
+#include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderContent.h"
@@ -18,6 +21,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/window/Screen.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
@@ -290,6 +296,88 @@ INSTANTIATE_TEST_SUITE_P(
                                 START_POSITION::START_POSITION_3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What is tested: every shipped pack mission with a chain plays its own chain, then its battle.
+// Actions: start the mission; answer each of its events in turn with the row's choice.
+// Expected: the chain is the mission's objective's events in order and each waits for the player
+//   in that order; once all have ended the battle starts in the arena with the layout and start
+//   position those choices gave, "CinematicMode" 0.
+struct MissionRow {
+    const char* mission;
+    Strings chain;
+    std::vector<std::size_t> choices;
+    RoomTemplateData::TEMPLATE layout;
+    START_POSITION start;
+};
+
+class PackChainMissionTest : public PackChainTest, public ::testing::WithParamInterface<MissionRow> {};
+
+TEST_P(PackChainMissionTest, TheMissionPlaysItsOwnChainThenItsOneBattle)
+{
+    const MissionRow& row = GetParam();
+    ASSERT_EQ(row.chain.size(), row.choices.size());
+    Begin(row.mission);
+    ASSERT_TRUE(Until([] { return !Waiting().empty(); })) << log.Text();
+    EXPECT_EQ(ChainNames(), row.chain);
+    for (std::size_t i = 0; i < row.chain.size(); ++i) {
+        SCOPED_TRACE(row.chain[i]);
+        EXPECT_FALSE(BattleLaunched());
+        Play(row.chain[i], row.choices[i]);
+    }
+    ASSERT_TRUE(Until(BattleLaunched)) << log.Text();
+    EXPECT_EQ(Ended(), std::vector<bool>(row.chain.size(), true));
+    ASSERT_NE(Arena(), nullptr);
+    EXPECT_EQ(BattleManager::room, Arena());
+    ASSERT_NE(Arena()->roomTemplate, nullptr);
+    EXPECT_EQ(Arena()->roomTemplate->data.roomTemplate, row.layout);
+    for (const auto* area : Arena()->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::Entities::AreaSpawnDataMb>(true)) {
+        EXPECT_EQ(static_cast<int>(area->startPosition), static_cast<int>(row.start));
+    }
+    EXPECT_FLOAT_EQ(CinematicMode(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedMissions, PackChainMissionTest,
+    ::testing::Values(MissionRow{"Mission_Schismar_X2", {"DungeonEvent_SchismarX2_Nave", "DungeonEvent_SchismarX2_Choir"}, {0, 0},
+                                 RoomTemplateData::TEMPLATE::TEMPLATE_2, START_POSITION::START_POSITION_2},
+                      MissionRow{"Mission_Schismar_X3", {"DungeonEvent_SchismarX3_Glass", "DungeonEvent_SchismarX3_Vault"}, {1, 0},
+                                 RoomTemplateData::TEMPLATE::TEMPLATE_1, START_POSITION::START_POSITION_3},
+                      MissionRow{"Mission_Schismar_X4",
+                                 {"DungeonEvent_SchismarX4_Road", "DungeonEvent_SchismarX4_Lip", "DungeonEvent_SchismarX4_FarSide"},
+                                 {0, 0, 1},
+                                 RoomTemplateData::TEMPLATE::TEMPLATE_2,
+                                 START_POSITION::START_POSITION_2}),
+    [](const auto& info) { return std::string(info.param.mission); });
+
+// What is tested: the order in which the hub offers the pack's missions.
+// Actions: in a campaign with the second campaign on, give the pack's missions a result one after
+//   another, won and lost in turn.
+// Expected: at first only the first is on offer; each result opens the next one alone (a lost
+//   mission opens it too) and takes its own off the offer; the last mission comes fifth.
+TEST_F(PackChainTest, ThePacksMissionsAreOfferedOneAfterAnother)
+{
+    using Cindral::Hub::MissionData;
+    Hub().Settings().SchismarDlc(true);
+    std::vector<std::shared_ptr<Cindral::Hub::Mission>> pack;
+    for (const char* name : {"Mission_Schismar_X1", "Mission_Schismar_X2", "Mission_Schismar_X3", "Mission_Schismar_X4",
+                             "Mission_Schismar_X5"}) {
+        pack.push_back(Named<Cindral::Hub::Mission>(name));
+        ASSERT_NE(pack.back(), nullptr);
+    }
+    EXPECT_TRUE(pack.back()->isLastDlcSchismarMission);
+    auto& story = *Hub().story;
+    for (std::size_t done = 0; done <= pack.size(); ++done) {
+        SCOPED_TRACE(done);
+        std::vector<bool> offered;
+        for (const auto& mission : pack) offered.push_back(story.IsMissionAvailable(mission));
+        std::vector<bool> expected(pack.size(), false);
+        if (done < pack.size()) expected[done] = true;
+        EXPECT_EQ(offered, expected);
+        if (done == pack.size()) break;
+        story.missionsDone.push_back(std::make_shared<MissionData>(
+            pack[done], done % 2 == 0 ? MissionData::MISSION_STATE::SUCCESS : MissionData::MISSION_STATE::FAILED));
+    }
+}
+
 // What is tested: the chain's next step, by the ended flags of its events.
 // Actions: with the chain launched, end events as the row says and run the next step.
 // Expected: the first event not ended, in the objective's order, waits for the player; with
@@ -323,10 +411,20 @@ TEST_F(PackChainTest, TheNextStepTriggersTheFirstEventNotEndedOrStartsTheBattle)
 }
 
 // What is tested: a pack mission whose objective lists no event.
-// Actions: start the pack's second mission (its chain list is empty).
+// Actions: start the pack's second mission with its objective's list of events emptied.
 // Expected: no event dialog; the battle starts in its room.
 TEST_F(PackChainTest, AnEmptyChainGoesStraightToTheBattle)
 {
+    const auto mission = Named<Cindral::Hub::Mission>("Mission_Schismar_X2");
+    ASSERT_TRUE(mission && mission->primaryObjective && mission->primaryObjective->completeSpecificsEvents);
+    auto& events = mission->primaryObjective->completeSpecificsEvents->dungeonEvents;
+    const auto shipped = events;
+    events.clear();
+    struct Restore {
+        std::vector<std::shared_ptr<Cindral::Dungeon::Exploration::DungeonEvent>>& events;
+        std::vector<std::shared_ptr<Cindral::Dungeon::Exploration::DungeonEvent>> shipped;
+        ~Restore() { events = shipped; }
+    } restore{events, shipped};
     Begin("Mission_Schismar_X2");
     bool dialog = false;
     ASSERT_TRUE(Until([&] {

@@ -4,6 +4,7 @@
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/input/InputManager.h"
+#include "framework/sound/FmodEventInstance.h"
 #include "hub/Deployment.h"
 #include "hub/Mission.h"
 #include "hub/MissionData.h"
@@ -19,6 +20,7 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/TaskDlcSchismarStartFromBattle.h"
+#include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepUIDungeonEventEndDialogShow.h"
 #include "ui/StoryManager.h"
 #include "ui/input/InputConfigCindral.h"
@@ -75,6 +77,13 @@ protected:
             layout->GetGameObject()->SetActive(true);
         }
         campaign->dataStarhold->currentDeployment = std::make_shared<Cindral::Hub::Deployment>();
+        // The game's sound catalogue, so the pack's ambience is a sound that plays.
+        std::filesystem::create_directories(content.Path() / "audio");
+        std::filesystem::copy_file(SceneTests::ContentDir() / "audio" / "events.json", content.Path() / "audio" / "events.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        app->Audio().LoadTable();
+        sounds = scene->CreateGameObject("SoundLibrary")->AddComponent<Brasswick::Sound::SoundLibrary>();
+        BlackboxTests::ManagerFixture::Tick();
     }
     ~PackReturnTest() override
     {
@@ -86,17 +95,33 @@ protected:
 
     std::shared_ptr<Cindral::Hub::Mission> Mission(const char* name) { return gameContent.Named<Cindral::Hub::Mission>(name); }
 
+    // Seconds from the moment the ambience began to fade until it stopped, as the audio backend
+    // recorded it; -1 when it never stopped with a fade.
+    double AmbienceFade(const Brasswick::Sound::FmodEventInstance& ambience)
+    {
+        using Kind = Brasswick::Engine::AudioCall::Kind;
+        double began = -1.0;
+        for (const Brasswick::Engine::AudioCall& call : HubReturns::Audio(*app).Calls()) {
+            if (call.path != ambience.GetEventPath()) continue;
+            if (call.kind == Kind::Volume && call.volume < 1.0f && began < 0.0) began = call.time;
+            if (call.kind == Kind::StopFadeOut) return began < 0.0 ? -1.0 : call.time - began;
+        }
+        return -1.0;
+    }
+
     std::shared_ptr<GameContextSystem> contexts;
     Room* arena = nullptr;
+    Brasswick::Sound::SoundLibrary* sounds = nullptr;
 };
 
 // What is tested: the return from the pack's battle, by outcome and mission.
-// Actions: leave a won or lost battle of the pack's first or last mission (the chain's last
-//   event still current), continue on the end panel through the input bus.
+// Actions: leave a won or lost battle of each of the pack's missions (the chain's last event
+//   still current, the pack's ambience playing), continue on the end panel through the input bus.
 // Expected: the arena seen again through its cinematic camera with its layouts hidden,
 //   "CinematicMode" 1 before the panel and 0 at the end; the success or the fail panel with the
 //   mission's text; a lost battle ends the current event; the way back
-//   recorded with the outcome, to the hub, or after the last mission to the pack's ending.
+//   recorded with the outcome, to the hub, or after the last mission to the pack's ending; the
+//   ambience left playing under the panel, then faded out over 4 s.
 TEST_F(PackReturnTest, TheReturnShowsTheOutcomesPanelAndGoesBackRecorded)
 {
     const struct {
@@ -111,6 +136,14 @@ TEST_F(PackReturnTest, TheReturnShowsTheOutcomesPanelAndGoesBackRecorded)
          "StepUILoadingGoToStarhold"},
         {"lost", "Mission_Schismar_X1", BattleManager::STATE::DEFEAT, "fail", MISSION_STATE::FAILED,
          "StepUILoadingGoToStarhold"},
+        {"second won", "Mission_Schismar_X2", BattleManager::STATE::VICTORY, "success", MISSION_STATE::SUCCESS,
+         "StepUILoadingGoToStarhold"},
+        {"third lost", "Mission_Schismar_X3", BattleManager::STATE::DEFEAT, "fail", MISSION_STATE::FAILED,
+         "StepUILoadingGoToStarhold"},
+        {"fourth won", "Mission_Schismar_X4", BattleManager::STATE::VICTORY, "success", MISSION_STATE::SUCCESS,
+         "StepUILoadingGoToStarhold"},
+        {"last mission won", "Mission_Schismar_X5", BattleManager::STATE::VICTORY, "success", MISSION_STATE::SUCCESS,
+         "StepUILoadingGoToEndingVictoryDlcSchismar"},
         {"last mission lost", "Mission_Schismar_X5", BattleManager::STATE::DEFEAT, "fail", MISSION_STATE::FAILED,
          "StepUILoadingGoToEndingVictoryDlcSchismar"},
     };
@@ -122,6 +155,10 @@ TEST_F(PackReturnTest, TheReturnShowsTheOutcomesPanelAndGoesBackRecorded)
         auto* node = EventNode("ChainEvent", Event("DungeonEvent_SchismarX1_Gate"));
         node->SetIsStarted(true);
         DungeonManager::dungeonEvent = node;
+        // The pack's ambience, playing as the battle ends.
+        sounds->ambdlcSchismarX1.Start(0.0f);
+        sounds->currentAmbiance = &sounds->ambdlcSchismarX1;
+        ASSERT_FLOAT_EQ(sounds->ambdlcSchismarX1.Volume(), 1.0f) << "the ambience plays";
         HubReturns::Audio(*app).Clear();
         BattleManager::battleData = std::make_shared<BattleData>();
         BattleManager::battleData->state = row.outcome;
@@ -147,12 +184,16 @@ TEST_F(PackReturnTest, TheReturnShowsTheOutcomesPanelAndGoesBackRecorded)
         }
         EXPECT_FLOAT_EQ(Brasswick::Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 1.0f);
         EXPECT_EQ(node->GetIsEnded(), row.outcome == BattleManager::STATE::DEFEAT);
+        EXPECT_FLOAT_EQ(sounds->ambdlcSchismarX1.Volume(), 1.0f) << "the ambience plays on under the panel";
         UI::InputEvents::OnDialogEventEndActionTriggered.Dispatch();
         for (int frame = 0; frame < 600 && !(*done && TimelineEmpty()); ++frame) {
             StoryReader::Skip();
             recorder.Tick(*app);
         }
         ASSERT_TRUE(*done);
+        // The ambience fades out over 4 s once the panel is left.
+        for (int frame = 0; frame < 150; ++frame) app->Tick();
+        EXPECT_NEAR(AmbienceFade(sounds->ambdlcSchismarX1), 4.0, 0.1);
 
         const std::string term = row.outcome == BattleManager::STATE::VICTORY ? mission->missionSuccess : mission->missionFail;
         const std::string panel = std::string(row.panel) + " " + Cindral::Boot::I2LocalizationManager::TranslateAndFormat(term);

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "timelines/StepAreaTriggerGroundTrapActivate.h"
 #include "timelines/StepAreaTriggerGroundTrapDeactivate.h"
+#include "support/TaskRunNotes.h"
 
 #include <glm/vec3.hpp>
 
@@ -26,6 +27,9 @@ using namespace BattleActionTests;
 // on the task manager with their steps read per lane, and the phase notes of the test kind, the
 // stand-in dialogue and the ground-trap steps read in one list.
 class InteractiveTaskFixture : public BattleActionFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     void SetUp() override
     {

@@ -46,6 +46,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/util/Guid.h"
+#include "support/TaskRunNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,9 @@ void GiveIdentity(Cindral::Dungeon::Entities::Node* node)
 }
 
 class SavedNodeDataTest : public NodeLifecycleFixture {
+    // The battle rules' runs, noted beside the stand-in notes.
+    SupportTests::TaskRunNotes taskRuns;
+
 protected:
     Strings Shown(std::shared_ptr<Blackbox::Tasks::ITask> task)
     {
