@@ -58,8 +58,8 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     EXPECT_NE(Deployment(), nullptr) << "the popup gave the deployment back";
 
     // Every unit of the room fights for a side: the kill-all objective sees the enemies (the two
-    // warriors, the swarm its trap released on entry, the Raggant and the shield guard).
-    EXPECT_EQ(Config::SearchBattleConstraints::GetRemainingEnemies().size(), 5u);
+    // warriors and the swarm its trap released on entry).
+    EXPECT_EQ(Config::SearchBattleConstraints::GetRemainingEnemies().size(), 3u);
     auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
     ASSERT_NE(bar, nullptr);
     ASSERT_FALSE(bar->GetEntries().empty());

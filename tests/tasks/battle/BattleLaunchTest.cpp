@@ -303,16 +303,15 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_FALSE(letterbox->IsShown());
     EXPECT_TRUE(Cindral::Dungeon::UI::UIManager::containerHudBattle->GetGameObject()->ActiveSelf()) << "the battle's HUD layer back";
     // The battle's objectives are queued before the squad changes room; the objective's banner
-    // after the launch's cinematic, naming the kill count as it plays (the room's Raggant and
-    // shield guard among them; the lift's two enemies wait below the floor, out of play until it
-    // rises).
+    // after the launch's cinematic, naming the kill count as it plays (the lift's two enemies
+    // wait below the floor, out of play until it rises).
     const auto objectivesShown = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesShowBattle>();
     ASSERT_EQ(objectivesShown.size(), 1u);
     EXPECT_EQ(objectivesShown.front().Text(), "StepUIObjectivesShowBattle 1");
     EXPECT_LE(objectivesShown.front().notesBefore, static_cast<std::size_t>(std::max(at.front(), 0)));
     const auto titles = lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectiveTitleShow>();
     ASSERT_EQ(titles.size(), 1u);
-    EXPECT_EQ(titles.front().As<Cindral::Dungeon::Timelines::StepUIObjectiveTitleShow>()->GetTitle(), "Defeat every enemy (8 left)");
+    EXPECT_EQ(titles.front().As<Cindral::Dungeon::Timelines::StepUIObjectiveTitleShow>()->GetTitle(), "Defeat every enemy (6 left)");
     EXPECT_GT(titles.front().notesBefore, static_cast<std::size_t>(std::max(at.back(), 0)));
     // The battle is switched on before its objectives show; the turn order shows before the
     // transition.

@@ -56,8 +56,6 @@
 #include "entities/NodeHUDBattle.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
-#include "entities/NodeVexilRaggant.h"
-#include "entities/NodeVexilSepulchanShield.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
@@ -164,12 +162,6 @@ protected:
     using GRID = Cindral::Dungeon::Grids::GridManager::GRID;
     using LAYER = LaneReader::LAYER;
 
-    // A unit of the room taken out of play, its cell freed.
-    static void LeaveOut(Cindral::Dungeon::Entities::NodeControllable& unit)
-    {
-        unit.SetActive(false);
-        if (Cindral::Dungeon::Entities::Node* node = unit.Get()) node->Deactivate();
-    }
     // The cells a test puts the units on; the default keeps both sides apart.
     virtual Placement Cells() const { return {}; }
     // Whether the stage fills the cognition pylons as the battle's launch does (off by default:
@@ -291,10 +283,6 @@ protected:
         for (E::INodeInteractive* object : Cindral::Config::SearchINodeInteractiveFactory::GetAll()) {
             ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskINodeInteractiveInitialize>(object)));
         }
-        // The fight room's own Raggant and shield guard stand in no order of the stage: out of
-        // play, so the stage's two warriors are the enemies a battle is won on.
-        for (auto* unit : Brasswick::Engine::GameObject::FindObjectsOfType<E::NodeVexilRaggant>()) LeaveOut(*unit);
-        for (auto* unit : Brasswick::Engine::GameObject::FindObjectsOfType<E::NodeVexilSepulchanShield>()) LeaveOut(*unit);
 
         const Placement cells = Cells();
         aldren = Enlist(dynamic_cast<E::NodeForgewright*>(units.Spawn<E::Forgewright>(
