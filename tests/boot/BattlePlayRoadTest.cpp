@@ -197,7 +197,11 @@ TEST_F(BattlePlayRoadTest, TheBattleIsPlayedToVictoryByClicks)
     if (HasFatalFailure()) return;
     EXPECT_EQ(enemyTurnPhoto, nullptr) << "the enemy's banner was photographed";
 
-    EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::VICTORY);
+    // What went on, for the message when the battle is lost.
+    std::string story;
+    for (const Turn& taken : turnsTaken) story += " " + taken.name + "@" + std::to_string(taken.fullTurn);
+    for (const Strike& strike : strikes) story += "\n" + strike.attacker + " " + strike.skill + " on " + strike.target + ": -" + std::to_string(strike.healthLost);
+    EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::VICTORY) << "turns:" << story;
     EXPECT_TRUE(Config::SearchBattleConstraints::GetRemainingEnemies().empty());
     for (const std::string& enemy : enemyNames) {
         EXPECT_TRUE(std::any_of(turnsTaken.begin(), turnsTaken.end(), [&](const Turn& t) { return t.name == enemy; })) << enemy << " acted";
