@@ -251,7 +251,8 @@ TEST_F(DungeonGenerationTest, EachLordsMissionHoldsItsFightInTheLordsRoom)
                  {"Mission_Morkhal_Boss", "Morkhal_Boss"},
                  {"Mission_Tirzhel_Boss", "Tirzhel_Boss"},
                  {"Mission_Ashbarad_Boss", "Ashbarad_Boss"},
-                 {"Mission_Quthran_Boss", "Quthran_Boss"}};
+                 {"Mission_Quthran_Boss", "Quthran_Boss"},
+                 {"Mission_Velkhor_Final", "Velkhor_Boss"}};
     for (const auto& lord : lords) {
         const auto mission = content.Named<Hub::Mission>(lord.mission);
         const auto bossRoom = content.Named<RoomData>(lord.room);
