@@ -10,6 +10,7 @@
 
 #include "BenchBattle.h"
 #include "BenchUnits.h"
+#include "InstantTaskRun.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "data/AttributeDamage.h"
@@ -38,7 +39,7 @@ using namespace Cindral::Dungeon;
 using namespace Cindral::Dungeon::Entities;
 using RULE = Data::Buff::DECREASE_BEHAVIOUR;
 
-struct Battle : BenchBattle {
+struct Battle : BenchBattle, InstantTaskRun {
     static constexpr int kSize = 30;
     static constexpr int kCount = 1 << 28;
 
@@ -71,23 +72,6 @@ struct Battle : BenchBattle {
             for (const auto& buff : buffs) unit->GetBuffs().Add(buff);
         }
     }
-
-    // Runs the tick on a routine runner of its own, which runs every nested routine at once; the
-    // tick waits for nothing, so it has ended when the start returns. The time spent in it.
-    std::chrono::steady_clock::duration Run(const std::shared_ptr<Blackbox::Tasks::Task>& task)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const Brasswick::Engine::RoutineHandle handle = runner.Start(this, task->Execute());
-        const auto spent = std::chrono::steady_clock::now() - start;
-        if (runner.IsRunning(handle)) {
-            ++unfinished;
-            runner.Stop(handle);
-        }
-        return spent;
-    }
-
-    Brasswick::Engine::RoutineRunner runner;
-    int unfinished = 0;
 };
 
 void BM_EndFullTurnFortyUnitsTenBuffs(benchmark::State& state)

@@ -10,6 +10,7 @@
 
 #include "BenchBattle.h"
 #include "BenchUnits.h"
+#include "InstantTaskRun.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "data/BuffContainer.h"
@@ -43,7 +44,7 @@ namespace {
 using namespace Cindral::Dungeon;
 using namespace Cindral::Dungeon::Entities;
 
-struct Hunt : BenchBattle {
+struct Hunt : BenchBattle, InstantTaskRun {
     static constexpr int kSize = 20;
 
     Grids::GridManager* manager = nullptr;
@@ -88,23 +89,6 @@ struct Hunt : BenchBattle {
         unit->RefreshSearch();
         return unit;
     }
-
-    // Runs the refresh on a routine runner of its own, which runs every nested routine at once;
-    // the refresh is instant, so it has ended when the start returns. The time spent in it.
-    std::chrono::steady_clock::duration Run(const std::shared_ptr<Blackbox::Tasks::Task>& task)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const Brasswick::Engine::RoutineHandle handle = runner.Start(this, task->Execute());
-        const auto spent = std::chrono::steady_clock::now() - start;
-        if (runner.IsRunning(handle)) {
-            ++unfinished;
-            runner.Stop(handle);
-        }
-        return spent;
-    }
-
-    Brasswick::Engine::RoutineRunner runner;
-    int unfinished = 0;
 };
 
 void BM_RaggantHuntRefreshForOneHitAmong40Units(benchmark::State& state)

@@ -61,6 +61,17 @@ public:
     std::vector<Grids::HitInfoShield> shields;
 };
 
+// A hit of a chosen attack kind.
+class KindHit : public SampleHit {
+public:
+    KindHit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target, TASK_ATTACK_TYPE attack)
+        : SampleHit(source, target), attack(attack)
+    {
+    }
+    TASK_ATTACK_TYPE GetAttackType() const override { return attack; }
+    TASK_ATTACK_TYPE attack;
+};
+
 // The platform service for a test that watches the achievements unlocked; installed while it
 // lives.
 class AchievementSpy : public Brasswick::Platform::UnknownPlatform {

@@ -46,17 +46,6 @@ using TaskPtr = std::shared_ptr<Blackbox::Tasks::ITask>;
 
 std::string Name(Entities::INode* node) { return node ? Cindral::Config::NodeName::Of(node) : std::string("none"); }
 
-// A hit of a chosen attack kind.
-class KindHit : public SampleHit {
-public:
-    KindHit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target, ATTACK attack)
-        : SampleHit(source, target), attack(attack)
-    {
-    }
-    TASK_ATTACK_TYPE GetAttackType() const override { return attack; }
-    ATTACK attack;
-};
-
 // Holds the timeline for a while, as a presentation still playing does.
 class HoldTimeline : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:

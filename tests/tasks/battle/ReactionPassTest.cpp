@@ -49,17 +49,6 @@ using ATTACK = Blackbox::Tasks::TaskConfig::TASK_ATTACK_TYPE;
 
 std::string Name(Entities::INode* node) { return node ? Cindral::Config::NodeName::Of(node) : std::string("none"); }
 
-// A hit of a chosen attack kind.
-class KindHit : public SampleHit {
-public:
-    KindHit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target, ATTACK attack)
-        : SampleHit(source, target), attack(attack)
-    {
-    }
-    TASK_ATTACK_TYPE GetAttackType() const override { return attack; }
-    ATTACK attack;
-};
-
 // The objectives panel redraws queued so far, each noted "objectives refreshed" once, when first
 // seen: by a hook before it notes itself, and on every frame of a pass.
 std::vector<std::shared_ptr<Blackbox::Steps::IStep>> objectivesSeen;
