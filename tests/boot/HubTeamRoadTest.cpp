@@ -13,6 +13,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "saves/SaveDataStarholdTeam.h"
+#include "saves/GameplayConfig.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ShaderGlobals.h"
+#include "ui/hud/HUDEntityName.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +93,57 @@ TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
     }
     EXPECT_EQ(cloths.size(), 2u) << "each commander in a colour of its own";
     Photograph("hub-team-headless.png");
+}
+
+// What: the team screen's names and colours on a new campaign. Actions: New game with the
+// tutorial skipped, the bar's Team button, the colour menu's toggle, Brenlow, then the custom
+// entry. Expected: each commander's "first last" stands over its stand, on screen; the deck is
+// drawn in the Rira colours until Brenlow is pressed, then in Brenlow's (the drawn frame's
+// shader values, read by every model) and the save holds them; the custom palettes show the
+// new colours on their previews.
+TEST_F(HubRoadTest, TheTeamScreenNamesTheSquadAndBrenlowRecoloursTheModels)
+{
+    using Brasswick::Engine::Color;
+    ArriveOnTheShip();
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.5f);
+
+    const auto& team = SaveManager::Get()->dataStarhold->team->forgewrightsData;
+    ASSERT_EQ(team.size(), 2u);
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        const std::string stand = "SectorTeam/Place" + std::to_string(i + 1) + "/TeamSlot" + std::to_string(i + 1) + "/Infos";
+        ASSERT_NE(Ship(stand), nullptr) << stand;
+        auto* name = Ship(stand)->GetComponentInChildren<Dungeon::UI::HUDEntityName>();
+        ASSERT_NE(name, nullptr) << stand;
+        EXPECT_EQ(name->Text()->Text(), team[i]->firstname + " " + team[i]->lastname);
+        const auto seen = name->Text()->GetGameObject()->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(seen.x, 0.0f) << stand;
+        EXPECT_LT(seen.x + seen.width, 1280.0f) << stand;
+        EXPECT_GT(seen.y, 0.0f) << stand;
+        EXPECT_LT(seen.y + seen.height, 720.0f) << stand;
+    }
+
+    auto drawn = [&](const char* name) { return app->Render().LastFrame().globals.at(name); };
+    using Boot::GameplayConfig;
+    EXPECT_EQ(std::get<Color>(drawn("CindralPrimaryColor")), GameplayConfig::riraPrimaryColor);
+    ClickOn(Hub("TeamScreen/ColorMenu/Toggle"));
+    ASSERT_TRUE(Hub("TeamScreen/ColorMenu/Brenlow")->ActiveInHierarchy());
+    ClickOn(Hub("TeamScreen/ColorMenu/Brenlow"));
+    Tick(2);
+    EXPECT_EQ(std::get<Color>(drawn("CindralPrimaryColor")), GameplayConfig::brenlowPrimaryColor);
+    EXPECT_FLOAT_EQ(std::get<float>(drawn("CindralPrimaryIntensity")), GameplayConfig::brenlowPrimaryIntensity);
+    EXPECT_EQ(std::get<Color>(drawn("CindralSecondaryColor")), GameplayConfig::brenlowSecondaryColor);
+    auto& saved = *SaveManager::Get()->dataStarhold->team;
+    EXPECT_EQ(saved.GetPrimaryColor(), GameplayConfig::brenlowPrimaryColor);
+    EXPECT_FLOAT_EQ(saved.GetPrimaryIntensity(), GameplayConfig::brenlowPrimaryIntensity);
+
+    ClickOn(Hub("TeamScreen/ColorMenu/Custom"));
+    ASSERT_TRUE(Hub("TeamScreen/ColorMenu/Primary")->ActiveInHierarchy());
+    EXPECT_EQ(Hub("TeamScreen/ColorMenu/Primary/PrimaryPreview")->GetComponent<Image>()->GetColor(),
+              GameplayConfig::brenlowPrimaryColor);
+    EXPECT_EQ(Hub("TeamScreen/ColorMenu/Secondary/SecondaryPreview")->GetComponent<Image>()->GetColor(),
+              GameplayConfig::brenlowSecondaryColor);
+    Photograph("team-headless.png");
 }
 
 } // namespace
