@@ -65,6 +65,12 @@ Brasswick::Engine::Image* FirstChildImage(const GameObject& button)
     return nullptr;
 }
 
+template <class T>
+T* On(GameObject* object)
+{
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 void SetActive(GameObject* object, bool active)
 {
     if (object) object->SetActive(active);
@@ -80,22 +86,13 @@ GameObject* Self::Part(const char* field) const
     return index < 0 ? nullptr : ChildPath::FindObject(*GetGameObject(), paths[index]);
 }
 
-Brasswick::Engine::Image* Self::PrimaryPreview() const
-{
-    GameObject* found = Part("customPrimaryImage");
-    return found ? found->GetComponent<Brasswick::Engine::Image>() : nullptr;
-}
+Brasswick::Engine::Image* Self::PrimaryPreview() const { return On<Brasswick::Engine::Image>(Part("customPrimaryImage")); }
 
-Brasswick::Engine::Image* Self::SecondaryPreview() const
-{
-    GameObject* found = Part("customSecondaryImage");
-    return found ? found->GetComponent<Brasswick::Engine::Image>() : nullptr;
-}
+Brasswick::Engine::Image* Self::SecondaryPreview() const { return On<Brasswick::Engine::Image>(Part("customSecondaryImage")); }
 
 Brasswick::Engine::Slider* Self::IntensitySlider() const
 {
-    GameObject* found = Part("customPrimaryIntensitySlider");
-    return found ? found->GetComponent<Brasswick::Engine::Slider>() : nullptr;
+    return On<Brasswick::Engine::Slider>(Part("customPrimaryIntensitySlider"));
 }
 
 void Self::Initialize()
@@ -124,11 +121,10 @@ void Self::BindPalette(const char* field, bool primary)
             if (!image || !team) return;
             if (primary) {
                 team->SetPrimaryColor(image->GetColor());
-                if (auto* preview = PrimaryPreview()) preview->SetColor(team->GetPrimaryColor());
             } else {
                 team->SetSecondaryColor(image->GetColor());
-                if (auto* preview = SecondaryPreview()) preview->SetColor(team->GetSecondaryColor());
             }
+            ShowSavedColors(false);
         });
     }
 }
@@ -242,8 +238,7 @@ void Self::ApplyPreset(const Color& primary, float intensity, const Color& secon
     team->SetPrimaryIntensity(intensity);
     team->SetSecondaryColor(secondary);
     // The previews follow; the slider keeps its place until the menu is enabled again.
-    if (auto* preview = PrimaryPreview()) preview->SetColor(team->GetPrimaryColor());
-    if (auto* preview = SecondaryPreview()) preview->SetColor(team->GetSecondaryColor());
+    ShowSavedColors(false);
 }
 
 void Self::OnSliderPrimaryIntensity(float value)
@@ -251,13 +246,13 @@ void Self::OnSliderPrimaryIntensity(float value)
     if (SaveDataStarholdTeam* team = SaveDataStarholdTeam::Current()) team->SetPrimaryIntensity(value);
 }
 
-void Self::ShowSavedColors()
+void Self::ShowSavedColors(bool withSlider)
 {
     SaveDataStarholdTeam* team = SaveDataStarholdTeam::Current();
     if (!team) return;
     if (auto* preview = PrimaryPreview()) preview->SetColor(team->GetPrimaryColor());
     if (auto* preview = SecondaryPreview()) preview->SetColor(team->GetSecondaryColor());
-    if (auto* slider = IntensitySlider()) slider->SetValueWithoutNotify(team->GetPrimaryIntensity());
+    if (auto* slider = withSlider ? IntensitySlider() : nullptr) slider->SetValueWithoutNotify(team->GetPrimaryIntensity());
 }
 
 void Self::Focus(const char* field)
@@ -276,7 +271,7 @@ void Self::OnEnable()
 {
     SetColorGraphics(false);
     SetCustomColorGraphics(false);
-    ShowSavedColors();
+    ShowSavedColors(true);
 }
 
 void Self::OnDisable()

@@ -64,7 +64,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowSavedColors();
+    // The previews set to the saved colours, and the slider to the saved intensity when asked.
+    void ShowSavedColors(bool withSlider);
     void ApplyPreset(const Brasswick::Engine::Color& primary, float intensity, const Brasswick::Engine::Color& secondary);
     void BindPalette(const char* field, bool primary);
     void Focus(const char* field);
