@@ -9,13 +9,16 @@
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/StarholdTeamSlot.h"
+#include "hub/EntityData.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/GameplayConfig.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/ShaderGlobals.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/ScriptedInput.h"
 #include "ui/hud/HUDEntityName.h"
 
 #include <gmock/gmock.h>
@@ -96,8 +99,9 @@ TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
 }
 
 // What: the team screen's names and colours on a new campaign. Actions: New game with the
-// tutorial skipped, the bar's Team button, the colour menu's toggle, Brenlow, then the custom
-// entry. Expected: each commander's "first last" stands over its stand, on screen; the deck is
+// tutorial skipped, the bar's Team button, a press held on the rangers' stand, the colour
+// menu's toggle, Brenlow, then the custom entry. Expected: each commander's "first last" stands over its stand, on screen; held down,
+// the rangers' stand opens the left troop panel alone, closed on release; the deck is
 // drawn in the Rira colours until Brenlow is pressed, then in Brenlow's (the drawn frame's
 // shader values, read by every model) and the save holds them; the custom palettes show the
 // new colours on their previews.
@@ -121,6 +125,35 @@ TEST_F(HubRoadTest, TheTeamScreenNamesTheSquadAndBrenlowRecoloursTheModels)
         EXPECT_LT(seen.x + seen.width, 1280.0f) << stand;
         EXPECT_GT(seen.y, 0.0f) << stand;
         EXPECT_LT(seen.y + seen.height, 720.0f) << stand;
+    }
+
+    // Held down on the rangers' stand, the left troop panel shows a ranger; released, it closes.
+    {
+        using Brasswick::Engine::DeviceEvent;
+        Brasswick::Engine::Camera* eye = Brasswick::Engine::Camera::Main();
+        ASSERT_NE(eye, nullptr);
+        GameObject* button = Ship("SectorTeam/TroopSlots/PlaceHalvanniRanger/TroopSlotHalvanniRanger/Button");
+        ASSERT_NE(button, nullptr);
+        const glm::vec3 at3 = eye->WorldToScreenPoint(button->GetTransform().Position());
+        const glm::vec2 at(at3.x, at3.y);
+        auto* left = Hub("TeamScreen/TroopInfoLeft/Panel")->GetComponent<UIPanel>();
+        auto* right = Hub("TeamScreen/TroopInfoRight/Panel")->GetComponent<UIPanel>();
+        const std::int64_t now = Time::FrameCount();
+        Script().Queue(now + 1, DeviceEvent::MouseMoveTo(at));
+        Script().Queue(now + 1, DeviceEvent::MouseButton(0, true, at));
+        Script().Queue(now + 20, DeviceEvent::MouseButton(0, false, at));
+        Tick(10);
+        EXPECT_EQ(left->GetState(), UIPanel::STATE::OPEN);
+        EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
+        EXPECT_TRUE(Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->ActiveInHierarchy());
+        const auto* shown = Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->GetComponent<Hub::UIStarholdTroopInfo>();
+        ASSERT_NE(shown->record, nullptr);
+        EXPECT_NE(shown->record->GetName(), "");
+        const std::string title = Text("TeamScreen/TroopInfoLeft/Panel/Troop/Title");
+        EXPECT_NE(title.find(shown->record->GetName()), std::string::npos) << title;
+        Tick(15);
+        EXPECT_EQ(left->GetState(), UIPanel::STATE::CLOSE);
+        EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
     }
 
     auto drawn = [&](const char* name) { return app->Render().LastFrame().globals.at(name); };
