@@ -56,7 +56,7 @@ int FieldIndex(const char* field)
     return -1;
 }
 
-// The colour an option's image carries: the first Image below the button's own object.
+// The colour a palette button gives: its first Image below the button's own object.
 Brasswick::Engine::Image* FirstChildImage(const GameObject& button)
 {
     for (std::size_t i = 0; i < button.ChildCount(); ++i) {
@@ -78,7 +78,7 @@ void SetActive(GameObject* object, bool active)
 
 } // namespace
 
-static_assert(std::size(kFields) == 11);
+static_assert(std::size(kFields) == Self::kFieldCount);
 
 GameObject* Self::Part(const char* field) const
 {
@@ -263,7 +263,7 @@ void Self::Focus(const char* field)
 void Self::Awake()
 {
     if (auto* slider = IntensitySlider()) {
-        sliderListener = slider->OnValueChanged().AddListener([this](float value) { OnSliderPrimaryIntensity(value); });
+        slider->OnValueChanged().AddListener([this](float value) { OnSliderPrimaryIntensity(value); });
     }
 }
 

@@ -58,6 +58,9 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
+    // The scene fields, all child paths.
+    static constexpr int kFieldCount = 11;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -70,9 +73,7 @@ private:
     void BindPalette(const char* field, bool primary);
     void Focus(const char* field);
 
-    static constexpr int kFieldCount = 11;
     std::string paths[kFieldCount];
-    int sliderListener = -1;
 };
 
 } // namespace Cindral::Hub
