@@ -54,6 +54,8 @@
 #include "hub/UIStarholdWindowMission.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
+#include "hub/UIStarholdWindowTeamColorCustomize.h"
+#include "hub/UIStarholdTeamInfos.h"
 // (manager includes)
 // (nav includes)
 #include "hub/UIStarholdSlotContainer.h"
@@ -218,6 +220,9 @@
 #include "ui/Character.h"
 #include "ui/SceneCallables.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace Cindral::Hub {
 
 bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
@@ -355,6 +360,17 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdWindowMission>("UIStarholdWindowMission") && ok;
     ok = components.Register<UIStarholdWindowShop>("UIStarholdWindowShop") && ok;
     ok = components.Register<UIStarholdWindowTeam>("UIStarholdWindowTeam") && ok;
+    ok = components.Register<UIStarholdTeamInfos>("UIStarholdTeamInfos") && ok;
+    ok = components.Register<UIStarholdWindowTeamColorCustomize>("UIStarholdWindowTeamColorCustomize") && ok;
+    // What the team screen's colour menu buttons are bound to in the scene.
+    for (const auto& [method, handler] : std::initializer_list<std::pair<const char*, void (UIStarholdWindowTeamColorCustomize::*)()>>{
+             {"OnClickCustomize", &UIStarholdWindowTeamColorCustomize::OnClickCustomize},
+             {"OnClickRira", &UIStarholdWindowTeamColorCustomize::OnClickRira},
+             {"OnClickVorhelm", &UIStarholdWindowTeamColorCustomize::OnClickVorhelm},
+             {"OnClickBrenlow", &UIStarholdWindowTeamColorCustomize::OnClickBrenlow},
+             {"OnClickCustom", &UIStarholdWindowTeamColorCustomize::OnClickCustom}}) {
+        Cindral::UI::Clickable<UIStarholdWindowTeamColorCustomize>("UIStarholdWindowTeamColorCustomize", method, handler);
+    }
     ok = components.Register<UIStarholdWindowCustomization>("UIStarholdWindowCustomization") && ok;
     // (root block)
     // (manager components)

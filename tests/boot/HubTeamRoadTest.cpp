@@ -9,10 +9,17 @@
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/StarholdTeamSlot.h"
+#include "hub/EntityData.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "saves/SaveDataStarholdTeam.h"
+#include "saves/GameplayConfig.h"
+#include "platform/render/DrawList.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/ScriptedInput.h"
+#include "ui/hud/HUDEntityName.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +96,87 @@ TEST_F(HubRoadTest, TheTeamDeckShowsTheCommandersInTheirPartsAndClothColours)
     }
     EXPECT_EQ(cloths.size(), 2u) << "each commander in a colour of its own";
     Photograph("hub-team-headless.png");
+}
+
+// What: the team screen's names and colours on a new campaign. Actions: New game with the
+// tutorial skipped, the bar's Team button, a press held on the rangers' stand, the colour
+// menu's toggle, Brenlow, then the custom entry. Expected: each commander's "first last" stands over its stand, on screen; held down,
+// the rangers' stand opens the left troop panel alone, closed on release; the deck is
+// drawn in the Rira colours until Brenlow is pressed, then in Brenlow's (the drawn frame's
+// shader values, read by every model) and the save holds them; the custom palettes show the
+// new colours on their previews.
+TEST_F(HubRoadTest, TheTeamScreenNamesTheSquadAndBrenlowRecoloursTheModels)
+{
+    using Brasswick::Engine::Color;
+    ArriveOnTheShip();
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.5f);
+
+    const auto& team = SaveManager::Get()->dataStarhold->team->forgewrightsData;
+    ASSERT_EQ(team.size(), 2u);
+    for (std::size_t i = 0; i < team.size(); ++i) {
+        const std::string stand = "SectorTeam/Place" + std::to_string(i + 1) + "/TeamSlot" + std::to_string(i + 1) + "/Infos";
+        ASSERT_NE(Ship(stand), nullptr) << stand;
+        auto* name = Ship(stand)->GetComponentInChildren<Dungeon::UI::HUDEntityName>();
+        ASSERT_NE(name, nullptr) << stand;
+        EXPECT_EQ(name->Text()->Text(), team[i]->firstname + " " + team[i]->lastname);
+        const auto seen = name->Text()->GetGameObject()->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GT(seen.x, 0.0f) << stand;
+        EXPECT_LT(seen.x + seen.width, 1280.0f) << stand;
+        EXPECT_GT(seen.y, 0.0f) << stand;
+        EXPECT_LT(seen.y + seen.height, 720.0f) << stand;
+    }
+
+    // Held down on the rangers' stand, the left troop panel shows a ranger; released, it closes.
+    {
+        using Brasswick::Engine::DeviceEvent;
+        Brasswick::Engine::Camera* eye = Brasswick::Engine::Camera::Main();
+        ASSERT_NE(eye, nullptr);
+        GameObject* button = Ship("SectorTeam/TroopSlots/PlaceHalvanniRanger/TroopSlotHalvanniRanger/Button");
+        ASSERT_NE(button, nullptr);
+        const glm::vec3 at3 = eye->WorldToScreenPoint(button->GetTransform().Position());
+        const glm::vec2 at(at3.x, at3.y);
+        auto* left = Hub("TeamScreen/TroopInfoLeft/Panel")->GetComponent<UIPanel>();
+        auto* right = Hub("TeamScreen/TroopInfoRight/Panel")->GetComponent<UIPanel>();
+        const std::int64_t now = Time::FrameCount();
+        Script().Queue(now + 1, DeviceEvent::MouseMoveTo(at));
+        Script().Queue(now + 1, DeviceEvent::MouseButton(0, true, at));
+        Script().Queue(now + 20, DeviceEvent::MouseButton(0, false, at));
+        Tick(10);
+        EXPECT_EQ(left->GetState(), UIPanel::STATE::OPEN);
+        EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
+        EXPECT_TRUE(Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->ActiveInHierarchy());
+        const auto* shown = Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->GetComponent<Hub::UIStarholdTroopInfo>();
+        ASSERT_NE(shown->record, nullptr);
+        EXPECT_NE(shown->record->GetName(), "");
+        const std::string title = Text("TeamScreen/TroopInfoLeft/Panel/Troop/Title");
+        EXPECT_NE(title.find(shown->record->GetName()), std::string::npos) << title;
+        Tick(15);
+        EXPECT_EQ(left->GetState(), UIPanel::STATE::CLOSE);
+        EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
+    }
+
+    auto drawn = [&](const char* name) { return app->Render().LastFrame().globals.at(name); };
+    using Boot::GameplayConfig;
+    EXPECT_EQ(std::get<Color>(drawn("CindralPrimaryColor")), GameplayConfig::riraPrimaryColor);
+    ClickOn(Hub("TeamScreen/ColorMenu/Toggle"));
+    ASSERT_TRUE(Hub("TeamScreen/ColorMenu/Brenlow")->ActiveInHierarchy());
+    ClickOn(Hub("TeamScreen/ColorMenu/Brenlow"));
+    Tick(2);
+    EXPECT_EQ(std::get<Color>(drawn("CindralPrimaryColor")), GameplayConfig::brenlowPrimaryColor);
+    EXPECT_FLOAT_EQ(std::get<float>(drawn("CindralPrimaryIntensity")), GameplayConfig::brenlowPrimaryIntensity);
+    EXPECT_EQ(std::get<Color>(drawn("CindralSecondaryColor")), GameplayConfig::brenlowSecondaryColor);
+    auto& saved = *SaveManager::Get()->dataStarhold->team;
+    EXPECT_EQ(saved.GetPrimaryColor(), GameplayConfig::brenlowPrimaryColor);
+    EXPECT_FLOAT_EQ(saved.GetPrimaryIntensity(), GameplayConfig::brenlowPrimaryIntensity);
+
+    ClickOn(Hub("TeamScreen/ColorMenu/Custom"));
+    ASSERT_TRUE(Hub("TeamScreen/ColorMenu/Primary")->ActiveInHierarchy());
+    EXPECT_EQ(Hub("TeamScreen/ColorMenu/Primary/PrimaryPreview")->GetComponent<Image>()->GetColor(),
+              GameplayConfig::brenlowPrimaryColor);
+    EXPECT_EQ(Hub("TeamScreen/ColorMenu/Secondary/SecondaryPreview")->GetComponent<Image>()->GetColor(),
+              GameplayConfig::brenlowSecondaryColor);
+    Photograph("team-headless.png");
 }
 
 } // namespace

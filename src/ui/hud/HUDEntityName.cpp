@@ -29,6 +29,8 @@ void HUDEntityName::Hide() { GetGameObject()->SetActive(false); }
 
 void HUDEntityName::SetName(const std::string& text)
 {
+    // A label made under an inactive parent is named before its Awake has run.
+    if (!txtName) txtName = ChildPath::Find<Label>(*GetGameObject(), namePath);
     if (Label* label = txtName.Get()) label->SetText(text);
 }
 
