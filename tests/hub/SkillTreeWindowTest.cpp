@@ -606,7 +606,8 @@ TEST_F(SkillTreeWindowTest, FullDisciplinesUnlockTheirAchievementsAfterEveryPurc
 // What is tested: the columns under the second content pack's option.
 // Actions: boot with the option off, then on.
 // Expected end state: off, the KYRATHI column is gone and the six others carry the first six
-// branches in order, with one warning naming the branch left out; on, all seven show.
+// branches in order, with one warning naming the branch left out, and a branch with more nodes
+// than slots shows what fits with one warning; on, all seven show.
 TEST_F(SkillTreeWindowTest, WithoutTheContentPackTheKyrathiColumnGoes)
 {
     Boot(0, false);
@@ -618,10 +619,16 @@ TEST_F(SkillTreeWindowTest, WithoutTheContentPackTheKyrathiColumnGoes)
         EXPECT_EQ(columns[i]->Title()->Text(), T(Tree().branches[i]->branchName.c_str())) << i;
     }
     EXPECT_EQ(panel->GetGameObject()->FindChild("Content/Columns/Kyrathi"), nullptr);
+    // A branch longer than its column: the first seven nodes show, with one warning.
+    auto& farwender = Tree().branches[FARWENDER]->nodes;
+    while (farwender.size() < 9) farwender.push_back(farwender.back());
     window->Leave();
     log.entries.clear();
     window->Select();
+    TickFrames(*app, 12);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"SkillTree/Kyrathi"}), 1) << log.Text();
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"SkillTree/Farwender", "slots"}), 1) << log.Text();
+    EXPECT_NE(SkillButton(FARWENDER, 6), nullptr);
 }
 
 TEST_F(SkillTreeWindowTest, WithTheContentPackEveryColumnShows)
