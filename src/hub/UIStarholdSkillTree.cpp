@@ -416,7 +416,8 @@ void UIStarholdSkillTree::RandomLevelUp()
     if (randomRunning) return;
     if (!forgewrightData || !StarholdConfig::CanLevelUp(*forgewrightData)) return LevelUpForbiddenNoctrine();
     randomRunning = true;
-    Brasswick::Utils::TimeManager::LaunchCoroutine(CrtRandomLevelUp());
+    // Without a time manager nothing runs, and nothing may stay refused.
+    if (!Brasswick::Utils::TimeManager::LaunchCoroutine(CrtRandomLevelUp()).IsValid()) randomRunning = false;
 }
 
 Brasswick::Engine::Routine UIStarholdSkillTree::CrtRandomLevelUp()

@@ -119,7 +119,10 @@ void UIStarholdSkillTreePopup::OnClickBtnBuy()
     buying = true;
     SetBuyOpen(false);
     Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kSoundBuy);
-    Brasswick::Utils::TimeManager::LaunchCoroutine(CrtBuy());
+    if (Brasswick::Utils::TimeManager::LaunchCoroutine(CrtBuy()).IsValid()) return;
+    // Without a time manager nothing runs, and Buy may not stay shut.
+    buying = false;
+    SetBuyOpen(true);
 }
 
 Brasswick::Engine::Routine UIStarholdSkillTreePopup::CrtBuy()
