@@ -33,6 +33,8 @@
 #include "hub/UIStarholdCustomizationStorageCategory.h"
 #include "hub/UIStarholdSkillTree.h"
 #include "hub/UIStarholdSkillTreePopup.h"
+#include "hub/UIStarholdSkillTreeDescription.h"
+#include "hub/UIStarholdSkillTreeEquipment.h"
 #include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
 #include "hub/UIEquipmentInfos.h"
@@ -342,6 +344,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdCustomizationStorage>("UIStarholdCustomizationStorage") && ok;
     ok = components.Register<UIStarholdSkillTree>("UIStarholdSkillTree") && ok;
     ok = components.Register<UIStarholdSkillTreePopup>("UIStarholdSkillTreePopup") && ok;
+    ok = components.Register<UIStarholdSkillTreeEquipment>("UIStarholdSkillTreeEquipment") && ok;
+    ok = components.Register<UIStarholdSkillTreeDescription>("UIStarholdSkillTreeDescription") && ok;
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
@@ -403,6 +407,11 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
                                                           &UIStarholdWindowCustomization::OnClickBtnNextForgewright);
     Cindral::UI::Clickable<UIStarholdSkillTreePopup>("UIStarholdSkillTreePopup", "OnClickBtnCancel",
                                                      &UIStarholdSkillTreePopup::OnClickBtnCancel);
+    Cindral::UI::Clickable<UIStarholdSkillTreePopup>("UIStarholdSkillTreePopup", "OnClickBtnBuy",
+                                                     &UIStarholdSkillTreePopup::OnClickBtnBuy);
+    Cindral::UI::Clickable<UIStarholdSkillTree>("UIStarholdSkillTree", "RandomLevelUp", &UIStarholdSkillTree::RandomLevelUp);
+    Cindral::UI::Clickable<UIStarholdSkillTreeEquipment>("UIStarholdSkillTreeEquipment", "OnPopupClickBtnCancel",
+                                                         &UIStarholdSkillTreeEquipment::OnPopupClickBtnCancel);
     Cindral::UI::Clickable<UIStarholdCampaign>("UIStarholdCampaign", "Close",
                                                static_cast<void (UIStarholdCampaign::*)(bool)>(&UIStarholdCampaign::Close));
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;

@@ -55,6 +55,12 @@ bool ValidDifficulty(DIFFICULTY difficulty)
     return difficulty >= DIFFICULTY::CASUAL && difficulty <= DIFFICULTY::IMPOSSIBLE;
 }
 
+// Free choice 0, one discipline only 1, random levels 2.
+bool ValidDiscipline(int discipline)
+{
+    return discipline >= 0 && discipline <= 2;
+}
+
 } // namespace
 
 std::shared_ptr<SaveDataStarholdSettings> SaveDataStarholdSettings::GetDefault()
@@ -145,7 +151,7 @@ void SaveDataStarholdSettings::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("vexilLife", vexilLife);
     archive.Field("extraFight", extraFight);
     archive.Field("extraMovement", extraMovement);
-    archive.Field("discipline", discipline);
+    SaveChecks::Enum(archive, "discipline", discipline, &ValidDiscipline);
     archive.Field("skillCooldown", skillCooldown);
     archive.Field("techWeaponOne", techWeaponOne);
     archive.Field("enhancedExploration", enhancedExploration);

@@ -853,6 +853,9 @@ TEST_F(CustomizationWindowTest, TheStorageFollowsTheSkillTreeWithACategoryPerDis
     auto* plates = dynamic_cast<Hub::SkillTreeNodeEquipment*>(armour->nodes[1].get());
     ASSERT_NE(skill, nullptr);
     ASSERT_NE(plates, nullptr);
+    // The skill-tree panel hands every change of the tree back at once; here the record is
+    // handed back by hand, so the panel's listeners go.
+    tree->ClearListener();
     ASSERT_TRUE(skill->AddPoint());
     ASSERT_TRUE(plates->SelectSlot(SLOT::HEAD));
     ASSERT_TRUE(plates->AddPoint());

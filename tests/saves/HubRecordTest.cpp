@@ -324,6 +324,8 @@ TEST_F(HubRecordTest, AValueOutsideItsEnumOrOfTheWrongKindFailsTheLoadAndTouches
     } cases[] = {
         {"difficulty", [](json& hub) { hub["settings"]["difficulty"] = 4; }},
         {"startDifficulty", [](json& hub) { hub["settings"]["startDifficulty"] = -1; }},
+        {"discipline", [](json& hub) { hub["settings"]["discipline"] = 3; }},
+        {"discipline", [](json& hub) { hub["settings"]["discipline"] = -1; }},
         {"battlesDone", [](json& hub) { hub["battle"]["battlesDone"][0]["value"][0] = 10; }},
         {"data", [](json& hub) { hub["resources"]["data"] = "plenty"; }},
         {"awakening", [](json& hub) { hub["settings"]["awakening"] = 1; }},
