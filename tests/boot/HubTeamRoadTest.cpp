@@ -146,11 +146,11 @@ TEST_F(HubRoadTest, TheTeamScreenNamesTheSquadAndBrenlowRecoloursTheModels)
         EXPECT_EQ(left->GetState(), UIPanel::STATE::OPEN);
         EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
         EXPECT_TRUE(Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->ActiveInHierarchy());
-        const auto* shown = Hub("TeamScreen/TroopInfoLeft/Panel/Troop")->GetComponent<Hub::UIStarholdTroopInfo>();
-        ASSERT_NE(shown->record, nullptr);
-        EXPECT_NE(shown->record->GetName(), "");
-        const std::string title = Text("TeamScreen/TroopInfoLeft/Panel/Troop/Title");
-        EXPECT_NE(title.find(shown->record->GetName()), std::string::npos) << title;
+        const auto* shown = Hub("TeamScreen/TroopInfoLeft/Panel/Troop/Info")->GetComponent<Hub::UIStarholdTroopInfo>();
+        ASSERT_NE(shown->entityData, nullptr);
+        EXPECT_NE(shown->entityData->GetName(), "");
+        const std::string title = Text("TeamScreen/TroopInfoLeft/Panel/Troop/Info/Name");
+        EXPECT_NE(title.find(shown->entityData->GetName()), std::string::npos) << title;
         Tick(15);
         EXPECT_EQ(left->GetState(), UIPanel::STATE::CLOSE);
         EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);

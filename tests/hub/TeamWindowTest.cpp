@@ -214,7 +214,7 @@ TEST_F(TeamWindowTest, ATroopPressOpensOnlyItsPanelAndAnyReleaseClosesBoth)
         SCOPED_TRACE(each.open);
         Troop::OnEnter.Invoke(ranger.front(), each.right);
         EXPECT_EQ(Panels(*window), each.open);
-        EXPECT_EQ(window->TroopInfo(each.right)->record, ranger.front());
+        EXPECT_EQ(window->TroopInfo(each.right)->entityData, ranger.front());
         EXPECT_TRUE(window->TroopInfo(each.right)->GetGameObject()->ActiveInHierarchy());
         Troop::OnExit.Invoke(!each.right);
         EXPECT_EQ(Panels(*window), "none");
