@@ -113,13 +113,22 @@ protected:
         return registry ? registry->FindByName<T>(name) : content.Named<T>(name);
     }
 
+    // Ticks until the deployment is up, as a player waits for it: the launch's introductions of
+    // the room's enemy kinds, which come before it, read on. The frames taken, or -1.
+    int TickUntilTheDeployment(int frames = 1800)
+    {
+        return TickUntil([&] {
+            ReadOnAnIntroduction();
+            return Deployment() != nullptr && !LoadingShown() && !Dungeon::UI::StoryManager::isDisplayed;
+        }, frames);
+    }
     // Deployment by clicks (the commander to a marked cell), Start battle and the start
     // tutorials read: the commander holds the control of its first turn.
     Dungeon::Entities::INodePlayable* PlayToTheCommandersTurn(const std::string& room = "Sethnar_Fight_01")
     {
         OpenTheRoom(room);
         if (HasFatalFailure()) return nullptr;
-        EXPECT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
+        EXPECT_GE(TickUntilTheDeployment(), 0) << log.Text();
         ReadPopupsFor(4.0f);
         auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
         if (!bar || bar->GetEntries().empty()) {

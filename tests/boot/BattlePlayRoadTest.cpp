@@ -9,6 +9,8 @@
 
 #include "ui/mission/UIBattleDeployNodeButton.h"
 
+#include <algorithm>
+
 namespace Cindral::Boot::MenuTests {
 namespace {
 
@@ -52,7 +54,7 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
 {
     OpenTheRoom("Sethnar_Fight_01");
     if (HasFatalFailure()) return;
-    ASSERT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
+    ASSERT_GE(TickUntilTheDeployment(), 0) << log.Text();
     ReadPopupsFor(4.0f);
     ASSERT_FALSE(popups.empty()) << "the deployment's tutorial";
     EXPECT_NE(Deployment(), nullptr) << "the popup gave the deployment back";
@@ -97,6 +99,46 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     ASSERT_NE(skills, nullptr);
     EXPECT_TRUE(skills->GetGameObject()->ActiveInHierarchy()) << "the skill bar is up";
     Photograph("battle-first-turn-headless.png");
+}
+
+// The first meeting in the room opened on its own: with the room's test battle keeping its
+// introductions, the launch stops on each enemy kind of the room once (the warriors and the
+// swarm) before the deployment, the battle's input held while its dialog plays; the warrior's is
+// photographed once the camera has swung onto it, and reading the dialogs on brings the
+// deployment.
+TEST_F(BattlePlayRoadTest, TheLaunchIntroducesEachEnemyKindOfTheRoomOnce)
+{
+    OpenTheRoom("Sethnar_Fight_01");
+    if (HasFatalFailure()) return;
+    const std::string warrior = "Story/DialogVexilWarriorStart_1";
+    std::vector<std::string> met;
+    int warriorFrames = 0;
+    bool held = true;
+    const int took = TickUntil([&] {
+        auto* dialog = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIDungeonDialogStoryManager>();
+        if (Dungeon::UI::StoryManager::isDisplayed && dialog && dialog->InProgress() && !dialog->messages.empty()) {
+            const std::string& first = dialog->messages.front().text;
+            if (met.empty() || met.back() != first) met.push_back(first);
+            const auto contexts = Brasswick::Input::InputManager::GetAllContexts();
+            held = held && contexts.size() >= 2 && dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[0]) &&
+                   dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[1]);
+            // The swing onto the warrior takes a second and its line types out; the picture once
+            // both have settled.
+            if (first == warrior && warriorFrames >= 0) {
+                if (++warriorFrames < 150) return false;
+                Photograph("battle-introduction-room-headless.png");
+                warriorFrames = -1;
+            }
+        }
+        ReadOnAnIntroduction();
+        return Deployment() != nullptr && !LoadingShown() && !Dungeon::UI::StoryManager::isDisplayed;
+    }, 3600);
+    ASSERT_GE(took, 0) << "the deployment never came; met: " << ::testing::PrintToString(met);
+    EXPECT_EQ(warriorFrames, -1) << "the warrior's introduction was shown and photographed";
+    EXPECT_TRUE(held) << "the battle's input is held while an introduction plays";
+    std::vector<std::string> kinds = met;
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Story/DialogSpindrelMiteStart_1", warrior})) << "each kind once";
 }
 
 // The commander's move by input: a click on a reachable cell previews the way and shows the

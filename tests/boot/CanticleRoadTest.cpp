@@ -74,13 +74,15 @@ TEST_F(CanticleRoadTest, TheCanticleButtonOpensTheWindowAndAClickedCardIsPrayed)
     EXPECT_EQ(Count(), "2");
     ASSERT_NE(Window(), nullptr);
 
-    const std::size_t sounds = Recorder().Calls().size();
+    // From the click's frame on: the recorder keeps only its last calls, so a position in its
+    // list does not mark a moment once it is full.
+    const std::int64_t clicked = Time::FrameCount();
     ClickOn(Button()->GetGameObject());
     ASSERT_GE(TickUntil([&] { return Window()->IsShown() && Window()->Buttons().size() == 2u && Dungeon::UI::UICanticlesBtnChoose::CanClick; }, 300), 0)
         << "the window with its two cards";
     EXPECT_NE(std::dynamic_pointer_cast<Dungeon::Battle::Tasks::TaskCanticleChoose>(BlackboxManager::GetCurrentTask()), nullptr);
     bool opened = false;
-    for (std::size_t i = sounds; i < Recorder().Calls().size(); ++i) opened = opened || Recorder().Calls()[i].path == "event:/UI/M_UI_apparition_Menu_Cantiques";
+    for (const auto& call : Recorder().PlayedSince(clicked)) opened = opened || call.path == "event:/UI/M_UI_apparition_Menu_Cantiques";
     EXPECT_TRUE(opened) << "the window's opening sound";
     Tick(15);
     Photograph("battle-canticle-headless.png");

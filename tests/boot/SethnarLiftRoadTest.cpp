@@ -54,7 +54,7 @@ TEST_F(SethnarLiftRoadTest, TheLiftRisesWithItsEnemiesAtTheSecondFullTurnAndThey
 {
     OpenTheRoom("Sethnar_Fight_01");
     if (HasFatalFailure()) return;
-    ASSERT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
+    ASSERT_GE(TickUntilTheDeployment(), 0) << log.Text();
     ReadPopupsFor(4.0f);
     E::EmergePlatform* lift = Lift();
     ASSERT_NE(lift, nullptr) << "the room's lift";

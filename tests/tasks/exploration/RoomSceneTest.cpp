@@ -3,7 +3,18 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestFiles.h"
 
+#include "data/Skill.h"
+#include "data/SkillBehaviourTag.h"
 #include "entities/AreaSpawnDataMb.h"
+#include "entities/EntityControllableDataBase.h"
+#include "entities/NodeOrbdronePoints.h"
+#include "entities/NodeTraversalProvider.h"
+#include "entities/NodeVexilRaggant.h"
+#include "entities/NodeVexilSepulchanShield.h"
+#include "entities/Player.h"
+#include "entities/VexilRaggantDataMb.h"
+#include "entities/VexilSepulchanShieldDataMb.h"
+#include "platform/behaviour/BehaviourTree.h"
 #include "platform/core/Application.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
@@ -26,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,6 +119,57 @@ TEST_F(RoomSceneTest, TheShippedRoomSceneKnowsItsCellsPartsAndTemplates)
     EXPECT_EQ(room->roomTemplate->data.armyCapacityConstraintValue, 2);
     EXPECT_FALSE(Has("Template_1"));
     EXPECT_TRUE(Has("Template_2/Pillars"));
+}
+
+// What is tested: the units the fight room's second layout places, as a battle would run them.
+// Actions: load "Sethnar_Fight_01", choose its second template, look at each placed Raggant and
+//   shield guard.
+// Expected: each fights for the tomb's side under a behaviour tree, finds its paths and carries the
+//   drone's follow points; its definition gives it a move, the tree it runs and a strike its tree
+//   looks up by the base-attack tag. A unit short of any of these stands still for the battle.
+TEST_F(RoomSceneTest, TheSecondLayoutsRaggantAndShieldGuardCanWalkAndStrikeForTheTomb)
+{
+    using Entities::EntityControllableDataBase;
+    using Tag = Data::SkillBehaviourTag::TAG;
+    Room* room = Load("Sethnar_Fight_01");
+    ASSERT_NE(room, nullptr);
+    app.Tick();
+    room->SetTemplate(TEMPLATE::TEMPLATE_2);
+    app.Tick();
+    ASSERT_NE(room->roomTemplate, nullptr);
+    const auto tomb = content.Named<Entities::Player>("Player_Vexil");
+    ASSERT_NE(tomb, nullptr);
+
+    struct Placed {
+        std::string kind;
+        Entities::NodeControllable* node;
+        const EntityControllableDataBase* definition;
+    };
+    std::vector<Placed> placed;
+    for (auto* mb : Engine::GameObject::FindObjectsOfType<Entities::VexilRaggantDataMb>()) {
+        placed.push_back({"Raggant", mb->GetNode(), mb->entity->GetRefData().get()});
+    }
+    for (auto* mb : Engine::GameObject::FindObjectsOfType<Entities::VexilSepulchanShieldDataMb>()) {
+        placed.push_back({"shield guard", mb->GetNode(), mb->entity->GetRefData().get()});
+    }
+    for (const char* kind : {"Raggant", "shield guard"}) {
+        EXPECT_EQ(std::count_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.kind == kind; }), 1) << kind;
+    }
+    for (const Placed& unit : placed) {
+        SCOPED_TRACE(unit.kind);
+        ASSERT_NE(unit.node, nullptr);
+        Engine::GameObject* object = unit.node->GetGameObject();
+        EXPECT_TRUE(unit.node->GetPlayer() == tomb) << "fights for the tomb";
+        EXPECT_NE(object->GetComponent<Engine::BehaviourTree>(), nullptr);
+        EXPECT_NE(object->GetComponent<Entities::NodeTraversalProvider>(), nullptr);
+        EXPECT_FALSE(object->GetComponentsInChildren<Entities::NodeOrbdronePoints>().empty());
+        ASSERT_NE(unit.definition, nullptr);
+        EXPECT_NE(unit.definition->GetSkillMove(), nullptr);
+        EXPECT_FALSE(unit.definition->behaviors.empty());
+        EXPECT_TRUE(std::any_of(unit.definition->skills.begin(), unit.definition->skills.end(), [&](const auto& skill) {
+            return skill && skill->tag && skill->tag->Has(Tag::BASE_ATTACK);
+        })) << "a strike the melee trees find";
+    }
 }
 
 // Creation destroys the authoring-only objects (one inside a template), holds back both
