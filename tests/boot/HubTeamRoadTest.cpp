@@ -151,6 +151,7 @@ TEST_F(HubRoadTest, TheTeamScreenNamesTheSquadAndBrenlowRecoloursTheModels)
         EXPECT_NE(shown->entityData->GetName(), "");
         const std::string title = Text("TeamScreen/TroopInfoLeft/Panel/Troop/Info/Name");
         EXPECT_NE(title.find(shown->entityData->GetName()), std::string::npos) << title;
+        Photograph("team-troop-headless.png");
         Tick(15);
         EXPECT_EQ(left->GetState(), UIPanel::STATE::CLOSE);
         EXPECT_EQ(right->GetState(), UIPanel::STATE::CLOSE);
