@@ -1,13 +1,244 @@
 #include "hub/UIStarholdWindowShop.h"
 
-#include "hub/StarholdSectorShop.h"
+#include "data/Equipment.h"
+#include "entities/StoryLibrary.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "hub/Blueprint.h"
 #include "hub/StarholdManager.h"
+#include "hub/StarholdSectorShop.h"
+#include "hub/UIBlueprint.h"
+#include "hub/UIStarholdShopCanticles.h"
+#include "hub/UIStarholdShopShipSkillButton.h"
+#include "hub/UIStarholdShopTab.h"
+#include "hub/UIStarholdShopTechTree.h"
+#include "hub/UIStarholdTechTreeTroop.h"
+#include "platform/scene/ChildPath.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "ui/StoryDialog.h"
+#include "ui/SceneCallables.h"
+#include "ui/UIPanel.h"
+#include "ui/UITutoStoryManager.h"
+#include "ui/contexts/GameContextStarholdTech.h"
+#include "ui/input/ControllerManager.h"
 
 namespace Cindral::Hub {
+
+using Brasswick::Engine::ChildPath;
+using Brasswick::Engine::GameObject;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Dungeon::Entities::StoryLibrary;
+using Saves::SaveDataStarholdStory;
+
+namespace {
+
+Saves::SaveDataStarhold* CurrentHub()
+{
+    const auto state = Saves::SaveManager::Get();
+    return state ? state->dataStarhold.get() : nullptr;
+}
+
+// Each tab: its page and header fields, its one-time tutorial (the library's dialog and the
+// story record's state of that name) and whether the hologram shows beside it.
+struct TabSpec {
+    std::string UIStarholdWindowShop::*page;
+    std::string UIStarholdWindowShop::*header;
+    std::shared_ptr<UI::StoryDialog> StoryLibrary::*dialog;
+    SaveDataStarholdStory::TutorialStatePtr SaveDataStarholdStory::*state;
+    bool preview;
+};
+
+constexpr TabSpec kTabs[] = {
+    {&UIStarholdWindowShop::weaponTech, &UIStarholdWindowShop::tabWeapon, &StoryLibrary::tutoHubTechWeapons,
+     &SaveDataStarholdStory::tutoHubTechWeapons, true},
+    {&UIStarholdWindowShop::supportTech, &UIStarholdWindowShop::tabSupport, &StoryLibrary::tutoHubTechBackpack,
+     &SaveDataStarholdStory::tutoHubTechBackpack, true},
+    {&UIStarholdWindowShop::troopsTech, &UIStarholdWindowShop::tabTroops, &StoryLibrary::tutoHubTechTroops,
+     &SaveDataStarholdStory::tutoHubTechTroops, true},
+    {&UIStarholdWindowShop::shipTech, &UIStarholdWindowShop::tabShip, &StoryLibrary::tutoHubTechShip,
+     &SaveDataStarholdStory::tutoHubTechShip, false},
+    {&UIStarholdWindowShop::canticles, &UIStarholdWindowShop::tabCanticles, &StoryLibrary::tutoHubTechCanticle,
+     &SaveDataStarholdStory::tutoHubTechCanticle, false},
+};
+
+const TabSpec& Spec(UIStarholdWindowShop::TAB tab)
+{
+    return kTabs[static_cast<int>(tab)];
+}
+
+void SetGraphicsAt(const GameObject& owner, const std::string& path, bool on)
+{
+    if (GameObject* entry = ChildPath::FindObject(owner, path)) UIStarholdShopTechTree::SetGraphics(*entry, on);
+}
+
+const ChildPath::Field kFields[] = {
+    {"weaponTech"},
+    {"supportTech"},
+    {"troopsTech"},
+    {"shipTech"},
+    {"canticles"},
+    ChildPath::Holding<UIStarholdShopTab>("tabWeapon", "UIStarholdShopTab"),
+    ChildPath::Holding<UIStarholdShopTab>("tabSupport", "UIStarholdShopTab"),
+    ChildPath::Holding<UIStarholdShopTab>("tabTroops", "UIStarholdShopTab"),
+    ChildPath::Holding<UIStarholdShopTab>("tabShip", "UIStarholdShopTab"),
+    ChildPath::Holding<UIStarholdShopTab>("tabCanticles", "UIStarholdShopTab"),
+    {"FirstSelectable"},
+    ChildPath::Holding<UIStarholdShopCanticles>("canticlesTree", "UIStarholdShopCanticles"),
+    ChildPath::Holding<Dungeon::UI::UIPanel>("window", "UIPanel"),
+    {"zephelScourgeItem"},
+    {"surgeAxeOthrinDlcBonusItem"},
+};
+
+} // namespace
 
 IStarholdSector* UIStarholdWindowShop::GetSector()
 {
     return StarholdManager::GetSector<StarholdSectorShop>();
+}
+
+void UIStarholdWindowShop::Init()
+{
+    GameObject& owner = *GetGameObject();
+    for (UIBlueprint* tile : owner.GetComponentsInChildren<UIBlueprint>(true)) {
+        tile->Initialize();
+        // Init may run again (a new campaign in the same scene): one subscription each.
+        tile->onPointerEnter.Remove({this, &UIStarholdWindowShop::PreviewBlueprint});
+        tile->onPointerEnter.Add({this, &UIStarholdWindowShop::PreviewBlueprint});
+        tile->onPointerExit.Remove({this, &UIStarholdWindowShop::UnPreviewBlueprint});
+        tile->onPointerExit.Add({this, &UIStarholdWindowShop::UnPreviewBlueprint});
+    }
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    const bool expansion = hub && hub->Settings().SchismarDlc();
+    SetGraphicsAt(owner, zephelScourgeItem, true);
+    SetGraphicsAt(owner, surgeAxeOthrinDlcBonusItem, expansion);
+    // Last, so that a tile the campaign does not offer stays hidden wherever it sits.
+    for (UIStarholdShopTechTree* tree : owner.GetComponentsInChildren<UIStarholdShopTechTree>(true)) tree->Initialize();
+}
+
+void UIStarholdWindowShop::RefreshAll()
+{
+    GameObject& owner = *GetGameObject();
+    for (UIBlueprint* tile : owner.GetComponentsInChildren<UIBlueprint>(true)) tile->Refresh();
+    for (UIStarholdTechTreeTroop* node : owner.GetComponentsInChildren<UIStarholdTechTreeTroop>(true)) node->Refresh();
+    for (UIStarholdShopShipSkillButton* button : owner.GetComponentsInChildren<UIStarholdShopShipSkillButton>(true)) {
+        button->Refresh();
+    }
+}
+
+void UIStarholdWindowShop::Select()
+{
+    RefreshAll();
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::SetContext(Contexts::GameContextStarholdTech::Instance(), GameContextSystem::INDEX::MAIN);
+    }
+    Dungeon::UI::ControllerManager::SetSelectedObject(ChildPath::FindObject(*GetGameObject(), FirstSelectable));
+    if (Dungeon::UI::UIPanel* panel = Window()) panel->Open();
+    OpenWeapon();
+}
+
+void UIStarholdWindowShop::Leave()
+{
+    if (GameContextSystem::Instance()) GameContextSystem::ResetContexts(true);
+    if (Dungeon::UI::UIPanel* panel = Window()) panel->Close();
+}
+
+void UIStarholdWindowShop::Open(TAB tab)
+{
+    const TabSpec& spec = Spec(tab);
+    const auto* library = StoryLibrary::Instance();
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    if (const auto& dialog = library ? library->*spec.dialog : nullptr; dialog && hub && hub->story) {
+        if (auto* popup = UI::UITutoStoryManager::Find("UIStarholdWindowShop")) {
+            popup->TryOpen(UI::UITutoStoryManager::POSITION::MIDDLE, dialog->messages, (*hub->story).*spec.state, {});
+        }
+    }
+    CloseAll();
+    if (GameObject* page = Page(tab)) page->SetActive(true);
+    if (UIStarholdShopTab* header = Header(tab)) header->Focus();
+    if (tab == TAB::CANTICLES) {
+        if (UIStarholdShopCanticles* list = CanticlesTree()) list->Refresh();
+    }
+    if (auto* sector = StarholdManager::GetSector<StarholdSectorShop>()) {
+        if (spec.preview) {
+            sector->ShowPreview();
+        } else {
+            sector->HidePreview();
+        }
+    }
+}
+
+void UIStarholdWindowShop::CloseAll()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (GameObject* page = Page(static_cast<TAB>(i))) page->SetActive(false);
+        if (UIStarholdShopTab* header = Header(static_cast<TAB>(i))) header->Blur();
+    }
+}
+
+void UIStarholdWindowShop::PreviewBlueprint(std::shared_ptr<Blueprint> blueprint)
+{
+    auto* sector = StarholdManager::GetSector<StarholdSectorShop>();
+    if (sector && blueprint) sector->Preview(blueprint->GetEquipment());
+}
+
+void UIStarholdWindowShop::UnPreviewBlueprint()
+{
+    if (auto* sector = StarholdManager::GetSector<StarholdSectorShop>()) sector->ResetPreview();
+}
+
+GameObject* UIStarholdWindowShop::Page(TAB tab) const
+{
+    return ChildPath::FindObject(*GetGameObject(), this->*Spec(tab).page);
+}
+
+UIStarholdShopTab* UIStarholdWindowShop::Header(TAB tab) const
+{
+    return ChildPath::Find<UIStarholdShopTab>(*GetGameObject(), this->*Spec(tab).header);
+}
+
+UIStarholdShopCanticles* UIStarholdWindowShop::CanticlesTree() const
+{
+    return ChildPath::Find<UIStarholdShopCanticles>(*GetGameObject(), canticlesTree);
+}
+
+Dungeon::UI::UIPanel* UIStarholdWindowShop::Window() const
+{
+    return ChildPath::Find<Dungeon::UI::UIPanel>(*GetGameObject(), window);
+}
+
+void UIStarholdWindowShop::RegisterSceneCalls()
+{
+    using Cindral::UI::Clickable;
+    Clickable<UIStarholdWindowShop>("UIStarholdWindowShop", "OpenWeapon", &UIStarholdWindowShop::OpenWeapon);
+    Clickable<UIStarholdWindowShop>("UIStarholdWindowShop", "OpenSupport", &UIStarholdWindowShop::OpenSupport);
+    Clickable<UIStarholdWindowShop>("UIStarholdWindowShop", "OpenTroops", &UIStarholdWindowShop::OpenTroops);
+    Clickable<UIStarholdWindowShop>("UIStarholdWindowShop", "OpenShip", &UIStarholdWindowShop::OpenShip);
+    Clickable<UIStarholdWindowShop>("UIStarholdWindowShop", "OpenCanticles", &UIStarholdWindowShop::OpenCanticles);
+}
+
+void UIStarholdWindowShop::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    std::string paths[std::size(kFields)];
+    std::string* targets[] = {&weaponTech, &supportTech, &troopsTech, &shipTech, &canticles, &tabWeapon, &tabSupport, &tabTroops,
+                              &tabShip, &tabCanticles, &FirstSelectable, &canticlesTree, &window, &zephelScourgeItem,
+                              &surgeAxeOthrinDlcBonusItem};
+    static_assert(std::size(targets) == std::size(kFields));
+    for (std::size_t i = 0; i < std::size(kFields); ++i) paths[i] = *targets[i];
+    ChildPath::Load(fields, kFields, paths);
+    for (std::size_t i = 0; i < std::size(kFields); ++i) *targets[i] = paths[i];
+}
+
+void UIStarholdWindowShop::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    const std::string paths[] = {weaponTech, supportTech, troopsTech, shipTech, canticles, tabWeapon, tabSupport, tabTroops,
+                                 tabShip, tabCanticles, FirstSelectable, canticlesTree, window, zephelScourgeItem,
+                                 surgeAxeOthrinDlcBonusItem};
+    ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths);
 }
 
 } // namespace Cindral::Hub
