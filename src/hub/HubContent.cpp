@@ -179,6 +179,9 @@
 #include "hub/UIStarholdForgewrightStat.h"
 #include "hub/UIStarholdCustomizationDragHandler.h"
 #include "hub/UIStarholdTroopInfo.h"
+#include "hub/UIStarholdShopBlueprintPopup.h"
+#include "hub/UIStarholdShopShipPopup.h"
+#include "hub/UIStarholdShopTroopPopup.h"
 // (report includes)
 // (unlock window includes)
 // (canticle texts)
@@ -463,6 +466,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdForgewrightStat>("UIStarholdForgewrightStat") && ok;
     ok = components.Register<UIStarholdCustomizationDragHandler>("UIStarholdCustomizationDragHandler") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
+    // The research window's purchase pop-ups.
+    ok = components.Register<UIStarholdShopBlueprintPopup>("UIStarholdShopBlueprintPopup") && ok;
+    ok = components.Register<UIStarholdShopShipPopup>("UIStarholdShopShipPopup") && ok;
+    ok = components.Register<UIStarholdShopTroopPopup>("UIStarholdShopTroopPopup") && ok;
     // The team screen's green buttons and gamepad selectors.
     ok = components.Register<UIButtonGreen>("UIButtonGreen") && ok;
     ok = components.Register<Dungeon::UI::GamepadSelecatableButton>("GamepadSelecatableButton") && ok;

@@ -951,7 +951,7 @@ TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel
 
     Slot(0)->OnPointerEnter(event);
     EXPECT_EQ(shown(), "troop");
-    EXPECT_EQ(troopView->record, Slot(0)->EntityData());
+    EXPECT_EQ(troopView->entityData, Slot(0)->EntityData());
 
     window->OnEntityHover(nullptr);
     EXPECT_EQ(shown(), "");
