@@ -7,10 +7,13 @@
 #include "hub/StarholdManager.h"
 #include "hub/StarholdSectorShop.h"
 #include "hub/UIBlueprint.h"
+#include "hub/UIStarholdShopBlueprintPopup.h"
 #include "hub/UIStarholdShopCanticles.h"
+#include "hub/UIStarholdShopShipPopup.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
 #include "hub/UIStarholdShopTab.h"
 #include "hub/UIStarholdShopTechTree.h"
+#include "hub/UIStarholdShopTroopPopup.h"
 #include "hub/UIStarholdTechTreeTroop.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -92,6 +95,9 @@ const ChildPath::Field kFields[] = {
     ChildPath::Holding<Dungeon::UI::UIPanel>("window", "UIPanel"),
     {"zephelScourgeItem"},
     {"surgeAxeOthrinDlcBonusItem"},
+    ChildPath::Holding<UIStarholdShopBlueprintPopup>("blueprintPopup", "UIStarholdShopBlueprintPopup"),
+    ChildPath::Holding<UIStarholdShopShipPopup>("shipPopup", "UIStarholdShopShipPopup"),
+    ChildPath::Holding<UIStarholdShopTroopPopup>("troopPopup", "UIStarholdShopTroopPopup"),
 };
 
 } // namespace
@@ -105,19 +111,63 @@ void UIStarholdWindowShop::Init()
 {
     GameObject& owner = *GetGameObject();
     for (UIBlueprint* tile : owner.GetComponentsInChildren<UIBlueprint>(true)) {
+        // The blueprint pop-up's own tile shows what is on offer; it asks for nothing.
+        if (tile->GetGameObject()->GetComponentInParent<UIStarholdShopBlueprintPopup>(true)) continue;
         tile->Initialize();
         // Init may run again (a new campaign in the same scene): one subscription each.
         tile->onPointerEnter.Remove({this, &UIStarholdWindowShop::PreviewBlueprint});
         tile->onPointerEnter.Add({this, &UIStarholdWindowShop::PreviewBlueprint});
         tile->onPointerExit.Remove({this, &UIStarholdWindowShop::UnPreviewBlueprint});
         tile->onPointerExit.Add({this, &UIStarholdWindowShop::UnPreviewBlueprint});
+        tile->onClick.Remove({this, &UIStarholdWindowShop::AskBlueprint});
+        tile->onClick.Add({this, &UIStarholdWindowShop::AskBlueprint});
     }
+    WirePopups();
     Saves::SaveDataStarhold* hub = CurrentHub();
     const bool expansion = hub && hub->Settings().SchismarDlc();
     SetGraphicsAt(owner, zephelScourgeItem, true);
     SetGraphicsAt(owner, surgeAxeOthrinDlcBonusItem, expansion);
     // Last, so that a tile the campaign does not offer stays hidden wherever it sits.
     for (UIStarholdShopTechTree* tree : owner.GetComponentsInChildren<UIStarholdShopTechTree>(true)) tree->Initialize();
+}
+
+void UIStarholdWindowShop::WirePopups()
+{
+    GameObject& owner = *GetGameObject();
+    for (UIStarholdShopShipSkillButton* button : owner.GetComponentsInChildren<UIStarholdShopShipSkillButton>(true)) {
+        button->onClicked.Remove({this, &UIStarholdWindowShop::AskShipSkill});
+        button->onClicked.Add({this, &UIStarholdWindowShop::AskShipSkill});
+    }
+    for (UIStarholdTechTreeTroop* node : owner.GetComponentsInChildren<UIStarholdTechTreeTroop>(true)) {
+        node->onClicked.Remove({this, &UIStarholdWindowShop::AskTroop});
+        node->onClicked.Add({this, &UIStarholdWindowShop::AskTroop});
+    }
+    if (UIStarholdShopBlueprintPopup* popup = BlueprintPopup()) popup->Initialize();
+    if (UIStarholdShopShipPopup* popup = ShipPopup()) {
+        popup->Initialize();
+        popup->onSkillBought.Remove({this, &UIStarholdWindowShop::RefreshAll});
+        popup->onSkillBought.Add({this, &UIStarholdWindowShop::RefreshAll});
+    }
+    if (UIStarholdShopTroopPopup* popup = TroopPopup()) {
+        popup->Initialize();
+        popup->onTroopBought.Remove({this, &UIStarholdWindowShop::RefreshAll});
+        popup->onTroopBought.Add({this, &UIStarholdWindowShop::RefreshAll});
+    }
+}
+
+void UIStarholdWindowShop::AskBlueprint(UIBlueprint* tile)
+{
+    if (UIStarholdShopBlueprintPopup* popup = BlueprintPopup(); popup && tile) popup->Show(tile);
+}
+
+void UIStarholdWindowShop::AskShipSkill(UIStarholdShopShipSkillButton* button)
+{
+    if (UIStarholdShopShipPopup* popup = ShipPopup(); popup && button) popup->Show(button);
+}
+
+void UIStarholdWindowShop::AskTroop(UIStarholdTechTreeTroop* node)
+{
+    if (UIStarholdShopTroopPopup* popup = TroopPopup(); popup && node) popup->Show(node);
 }
 
 void UIStarholdWindowShop::RefreshAll()
@@ -211,6 +261,21 @@ Dungeon::UI::UIPanel* UIStarholdWindowShop::Window() const
     return ChildPath::Find<Dungeon::UI::UIPanel>(*GetGameObject(), window);
 }
 
+UIStarholdShopBlueprintPopup* UIStarholdWindowShop::BlueprintPopup() const
+{
+    return ChildPath::Find<UIStarholdShopBlueprintPopup>(*GetGameObject(), blueprintPopup);
+}
+
+UIStarholdShopShipPopup* UIStarholdWindowShop::ShipPopup() const
+{
+    return ChildPath::Find<UIStarholdShopShipPopup>(*GetGameObject(), shipPopup);
+}
+
+UIStarholdShopTroopPopup* UIStarholdWindowShop::TroopPopup() const
+{
+    return ChildPath::Find<UIStarholdShopTroopPopup>(*GetGameObject(), troopPopup);
+}
+
 void UIStarholdWindowShop::RegisterSceneCalls()
 {
     using Cindral::UI::Clickable;
@@ -226,7 +291,7 @@ void UIStarholdWindowShop::LoadFields(const Brasswick::Engine::FieldReader& fiel
     std::string paths[std::size(kFields)];
     std::string* targets[] = {&weaponTech, &supportTech, &troopsTech, &shipTech, &canticles, &tabWeapon, &tabSupport, &tabTroops,
                               &tabShip, &tabCanticles, &FirstSelectable, &canticlesTree, &window, &zephelScourgeItem,
-                              &surgeAxeOthrinDlcBonusItem};
+                              &surgeAxeOthrinDlcBonusItem, &blueprintPopup, &shipPopup, &troopPopup};
     static_assert(std::size(targets) == std::size(kFields));
     for (std::size_t i = 0; i < std::size(kFields); ++i) paths[i] = *targets[i];
     ChildPath::Load(fields, kFields, paths);
@@ -237,7 +302,7 @@ void UIStarholdWindowShop::CheckFieldPaths(const Brasswick::Engine::FieldReader&
 {
     const std::string paths[] = {weaponTech, supportTech, troopsTech, shipTech, canticles, tabWeapon, tabSupport, tabTroops,
                                  tabShip, tabCanticles, FirstSelectable, canticlesTree, window, zephelScourgeItem,
-                                 surgeAxeOthrinDlcBonusItem};
+                                 surgeAxeOthrinDlcBonusItem, blueprintPopup, shipPopup, troopPopup};
     ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths);
 }
 

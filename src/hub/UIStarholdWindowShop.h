@@ -12,8 +12,14 @@ class UIPanel;
 namespace Cindral::Hub {
 
 class Blueprint;
+class UIBlueprint;
+class UIStarholdShopBlueprintPopup;
 class UIStarholdShopCanticles;
+class UIStarholdShopShipPopup;
+class UIStarholdShopShipSkillButton;
 class UIStarholdShopTab;
+class UIStarholdShopTroopPopup;
+class UIStarholdTechTreeTroop;
 
 // The hub's research screen, paired with the ship's shop sector (`StarholdSectorShop`): five tabs
 // of weapon and support blueprints, troop tiers, ship skills and canticles, lit when unlocked and
@@ -23,7 +29,9 @@ class UIStarholdShopTab;
 // "tabTroops", "tabShip", "tabCanticles" (UIStarholdShopTab); "FirstSelectable" (pad focus on
 // opening); "canticlesTree" (UIStarholdShopCanticles); "window" (the screen's UIPanel); the bonus
 // entries "zephelScourgeItem" and "surgeAxeOthrinDlcBonusItem" (the second only in a campaign with
-// the expansion).
+// the expansion); the purchase pop-ups "blueprintPopup", "shipPopup" and "troopPopup", which a
+// locked tile's click, a ship-skill button's press and a troop node's click open, a purchase of
+// an upgrade or a tier refreshing the screen.
 class UIStarholdWindowShop : public UIStarholdScreen {
 public:
     enum class TAB { WEAPON = 0, SUPPORT = 1, TROOPS = 2, SHIP = 3, CANTICLES = 4 };
@@ -43,6 +51,9 @@ public:
     std::string window;
     std::string zephelScourgeItem;
     std::string surgeAxeOthrinDlcBonusItem;
+    std::string blueprintPopup;
+    std::string shipPopup;
+    std::string troopPopup;
 
     IStarholdSector* GetSector() override;
     // Binds every tile (hover tries the item on, leaving puts the hologram back), hides what this
@@ -66,6 +77,9 @@ public:
     UIStarholdShopTab* Header(TAB tab) const;
     UIStarholdShopCanticles* CanticlesTree() const;
     Dungeon::UI::UIPanel* Window() const;
+    UIStarholdShopBlueprintPopup* BlueprintPopup() const;
+    UIStarholdShopShipPopup* ShipPopup() const;
+    UIStarholdShopTroopPopup* TroopPopup() const;
 
     // What the tab headers are bound to in the scene.
     static void RegisterSceneCalls();
@@ -75,6 +89,10 @@ public:
 
 private:
     void Open(TAB tab);
+    void AskBlueprint(UIBlueprint* tile);
+    void AskShipSkill(UIStarholdShopShipSkillButton* button);
+    void AskTroop(UIStarholdTechTreeTroop* node);
+    void WirePopups();
     void CloseAll();
 };
 

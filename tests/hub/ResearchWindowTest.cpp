@@ -8,6 +8,10 @@
 #include "hub/CanticleUnlockObjectiveCompleteMission.h"
 #include "hub/CustomizationForgewrightModel.h"
 #include "hub/ShipSkill.h"
+#include "hub/StarholdConfig.h"
+#include "hub/UIStarholdShopBlueprintPopup.h"
+#include "hub/UIStarholdShopShipPopup.h"
+#include "hub/UIStarholdShopTroopPopup.h"
 #include "hub/StarholdSectorShop.h"
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/StatsContainer.h"
@@ -42,6 +46,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,30 +304,61 @@ TEST_F(ResearchWindowTest, ShipAndTroopButtonsLightAtTheRefreshAfterTheirUnlock)
     EXPECT_EQ(lens->GetState(), UIStateButton::STATE::NORMAL);
 }
 
-// What is tested: a ship-skill button and a troop node asking for their purchase.
-// Actions: release the pointer on a locked button and a locked node.
-// Expected end state: each raises its click with itself, locked as it is.
-TEST_F(ResearchWindowTest, ALockedShipSkillOrTroopAsksForItsPurchase)
+// What is tested: a locked tile, ship-skill button and troop node asking for their purchase.
+// Actions: click the locked bonus carbine and buy it with 400 owned; release the pointer on the
+// locked cognition lens and buy it; the same on the rangers' second tier, its first owned.
+// Expected end state: each opens its own pop-up on itself; the carbine costs its price and its
+// tile lights; the lens and the tier light once their pop-up has closed, the currency unchanged.
+TEST_F(ResearchWindowTest, ALockedEntryOpensItsPopupAndItsPurchaseLightsIt)
 {
     ASSERT_NE(window, nullptr);
-    Show();
-    auto* veteran = At<Hub::UIStarholdTechTreeTroop>("Window/Body/Troops/RangerVeteran");
+    auto* carbine = At<Hub::UIBlueprint>("Window/Body/Weapons/ZephelScourge/Tile");
     auto* lens = At<Hub::UIStarholdShopShipSkillButton>("Window/Body/Ship/CognitionLens");
-    ASSERT_TRUE(veteran && lens);
-    Hub::UIStarholdTechTreeTroop* nodeClicked = nullptr;
-    Hub::UIStarholdShopShipSkillButton* buttonClicked = nullptr;
-    veteran->onClicked.Add([&](Hub::UIStarholdTechTreeTroop* node) { nodeClicked = node; });
-    lens->onClicked.Add([&](Hub::UIStarholdShopShipSkillButton* button) { buttonClicked = button; });
-    ASSERT_EQ(lens->GetState(), UIStateButton::STATE::DISABLE);
+    auto* veteran = At<Hub::UIStarholdTechTreeTroop>("Window/Body/Troops/RangerVeteran");
+    ASSERT_TRUE(carbine && lens && veteran && window->BlueprintPopup() && window->ShipPopup() && window->TroopPopup());
+    Hub().team->UnlockedTroop(At<Hub::UIStarholdTechTreeTroop>("Window/Body/Troops/Ranger")->troopBlueprint);
+    Hub::StarholdConfig::ResourceDataOwned(400);
+    Show();
+    Dismiss();
+    EXPECT_FALSE(window->BlueprintPopup()->IsShown());
     Engine::PointerEventData data;
-    window->OpenTroops();
-    Dismiss();
-    veteran->Button()->OnPointerUp(data);
-    window->OpenShip();
-    Dismiss();
-    lens->OnPointerUp(data);
-    EXPECT_EQ(nodeClicked, veteran);
-    EXPECT_EQ(buttonClicked, lens);
+    data.clickCount = 1;
+    ASSERT_EQ(carbine->GetState(), UIStateButton::STATE::DISABLE);
+    carbine->OnPointerClick(data);
+    ASSERT_TRUE(window->BlueprintPopup()->IsShown());
+    EXPECT_EQ(window->BlueprintPopup()->uiBlueprintRef.Get(), carbine);
+    window->BlueprintPopup()->OnClickBtnBuy();
+    TickSeconds(*app, 1.2f);
+    EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), 400 - carbine->Blueprint->cost);
+    EXPECT_EQ(carbine->GetState(), UIStateButton::STATE::NORMAL);
+    EXPECT_FALSE(window->BlueprintPopup()->IsShown());
+
+    const struct {
+        TAB tab;
+        std::function<void()> release;
+        std::function<UIStateButton::STATE()> state;
+        Hub::UIStarholdShopPopup* popup;
+    } cases[] = {
+        {TAB::SHIP, [&] { lens->OnPointerUp(data); }, [&] { return lens->GetState(); }, window->ShipPopup()},
+        {TAB::TROOPS, [&] { veteran->Button()->OnPointerUp(data); }, [&] { return veteran->Button()->GetState(); },
+         window->TroopPopup()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tab));
+        Open(c.tab);
+        Dismiss();
+        ASSERT_EQ(c.state(), UIStateButton::STATE::DISABLE);
+        c.release();
+        ASSERT_TRUE(c.popup->IsShown());
+        const int owned = Hub::StarholdConfig::ResourceDataOwned();
+        c.popup->OnClickBtnBuy();
+        TickSeconds(*app, 1.2f);
+        EXPECT_FALSE(c.popup->IsShown());
+        EXPECT_EQ(c.state(), UIStateButton::STATE::NORMAL) << "refreshed by the purchase";
+        EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned);
+    }
+    EXPECT_EQ(window->ShipPopup()->shipSkillButton.Get(), lens);
+    EXPECT_EQ(window->TroopPopup()->troop.Get(), veteran);
 }
 
 // What is tested: a canticle line in each state the save gives it.
