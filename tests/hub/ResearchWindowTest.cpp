@@ -324,6 +324,8 @@ TEST_F(ResearchWindowTest, ALockedEntryOpensItsPopupAndItsPurchaseLightsIt)
     Engine::PointerEventData data;
     data.clickCount = 1;
     ASSERT_EQ(carbine->GetState(), UIStateButton::STATE::DISABLE);
+    const Engine::Color locked = carbine->Icon()->GetColor();
+    EXPECT_LT(locked.r, 0.5f) << "a locked tile's icon is greyed";
     carbine->OnPointerClick(data);
     ASSERT_TRUE(window->BlueprintPopup()->IsShown());
     EXPECT_EQ(window->BlueprintPopup()->uiBlueprintRef.Get(), carbine);
@@ -331,6 +333,7 @@ TEST_F(ResearchWindowTest, ALockedEntryOpensItsPopupAndItsPurchaseLightsIt)
     TickSeconds(*app, 1.2f);
     EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), 400 - carbine->Blueprint->cost);
     EXPECT_EQ(carbine->GetState(), UIStateButton::STATE::NORMAL);
+    EXPECT_EQ(carbine->Icon()->GetColor(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f})) << "lit once bought";
     EXPECT_FALSE(window->BlueprintPopup()->IsShown());
 
     const struct {
