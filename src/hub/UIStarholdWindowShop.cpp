@@ -213,7 +213,8 @@ void UIStarholdWindowShop::Open(TAB tab)
     if (tab == TAB::CANTICLES) {
         if (UIStarholdShopCanticles* list = CanticlesTree()) list->Refresh();
     }
-    if (auto* sector = StarholdManager::GetSector<StarholdSectorShop>()) {
+    // Before the sector's first selection there is no hologram yet; it shows when it spawns.
+    if (auto* sector = StarholdManager::GetSector<StarholdSectorShop>(); sector && sector->model) {
         if (spec.preview) {
             sector->ShowPreview();
         } else {
