@@ -73,14 +73,17 @@ void UIStarholdTroopInfo::Initialize()
 
 void UIStarholdTroopInfo::Refresh()
 {
-    Dungeon::UI::HUDEntityLife* life = hudEntityLife.Get();
-    if (!life || !entityData) return;
-    auto& values = entityData->attributes;
-    const int health = static_cast<int>(values.GetValue<D::AttributeHPMax>());
-    life->Reveal();
-    life->SetHealth(health, health, true);
-    life->SetArmorPhysical(static_cast<int>(values.GetValue<D::AttributeArmorPhysicalMax>()));
-    life->SetArmorEnergetic(static_cast<int>(values.GetValue<D::AttributeArmorEnergeticMax>()));
+    if (!entityData) return;
+    // A panel laid out without a portrait has no life bar; the rest still shows (the
+    // deployment window's hover view is one).
+    if (Dungeon::UI::HUDEntityLife* life = hudEntityLife.Get()) {
+        auto& values = entityData->attributes;
+        const int health = static_cast<int>(values.GetValue<D::AttributeHPMax>());
+        life->Reveal();
+        life->SetHealth(health, health, true);
+        life->SetArmorPhysical(static_cast<int>(values.GetValue<D::AttributeArmorPhysicalMax>()));
+        life->SetArmorEnergetic(static_cast<int>(values.GetValue<D::AttributeArmorEnergeticMax>()));
+    }
 
     const Dungeon::Entities::EntityControllableDataBase* definition = entityData->baseData.get();
     if (Label* label = NameLabel()) {

@@ -50,7 +50,7 @@ public:
     void Populate(std::shared_ptr<EntityData> shown) override;
     // The life bar, once: under the portrait's grandparent, lower for a gamepad or touch.
     void Initialize();
-    // The record again; nothing without a life bar.
+    // The record again (its life only where there is a life bar); nothing without a record.
     void Refresh();
     // Hides the view; the record stays until the next Populate.
     void Hide();

@@ -952,6 +952,8 @@ TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel
     Slot(0)->OnPointerEnter(event);
     EXPECT_EQ(shown(), "troop");
     EXPECT_EQ(troopView->entityData, Slot(0)->EntityData());
+    ASSERT_NE(troopView->NameLabel(), nullptr);
+    EXPECT_EQ(troopView->NameLabel()->Text().rfind(Slot(0)->EntityData()->GetName(), 0), 0u) << "the troop's name shows";
 
     window->OnEntityHover(nullptr);
     EXPECT_EQ(shown(), "");

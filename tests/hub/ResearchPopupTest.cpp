@@ -5,6 +5,8 @@
 
 #include "hub/HubWidgetsFixture.h"
 
+#include "HubPhotos.h"
+
 #include "data/AttributeHPMax.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/HalvanniRangerDataBase.h"
@@ -44,6 +46,8 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,6 +432,36 @@ TEST_F(ResearchPopupTest, TroopInfoListsActionAndPassiveSkillsOncePerReferenceSk
         ASSERT_EQ(names.size(), 2u) << round;
         EXPECT_NE(names[0], names[1]);
         EXPECT_EQ(names[1], Cindral::Boot::I2LocalizationManager::TranslateAndFormat("Skill/SampleVigilDescription") + "\n");
+    }
+}
+
+TEST_F(ResearchPopupTest, EachPopupIsPhotographedOnItsOffer)
+{
+    // The axe with 150 owned, extra berths, and the ranger's tier, each pop-up alone on screen.
+    ASSERT_NE(blueprintPopup, nullptr);
+    ASSERT_NE(shipPopup, nullptr);
+    ASSERT_NE(troopPopup, nullptr);
+    const std::filesystem::path into = HubPhotos::Folder(std::filesystem::temp_directory_path() / "cindral-shots");
+    Hub().tech->ClearBlueprints();
+    H::StarholdConfig::ResourceDataOwned(150);
+    LockRangers();
+    tile->Initialize(Blueprint("Blueprint_SurgeAxe"));
+    shipButton->shipSkill = content.Named<H::ShipSkillAddDeploymentPoints>("ShipSkill_ExtraBerths");
+    troopNode->troopBlueprint = Troop("TroopBlueprint_Ranger");
+    const std::function<void()> shows[] = {
+        [&] { blueprintPopup->Show(tile); },
+        [&] { shipPopup->Show(shipButton); },
+        [&] { troopPopup->Show(troopNode); },
+    };
+    const char* names[] = {"research-blueprint-popup-headless.png", "research-ship-popup-headless.png",
+                           "research-troop-popup-headless.png"};
+    for (int index = 0; index < 3; ++index) {
+        for (H::UIStarholdShopPopup* popup : std::vector<H::UIStarholdShopPopup*>{blueprintPopup, shipPopup, troopPopup}) {
+            popup->Hide();
+        }
+        shows[index]();
+        Frames(3);
+        HubPhotos::Photograph(*app, into, names[index]);
     }
 }
 
