@@ -50,7 +50,11 @@
 #include "hub/UIStarholdAwakeningGauge.h"
 #include "hub/UIStarholdCampaign.h"
 #include "hub/UIStarholdShopCanticleItem.h"
+#include "hub/UIStarholdShopCanticles.h"
+#include "hub/UIStarholdShopDragHandler.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
+#include "hub/UIStarholdShopTab.h"
+#include "hub/UIStarholdShopTechTree.h"
 #include "hub/UIStarholdTechTreeTroop.h"
 #include "hub/UIStarholdWindowCustomization.h"
 #include "hub/UIStarholdWindowMission.h"
@@ -349,6 +353,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
+    // The research screen's tabs, trees, canticle list and hologram drag area.
+    ok = components.Register<UIStarholdShopTab>("UIStarholdShopTab") && ok;
+    ok = components.Register<UIStarholdShopTechTree>("UIStarholdShopTechTree") && ok;
+    ok = components.Register<UIStarholdShopCanticles>("UIStarholdShopCanticles") && ok;
+    ok = components.Register<UIStarholdShopDragHandler>("UIStarholdShopDragHandler") && ok;
+    UIStarholdWindowShop::RegisterSceneCalls();
     // The hub's registries and test components.
     // (libraries block)
     ok = components.Register<StarholdSoundLibrary>("StarholdSoundLibrary") && ok;
