@@ -51,7 +51,7 @@
 #include <vector>
 
 namespace HubRootTests {
-namespace {
+namespace ResearchWindowCases {
 
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Cindral::Dungeon::UI::UIPanel;
@@ -511,5 +511,5 @@ TEST_F(ResearchWindowTest, DraggingTurnsTheHologramFromEachDragsStartUnlessLocke
     UIStarhold::isLocked = false;
 }
 
-} // namespace
+} // namespace ResearchWindowCases
 } // namespace HubRootTests

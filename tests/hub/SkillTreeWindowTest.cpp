@@ -63,7 +63,7 @@
 #include <vector>
 
 namespace HubRootTests {
-namespace {
+namespace SkillTreeWindowCases {
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -681,5 +681,5 @@ TEST_F(SkillTreeWindowTest, HoversDescribeTheDisciplineAndDifficultyChangesRefre
     EXPECT_EQ(refreshes, 2);
 }
 
-} // namespace
+} // namespace SkillTreeWindowCases
 } // namespace HubRootTests
