@@ -9,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/ShaderTable.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -47,6 +48,9 @@ bool InFrustum(const Bounds& bounds, const std::array<Plane, 6>& planes)
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// How much a global colour at full intensity adds to itself: a glow, not a flood to white.
+constexpr float kGlowPerIntensity = 0.5f;
 
 // Tags a view build, unique across pipelines.
 std::uint64_t NextBuild()
@@ -260,6 +264,30 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     SortView(view);
 }
 
+FramePipeline::GlobalTint FramePipeline::TintOf(const Material* material, const Renderer* renderer) const
+{
+    if (!material || !material->TakesGlobals()) return {};
+    const ShaderDraw& draw = shaders->Find(material->Shader());
+    // A renderer's own colour is set on purpose; it wins over the global as over the material.
+    if (renderer && renderer->PropertyBlock().Has(draw.colorProperty)) return {};
+    const std::string_view global = material->GlobalColorOf(draw.colorProperty);
+    if (global.empty()) return {};
+    const auto& values = ShaderGlobals::All();
+    const auto it = values.find(global);
+    if (it == values.end()) return {};
+    GlobalTint tint;
+    if (const Color* color = std::get_if<Color>(&it->second)) tint.color = *color;
+    else if (const glm::vec4* v = std::get_if<glm::vec4>(&it->second)) tint.color = {v->x, v->y, v->z, v->w};
+    else return {};
+    tint.set = true;
+    const std::string_view intensity = shaders->IntensityOf(global);
+    if (!intensity.empty()) {
+        const float value = ShaderGlobals::GetGlobalFloat(intensity);
+        tint.glow = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) * kGlowPerIntensity : 0.0f;
+    }
+    return tint;
+}
+
 bool FramePipeline::Unchanged(const CachedPiece& cached, const RenderPiece& piece, const Renderer* renderer,
                               std::uint32_t part, const std::string& objectPath) const
 {
@@ -274,6 +302,7 @@ bool FramePipeline::Unchanged(const CachedPiece& cached, const RenderPiece& piec
         return false;
     }
     if (cached.blockValues != (renderer ? renderer->PropertyBlock().Stamp() : 0)) return false;
+    if (!(cached.tint == TintOf(piece.material, renderer))) return false;
     if (const Material* material = piece.material) {
         if (cached.materialValues != material->Properties().Stamp() || cached.renderQueue != material->renderQueue
             || cached.item.material != material->name || cached.item.shader != material->Shader()) {
@@ -382,6 +411,7 @@ void FramePipeline::DrawPiece(const Camera& camera, const RenderPiece& piece, co
     made.materialValues = piece.material ? piece.material->Properties().Stamp() : 0;
     made.renderQueue = piece.material ? piece.material->renderQueue : -1;
     made.blockValues = renderer ? renderer->PropertyBlock().Stamp() : 0;
+    made.tint = TintOf(piece.material, renderer);
     made.twoSided = piece.twoSided;
     made.screenSpace = piece.screenSpace;
     made.first = static_cast<std::uint32_t>(at);
@@ -432,6 +462,8 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     Color color{1, 1, 1, 1};
     if (block && block->Has(draw.colorProperty)) color = block->GetColor(draw.colorProperty);
     else if (material && material->HasProperty(draw.colorProperty)) color = material->GetColor(draw.colorProperty);
+    const GlobalTint tint = TintOf(material, renderer);
+    if (tint.set) color = {tint.color.r, tint.color.g, tint.color.b, color.a};
     float fade = 1.0f;
     if (!draw.fadeProperty.empty()) {
         if (block && block->Has(draw.fadeProperty)) fade = block->GetFloat(draw.fadeProperty);
@@ -518,6 +550,9 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
                                                            ambient.b + lambert * state.lightColor.b, 1.0f}
                                                    : Color{1, 1, 1, 1};
                 shade = {color.r * light.r, color.g * light.g, color.b * light.b, color.a};
+            }
+            if (tint.glow > 0.0f) {
+                shade = {shade.r + color.r * tint.glow, shade.g + color.g * tint.glow, shade.b + color.b * tint.glow, shade.a};
             }
             Color32 c[3];
             const std::uint32_t ids[3] = {ia, ib, ic};

@@ -30,6 +30,8 @@ class Texture;
 // by render queue, then back to front by each triangle's mean depth, equal depths keeping their
 // submission order. Painter's order with no depth buffer: a floor crossing under what stands
 // on it is drawn first through its material's queue (1000, "background"), not by depth.
+// A material colour bound to a global colour draws in that global while it is set (its own
+// alpha kept), brightened by the global's intensity, if the shader table names one.
 // What did not change is kept: a piece whose camera, geometry, transform, material, property
 // block, names and object path are as they were last frame keeps its triangles, and a view
 // all of whose pieces are kept stays as it is, sorted.
@@ -78,6 +80,13 @@ private:
         Color lightColor{0, 0, 0, 0};
         bool hasLight = false;
     };
+    // The global colour a piece's material takes now, and how much it glows.
+    struct GlobalTint {
+        bool set = false;
+        Color color{0, 0, 0, 0};
+        float glow = 0.0f;
+        bool operator==(const GlobalTint&) const = default;
+    };
     // What one piece's triangles and record were made from last time, and where they are.
     struct CachedPiece {
         const Renderer* renderer = nullptr;
@@ -95,6 +104,7 @@ private:
         std::uint64_t materialValues = 0;
         int renderQueue = -1;
         std::uint64_t blockValues = 0;
+        GlobalTint tint;
         bool twoSided = false;
         bool screenSpace = false;
         std::uint16_t queue = 0;
@@ -119,6 +129,7 @@ private:
     };
 
     void Prepare(const Camera& camera);
+    GlobalTint TintOf(const Material* material, const Renderer* renderer) const;
     ViewCache& CacheFor(const Camera& camera);
     // One renderer's piece into the view being built: kept from the cache when it may be.
     void DrawPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer, std::uint32_t part,

@@ -2,6 +2,7 @@
 
 #include "platform/render/MaterialProperties.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,10 +40,21 @@ public:
     void SetVector(std::string p, const glm::vec4& v) { properties.Set(std::move(p), v); }
     void SetTexture(std::string p, std::shared_ptr<Texture> v) { properties.Set(std::move(p), std::move(v)); }
     const MaterialProperties& Properties() const { return properties; }
+    // A colour property that takes a global colour (ShaderGlobals) while it is set, and its own
+    // value while it is not. Bound at load; the drawn colour follows the global every frame.
+    void TakeGlobalColor(std::string property, std::string global) { globalColors[std::move(property)] = std::move(global); }
+    // The global `property` takes; empty when it takes none.
+    std::string_view GlobalColorOf(std::string_view property) const
+    {
+        const auto it = globalColors.find(property);
+        return it == globalColors.end() ? std::string_view() : std::string_view(it->second);
+    }
+    bool TakesGlobals() const { return !globalColors.empty(); }
 
 private:
     std::string shader;
     MaterialProperties properties;
+    std::map<std::string, std::string, std::less<>> globalColors;
     bool fallback = false;
 };
 

@@ -170,9 +170,22 @@ std::shared_ptr<Material> RenderContent::LoadMaterial(std::string_view name)
             if (!doc["properties"].is_object()) Fail(file, "properties", "must be an object");
             for (const auto& [property, value] : doc["properties"].items()) {
                 const std::string field = "properties." + property;
-                if (!value.is_object() || value.size() != 1) Fail(file, field, "must be one of {\"float\": ...}, {\"int\": ...}, {\"color\": [...]}, {\"vector\": [...]}, {\"texture\": name}");
-                const std::string kind = value.begin().key();
-                const json& v = value.begin().value();
+                // A colour may also name the global colour it takes while that is set.
+                const bool global = value.is_object() && value.contains("global");
+                if (!value.is_object() || value.size() != (global ? 2u : 1u)) Fail(file, field, "must be one of {\"float\": ...}, {\"int\": ...}, {\"color\": [...]}, {\"color\": [...], \"global\": name}, {\"vector\": [...]}, {\"texture\": name}");
+                auto own = value.begin();
+                if (own.key() == "global") ++own;
+                const std::string kind = own.key();
+                const json& v = own.value();
+                if (global) {
+                    const json& name = value["global"];
+                    if (kind != "color") Fail(file, field + ".global", "only a colour may take a global");
+                    if (!name.is_string()) Fail(file, field + ".global", "must be a global colour's name");
+                    if (!shaders.HasGlobalColor(name.get<std::string>())) {
+                        Fail(file, field + ".global", "'" + name.get<std::string>() + "' is not in the shader table's globalColors");
+                    }
+                    material->TakeGlobalColor(property, name.get<std::string>());
+                }
                 if (kind == "float") {
                     material->SetFloat(property, Number(value, "float", 0.0f, file));
                 } else if (kind == "int") {

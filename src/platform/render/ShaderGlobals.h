@@ -13,7 +13,8 @@
 namespace Brasswick::Engine {
 
 // Values every shader can read by name ("CAMERA_ZOOM", "CindralPrimaryColor"). The drawn
-// pipeline reads none of them; each frame's draw list records them all.
+// pipeline reads the colours materials take (and their intensities, as the shader table
+// names them); each frame's draw list records them all.
 class ShaderGlobals {
 public:
     using Value = std::variant<float, Color, glm::vec4>;

@@ -60,6 +60,27 @@ void ShaderTable::Load(const std::filesystem::path& contentRoot)
         if (fade != entry.end()) draw.fadeProperty = fade->get<std::string>();
         entries[shader] = std::move(draw);
     }
+    const auto globals = doc.find("globalColors");
+    if (globals == doc.end()) return;
+    if (!globals->is_object()) {
+        Log::Error("Shader table '" + file.string() + "': field 'globalColors' must be an object");
+        return;
+    }
+    for (const auto& [global, entry] : globals->items()) {
+        const auto intensity = entry.is_object() ? entry.find("intensity") : entry.end();
+        if (!entry.is_object() || (intensity != entry.end() && !intensity->is_string())) {
+            Log::Error("Shader table '" + file.string() + "', field 'globalColors." + global
+                       + "': must be an object whose 'intensity' is a global name");
+            continue;
+        }
+        globalColors[global] = intensity != entry.end() ? intensity->get<std::string>() : std::string();
+    }
+}
+
+std::string_view ShaderTable::IntensityOf(std::string_view global) const
+{
+    const auto it = globalColors.find(global);
+    return it == globalColors.end() ? std::string_view() : std::string_view(it->second);
 }
 
 bool ShaderTable::Contains(std::string_view shader) const { return entries.find(shader) != entries.end(); }

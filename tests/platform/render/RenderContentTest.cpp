@@ -51,6 +51,12 @@ TEST_F(RenderContentTest, BrokenMaterialsDrawMagentaAndSayWhy)
          {"BadKind.json", "properties._Color", "colour"}},
         {"ShortColor", R"({ "shader": "Test/Lit", "properties": { "_Color": { "color": [1, 0] } } })",
          {"ShortColor.json", "properties._Color"}},
+        {"UnknownGlobal", R"({ "shader": "Test/Lit", "properties": { "_Color": { "color": [1, 0, 0, 1], "global": "Team/Nope" } } })",
+         {"UnknownGlobal.json", "properties._Color.global", "Team/Nope"}},
+        {"GlobalFloat", R"({ "shader": "Test/Lit", "properties": { "_Fade": { "float": 1, "global": "Team/Primary" } } })",
+         {"GlobalFloat.json", "properties._Fade.global", "only a colour"}},
+        {"GlobalNotName", R"({ "shader": "Test/Lit", "properties": { "_Color": { "color": [1, 0, 0, 1], "global": 3 } } })",
+         {"GlobalNotName.json", "properties._Color.global"}},
         {"../Escape", nullptr, {"not a valid content name"}},
     };
     MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});

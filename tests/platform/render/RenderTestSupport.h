@@ -54,7 +54,8 @@ protected:
         WriteText(Content() / "shaders" / "shaders.json", R"({ "shaders": {
             "Test/Lit": { "mode": "opaque", "color": "_Color", "fade": "_Fade" },
             "Test/Unlit": { "mode": "unlit", "color": "_BaseColor" },
-            "Test/Glass": { "mode": "transparent", "color": "_Color", "fade": "_Fade" } } })");
+            "Test/Glass": { "mode": "transparent", "color": "_Color", "fade": "_Fade" } },
+            "globalColors": { "Team/Primary": { "intensity": "Team/Glow" }, "Team/Secondary": {} } })");
         Paths::SetDataDirOverride(folder.Path() / "data");
         app = std::make_unique<Application>(Content());
         Screen::SetResolution(200, 100, false);
