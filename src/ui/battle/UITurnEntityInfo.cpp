@@ -30,7 +30,6 @@
 #include "ui/battle/UISkills.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/hud/HUDTextInfo.h"
-#include "ui/input/ControllerManager.h"
 #include "ui/input/InputEvents.h"
 #include "ui/mission/UIControl.h"
 #include "ui/mission/UIManager.h"
@@ -125,10 +124,20 @@ void UITurnEntityInfo::Initialize()
                                             "\": the life bar template has no HUDEntityLife; the slot has no life bar");
         }
         if (life) {
-            const bool touch = ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::TOUCH;
-            if (auto* rect = made->GetComponent<Brasswick::Engine::RectTransform>()) {
-                rect->SetAnchoredPosition({0.0f, touch ? LIFE_Y_TOUCH : LIFE_Y});
+            // Hung from the slot's bottom edge and shrunk to the slot's width, so that it reads as
+            // the slot's own and never spills over the neighbouring slots or the battlefield.
+            auto* rect = made->GetComponent<Brasswick::Engine::RectTransform>();
+            const auto* slotRect = GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>();
+            if (rect) {
+                rect->SetAnchorMin({0.5f, 0.0f});
+                rect->SetAnchorMax({0.5f, 0.0f});
+                rect->SetPivot({0.5f, 1.0f});
+                rect->SetAnchoredPosition({0.0f, LIFE_Y});
+                const float barWidth = rect->RectSize().x;
+                const float slotWidth = slotRect ? slotRect->RectSize().x : 0.0f;
+                if (barWidth > 0.0f && slotWidth > 0.0f && slotWidth < barWidth) life->restScale = slotWidth / barWidth;
             }
+            made->GetTransform().SetLocalScale(glm::vec3(life->restScale));
             made->SetActive(false);
             life->disableTween = true;
             hudEntityLife = Brasswick::Engine::ObjectRef<HUDEntityLife>(life);

@@ -48,8 +48,9 @@ public:
     static constexpr const char* kTermNewTurn = "UI/TimelineNewTurn";
     static constexpr const char* kTermReinforcement = "UI/TimelineReinforcement";
     static constexpr const char* kSoundRollover = "event:/UI/M_UI_sfx_rollover_sur_personnages";
-    static constexpr float LIFE_Y_TOUCH = -122.0f;
-    static constexpr float LIFE_Y = -94.0f;
+    // The life bar hangs this far below the slot's bottom edge, on every device: room for its
+    // health number, which stands out of the bar's top.
+    static constexpr float LIFE_Y = -6.0f;
 
     UITurnEntityInfo();
     ~UITurnEntityInfo() override;
@@ -57,7 +58,8 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
-    // Makes the slot's life bar (once) and hides every mark.
+    // Makes the slot's life bar (once), hung under the slot and no wider than it, and hides
+    // every mark.
     void Initialize() override;
     void Hide() override {}
 

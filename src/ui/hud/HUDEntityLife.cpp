@@ -207,12 +207,12 @@ void HUDEntityLife::SetStateNormal()
     }
     Transform& transform = GetGameObject()->GetTransform();
     if (disableTween) {
-        transform.SetLocalScale(glm::vec3(1.0f));
+        transform.SetLocalScale(glm::vec3(restScale));
         return;
     }
     Tweens::KillByTarget(&transform);
     transform.SetLocalScale(glm::vec3(0.0f));
-    Tweens::Scale(transform, 1.0f, POP_SECONDS)->SetEase(Ease::OutBack);
+    Tweens::Scale(transform, restScale, POP_SECONDS)->SetEase(Ease::OutBack);
 }
 
 void HUDEntityLife::Refresh(Entities::INodeDestroyable* unit, bool maxHp)

@@ -37,6 +37,9 @@ public:
     int currentArmorEnergy = 0;
     // Gauges and scale change at once instead of being tweened.
     bool disableTween = false;
+    // The scale the bar settles at: a bar hung under a portrait narrower than itself is drawn
+    // at the portrait's width.
+    float restScale = 1.0f;
 
     // Hides the bar; numbers shown from then on.
     void Initialize() override;

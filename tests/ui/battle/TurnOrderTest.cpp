@@ -336,17 +336,44 @@ TEST_F(TurnOrderTest, TheActivitySlotShowsTheEnemyMarkAndTheNewTurnText)
     }
 }
 
-// What is tested: the slot's own life bar: where it sits per device, an unscanned unit, a dead one.
-// Actions: slots made from the template and initialised on each device; then the first slot
-// filled with the unscanned warrior, the warrior scanned, the warrior dead with a revive
-// countdown of 1.
-// Expected: (0, -122) on touch, (0, -94) otherwise, inactive with tweens off; hidden for the
+// The box a rectangle covers in world space (screen pixels on the mission screen).
+struct Box {
+    float left, right, bottom, top;
+};
+Box Extent(const Engine::GameObject& object)
+{
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (!rect) return {};
+    const auto corners = rect->WorldCorners();
+    return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
+}
+
+// Expects the slot's life bar drawn right under the slot and no wider than it.
+void ExpectHungUnder(const UITurnEntityInfo& slot)
+{
+    const Box under = Extent(*slot.GetGameObject());
+    const Box life = Extent(*slot.EntityLife()->GetGameObject());
+    constexpr float kSlack = 0.5f;
+    EXPECT_LE(life.top, under.bottom + kSlack) << "the bar is not drawn over the slot";
+    EXPECT_GE(life.top, under.bottom - 8.0f) << "the bar hangs from the slot instead of floating away from it";
+    EXPECT_GE(life.left, under.left - kSlack) << "the bar stays within the slot's width";
+    EXPECT_LE(life.right, under.right + kSlack) << "the bar stays within the slot's width";
+    EXPECT_GT(life.top - life.bottom, 0.0f);
+}
+
+// What is tested: the slot's own life bar: where it sits on each device and once a unit shows,
+// an unscanned unit, a dead one.
+// Actions: slots made from the template and initialised on each device; two neighbouring slots
+// of the bar filled with Aldren and the drudge; then the first slot filled with the unscanned
+// warrior, the warrior scanned, the warrior dead with a revive countdown of 1.
+// Expected: the bar hangs just under its slot, within its width, inactive with tweens off; the
+// neighbours' bars shown, each under its own slot and apart from the other; hidden for the
 // unscanned warrior; shown with its health number alone once scanned; the regenerating look
 // filled 1 / the turns to reanimate once dead.
-TEST_F(TurnOrderTest, TheLifeBarSitsPerDeviceAndFollowsTheUnit)
+TEST_F(TurnOrderTest, TheLifeBarHangsUnderItsSlotAndFollowsTheUnit)
 {
     using TYPE = ControllerManager::CONTROLLER_TYPE;
-    for (auto [device, y] : {std::pair{TYPE::TOUCH, -122.0f}, {TYPE::MOUSE, -94.0f}, {TYPE::GAMEPAD, -94.0f}}) {
+    for (TYPE device : {TYPE::TOUCH, TYPE::MOUSE, TYPE::GAMEPAD}) {
         SCOPED_TRACE(static_cast<int>(device));
         ControllerManager::SetOverrideControllerType(device);
         Engine::GameObject* made = app->Scenes().Instantiate("UI/Battle/TurnEntitySlot");
@@ -357,12 +384,26 @@ TEST_F(TurnOrderTest, TheLifeBarSitsPerDeviceAndFollowsTheUnit)
         HUDEntityLife* life = slot->EntityLife();
         ASSERT_NE(life, nullptr);
         EXPECT_EQ(life->GetGameObject()->Parent(), made);
-        EXPECT_EQ(life->GetGameObject()->GetComponent<Engine::RectTransform>()->AnchoredPosition(), glm::vec2(0.0f, y));
+        ExpectHungUnder(*slot);
         EXPECT_FALSE(life->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(life->disableTween);
         EXPECT_FALSE(Active(slot->Part(PART::HOVER)));
     }
     ControllerManager::SetOverrideControllerType(TYPE::MOUSE);
+
+    {
+        UITurnEntityInfo& left = *bar->GetTurnEntities().at(0);
+        UITurnEntityInfo& right = *bar->GetTurnEntities().at(1);
+        left.Refresh(UnitEntry(commander, 10), 0);
+        right.Refresh(UnitEntry(drudge, 8), 0);
+        for (UITurnEntityInfo* shown : {&left, &right}) {
+            SCOPED_TRACE(shown->NodeControllable() == commander ? "Aldren" : "drudge");
+            ASSERT_TRUE(Active(shown->EntityLife()));
+            ExpectHungUnder(*shown);
+        }
+        EXPECT_LE(Extent(*left.EntityLife()->GetGameObject()).right, Extent(*right.EntityLife()->GetGameObject()).left)
+            << "neighbouring bars do not cover each other";
+    }
 
     UITurnEntityInfo& slot = *bar->GetFirstTurnEnity();
     auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(warrior);
