@@ -186,21 +186,8 @@ protected:
         ADD_FAILURE() << "no tile of " << blueprint;
         return nullptr;
     }
-    std::vector<std::string> OneShots()
-    {
-        std::vector<std::string> paths;
-        for (const auto& call : Recorder().Calls()) {
-            using Kind = Engine::AudioCall::Kind;
-            if (call.kind == Kind::OneShot || call.kind == Kind::OneShotAttached) paths.push_back(call.path);
-        }
-        Recorder().Clear();
-        return paths;
-    }
-    std::string ErrorShown() const
-    {
-        Hub::UIStarholdErrorMessage* line = window->ErrorLine();
-        return line && line->IsShown() ? line->Text()->Text() : std::string();
-    }
+    std::vector<std::string> OneShots() { return OneShotsSinceLast(); }
+    std::string ErrorShown() const { return ErrorLineShown(window); }
 
     std::shared_ptr<GameContextSystem> system;
     Window* window = nullptr;

@@ -63,18 +63,7 @@ protected:
         H::UIEquipment::OnStoppedDrag.Clear();
     }
 
-    Engine::GameObject* Object(const std::string& path) const
-    {
-        Engine::GameObject* root = nullptr;
-        if (scene) {
-            for (Engine::GameObject* object : scene->GetRootGameObjects()) {
-                if (object->Name() == "Canvas") root = object;
-            }
-        }
-        Engine::GameObject* found = root ? root->FindChild(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found;
-    }
+    Engine::GameObject* Object(const std::string& path) const { return CanvasChild(scene, path); }
     template <class T>
     T* At(const std::string& path) const
     {

@@ -17,7 +17,9 @@
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCamera.h"
 #include "hub/UIStarholdNavButton.h"
+#include "hub/UIStarholdErrorMessage.h"
 #include "hub/UIStarholdScreen.h"
+#include "hub/UIStarholdWindowCustomization.h"
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -26,6 +28,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
 #include "ui/input/ControllerManager.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +174,23 @@ protected:
             }
         }
         return objects;
+    }
+    // The paths of the one-shots played since the last call, in order.
+    std::vector<std::string> OneShotsSinceLast()
+    {
+        std::vector<std::string> paths;
+        for (const auto& call : Recorder().Calls()) {
+            using Kind = Engine::AudioCall::Kind;
+            if (call.kind == Kind::OneShot || call.kind == Kind::OneShotAttached) paths.push_back(call.path);
+        }
+        Recorder().Clear();
+        return paths;
+    }
+    // The customisation window's error line while it shows, else empty.
+    static std::string ErrorLineShown(const Hub::UIStarholdWindowCustomization* window)
+    {
+        Hub::UIStarholdErrorMessage* line = window ? window->ErrorLine() : nullptr;
+        return line && line->IsShown() ? line->Text()->Text() : std::string();
     }
     std::vector<std::string> Started()
     {

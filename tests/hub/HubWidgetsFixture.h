@@ -11,6 +11,8 @@
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "support/AppTicks.h"
 #include "support/GameContent.h"
@@ -82,6 +84,20 @@ protected:
     }
 
     void Frames(int count) { TickFrames(*app, count); }
+
+    // The object at that path under the "Canvas" root of a test scene; a failure when absent.
+    static Brasswick::Engine::GameObject* CanvasChild(Brasswick::Engine::Scene* scene, const std::string& path)
+    {
+        Brasswick::Engine::GameObject* root = nullptr;
+        if (scene) {
+            for (Brasswick::Engine::GameObject* object : scene->GetRootGameObjects()) {
+                if (object->Name() == "Canvas") root = object;
+            }
+        }
+        Brasswick::Engine::GameObject* found = root ? root->FindChild(path) : nullptr;
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
 
     // A new record of the shipped definition of that name (a commander's or a troop's).
     std::shared_ptr<Cindral::Hub::EntityData> Record(const char* definition);

@@ -91,18 +91,7 @@ protected:
     void SkillBought() { ++skillsBought; }
     void TroopBought() { ++troopsBought; }
 
-    Engine::GameObject* Object(const std::string& path) const
-    {
-        Engine::GameObject* root = nullptr;
-        if (scene) {
-            for (Engine::GameObject* object : scene->GetRootGameObjects()) {
-                if (object->Name() == "Canvas") root = object;
-            }
-        }
-        Engine::GameObject* found = root ? root->FindChild(path) : nullptr;
-        EXPECT_NE(found, nullptr) << path;
-        return found;
-    }
+    Engine::GameObject* Object(const std::string& path) const { return CanvasChild(scene, path); }
     template <class T>
     T* At(const std::string& path) const
     {

@@ -204,21 +204,8 @@ protected:
         button->OnPointerClick(data);
         button->OnPointerExit(data);
     }
-    std::vector<std::string> Sounds()
-    {
-        std::vector<std::string> paths;
-        for (const auto& call : Recorder().Calls()) {
-            using Kind = Engine::AudioCall::Kind;
-            if (call.kind == Kind::OneShot || call.kind == Kind::OneShotAttached) paths.push_back(call.path);
-        }
-        Recorder().Clear();
-        return paths;
-    }
-    std::string ErrorShown() const
-    {
-        Hub::UIStarholdErrorMessage* line = window->ErrorLine();
-        return line && line->IsShown() ? line->Text()->Text() : std::string();
-    }
+    std::vector<std::string> Sounds() { return OneShotsSinceLast(); }
+    std::string ErrorShown() const { return ErrorLineShown(window); }
     bool PopupOpen() const { return panel->PopupPanel()->GetState() == UIPanel::STATE::OPEN; }
     int Bought() const { return Tree().TotalPointSpent(); }
 
