@@ -95,11 +95,7 @@ protected:
         cindral->forgewrightInfos = {content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Ember"),
                                      content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Frost"),
                                      content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Moss")};
-        system = content.Named<GameContextSystem>("GameContextSystem");
-        if (system) {
-            system->SetupInstance();
-            GameContextSystem::Load();
-        }
+        LoadContextSystem();
         Load("TestLoadingScreen");
         // The interface library's templates, as the shipped configuration sets them.
         Load("TestHubEquipmentLibrary");
@@ -133,14 +129,7 @@ protected:
     ~CustomizationWindowTest() override
     {
         UILoading::SetStateSwitch({});
-        if (system) {
-            for (const auto& asset : system->availableContexts) {
-                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
-                    context->SetInstance(nullptr);
-                }
-            }
-        }
-        GameContextSystem::SetInstance(nullptr);
+        ReleaseContextSystem();
     }
 
     std::shared_ptr<Hub::ForgewrightData> Commander(int index) const
@@ -189,7 +178,6 @@ protected:
     std::vector<std::string> OneShots() { return OneShotsSinceLast(); }
     std::string ErrorShown() const { return ErrorLineShown(window); }
 
-    std::shared_ptr<GameContextSystem> system;
     Window* window = nullptr;
 };
 

@@ -9,6 +9,8 @@
 #include "support/AppTicks.h"
 
 #include "entities/ForgewrightDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
 #include "framework/Triggers/IInitializable.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/IStarholdSector.h"
@@ -159,6 +161,31 @@ protected:
         return manager ? manager->GetGameObject()->FindChild(path) : nullptr;
     }
     Hub::UIStarholdCamera* Camera() const { return Hub::UIStarhold::uiCamera.Get(); }
+
+    // The shipped context system, set up and loaded, as the hub's windows need it.
+    void LoadContextSystem()
+    {
+        using Brasswick::GameSystems::Contexts::GameContextSystem;
+        system = content.Named<GameContextSystem>("GameContextSystem");
+        if (system) {
+            system->SetupInstance();
+            GameContextSystem::Load();
+        }
+    }
+    // Every context of that system let go, then the system.
+    void ReleaseContextSystem()
+    {
+        using Brasswick::GameSystems::Contexts::GameContextSystem;
+        if (system) {
+            for (const auto& asset : system->availableContexts) {
+                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                    context->SetInstance(nullptr);
+                }
+            }
+        }
+        GameContextSystem::SetInstance(nullptr);
+    }
+    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> system;
 
     Engine::RecordingAudioBackend& Recorder()
     {

@@ -79,11 +79,7 @@ protected:
         Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         config->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
         config->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
-        system = content.Named<GameContextSystem>("GameContextSystem");
-        if (system) {
-            system->SetupInstance();
-            GameContextSystem::Load();
-        }
+        LoadContextSystem();
         Load("TestHubEquipmentLibrary");
         // The tab tutorials as the shipped story library holds them.
         story->tutoHubTechWeapons = content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoHubTechWeapons");
@@ -105,14 +101,7 @@ protected:
     ~ResearchWindowTest() override
     {
         Cindral::UI::UITutoStoryManager::OnOpened.Remove(&CountOpened);
-        if (system) {
-            for (const auto& asset : system->availableContexts) {
-                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
-                    context->SetInstance(nullptr);
-                }
-            }
-        }
-        GameContextSystem::SetInstance(nullptr);
+        ReleaseContextSystem();
     }
 
     // The research screen as the navigation shows it, a few frames on.
@@ -168,7 +157,6 @@ protected:
     }
     Hub::UIStarholdShopCanticleItem* Item(const char* name) { return At<Hub::UIStarholdShopCanticleItem>("Window/Body/Canticles/Items/" + std::string(name)); }
 
-    std::shared_ptr<GameContextSystem> system;
     Window* window = nullptr;
 };
 

@@ -101,11 +101,7 @@ protected:
         cindral->forgewrightXpConfig = prices;
         story->tutoHubLevelUp = content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoHubLevelUp");
         story->tutoHubSkillsMulti = content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoHubSkillsMulti");
-        system = content.Named<GameContextSystem>("GameContextSystem");
-        if (system) {
-            system->SetupInstance();
-            GameContextSystem::Load();
-        }
+        LoadContextSystem();
         Load("TestLoadingScreen");
         Load("TestHubEquipmentLibrary");
         UILoading::SetStateSwitch([](const GameStateConfig::State&, std::function<void()>, bool) { return Engine::Routine(); });
@@ -123,14 +119,7 @@ protected:
     {
         UILoading::SetStateSwitch({});
         Hub::UIStarholdSkillTreeEquipment::bgPopup = nullptr;
-        if (system) {
-            for (const auto& asset : system->availableContexts) {
-                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
-                    context->SetInstance(nullptr);
-                }
-            }
-        }
-        GameContextSystem::SetInstance(nullptr);
+        ReleaseContextSystem();
     }
 
     // The hub with the options set, Aldren on the screen and the panel open.
@@ -209,7 +198,6 @@ protected:
     bool PopupOpen() const { return panel->PopupPanel()->GetState() == UIPanel::STATE::OPEN; }
     int Bought() const { return Tree().TotalPointSpent(); }
 
-    std::shared_ptr<GameContextSystem> system;
     std::shared_ptr<Hub::ForgewrightData> commander;
     Window* window = nullptr;
     Panel* panel = nullptr;

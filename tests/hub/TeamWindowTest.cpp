@@ -62,11 +62,7 @@ protected:
         config->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
         cindral->forgewrightInfos = {content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Ember"),
                                      content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Frost")};
-        system = content.Named<GameContextSystem>("GameContextSystem");
-        if (system) {
-            system->SetupInstance();
-            GameContextSystem::Load();
-        }
+        LoadContextSystem();
         Hub().story->tutorialIntroEnded = true;
         Hub().story->tutorialBackEnded = true;
         Hub().team->forgewrightsData.clear();
@@ -101,14 +97,7 @@ protected:
     }
     ~TeamWindowTest() override
     {
-        if (system) {
-            for (const auto& asset : system->availableContexts) {
-                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
-                    context->SetInstance(nullptr);
-                }
-            }
-        }
-        GameContextSystem::SetInstance(nullptr);
+        ReleaseContextSystem();
     }
 
     Engine::GameObject* MenuPart(const std::string& path) const { return menu->GetGameObject()->FindChild(path); }
@@ -152,7 +141,6 @@ protected:
         return open.empty() ? "none" : open;
     }
 
-    std::shared_ptr<GameContextSystem> system;
     Hub::UIStarholdWindowTeam* window = nullptr;
     Menu* menu = nullptr;
 };
