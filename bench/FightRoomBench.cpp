@@ -3,9 +3,9 @@
 // behaviour trees registered, the content read, the developer switches set, the room loaded
 // alone), the mouse as the device: its test battle with every unit of the room (the commander
 // and two husks under their shipped tree) and the battle HUD up (the mission interface with its
-// turn-order bar and skill bar, the units' world HUD and life bars). The deployment's popups are
-// read and the battle started by clicks as a player does; the commander's turns are ended
-// through the end-turn task. The cases play on one battle in turn; the room is opened again
+// turn-order bar and skill bar, the units' world HUD and life bars). The launch's introductions
+// of the room's enemy kinds and the deployment's popups are read and the battle started by
+// clicks as a player does; the commander's turns are ended through the end-turn task. The cases play on one battle in turn; the room is opened again
 // when the husks have won it.
 // Goals (the counters give each figure in microseconds beside its goal):
 //   - an idle battle frame (the commander's control waiting, the timeline empty), one app
@@ -70,7 +70,9 @@
 #include "ui/mission/UIBattleDeployNodeButton.h"
 #include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
+#include "ui/StoryManager.h"
 #include "ui/UITutoStoryManager.h"
+#include "ui/mission/UIDungeonDialogStoryManager.h"
 #include "ui/mission/UIVexilAwakening.h"
 
 #include <benchmark/benchmark.h>
@@ -264,9 +266,10 @@ private:
     // start's popups read: the commander holds the control of its first turn.
     void PlayToTheCommandersTurn()
     {
-        const auto deploying = [] {
+        const auto deploying = [this] {
+            ReadOnAnIntroduction();
             const bool loading = Cindral::Dungeon::UI::UILoading::Instance() && Cindral::Dungeon::UI::UILoading::Instance()->IsShown();
-            return Deployment() && !loading;
+            return Deployment() && !loading && !Cindral::Dungeon::UI::StoryManager::isDisplayed;
         };
         if (!TickUntil(deploying, 1800)) return (void)Fail("the deployment never came");
         ReadPopupsFor(120);
@@ -316,6 +319,18 @@ private:
         auto* panel = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIVexilAwakening>();
         if (panel && panel->IsShown()) ClickOn(panel->GetGameObject());
     }
+    // The battle's launch introduces the room's enemy kinds first: each introduction's dialog
+    // read on with its continue, a few frames after its button shows, as a player does.
+    void ReadOnAnIntroduction()
+    {
+        if (!Cindral::Dungeon::UI::StoryManager::isDisplayed) return;
+        auto* dialog = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UIDungeonDialogStoryManager>();
+        if (!dialog || !dialog->btnContinue || !dialog->btnContinue->GetGameObject()->ActiveInHierarchy()) return;
+        if (++introductionFrames < 15) return;
+        introductionFrames = 0;
+        ClickOn(dialog->btnContinue->GetGameObject());
+    }
+    int introductionFrames = 0;
     void ReadPopupsFor(int frames)
     {
         for (int frame = 0; frame < frames; ++frame) {
