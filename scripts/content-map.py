@@ -389,41 +389,57 @@ class Map:
     def has_fight(event):
         return '"DungeonEventDialogActionFight"' in json.dumps(event) or event.get("eventType") == EVENT_TYPE_FIGHT
 
+    def mission_events(self, mission):
+        """The events a mission's map can hold, as (source, event or None, guid, note)."""
+        if mission.get("isDlcSchismar"):
+            return []
+        config = self.c.get(self.c.library("MissionLibrary", "events")) or {}
+        objective = mission.get("primaryObjective") or {}
+        objective_events = list((objective.get("completeSpecificsEvents") or {}).get("dungeonEvents") or [])
+        listed = [("start event", g, "") for g in config.get("startEvents") or []]
+        listed += [("objective", g, "") for g in objective_events]
+        listed += [("story event", g, "") for g in mission.get("customEvents") or []]
+        objective_fights = sum(1 for g in objective_events if (self.c.get(g) or {}).get("eventType") == EVENT_TYPE_FIGHT)
+        generic = max(0, 1 - objective_fights) + int(mission.get("minAutoFights", 0) or 0)
+        limit = int(mission.get("extraFightMax", 0) or 0) if mission.get("limitExtraFight") else None
+        if limit is not None:
+            generic = min(generic, max(0, limit))
+        # The campaign's difficulty may add fights to any mission but a lord's or the tutorial.
+        if not mission.get("isSectorBoss") and not mission.get("isTutorial") and (limit is None or limit > 0):
+            note = "" if generic > 0 else " (only with extra fights from the campaign options)"
+            listed += [("fight event", g, note) for g in config.get("fightEvents") or []]
+        if int(mission.get("minGlyphEvents", 0) or 0) > 0:
+            listed += [("glyph event", g, "") for g in config.get("glyphEvents") or []]
+        if config.get("openedDoorEvent"):
+            listed.append(("door event", config["openedDoorEvent"], ""))
+        # Events that an event leads to are held by the same map.
+        result, seen = [], set()
+        stack = list(reversed(listed))
+        while stack:
+            source, guid, note = stack.pop()
+            if guid in seen:
+                continue
+            seen.add(guid)
+            event = self.c.get(guid)
+            result.append((source, event, guid, note))
+            if event is not None:
+                for inner in reversed(list(guids_in({k: v for k, v in event.items() if k != "guid"}))):
+                    if (self.c.get(inner) or {}).get("type") == "DungeonEvent":
+                        stack.append(("event led to", inner, note))
+        return result
+
     def mission_draws(self, mission):
         """The fights a mission places and the rooms each can draw: (source, pool text, rooms)."""
-        draws = []
         if mission.get("isDlcSchismar"):
             # A mission of the second pack is one arena: no map is generated, no event placed.
             arena = mission.get("dlcSchismarRoomData")
             return [("the mission's arena", "named room", [arena] if arena else [])]
-        objective = mission.get("primaryObjective") or {}
-        events = list((objective.get("completeSpecificsEvents") or {}).get("dungeonEvents") or [])
-        sources = [("objective", g) for g in events] + [("story event", g) for g in mission.get("customEvents") or []]
-        objective_fights = 0
-        for source, guid in sources:
-            event = self.c.get(guid)
+        draws = []
+        for source, event, guid, note in self.mission_events(mission):
             if event is None:
                 draws.append(("%s unknown `%s`" % (source, guid), "-", []))
-                continue
-            if event.get("eventType") == EVENT_TYPE_FIGHT and source == "objective":
-                objective_fights += 1
-            if not self.has_fight(event):
-                continue
-            draws.append(self.event_draw(mission, event, "%s %s" % (source, self.c.label(event))))
-        config = self.c.get(self.c.library("MissionLibrary", "events")) or {}
-        generic = max(0, 1 - objective_fights) + int(mission.get("minAutoFights", 0) or 0)
-        if mission.get("limitExtraFight"):
-            generic = min(generic, max(0, int(mission.get("extraFightMax", 0) or 0)))
-        if not mission.get("isSectorBoss") and not mission.get("isTutorial") and generic > 0:
-            for guid in config.get("fightEvents") or []:
-                event = self.c.get(guid)
-                if event is not None:
-                    draws.append(self.event_draw(mission, event, "fight event %s" % self.c.label(event)))
-        if int(mission.get("minGlyphEvents", 0) or 0) > 0:
-            for guid in config.get("glyphEvents") or []:
-                event = self.c.get(guid)
-                if event is not None and self.has_fight(event):
-                    draws.append(self.event_draw(mission, event, "glyph event %s" % self.c.label(event)))
+            elif self.has_fight(event):
+                draws.append(self.event_draw(mission, event, "%s %s%s" % (source, self.c.label(event), note)))
         return draws
 
     def event_draw(self, mission, event, source):
@@ -468,6 +484,15 @@ class Map:
                         for unit in self.deployment_units(config, list_name):
                             if self.c.get(unit):
                                 self.meet(self.c.get(unit), position, place, room_place + " (spawned)")
+
+    def event_meetings(self, mission, position, place):
+        for _, event, _, _ in self.mission_events(mission):
+            if event is None:
+                continue
+            for guid in guids_in({k: v for k, v in event.items() if k != "guid"}):
+                asset = self.c.get(guid)
+                if asset is not None and asset.get("type") not in ("DungeonEvent", "RoomData", "Glyph"):
+                    self.meet(asset, position, place, "event %s" % self.c.label(event))
 
     @staticmethod
     def deployment_units(config, list_name):
@@ -573,6 +598,7 @@ class Map:
             position = index + 1
             place = "%d. %s" % (position, c.label(mission))
             self.mission_meetings(mission, position, place)
+            self.event_meetings(mission, position, place)
             self.reward_meetings(mission, position, place)
 
         add("# Content map")
