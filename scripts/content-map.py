@@ -247,6 +247,7 @@ class Map:
         self.positions = []  # campaign steps: (label, mission asset or None)
         self.room_cache = {}
         self.rooms_drawn = set()
+        self.fielded = {}  # mission guid -> labels of the units and objects its rooms can hold
 
     # --- what a definition brings with it ---
     def follow(self, guid, seen=None):
@@ -466,6 +467,7 @@ class Map:
 
     def mission_meetings(self, mission, position, place):
         config = self.spawn_config(mission) or {}
+        fielded = self.fielded.setdefault(mission["guid"], set())
         for _, _, rooms in self.mission_draws(mission):
             for guid in rooms:
                 info = self.room(guid)
@@ -477,13 +479,16 @@ class Map:
                     for unit in holding["units"]:
                         if self.c.get(unit):
                             self.meet(self.c.get(unit), position, place, room_place)
+                            fielded.add(self.c.label(self.c.get(unit)))
                     for key, count in holding["objects"].items():
                         self.meetings.setdefault(key, []).append((position, place, room_place))
+                        fielded.add(next(n for k, _, n in SCENE_OBJECTS if k == key))
                     lists = (["deployments"] if holding["spots"] else []) + sorted(holding["deployments"])
                     for list_name in lists:
                         for unit in self.deployment_units(config, list_name):
                             if self.c.get(unit):
                                 self.meet(self.c.get(unit), position, place, room_place + " (spawned)")
+                                fielded.add(self.c.label(self.c.get(unit)))
 
     def event_meetings(self, mission, position, place):
         for _, event, _, _ in self.mission_events(mission):
@@ -500,8 +505,11 @@ class Map:
         for deployment in config.get(list_name) or []:
             entries = deployment.get("entitiesData") or deployment.get("entities") or []
             for entry in entries:
+                # A unit record ({"type", "dataBase"}, maybe under "entity") or a definition's GUID.
                 entity = entry.get("entity", entry) if isinstance(entry, dict) else {}
                 guid = entity.get("dataBase") if isinstance(entity, dict) else None
+                if isinstance(entry, str):
+                    guid = entry
                 if isinstance(guid, str) and guid not in units:
                     units.append(guid)
         return units
@@ -624,6 +632,7 @@ class Map:
 
         self.write_sectors(add, steps, tutorial_guid)
         self.write_rooms(add)
+        self.write_spawn_configs(add)
         self.write_first_met(add)
         return "\n".join(out).rstrip("\n") + "\n"
 
@@ -720,6 +729,9 @@ class Map:
             names = ", ".join(self.room_name(g) for g in rooms) or "**empty pool**"
             add("| %s | %s | %s |" % (source, pool, names))
         add("")
+        fielded = sorted(self.fielded.get(mission["guid"], ()), key=str.lower)
+        add("Its rooms can hold: %s." % (", ".join(fielded) if fielded else "nothing (no drawn room has a scene)"))
+        add("")
 
     def room_name(self, guid):
         data = self.c.get(guid)
@@ -794,6 +806,36 @@ class Map:
                     parts.append("**the scene has no template %s**" % entry.get("template", 0))
                 add("- Template %s%s: %s" % (entry.get("template", 0), " (%s)" % ", ".join(conditions) if conditions else "",
                                              "; ".join(parts) if parts else "nothing placed"))
+            add("")
+
+    def write_spawn_configs(self, add):
+        c = self.c
+        add("## Spawn configurations")
+        add("")
+        add("What a mission's spawn configuration sends: the units for a room's spawn spots (with their "
+            "point cost and the least and most of them per fight), and per map object the units it brings in.")
+        add("")
+        configs = sorted((a for a in c.assets.values() if a.get("type") == "RandomSpawnConfig"), key=lambda a: a.get("name", ""))
+        default = self.c.library("DungeonLibrary", "defaultRandomSpawnConfig")
+        for config in configs:
+            add("### %s%s" % (c.label(config), " (the default)" if config["guid"] == default else ""))
+            add("")
+            lines = 0
+            for index, deployment in enumerate(config.get("deployments") or []):
+                entries = []
+                for entry in deployment.get("entitiesData") or []:
+                    entity = entry.get("entity") or {}
+                    entries.append("%s (%s points, %s to %s)" % (c.ref(entity.get("dataBase")), entry.get("point"),
+                                                                 entry.get("min"), entry.get("max")))
+                add("- Spawn spots, draw %d: %s" % (index + 1, ", ".join(entries) or "nothing"))
+                lines += 1
+            for list_name in sorted(set(OBJECT_DEPLOYMENTS.values())):
+                units = self.deployment_units(config, list_name)
+                if units:
+                    add("- %s: %s" % (list_name, ", ".join(c.ref(g) for g in units)))
+                    lines += 1
+            if not lines:
+                add("- sends nothing")
             add("")
 
     def sort_name(self, guid):
