@@ -551,31 +551,33 @@ class Map:
         values = ", ".join("%s %s" % (k, v) for k, v in sorted(objective.items()) if k != "$type")
         return " (earned: %s%s)" % (kind, " " + values if values else "")
 
-    def reward_meetings(self, mission, position, place):
+    def reward_picks(self, reward):
+        """What a mission reward can pay: its set item, or the items its quality window can draw."""
         interval = self.c.get(self.c.library("CindralLibrary", "gameplayConfig")) or {}
         interval = float(interval.get("rewardRandomInterval", 0.0) or 0.0)
+        kind = reward.get("$type", "")
+        if kind == "MissionRewardBlueprint":
+            fields = []
+            if reward.get("isWeapon") or not reward.get("isBackpack"):
+                fields.append("weaponBlueprints")
+            if reward.get("isBackpack") or not reward.get("isWeapon"):
+                fields.append("backpackBlueprints")
+            candidates = [g for f in fields for g in (self.c.library("CindralLibrary", f) or [])]
+            return self.quality_window(candidates, reward, interval, "overridedBlueprint", "overrideBlueprint")
+        if kind == "MissionRewardTroop":
+            return self.quality_window(self.c.library("CindralLibrary", "allTroopBlueprints") or [], reward,
+                                       interval, "overridedTroopBlueprint", "overrideTroopBlueprint")
+        if kind == "MissionRewardShipSkill":
+            return self.quality_window(self.c.library("CindralLibrary", "randomShipSkills") or [], reward,
+                                       interval, "overridedShipSkill", "overrideShipSkill")
+        if kind == "MissionRewardForgewright":
+            return [reward.get("forgewrightDataBase")]
+        return []
+
+    def reward_meetings(self, mission, position, place):
         objective = mission.get("primaryObjective") or {}
         for reward in objective.get("rewards") or []:
-            kind = reward.get("$type", "")
-            if kind == "MissionRewardBlueprint":
-                fields = []
-                if reward.get("isWeapon") or not reward.get("isBackpack"):
-                    fields.append("weaponBlueprints")
-                if reward.get("isBackpack") or not reward.get("isWeapon"):
-                    fields.append("backpackBlueprints")
-                candidates = [g for f in fields for g in (self.c.library("CindralLibrary", f) or [])]
-                picks = self.quality_window(candidates, reward, interval, "overridedBlueprint", "overrideBlueprint")
-            elif kind == "MissionRewardTroop":
-                picks = self.quality_window(self.c.library("CindralLibrary", "allTroopBlueprints") or [], reward,
-                                            interval, "overridedTroopBlueprint", "overrideTroopBlueprint")
-            elif kind == "MissionRewardShipSkill":
-                picks = self.quality_window(self.c.library("CindralLibrary", "randomShipSkills") or [], reward,
-                                            interval, "overridedShipSkill", "overrideShipSkill")
-            elif kind == "MissionRewardForgewright":
-                picks = [reward.get("forgewrightDataBase")]
-            else:
-                continue
-            for guid in picks:
+            for guid in self.reward_picks(reward):
                 if self.c.get(guid):
                     self.meet(self.c.get(guid), position, place, "reward")
 
@@ -583,7 +585,11 @@ class Map:
         if reward.get(override_flag):
             return [reward.get(override_field)]
         quality = float(reward.get("quality", 0.0) or 0.0)
-        assets = [self.c.get(g) for g in candidates if self.c.get(g)]
+        # What a new game owns already is never drawn (what earlier runs won may not be either).
+        owned = set()
+        for field in ("newGameBlueprints", "newGameTroopBlueprint", "newGameShipSkill"):
+            owned.update(g for g in self.c.library("CindralLibrary", field) or [] if isinstance(g, str))
+        assets = [self.c.get(g) for g in candidates if self.c.get(g) and g not in owned]
         inside = [a for a in assets if abs(float(a.get("quality", 0.0)) - quality) <= interval + 1e-9]
         if inside:
             return [a["guid"] for a in inside]
@@ -740,10 +746,11 @@ class Map:
     def reward_text(self, reward):
         kind = reward.get("$type", "")
         if kind == "MissionRewardData":
+            currency = self.c.term("HUB/Research_Cost") or "currency"
             if reward.get("overrideData"):
-                return "%s data" % reward.get("overridedData")
+                return "%s %s" % (reward.get("overridedData"), currency)
             config = self.c.get(self.c.library("CindralLibrary", "gameplayConfig")) or {}
-            return "data (%s to %s)" % (config.get("rewardMissionNoctrineMin"), config.get("rewardMissionNoctrineMax"))
+            return "%s to %s %s" % (config.get("rewardMissionNoctrineMin"), config.get("rewardMissionNoctrineMax"), currency)
         what = {"MissionRewardBlueprint": "blueprint", "MissionRewardTroop": "troop blueprint",
                 "MissionRewardShipSkill": "ship skill", "MissionRewardForgewright": "commander"}.get(kind, kind)
         if kind == "MissionRewardBlueprint":
@@ -754,7 +761,8 @@ class Map:
                 return "%s %s" % (what, self.c.ref(reward.get(field)))
         if kind == "MissionRewardForgewright":
             return "%s %s" % (what, self.c.ref(reward.get("forgewrightDataBase")))
-        return "%s (quality %g)" % (what, float(reward.get("quality", 0) or 0))
+        picks = ", ".join(self.c.ref(g) for g in self.reward_picks(reward)) or "nothing to draw"
+        return "%s (quality %g: %s)" % (what, float(reward.get("quality", 0) or 0), picks)
 
     def write_rooms(self, add):
         c = self.c
