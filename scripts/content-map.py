@@ -243,8 +243,8 @@ class Map:
         for kind, _, types in UNIT_KINDS:
             for name in types:
                 self.kind_of_type[name] = kind
-        self.meetings = {}  # key -> list of (position, place)
-        self.positions = []  # campaign steps: (label, mission asset or None)
+        # GUID (or scene-object key) -> [(campaign position, where, what there)]
+        self.meetings = {}
         self.room_cache = {}
         self.rooms_drawn = set()
         self.fielded = {}  # mission guid -> labels of the units and objects its rooms can hold
@@ -810,6 +810,8 @@ class Map:
                          for g in (BOSS, ENEMY, OBJECT, PLAYER, "other") if groups[g]]
                 if holding["spots"]:
                     parts.append("%d spawn spots" % holding["spots"])
+                if holding.get("objectives"):
+                    parts.append("objective %s" % ", ".join(o.replace("Objective", "", 1) for o in holding["objectives"]))
                 if not authored:
                     parts.append("**the scene has no template %s**" % entry.get("template", 0))
                 add("- Template %s%s: %s" % (entry.get("template", 0), " (%s)" % ", ".join(conditions) if conditions else "",
