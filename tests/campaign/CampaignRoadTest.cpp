@@ -7,11 +7,14 @@
 
 #include "boot/MissionRoadFixture.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "support/CampaignPlayer.h"
 
 #include "platform/input/DeviceEvent.h"
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 namespace Cindral::Boot::MenuTests {
@@ -122,6 +125,54 @@ TEST_F(CampaignRoadTest, ANewCampaignWithTheTutorialIsPlayedToTheShip)
     EXPECT_FALSE(SaveManager::Get()->dataStarhold->deployments.empty());
     RecordProperty("journal", Lines(player));
 }
+
+// The player's own bounds, each tried on the first mission: what must fail the road does.
+struct Stop {
+    const char* name;
+    // Sets the player (and the hooks it is lent) up for the fault.
+    std::function<void(CampaignPlayer&)> fault;
+    const char* failure;
+    // The play stops there (an error logged fails the test and the play goes on).
+    bool stops;
+};
+
+class CampaignPlayerStopTest : public CampaignRoadTest, public ::testing::WithParamInterface<Stop> {};
+
+// What it proves: the player fails the test where the road stops, naming it, rather than
+// playing on or hanging.
+// Actions: New game, then the first mission played with the fault the row sets up.
+// Expected: the play reports failure, with the row's words in the test's failure.
+TEST_P(CampaignPlayerStopTest, TheFirstMissionFailsWhereTheFaultStopsIt)
+{
+    ReadTheContentWithItsTrees();
+    ArriveOnTheShip();
+    if (HasFatalFailure()) return;
+    CampaignPlayer player(*app, log, Hooks());
+    GetParam().fault(player);
+    ASSERT_TRUE(player.WaitForTheHub());
+    bool played = true;
+    EXPECT_NONFATAL_FAILURE(played = player.PlayTheNextMission(), GetParam().failure);
+    EXPECT_EQ(played, !GetParam().stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CampaignPlayerStopTest,
+    ::testing::Values(
+        // The first fight takes more turns than this.
+        Stop{"ABattleOverItsTurns", [](CampaignPlayer& player) { player.battleTurns = 2; }, "no end after 3 turns", true},
+        // An error the game logs on the way into the tomb.
+        Stop{"AnErrorLogged",
+             [](CampaignPlayer& player) {
+                 const auto passes = player.hooks.timePasses;
+                 player.hooks.timePasses = [passes] {
+                     if (passes) passes();
+                     Brasswick::Engine::Log::Error("a fault on the way");
+                 };
+             },
+             "an error was logged: a fault on the way", false},
+        // A tomb walked longer than the player allows.
+        Stop{"TooManyWalks", [](CampaignPlayer& player) { player.maxWalks = 0; }, "0 walks across the tomb", true}),
+    [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Cindral::Boot::MenuTests

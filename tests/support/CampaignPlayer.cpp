@@ -219,7 +219,7 @@ std::string RoomName(const RoomTile* room)
 } // namespace
 
 CampaignPlayer::CampaignPlayer(Brasswick::Engine::Application& app, LogCapture& log, Hooks hooks)
-    : app(&app), log(log), hooks(std::move(hooks))
+    : hooks(std::move(hooks)), app(&app), log(log)
 {
 }
 

@@ -75,6 +75,9 @@ public:
     const std::vector<std::string>& Journal() const { return journal; }
     const std::vector<MissionResult>& Missions() const { return missions; }
 
+    // What the test lent; it may change it between missions.
+    Hooks hooks;
+
     // Frames a mission may take (about 40 minutes of game time) and full turns a battle may.
     int missionFrames = 72000;
     int battleTurns = 60;
@@ -120,7 +123,6 @@ private:
 
     Brasswick::Engine::Application* app;
     LogCapture& log;
-    Hooks hooks;
     std::vector<std::string> journal;
     std::vector<MissionResult> missions;
     std::shared_ptr<Cindral::Hub::Mission> mission;
