@@ -289,8 +289,10 @@ void CampaignPlayer::FailOnErrors(const std::string& where)
 
 bool CampaignPlayer::EndingShown() const
 {
-    for (Brasswick::Engine::Scene* scene : app->Scenes().LoadedScenes()) {
-        if (scene && scene->Name().rfind("Ending_", 0) == 0) return true;
+    const GameStateConfig::State* state = &GameStateConfig::Current();
+    for (const GameStateConfig::State* ending : {&GameStateConfig::endingDefeat, &GameStateConfig::endingVictory, &GameStateConfig::endingVictoryMalvessa,
+                                                 &GameStateConfig::endingVictoryTeloran, &GameStateConfig::endingVictoryDlcSchismar}) {
+        if (state == ending) return true;
     }
     return false;
 }
@@ -302,6 +304,7 @@ bool CampaignPlayer::WaitForTheHub()
             if (GameObject* next = Mission("Screens/StoryWindow/View/Continue")) ClickOn(next);
         }
         GameObject* screen = Hub("MissionScreen");
+        if (&GameStateConfig::Current() == &GameStateConfig::meta) ReadAPopup();
         return &GameStateConfig::Current() == &GameStateConfig::meta && Hub::StarholdManager::instance.Get() && screen &&
                screen->ActiveInHierarchy() && !LoadingShown();
     }, 3000);
@@ -375,6 +378,7 @@ bool CampaignPlayer::ChooseAndLaunch()
     }
     ClickOn(givers.front());
     Tick(30);
+    ReadAPopup();
     auto* detail = screen->MissionWindow();
     if (!detail || !detail->currentMissionData || !detail->currentMissionData->mission) {
         ADD_FAILURE() << "the giver's detail shows no mission";
@@ -382,6 +386,7 @@ bool CampaignPlayer::ChooseAndLaunch()
     }
     ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
     Tick(30);
+    ReadAPopup();
     Hub::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
     if (!window || !window->missionData || !window->missionData->mission) {
         ADD_FAILURE() << "the deployment window never opened";
@@ -431,13 +436,27 @@ bool CampaignPlayer::ChooseAndLaunch()
     return true;
 }
 
+// A tutorial popup, on the ship or in a mission, read to its end with its continue: a click
+// while its line types shows it whole, the next one moves on.
+void CampaignPlayer::ReadAPopup()
+{
+    for (int click = 0; click < 120 && PopupShown(); ++click) {
+        GameObject* next = Mission("Screens/TutoStoryPopup/Popup/View/Continue");
+        if (!next || !next->ActiveInHierarchy()) next = Find("StarholdUITablet", "TutorialPopups/TutoStoryPopup/Popup/View/Continue");
+        if (!next || !next->ActiveInHierarchy()) {
+            Tick();
+            continue;
+        }
+        ClickOn(next);
+    }
+    if (PopupShown()) ADD_FAILURE() << "a tutorial popup stays up";
+}
+
 // The stories, tutorial popups, the awakening panel and a first meeting's introduction read
 // as they come, each once it has been up a little while.
 void CampaignPlayer::ReadWhatIsShown()
 {
-    if (PopupShown()) {
-        for (int click = 0; click < 120 && PopupShown(); ++click) ClickOn(Mission("Screens/TutoStoryPopup/Popup/View/Continue"));
-    }
+    ReadAPopup();
     if (StoryShown()) {
         auto* dialog = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIDungeonDialogStoryManager>();
         GameObject* window = Mission("Screens/StoryWindow/View/Continue");
@@ -914,8 +933,8 @@ bool CampaignPlayer::PlayTheLaunchedMission()
         return false;
     }
     if (EndingShown()) {
-        current.won = true;
-        Note("mission " + current.mission + ": won, an ending follows");
+        current.won = &GameStateConfig::Current() != &GameStateConfig::endingDefeat;
+        Note("mission " + current.mission + ": won, the ending " + GameStateConfig::Current().GetActiveScene() + " follows");
         missions.push_back(current);
         return true;
     }

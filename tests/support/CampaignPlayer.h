@@ -68,7 +68,7 @@ public:
     bool PlayTheLaunchedMission();
     // The hub at rest under the player's hand (its loading screen gone, its report read).
     bool WaitForTheHub();
-    // A scene of an ending is loaded.
+    // The game has switched to one of its endings.
     bool EndingShown() const;
 
     // Every line noted so far: one per mission, room and battle.
@@ -103,6 +103,7 @@ private:
     // Tomb.
     bool PlayTheTomb();
     void ReadWhatIsShown();
+    void ReadAPopup();
     bool AnswerTheDialog();
     bool WalkOn();
     Cindral::Dungeon::Exploration::RoomTile* NextRoom() const;
