@@ -37,7 +37,7 @@ protected:
     CampaignPlayer::Hooks Hooks()
     {
         // Autosaves wait a quarter of an hour after the last one: the player's time on the way.
-        return {[this] { now = now + TimeSpan::FromSeconds(1000); }, {}};
+        return {[this] { now = now + TimeSpan::FromSeconds(1000); }};
     }
     // The game closed and started again in the same data folder; the menu's Continue brings the
     // campaign back to the ship.

@@ -325,7 +325,6 @@ bool CampaignPlayer::ReadTheReport()
             ADD_FAILURE() << "the ship stays locked and its report never fills";
             return false;
         }
-        if (hooks.photograph) hooks.photograph("report");
         ClickOn(Find("StarholdUITablet", "Windows/WindowReward/Validate"));
     }
     for (int quiet = 0; quiet < 150;) {
@@ -422,7 +421,6 @@ bool CampaignPlayer::ChooseAndLaunch()
         ADD_FAILURE() << current.mission << ": no commander could be deployed";
         return false;
     }
-    if (hooks.photograph) hooks.photograph("deployment");
     if (hooks.timePasses) hooks.timePasses();
     ClickOn(window->LaunchButton()->GetGameObject());
     if (TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 600) < 0) {
@@ -537,8 +535,8 @@ RoomTile* CampaignPlayer::NextRoom() const
     const std::function<bool(const RoomTile&)> goals[] = {
         [&](const RoomTile& room) { return HoldsTheObjective(room); },
         [](const RoomTile& room) { return room.IsFight(); },
-        [&](const RoomTile& room) { return room.interactable && !visited.count({room.GetPosition().x, room.GetPosition().y}); },
-        [&](const RoomTile& room) { return !visited.count({room.GetPosition().x, room.GetPosition().y}); },
+        [&](const RoomTile& room) { return room.interactable && !visits.count({room.GetPosition().x, room.GetPosition().y}); },
+        [&](const RoomTile& room) { return !visits.count({room.GetPosition().x, room.GetPosition().y}); },
     };
     for (const auto& goal : goals) {
         for (RoomTile* room : order) {
@@ -555,7 +553,6 @@ void CampaignPlayer::NoteTheRoom()
     const glm::vec2 at = DungeonManager::GetCindral()->GetNodePlayerData()->room;
     if (at == lastRoom) return;
     lastRoom = at;
-    visited.insert({at.x, at.y});
     ++visits[{at.x, at.y}];
     Note("  room " + RoomName(DungeonManager::map ? DungeonManager::map->GetRoom(at.x, at.y) : nullptr));
 }
@@ -588,7 +585,6 @@ bool CampaignPlayer::WalkOn()
 bool CampaignPlayer::PlayTheTomb()
 {
     lastRoom = glm::vec2(-1.0f);
-    visited.clear();
     visits.clear();
     int walks = 0;
     for (int frame = 0; frame < missionFrames;) {
@@ -601,7 +597,6 @@ bool CampaignPlayer::PlayTheTomb()
         GameObject* panel = Mission("Screens/ExploEventEnd/Dialog");
         if (panel && panel->ActiveInHierarchy()) {
             Tick(30);
-            if (hooks.photograph) hooks.photograph("end-panel");
             ClickOn(Mission("Screens/ExploEventEnd/Dialog/Actions/Continue"));
             return true;
         }
@@ -673,7 +668,6 @@ bool CampaignPlayer::DeployAndStart()
         Tick(60);
         if (troop->GetGridNode() != free) break;
     }
-    if (hooks.photograph) hooks.photograph("battle-deployment");
     ClickOn(bar->StartButton()->GetGameObject());
     if (TickUntil([] { return Deployment() == nullptr; }, 600) < 0) {
         ADD_FAILURE() << current.mission << ": Start battle did not start the battle";

@@ -4,9 +4,9 @@
 // the screen places of widgets, rooms, cells and units, queued on the application's scripted
 // input. It reads the game's state only to choose what to click: in the hub the first mission
 // the mission screen offers (its givers in order, the detail's first mission) and a squad it
-// can pay for (every commander, then troops while the currency allows); in the tomb the next
+// can pay for (every commander fit to go, then troops while the currency allows); in the tomb the next
 // room on the shortest way over the known map to the objective's room (else the nearest
-// fight); in a battle each unit strikes the enemy in reach with the least life, else walks
+// fight, else the nearest room not entered yet); in a battle each unit strikes the enemy in reach with the least life, else walks
 // toward the nearest enemy, then ends its turn; in an event the first choice. Stories, popups
 // and introductions are read on. It notes one line per mission, room and battle, and fails the
 // running test (naming where) when a screen it waits for never comes, when a battle or a
@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,10 +38,9 @@ class RoomTile;
 class CampaignPlayer {
 public:
     // What the test lends the player: called when game time passes between the hub and the
-    // tomb (the saves' clock, which the test drives), and for pictures of the stages.
+    // tomb (the saves' clock, which the test drives).
     struct Hooks {
         std::function<void()> timePasses;
-        std::function<void(const std::string&)> photograph;
     };
     // How one mission ended.
     struct MissionResult {
@@ -130,7 +128,7 @@ private:
     MissionResult current;
     std::size_t errorsSeen = 0;
     glm::vec2 lastRoom{-1.0f};
-    std::set<std::pair<float, float>> visited;
+    // The rooms the squad has come to in this mission, and how often.
     std::map<std::pair<float, float>, int> visits;
     int panelFrames = 0;
     int dialogFrames = 0;
