@@ -25,7 +25,10 @@ cmake --build build/test -j "$jobs"
 # without the sanitised debug build's symbols each is a small file rather than a gigabyte.
 # Their build runs beside the tests, at a lower priority: the sanitised test programs spend
 # much of their time starting up rather than computing, which leaves the processors room.
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCINDRAL_TESTS=OFF -DCINDRAL_BENCHMARKS=ON
+# The same Release tree builds the campaign road test (campaign_tests): the whole campaign
+# played by the test player, far too long under the sanitizers, run here after the tests.
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCINDRAL_TESTS=OFF -DCINDRAL_BENCHMARKS=ON \
+  -DCINDRAL_CAMPAIGN_TESTS=ON
 bench_log=build/bench/build.log
 nice -n 10 cmake --build build/bench -j "$jobs" > "$bench_log" 2>&1 &
 bench_build=$!
@@ -43,5 +46,7 @@ fi
 if [[ $tests_status -ne 0 || $bench_status -ne 0 ]]; then
   exit 1
 fi
+# The campaign, played from a new game, in the Release build.
+(cd build/bench && ctest -L campaign --output-on-failure)
 # Every benchmark started once, as briefly as it allows: it checks they run, not their speed.
 scripts/bench-smoke.sh build/bench

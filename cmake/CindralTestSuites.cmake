@@ -1,4 +1,4 @@
-# cindral_add_gtest(TARGET [PER_TEST] ENVIRONMENT var=value...)
+# cindral_add_gtest(TARGET [PER_TEST] ENVIRONMENT var=value... [LABELS label...])
 # Registers a GoogleTest executable with CTest, one CTest test per test suite: most of a test
 # process's time is its start-up (loading the sanitised game libraries), so a suite's tests share
 # one process. PER_TEST keeps one process per test for executables whose tests leave state
@@ -8,7 +8,7 @@
 set(CINDRAL_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/CindralListSuites.cmake")
 
 function(cindral_add_gtest target)
-  cmake_parse_arguments(ARG "PER_TEST" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "PER_TEST" "" "ENVIRONMENT;LABELS" ${ARGN})
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
   if(ARG_PER_TEST)
@@ -24,6 +24,7 @@ set(cindral_target \"${target}\")
 set(cindral_list_file \"${list_file}\")
 set(cindral_split \"${split}\")
 set(cindral_environment \"${ARG_ENVIRONMENT}\")
+set(cindral_labels \"${ARG_LABELS}\")
 set(cindral_shard_size \"${CINDRAL_TEST_SHARD_SIZE}\")
 set(cindral_working_dir \"${CMAKE_CURRENT_BINARY_DIR}\")
 include(\"${CINDRAL_TEST_SUITES_SCRIPT}\")
