@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct BossRoomCase {
     // the view.
     std::size_t inView = 1;
 };
+void PrintTo(const BossRoomCase& room, std::ostream* out) { *out << room.scene; }
 
 std::vector<INode*> FiveLords()
 {

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace Cindral::Boot::MenuTests {
@@ -40,6 +41,7 @@ struct EndingCase {
     std::shared_ptr<Step> (*step)();
     const GameStateConfig::State* state;
 };
+void PrintTo(const EndingCase& ending, std::ostream* out) { *out << ending.scene; }
 
 template <class T>
 std::shared_ptr<Step> MakeEndingStep()
