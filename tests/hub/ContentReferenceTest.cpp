@@ -68,6 +68,8 @@ TEST(ContentReferenceTest, ContentNamingWhatIsNotThereIsALoadErrorNamingFileFiel
          "overridedTroopBlueprint", "aaaaaaaa-0000-4000-8000-000000000005"},
         {"Mission", "MissingArena", R"("tileset": 7, "isDlcSchismar": true, "dlcSchismarRoomData": "aaaaaaaa-0000-4000-8000-000000000006")",
          "dlcSchismarRoomData", "aaaaaaaa-0000-4000-8000-000000000006"},
+        {"Mission", "MissingCinematic", R"("tileset": 1, "cinematicPrefab": "Cinematics/Nowhere")",
+         "templates/Cinematics/Nowhere.json", "00000000-0000-4000-8000-000000000011"},
         {"MissionConfig", "ListMissingMission",
          R"("missions": ["00000000-0000-4000-8000-000000000001", "aaaaaaaa-0000-4000-8000-000000000007"])", "missions[1]",
          "aaaaaaaa-0000-4000-8000-000000000007"},
@@ -85,7 +87,7 @@ TEST(ContentReferenceTest, ContentNamingWhatIsNotThereIsALoadErrorNamingFileFiel
         EXPECT_TRUE(AnyErrorNames(result, pieces)) << ::testing::PrintToString(result.errors);
     }
     // The room's own GUID is named with it (the numbered GUIDs follow the order written).
-    EXPECT_TRUE(AnyErrorNames(result, {"RoomWithoutScene.json", "00000000-0000-4000-8000-000000000012"}))
+    EXPECT_TRUE(AnyErrorNames(result, {"RoomWithoutScene.json", "00000000-0000-4000-8000-000000000013"}))
         << ::testing::PrintToString(result.errors);
     EXPECT_EQ(folder.registry.FindByName<Dungeon::Exploration::RoomData>("RoomWithoutScene"), nullptr);
     EXPECT_EQ(result.errors.size(), std::size(cases)) << ::testing::PrintToString(result.errors);
@@ -98,6 +100,10 @@ TEST(ContentReferenceTest, ContentNamingWhatIsNotThereIsALoadErrorNamingFileFiel
     ASSERT_NE(nulls, nullptr);
     EXPECT_EQ(nulls->missionGiver, nullptr);
     EXPECT_EQ(nulls->dlcSchismarRoomData, nullptr);
+    // A mission whose cinematic is not there still loads, and starts without one.
+    const auto uncinematic = folder.registry.FindByName<Mission>("MissingCinematic");
+    ASSERT_NE(uncinematic, nullptr);
+    EXPECT_TRUE(uncinematic->cinematicPrefab.empty());
     const auto list = folder.registry.FindByName<MissionConfig>("ListMissingMission");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->missions.size(), 2u);
