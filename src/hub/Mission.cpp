@@ -88,6 +88,16 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     if (!std::isfinite(vexilAwakeningRequirement)) {
         archive.Fail("mission '" + name + "': vexilAwakeningRequirement must be a finite number");
     }
+    // The mission's start makes its cinematic object from the template: one that is not in the
+    // content is reported with the load (only a load has a folder to look in), and left out so
+    // the start does not stumble on it again.
+    if (!cinematicPrefab.empty()) {
+        const std::string file = "templates/" + cinematicPrefab + ".json";
+        if (const auto has = Brasswick::Engine::ContentRegistry::LoadingFolderHas(file); has && !*has) {
+            archive.Error("mission '" + name + "' (GUID " + guid.ToString() + "): cinematicPrefab: no template " + file);
+            cinematicPrefab.clear();
+        }
+    }
 }
 
 bool Mission::IsValid(DIFFICULTY value)

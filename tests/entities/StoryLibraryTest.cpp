@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
@@ -95,6 +96,24 @@ TEST(StoryLibraryTest, AssetFieldsThatCannotBeUsed)
     EXPECT_EQ(story.bossTirzhelFight, nullptr);
     EXPECT_EQ(story.dlcSchismarX1, nullptr);
     EXPECT_EQ(log.Count(LogType::Error, {"bossTirzhelFight", "00000000-0000-4000-8000-0000000000ff"}), 1);
+
+    // The campaign's missions alike: a lord's, the final one and each entry of an ending's list.
+    log.entries.clear();
+    story.LoadFields(FieldReader(nlohmann::json{{"lordMorkhalMission", "00000000-0000-4000-8000-0000000000f1"},
+                                                {"lordVelkhorMission", "00000000-0000-4000-8000-0000000000f2"},
+                                                {"malvessaMissions", {mission, "00000000-0000-4000-8000-0000000000f3"}},
+                                                {"teloranMissions", {"00000000-0000-4000-8000-0000000000f4"}}},
+                                 "test"));
+    EXPECT_EQ(story.lordMorkhalMission, nullptr);
+    EXPECT_EQ(story.lordVelkhorMission, nullptr);
+    EXPECT_EQ(story.malvessaMissions, std::vector<std::shared_ptr<Hub::Mission>>{content.Named<Hub::Mission>("Mission_Sethnar_01")});
+    EXPECT_TRUE(story.teloranMissions.empty());
+    for (const auto& [field, guid] : {std::pair{"lordMorkhalMission", "00000000-0000-4000-8000-0000000000f1"},
+                                      std::pair{"lordVelkhorMission", "00000000-0000-4000-8000-0000000000f2"},
+                                      std::pair{"malvessaMissions", "00000000-0000-4000-8000-0000000000f3"},
+                                      std::pair{"teloranMissions", "00000000-0000-4000-8000-0000000000f4"}}) {
+        EXPECT_EQ(log.Count(LogType::Error, {field, guid}), 1) << field << "\n" << log.Text();
+    }
 
     // An asset of the wrong kind, or text that is no GUID, fails the component.
     EXPECT_THROW(story.LoadFields(FieldReader(nlohmann::json{{"bossQuthranFight", mission}}, "test")),

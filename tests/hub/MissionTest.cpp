@@ -272,6 +272,8 @@ TEST(MissionTest, EveryFieldLoadsUnderItsKeyAndANewMissionsListsAreEmpty)
         "overrideDifficulty": -250, "straightLine": true, "limitExtraFight": true, "extraFightMax": 2, "minNbRooms": 9,
         "nbHiddenEvents": 3, "minAutoFights": 4, "minGlyphEvents": 1, "cinematicPrefab": "Cinematics/Full",
         "successDialog": ["Story/D"], "failDialog": ["Story/E", "Story/F"])");
+    std::filesystem::create_directories(folder.Root() / "templates" / "Cinematics");
+    WriteText(folder.Root() / "templates" / "Cinematics" / "Full.json", R"({"name": "Full", "components": []})");
     folder.Load();
     ASSERT_TRUE(folder.result.errors.empty()) << folder.result.errors.front();
     const auto full = folder.registry.FindByName<Mission>("Full");

@@ -1,14 +1,35 @@
 #include "tasks/exploration/RoomData.h"
 
 #include "framework/Utils/ListExtensions.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace Cindral::Dungeon::Exploration {
+
+namespace {
+
+// Rooms already in the pools whose scenes are being written: until each lands, its missing
+// scene is passed over. The list empties as the scenes come in, then goes.
+constexpr std::string_view kScenesBeingAuthored[] = {
+    "Sethnar_Fight_02", "Sethnar_Fight_03", "Sethnar_Lord_01",    "Morkhal_Fight_01",
+    "Morkhal_Fight_02", "Kyrathi_Boss",     "Tutorial_FirstFight", "Tutorial_LastFight",
+};
+
+bool SceneBeingAuthored(std::string_view room)
+{
+    return std::find(std::begin(kScenesBeingAuthored), std::end(kScenesBeingAuthored), room) !=
+           std::end(kScenesBeingAuthored);
+}
+
+} // namespace
 
 void RoomData::Serialize(Brasswick::Engine::Archive& archive)
 {
@@ -25,6 +46,15 @@ void RoomData::Serialize(Brasswick::Engine::Archive& archive)
         archive.Fail("room '" + name + "': roomType: unknown room type " + std::to_string(static_cast<int>(type)));
     }
     if (cells.empty()) archive.Fail("room '" + name + "': cells: a room covers at least one cell");
+    // A battle opens the scene named after its room: a room of a tomb's tileset without one
+    // could be drawn by its missions and never load. Rooms of the test tileset are drawn by no
+    // mission and may stand on a map only. Only a content load has a folder to look in.
+    if (tileset == Room::TILESET::TEST) return;
+    const std::string scene = "scenes/" + name + ".json";
+    const auto hasScene = Brasswick::Engine::ContentRegistry::LoadingFolderHas(scene);
+    if (hasScene && !*hasScene && !SceneBeingAuthored(name)) {
+        archive.Fail("room '" + name + "' (GUID " + guid.ToString() + "): name: no scene " + scene + " to open");
+    }
 }
 
 std::vector<const RoomTemplateData*> RoomData::GetAvailableTemplates(int overallAwakening) const

@@ -14,8 +14,8 @@ namespace Cindral::Dungeon::Exploration {
 // A battle room asset, compared by identity; its name is also the name of the room's scene.
 //   {"type": "RoomData", "guid": "…", "name": "Sethnar_Fight_01", "tileset": 1, "roomType": 0,
 //    "cells": [[x, y], …], "templates": [ <RoomTemplateData>, … ]}
-// An unknown tileset or room type, a room without cells or a template unfit as content (see
-// RoomTemplateData) fails the load.
+// An unknown tileset or room type, a room without cells, a template unfit as content (see
+// RoomTemplateData) or a room of a tomb's tileset (not TEST) without its scene fails the load.
 class RoomData : public Brasswick::Engine::ContentAsset {
 public:
     Room::TILESET tileset = Room::TILESET::TEST;

@@ -3,6 +3,7 @@
 #include "support/GameContent.h"
 #include "support/LoadErrors.h"
 #include "support/LogCapture.h"
+#include "support/TestFiles.h"
 
 #include "hub/ObjectiveBattle.h"
 #include "platform/core/Random.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,8 +185,12 @@ TEST(RoomDataLoadTest, BrokenRoomContentIsALoadErrorNamingFileAndField)
         {"ObjectiveNoGuid", R"("tileset": 1, "roomType": 0, "cells": [[0, 0]], "templates": [{"template": 0, "objectives": [{}]}])", "objectives"},
         {"ObjectiveBadGuid", R"("tileset": 1, "roomType": 0, "cells": [[0, 0]],
             "templates": [{"template": 0, "objectives": [{"guid": "not a guid"}]}])", "objectives"},
+        // Sound fields, but no scene of its name: a fight that could be drawn and never open.
+        {"NoScene", R"("tileset": 1, "roomType": 0, "cells": [[0, 0]], "templates": [{"template": 0}])", "scenes/NoScene.json"},
     };
     for (const Case& c : cases) folder.Write("RoomData", c.name, c.fields);
+    std::filesystem::create_directories(folder.Root() / "scenes");
+    WriteText(folder.Root() / "scenes" / "Good.json", R"({"objects": []})");
     // A negative army value is a malus, and sound.
     folder.Write("RoomData", "Good", R"("tileset": 1, "roomType": 0, "cells": [[0, 0]], "templates": [{"template": 9,
         "awakeningConstraint": true, "awakeningConstraintValue": 0, "armyCapacityConstraintValue": -3,
