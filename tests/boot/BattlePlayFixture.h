@@ -452,11 +452,31 @@ protected:
         ReadPopupsFor(2.0f);
         auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
         ASSERT_NE(bar, nullptr) << "the reinforcements' bar";
+        if (fieldReserves) FieldTheOfferedTroops(*bar);
         ClickOn(bar->StartButton()->GetGameObject());
         ASSERT_GE(TickUntil([&] {
             ReadAnyPopup();
             return Deployment() == nullptr || BattleOver();
         }, 600), 0) << "Start battle did not answer the reinforcements' call; " << BlackboxManager::LogTasks();
+    }
+    // Each troop the bar offers put on the free marked cell a player reads first: its portrait
+    // clicked, then the cell.
+    void FieldTheOfferedTroops(Dungeon::UI::UIBattleDeploy& bar)
+    {
+        for (Dungeon::UI::UIBattleDeployNodeButton* entry : bar.GetEntries()) {
+            auto deployment = Deployment();
+            if (!deployment || !entry->GetGameObject()->ActiveInHierarchy()) continue;
+            ClickOn(entry->GetGameObject());
+            Tick(30);
+            Dungeon::Grids::GridNode* free = nullptr;
+            for (Dungeon::Grids::GridNode* cell : deployment->GetAvailableGridNodes()) {
+                if (cell && cell->Walkable() && (!free || BoardOrder(cell, free))) free = cell;
+            }
+            if (!free) continue;
+            ClickAt(ScreenOf(free->Position()));
+            Tick(60);
+            ReadAnyPopup();
+        }
     }
     // The battle played from the first player's turn to its end: each turn attacks an enemy in
     // reach, or walks toward the nearest and then attacks if it can, and ends the turn (without
@@ -505,6 +525,8 @@ protected:
     std::vector<Turn> turnsTaken;
     std::vector<Strike> strikes;
     std::vector<std::string> popups;
+    // A call for reinforcements fields the troops it offers before Start battle.
+    bool fieldReserves = false;
     // The play's pictures are taken (by the fight room's own road only).
     bool photographs = false;
     // Taken at the first enemy banner of the play, when set.

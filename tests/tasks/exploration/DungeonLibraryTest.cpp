@@ -104,9 +104,9 @@ TEST_F(DungeonLibraryTest, FieldsAndRoomIndexInRegistryOrder)
     EXPECT_EQ(dungeon->ragdollConfig, content.Named<Entities::RagdollConfig>("Ragdoll_Default"));
     EXPECT_EQ(dungeon->GetDefaultSpawnConfig(), content.Named<Exploration::RandomSpawnConfig>("SpawnConfig_Default"));
     ASSERT_TRUE(dungeon->roomsData.has_value());
-    EXPECT_EQ(dungeon->roomsData->size(), 6u);
+    EXPECT_EQ(dungeon->roomsData->size(), 7u);
 
-    EXPECT_EQ(dungeon->tilesets.size(), 2u);
+    EXPECT_EQ(dungeon->tilesets.size(), 3u);
     const struct {
         TILESET tileset;
         TYPE type;
@@ -117,6 +117,7 @@ TEST_F(DungeonLibraryTest, FieldsAndRoomIndexInRegistryOrder)
         {TILESET::MORKHAL, TYPE::FIGHT, {{"Morkhal_Fight_02", "Morkhal_Fight_01"}}},
         {TILESET::MORKHAL, TYPE::LORD, std::nullopt},  // no such type
         {TILESET::TIRZHEL, TYPE::FIGHT, std::nullopt},  // no such tileset
+        {TILESET::TEST, TYPE::FIGHT, {{"TestRoomLateFight"}}},
     };
     for (const auto& c : cases) {
         const DungeonLibrary::RoomList* rooms = dungeon->Get(c.tileset, c.type);
@@ -140,8 +141,8 @@ TEST_F(DungeonLibraryTest, GetAvailableKeepsPlayableRoomsOrAllOfThem)
     DungeonLibrary* dungeon = Load("TestDungeonLibrary");
     ASSERT_NE(dungeon, nullptr);
     // Sethnar fights in registry order: Fight_02 (needs 40), Fight_01 (a free template),
-    // Fight_03 (its free template is a test one; the other needs 60). Morkhal fights:
-    // Fight_02 (30 / 35), Fight_01 (30).
+    // Fight_03 (its free template is a test one; the other needs 60). Morkhal fights: each with
+    // a free template. The test tileset's one fight needs 50.
     const struct {
         const char* label;
         TILESET tileset;
@@ -152,7 +153,8 @@ TEST_F(DungeonLibraryTest, GetAvailableKeepsPlayableRoomsOrAllOfThem)
         {"all qualify", TILESET::SETHNAR, TYPE::FIGHT, 60, {{"Sethnar_Fight_02", "Sethnar_Fight_01", "Sethnar_Fight_03"}}},
         {"some qualify", TILESET::SETHNAR, TYPE::FIGHT, 40, {{"Sethnar_Fight_02", "Sethnar_Fight_01"}}},
         {"one qualifies", TILESET::SETHNAR, TYPE::FIGHT, 0, {{"Sethnar_Fight_01"}}},
-        {"none qualify", TILESET::MORKHAL, TYPE::FIGHT, 29, {{"Morkhal_Fight_02", "Morkhal_Fight_01"}}},
+        {"free layouts qualify", TILESET::MORKHAL, TYPE::FIGHT, 0, {{"Morkhal_Fight_02", "Morkhal_Fight_01"}}},
+        {"none qualify", TILESET::TEST, TYPE::FIGHT, 49, {{"TestRoomLateFight"}}},
         {"no rooms of that type", TILESET::MORKHAL, TYPE::BOSS, 100, std::nullopt},
         {"no such tileset", TILESET::STARHOLD, TYPE::FIGHT, 100, std::nullopt},
     };

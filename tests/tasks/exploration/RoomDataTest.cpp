@@ -95,10 +95,11 @@ TEST_F(RoomDataTest, AvailableTemplatesAndTheRandomPick)
         {"Sethnar_Fight_01", 20, {TEMPLATE::TEMPLATE_1, TEMPLATE::TEMPLATE_2}, low, TEMPLATE::TEMPLATE_1, 1},
         {"Sethnar_Fight_03", 100, {TEMPLATE::TEMPLATE_2}, high, TEMPLATE::TEMPLATE_2, 1},
         {"Morkhal_Fight_02", 35, {TEMPLATE::TEMPLATE_1, TEMPLATE::TEMPLATE_3}, high, TEMPLATE::TEMPLATE_3, 1},
+        {"Morkhal_Fight_02", 29, {TEMPLATE::TEMPLATE_1}, high, TEMPLATE::TEMPLATE_1, 1},
         // None available: the shuffle of the two draws twice and keeps the order (low) or swaps
         // (high); either way a constrained template comes back.
-        {"Morkhal_Fight_02", 29, {}, low, TEMPLATE::TEMPLATE_1, 2},
-        {"Morkhal_Fight_02", 29, {}, high, TEMPLATE::TEMPLATE_3, 2},
+        {"TestRoomLateFight", 49, {}, low, TEMPLATE::TEMPLATE_1, 2},
+        {"TestRoomLateFight", 49, {}, high, TEMPLATE::TEMPLATE_2, 2},
         // The test-only T1 stays first in the shuffle and is passed over for T2.
         {"Sethnar_Fight_03", 59, {}, low, TEMPLATE::TEMPLATE_2, 2},
         // Every template test-only: the shuffle's first comes back.
