@@ -9,6 +9,7 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"
+#include "hub/Deployment.h"
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionData.h"
@@ -21,6 +22,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "ui/Character.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +198,39 @@ TEST_F(CampaignOfferRoadTest, EveryMissionIsOfferedAndEachEndingFollowsTheSideMi
         EXPECT_TRUE(everOffered.count(mission)) << mission->name << " is never offered";
     }
     EXPECT_EQ(logs.Count(Brasswick::Engine::LogType::Error), 0) << logs.Text();
+}
+
+// What is tested: a campaign played loud wakes its tomb before the lords are down, and the offer
+// then narrows to the final mission instead of leaving nothing to play.
+// Actions: with the awakening option on (a new game's default), take the first offered mission
+// each time and record it won at the gauge's highest alarm level.
+// Expected: the offer is never empty; once the countdown reaches 100 it holds the final mission
+// alone, with lords still standing, and the final mission is taken.
+TEST_F(CampaignOfferRoadTest, AFullyAwakeTombForcesTheFinalMissionWithLordsStillStanding)
+{
+    using Gauge = Cindral::Dungeon::Exploration::DungeonAwakeGauge;
+    SaveDataStarholdStory& story = NewCampaign(false);
+    ASSERT_TRUE(Cindral::Saves::SaveManager::Get()->dataStarhold->Settings().Awakening());
+    const MissionPtr final = Story().lordVelkhorMission;
+    ASSERT_NE(final, nullptr);
+    Cindral::Hub::Deployment loud;
+    loud.awakeGauge = std::make_shared<Gauge>();
+    loud.awakeGauge->SetAwakeValue(Gauge::LEVEL_7);
+    bool forced = false;
+    std::vector<MissionPtr> taken;
+    while (taken.empty() || taken.back() != final) {
+        ASSERT_LT(taken.size(), CampaignMissions().size()) << Joined(taken);
+        const auto& pending = story.GetPendingMissions();
+        ASSERT_FALSE(pending.empty()) << "nothing to play after " << Joined(taken);
+        if (story.OverallVexilCountdown() >= 100) {
+            ASSERT_EQ(pending.size(), 1u) << Joined(taken);
+            EXPECT_EQ(pending.front()->mission, final);
+            forced = !story.IsMissionDone(Story().lordAshbaradMission.get());
+        }
+        taken.push_back(pending.front()->mission);
+        story.AddMissionDone(&loud, taken.back(), MissionData::MISSION_STATE::SUCCESS);
+    }
+    EXPECT_TRUE(forced) << "the tomb woke only after the lords: " << Joined(taken);
 }
 
 // What is tested: the campaign list holds every mission a player can play and none that only
