@@ -231,11 +231,12 @@ bool SaveDataStarholdStory::IsMissionDone(const Hub::Mission* mission) const
 bool SaveDataStarholdStory::IsMissionAvailable(const std::shared_ptr<Hub::Mission>& mission)
 {
     if (!mission || !CurrentHub()) return false;
-    // Once the tomb is fully awake only the final mission is left.
+    // Once the tomb is fully awake only the final mission is left, and it is forced: the lords
+    // it asks for that are still standing wait for the squad in the final battle, so holding it
+    // back would leave the campaign with nothing to play.
     const auto* storyLibrary = Dungeon::Entities::StoryLibrary::Instance();
-    if (AwakeningOn() && overallVexilCountdown >= Boot::GameplayConfig::MAX_OVERALL_AWAKENING_VEXIL && storyLibrary &&
-        mission != storyLibrary->lordVelkhorMission) {
-        return false;
+    if (AwakeningOn() && overallVexilCountdown >= Boot::GameplayConfig::MAX_OVERALL_AWAKENING_VEXIL && storyLibrary) {
+        return mission == storyLibrary->lordVelkhorMission && !HasRecordDone(mission.get());
     }
     if (HasRecordDone(mission.get())) return false;
     if (static_cast<float>(VirtualOverallVexilCountdown()) < mission->vexilAwakeningRequirement) return false;

@@ -200,9 +200,15 @@ TEST_F(NewGameContentTest, MissionConfigListsTheCampaignMissionsInOrder)
     ASSERT_NE(missions, nullptr);
     EXPECT_EQ(missions, content.Named<Hub::MissionConfig>("MissionConfig_Campaign"));
     EXPECT_EQ(Names(missions->missions),
-              (std::vector<std::string>{"Mission_Sethnar_01", "Mission_Morkhal_01", "Mission_Velkhor_Final",
-                                        "Mission_Schismar_X1", "Mission_Schismar_X2", "Mission_Schismar_X3",
-                                        "Mission_Schismar_X4", "Mission_Schismar_X5"}));
+              (std::vector<std::string>{
+                  "Mission_Sethnar_01",   "Mission_Sethnar_02",    "Mission_Sethnar_03",   "Mission_Sethnar_Fenwyra",
+                  "Mission_Sethnar_Boss", "Mission_Morkhal_01",    "Mission_Morkhal_02",   "Mission_Morkhal_03",
+                  "Mission_Morkhal_Boss", "Mission_Tirzhel_01",    "Mission_Tirzhel_02",   "Mission_Tirzhel_Vigil",
+                  "Mission_Tirzhel_Boss", "Mission_Quthran_01",    "Mission_Quthran_02",   "Mission_Quthran_03",
+                  "Mission_Quthran_Boss", "Mission_Teloran_01",    "Mission_Malvessa_01",  "Mission_Ashbarad_01",
+                  "Mission_Ashbarad_02",  "Mission_Ashbarad_03",   "Mission_Teloran_02",   "Mission_Malvessa_02",
+                  "Mission_Ashbarad_Boss", "Mission_Schismar_X1",  "Mission_Schismar_X2",  "Mission_Schismar_X3",
+                  "Mission_Schismar_X4",  "Mission_Schismar_X5",   "Mission_Velkhor_Final"}));
 }
 
 TEST_F(GameConfigTest, UnknownOrEmptyListEntriesAreLeftOutWithAnError)

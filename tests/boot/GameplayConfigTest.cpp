@@ -291,7 +291,7 @@ TEST_F(GameplayConfigTest, AdditionalFightsFloorTheCountdownAboveTheMissionsRequ
     const auto final = content.Named<Hub::Mission>("Mission_Velkhor_Final");
     ASSERT_NE(morkhal, nullptr);
     ASSERT_NE(final, nullptr);
-    ASSERT_FLOAT_EQ(final->vexilAwakeningRequirement, 62.5f);
+    ASSERT_FLOAT_EQ(final->vexilAwakeningRequirement, 45.0f);
 
     const struct {
         int countdown;
@@ -305,9 +305,9 @@ TEST_F(GameplayConfigTest, AdditionalFightsFloorTheCountdownAboveTheMissionsRequ
         {29, morkhal, 20.0f, 0},  // 0.9 floors to 0
         {30, morkhal, 20.0f, 1},
         {5, morkhal, 20.0f, 0},   // below: floor(-1.5) would be -2
-        {82, final, std::nullopt, 1},  // 19.5 floors to 1
-        {83, final, std::nullopt, 2},  // 20.5 to 2
-        {62, final, std::nullopt, 0},
+        {64, final, std::nullopt, 1},  // 1.9 floors to 1
+        {65, final, std::nullopt, 2},  // 2.0
+        {54, final, std::nullopt, 0},  // 0.9 floors to 0
         {150, morkhal, 0.0f, 3},  // the countdown is held to 100
         {100, nullptr, std::nullopt, 0},
     };

@@ -248,9 +248,9 @@ TEST_F(CanticleUnlockWindowTest, TwoEarnedCanticlesAreAnnouncedInOrderAndOnlyThe
     // The report holds a layer of its own over the temporary one.
     const auto from = std::find(steps.begin(), steps.end(), "reward layer 2 lock on");
     ASSERT_NE(from, steps.end());
-    EXPECT_THAT(std::vector<std::string>(from, std::min(from + 10, steps.end())),
+    EXPECT_THAT(std::vector<std::string>(from, std::min(from + 9, steps.end())),
                 ElementsAre("reward layer 2 lock on", "layer 1", "layer 2", "canticle Canticle_Hushmere", "layer 1", "layer 2",
-                            "canticle Canticle_TamingTheVessant last", "layer 1", "layer 0", "autosave"));
+                            "canticle Canticle_TamingTheVessant last", "layer 1", "layer 0"));
     EXPECT_EQ(steps.back(), "autosave") << "the return's own removal finds no temporary layer";
     EXPECT_EQ(Layer(), 0);
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();

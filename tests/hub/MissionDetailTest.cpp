@@ -267,10 +267,10 @@ TEST_F(MissionDetailTest, TheDifficultyShowsItsTermAndColourAndAnUnknownValueLea
     EXPECT_EQ(label->GetColor(), red);
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound}) << "the sound plays all the same";
 
-    // No override: the vigil asks for no fight.
+    // No override: the vigil's objective asks for two fights.
     vigil->mission->overrideDifficulty.reset();
     detail->Populate(vigil, archivist, {vigil}, false);
-    EXPECT_EQ(label->Text(), "Very easy");
+    EXPECT_EQ(label->Text(), "Medium");
 }
 
 TEST_F(MissionDetailTest, OpenHoldsOneMissionSelectLayerAndFocusesAFrameLaterAndCloseRemovesIt)

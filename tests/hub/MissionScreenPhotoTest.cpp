@@ -101,6 +101,8 @@ TEST_F(MissionScreenPhotoTest, TheMissionDetailAndTheCampaignViewArePhotographed
     Hub().story->GetUnlockedSectors() = cindral->sectorConfigs;
     Offer("Mission_Tirzhel_Vigil", true);
     Offer("Mission_Sethnar_01");
+    // An ally's offer lights his portrait among the givers.
+    Offer("Mission_Teloran_01");
     // Behind the detail, the table's planet zoomed onto the shown mission.
     Cindral::Hub::HUDStarholdMissionHologram* hologram = MakeMissionSector();
     ASSERT_NE(hologram, nullptr);

@@ -51,8 +51,12 @@ TEST(MissionTest, ShippedMissionsHoldTheirFieldsAndReferencesByIdentity)
     EXPECT_EQ(final->missionGiver, giver);
     EXPECT_EQ(final->tileset, TILESET::VELKHOR);
     EXPECT_TRUE(final->isSectorBoss);
-    EXPECT_FLOAT_EQ(final->vexilAwakeningRequirement, 62.5f);
-    EXPECT_EQ(final->requiredMissions, std::vector<std::shared_ptr<Mission>>{morkhal});
+    EXPECT_FLOAT_EQ(final->vexilAwakeningRequirement, 45.0f);
+    // The final mission follows the five lords.
+    std::vector<std::string> required;
+    for (const auto& mission : final->requiredMissions) required.push_back(mission ? mission->name : "<none>");
+    EXPECT_EQ(required, (std::vector<std::string>{"Mission_Sethnar_Boss", "Mission_Morkhal_Boss", "Mission_Tirzhel_Boss",
+                                                  "Mission_Quthran_Boss", "Mission_Ashbarad_Boss"}));
     EXPECT_TRUE(final->additionalRequirements.empty());
     EXPECT_FALSE(final->IsMissionDlcSchismar());
     EXPECT_EQ(final->dlcSchismarRoomData, nullptr);

@@ -7,6 +7,7 @@
 #include "entities/StoryLibrary.h"
 #include "hub/HUDStarholdMissionHologram.h"
 #include "hub/Mission.h"
+#include "hub/MissionConfig.h"
 #include "hub/StarholdManager.h"
 #include "hub/StarholdSectorMission.h"
 #include "hub/UIStarholdCampaign.h"
@@ -106,6 +107,39 @@ protected:
     UIStarholdWindowMission* screen = nullptr;
 };
 
+// What is tested: every mission the campaign can offer is reached from the shipped screen
+// through its giver's portrait, the only place the screen lists missions that follow others.
+// Actions: with the second campaign on, offer each campaign mission alone and press the button
+// of its giver.
+// Expected: the giver's button is enabled and the press selects that very offer.
+TEST_F(MissionWindowTest, EveryCampaignMissionIsSelectedThroughItsGiversButton)
+{
+    ASSERT_NE(screen, nullptr);
+    Hub().Settings().SchismarDlc(true);
+    screen->Init();
+    TickFrames(*app, 1);
+    const auto campaign = content.Named<Cindral::Hub::MissionConfig>("MissionConfig_Campaign");
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_FALSE(campaign->missions.empty());
+    for (const auto& mission : campaign->missions) {
+        ASSERT_NE(mission, nullptr);
+        SCOPED_TRACE(mission->name);
+        TheStory().pendingMissions.clear();
+        const auto offer = Offer(mission->name);
+        screen->SetupMissionButtons();
+        const auto buttons = screen->GiverButtons();
+        const auto giver = std::find_if(buttons.begin(), buttons.end(), [&mission](UIStarholdMissionGiverButton* button) {
+            return button->missionGiver == mission->missionGiver;
+        });
+        ASSERT_NE(giver, buttons.end()) << "no portrait on the screen for the giver of " << mission->name;
+        EXPECT_EQ((*giver)->GetState(), ButtonState::NORMAL);
+        (*giver)->TriggerPress();
+        EXPECT_EQ(screen->selectedMission, offer);
+        // Pressed again, the giver closes its offer for the next mission's press.
+        (*giver)->TriggerPress();
+    }
+}
+
 // What is tested: without the second campaign the giver named `draveth` is destroyed and no
 // loop sees it any more (set-up, greeting); with it, that giver is one of the others.
 TEST_F(MissionWindowTest, TheSecondCampaignsGiverIsGoneWithoutItsOptionAndLikeTheOthersWithIt)
@@ -122,7 +156,7 @@ TEST_F(MissionWindowTest, TheSecondCampaignsGiverIsGoneWithoutItsOptionAndLikeTh
 
         TheStory().pendingMissions.clear();
         const auto offer = Offer("Mission_Schismar_X1");
-        EXPECT_EQ(screen->GiverButtons().size(), schismar ? 3u : 2u);
+        EXPECT_EQ(screen->GiverButtons().size(), schismar ? 5u : 4u);
         EXPECT_EQ(screen->GetGameObject()->FindChild("Givers/Draveth") != nullptr, schismar);
         screen->SetupMissionButtons();
         if (schismar) EXPECT_EQ(second->GetState(), ButtonState::NORMAL);

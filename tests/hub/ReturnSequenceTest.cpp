@@ -44,8 +44,8 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<SectorConfig>>&
 // one by one in configuration order with only the last marked (its close popping the layer), each
 // offered sector with its popup flag (its dialogue first when it has one, with the interface
 // hidden), the autosave; the run joins the past runs, the statistics are summed, the canticles are owned and the
-// mission is recorded before the sectors are computed (the offer before the run held Morkhal,
-// the one after it only Sethnar, whose popup is off).
+// mission is recorded before the sectors are computed (the offer after the run holds Morkhal's
+// next missions, whose sector is announced with its dialogue, and Sethnar's, whose popup is off).
 TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
 {
     Hub().gameStats->missionDone = 4;
@@ -62,7 +62,7 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     // The offer after the run is recorded: what D announced is what it unlocked.
     const auto& unlocked = Hub().story->GetUnlockedSectors();
     std::vector<std::shared_ptr<SectorConfig>> added(unlocked.begin() + unlockedBefore.size(), unlocked.end());
-    EXPECT_THAT(Names(added), IsEmpty());
+    EXPECT_THAT(Names(added), ElementsAre("Sector_Morkhal"));
     EXPECT_THAT(Names(Hub().story->GetSectorsToUnlock()), ElementsAre("Sector_Sethnar"));
     // Each announcement holds a layer of its own; the last one's close also drops the temporary
     // layer, which the end of the return then finds gone.
@@ -77,7 +77,7 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
             // A dialogue holds the dialog context on a layer of its own.
             expected.insert(expected.end(), {"layer 1", "dialogue " + sector->introductionDialog.front() + " ui off", "layer 0"});
         }
-        expected.push_back("sector " + sector->name);
+        expected.insert(expected.end(), {"layer 1", "sector " + sector->name, "layer 0"});
     }
     expected.push_back("autosave");
     EXPECT_EQ(steps, expected);
@@ -220,7 +220,8 @@ TEST_F(ReturnSequenceTest, MissingWindowsAreWarnedAndSkipped)
                                      "dialogue Story/Starhold02Intro_1 ui on", "layer 0",
                                      "go to mission shown"));
     EXPECT_THAT(Names(Hub().story->GetUnlockedSectors()), ElementsAre("Sector_Morkhal"));
-    EXPECT_EQ(log.Count(LogType::Warning, {"UIWindowSector"}), 2);
+    // The host's warning and the step's, for Morkhal after the run and again in the introduction.
+    EXPECT_EQ(log.Count(LogType::Warning, {"UIWindowSector"}), 4);
 }
 
 // What is tested: the introduction: the first dialogue, the first sector's window (unlocked at

@@ -82,6 +82,16 @@ TEST_F(MissionOfferTest, TheSevenRulesDecideInOrder)
              Done("Mission_Morkhal_01");
          },
          "Mission_Velkhor_Final", true},
+        {"2: forced at 100, the final mission waits for no lord and no countdown",
+         [this] { Countdowns(100, 0); }, "Mission_Velkhor_Final", true},
+        {"2: ... and is not offered again once played",
+         [this] {
+             Countdowns(100, 100);
+             Done("Mission_Velkhor_Final", MISSION_STATE::FAILED);
+         },
+         "Mission_Velkhor_Final", false},
+        {"2: below 100 the final mission waits for the lords",
+         [this] { Countdowns(99, 100); }, "Mission_Velkhor_Final", false},
         {"2: awakening off, 150 closes nothing",
          [this] {
              Hub().Settings().Awakening(false);
@@ -128,7 +138,10 @@ TEST_F(MissionOfferTest, TheSevenRulesDecideInOrder)
         {"7: the final tomb's boss does not wait",
          [this] {
              Countdowns(70, 70);
-             Done("Mission_Morkhal_01");
+             for (const char* lord : {"Mission_Sethnar_Boss", "Mission_Morkhal_Boss", "Mission_Tirzhel_Boss",
+                                      "Mission_Quthran_Boss", "Mission_Ashbarad_Boss"}) {
+                 Done(lord);
+             }
          },
          "Mission_Velkhor_Final", true},
     };
