@@ -152,9 +152,10 @@ TEST_F(LaunchBattleTest, WithoutACustomEndANewBattleStarts)
 TEST_F(LaunchBattleTest, AMissingSceneOrLayoutIsAnError)
 {
     EndSeen missingScene;
-    ASSERT_TRUE(Run(Launch(gameContent.Named<RoomData>("Sethnar_Fight_02"), RoomTemplateData::TEMPLATE::TEMPLATE_1,
-                           &missingScene), 300));
-    EXPECT_EQ(log.Count(LogType::Error, {"TaskExploLaunchBattle", "Sethnar_Fight_02"}), 1);
+    auto absent = std::make_shared<RoomData>(*roomData);
+    absent->name = "Sethnar_Fight_Absent";
+    ASSERT_TRUE(Run(Launch(absent, RoomTemplateData::TEMPLATE::TEMPLATE_1, &missingScene), 300));
+    EXPECT_EQ(log.Count(LogType::Error, {"TaskExploLaunchBattle", "Sethnar_Fight_Absent"}), 1);
     EXPECT_EQ(BattleManager::room, nullptr);
     EXPECT_FALSE(missingScene.ran);
 
@@ -234,7 +235,7 @@ TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResu
         std::string scene;  // written as the scene's file; empty: none written
         std::vector<std::string> named;
     } rows[] = {
-        {"missing scene", "Sethnar_Fight_02", "", {"Sethnar_Fight_02", "could not be loaded"}},
+        {"missing scene", "Sethnar_Fight_Absent", "", {"Sethnar_Fight_Absent", "could not be loaded"}},
         {"leaves the folder", "../Sethnar_Fight_01", "", {"../Sethnar_Fight_01", "could not be loaded"}},
         {"room below the root", "Sethnar_Fight_01",
          R"({ "objects": [ { "name": "Holder", "children": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" +
