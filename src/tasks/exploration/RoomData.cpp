@@ -7,29 +7,10 @@
 
 #include <glm/vec2.hpp>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 namespace Cindral::Dungeon::Exploration {
-
-namespace {
-
-// Rooms already in the pools whose scenes are being written: until each lands, its missing
-// scene is passed over. The list empties as the scenes come in, then goes.
-constexpr std::string_view kScenesBeingAuthored[] = {
-    "Sethnar_Fight_02", "Sethnar_Fight_03", "Sethnar_Lord_01",    "Morkhal_Fight_01",
-    "Morkhal_Fight_02", "Kyrathi_Boss",     "Tutorial_FirstFight", "Tutorial_LastFight",
-};
-
-bool SceneBeingAuthored(std::string_view room)
-{
-    return std::find(std::begin(kScenesBeingAuthored), std::end(kScenesBeingAuthored), room) !=
-           std::end(kScenesBeingAuthored);
-}
-
-} // namespace
 
 void RoomData::Serialize(Brasswick::Engine::Archive& archive)
 {
@@ -52,7 +33,7 @@ void RoomData::Serialize(Brasswick::Engine::Archive& archive)
     if (tileset == Room::TILESET::TEST) return;
     const std::string scene = "scenes/" + name + ".json";
     const auto hasScene = Brasswick::Engine::ContentRegistry::LoadingFolderHas(scene);
-    if (hasScene && !*hasScene && !SceneBeingAuthored(name)) {
+    if (hasScene && !*hasScene) {
         archive.Fail("room '" + name + "' (GUID " + guid.ToString() + "): name: no scene " + scene + " to open");
     }
 }
