@@ -70,6 +70,8 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
+#include "ui/mission/UIExploEventPreview.h"
+#include "ui/mission/UIExploEventsPreview.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTile.h"
@@ -557,6 +559,27 @@ void CampaignPlayer::NoteTheRoom()
     Note("  room " + RoomName(DungeonManager::map ? DungeonManager::map->GetRoom(at.x, at.y) : nullptr));
 }
 
+// At rest in a room whose event waits for the player (one that does not open on arrival): its
+// preview at the screen's edge clicked, as a player opens it, once per event and mission.
+// False when no such event is shown.
+bool CampaignPlayer::OpenTheRoomsEvent()
+{
+    auto* previews = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEventsPreview>();
+    const glm::vec2 at = DungeonManager::GetCindral()->GetNodePlayerData()->room;
+    for (std::size_t i = 0; previews && i < previews->GetGameObject()->ChildCount(); ++i) {
+        auto* tile = previews->GetGameObject()->GetChild(i)->GetComponent<Dungeon::UI::UIExploEventPreview>();
+        if (!tile || !tile->IsShown() || !tile->IsInteractable()) continue;
+        auto* event = tile->GetNodeEvent();
+        if (!event || event->GetIsEnded() || event->GetRoom() != at || eventsOpened.count(event)) continue;
+        eventsOpened.insert(event);
+        Tick(15);
+        ClickOn(tile->GetGameObject());
+        TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 300);
+        return true;
+    }
+    return false;
+}
+
 // At rest: the next room on the way clicked, its door gone through, and the walk waited out.
 bool CampaignPlayer::WalkOn()
 {
@@ -586,6 +609,7 @@ bool CampaignPlayer::PlayTheTomb()
 {
     lastRoom = glm::vec2(-1.0f);
     visits.clear();
+    eventsOpened.clear();
     int walks = 0;
     for (int frame = 0; frame < missionFrames;) {
         ReadWhatIsShown();
@@ -618,6 +642,7 @@ bool CampaignPlayer::PlayTheTomb()
                               << (next && next->IsFight() ? " (a fight room)" : "") << (next && HoldsTheObjective(*next) ? " (the objective's)" : "");
                 return false;
             }
+            if (OpenTheRoomsEvent()) continue;
             if (!WalkOn()) return false;
             frame += 120;
             continue;

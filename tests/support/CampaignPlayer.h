@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,9 @@ class Mission;
 }
 namespace Cindral::Dungeon::Exploration {
 class RoomTile;
+}
+namespace Cindral::Dungeon::Entities {
+class INodeDungeonEvent;
 }
 
 class CampaignPlayer {
@@ -104,6 +108,7 @@ private:
     void ReadAPopup();
     bool AnswerTheDialog();
     bool WalkOn();
+    bool OpenTheRoomsEvent();
     Cindral::Dungeon::Exploration::RoomTile* NextRoom() const;
     bool HoldsTheObjective(const Cindral::Dungeon::Exploration::RoomTile& room) const;
     void NoteTheRoom();
@@ -130,6 +135,8 @@ private:
     glm::vec2 lastRoom{-1.0f};
     // The rooms the squad has come to in this mission, and how often.
     std::map<std::pair<float, float>, int> visits;
+    // The events opened by a click on their preview in this mission: each is opened once.
+    std::set<const Cindral::Dungeon::Entities::INodeDungeonEvent*> eventsOpened;
     int panelFrames = 0;
     int dialogFrames = 0;
     int introductionFrames = 0;
